@@ -1,0 +1,48 @@
+#pragma once
+// The one layout of five sticks used by the board, the shapes, the cards, the undo snapshot,
+// the computer's trial figures and the last-move record.
+
+#include <array>
+#include <cstdint>
+
+namespace zendrix {
+
+// Columns of a figure row: both x values first, then both y values.
+enum FigureColumn : int { X1 = 0, X2 = 1, Y1 = 2, Y2 = 3 };
+
+constexpr int kSticks = 5;
+constexpr int kGridStep = 500;
+
+using FigureRow = std::array<int16_t, 4>;
+using Figure = std::array<FigureRow, kSticks>;
+
+// 24-bit colours written as on the original palette: 0x00BBGGRR.
+using Colour = uint32_t;
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kRed = 0x0000FF;
+constexpr Colour kLightGrey = 0xC0C0C0;
+constexpr Colour kDarkGrey = 0x808080;
+constexpr Colour kPlayerCardColour = 0x80FF80;    // light green
+constexpr Colour kComputerCardColour = 0xFFFF80;  // light cyan
+
+// Shift a figure so that its smallest X1 and smallest Y1 are 0.
+void NormalizeFigure(Figure& figure);
+
+// Two figures in normal form: every row of a finds an equal row in b.
+bool FiguresEqual(const Figure& a, const Figure& b);
+
+// The transforms shared by the player's buttons and the computer's search (no centring).
+void QuarterTurn(Figure& figure, int boardWidth);
+void MirrorTopBottom(Figure& figure, int boardHeight);  // mode 0
+void MirrorLeftRight(Figure& figure, int boardWidth);   // mode 1
+
+struct Bounds {
+    int minX1 = 32767;
+    int minY1 = 32767;
+    int maxX2 = 0;
+    int maxY2 = 0;
+};
+Bounds FigureBounds(const Figure& figure);
+
+}  // namespace zendrix

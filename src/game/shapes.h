@@ -1,0 +1,67 @@
+#pragma once
+// The shape table read from the "Shapes" section, the 84-character record format, and the
+// computer's search through the twelve orientations of a trial figure.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/figure.h"
+#include "storage/profile.h"
+
+namespace zendrix {
+
+constexpr int kShapeTableRows = 56;
+constexpr int kMaxShapes = 55;
+constexpr int kHandCapacity = 56;
+constexpr std::size_t kRecordLength = 84;
+
+using Hand = std::array<Figure, kHandCapacity>;
+
+struct ShapeTable {
+    std::array<Figure, kShapeTableRows> Shapes{};
+    int NumShapes = 0;
+};
+
+ShapeTable LoadShapeTable(const Profile& profile);
+
+// A record of five groups of X1 X2 Y1 Y2, four characters each, groups 17 characters apart.
+// Reading takes the field at 17r + 4c (0-based) by the number rule; a short record reads its
+// missing fields as 0.
+Figure ReadFigureRecord(std::string_view record);
+// Four digits with leading zeros per field, groups separated by commas: always 84 characters.
+std::string WriteFigureRecord(const Figure& figure);
+
+// The computer's orientation search. The hand's normal forms are computed once per turn.
+struct OrientationSearch {
+    int BoardWidth = 5000;
+    int BoardHeight = 5000;
+
+    Figure TrialFigure{};
+    Figure TrialFigureNormal{};
+    std::array<Figure, kHandCapacity> ComputerHandNormal{};
+    int ComputerHandCount = 0;
+
+    bool ShapeMatched = false;
+    int16_t MatchedCard = 0;
+    bool FlipSymmetric = false;
+
+    // Watch counters: rotations count only while the computer thinks and the user watches,
+    // flips whenever the user watches. The callback repaints the label that changed.
+    bool CountRotations = false;
+    bool CountFlips = false;
+    int16_t RotationsTried = 0;
+    int16_t FlipsTried = 0;
+    std::function<void()> CountersChanged;
+
+    void NormalizeComputerHand(const Hand& hand, int count);
+    void MatchComputerHand();
+    void RotateTrialFigure();
+    void FlipTrialFigure(int mode);
+    void CheckFlipSymmetry();
+    void SearchOrientations();
+};
+
+}  // namespace zendrix

@@ -1,0 +1,35 @@
+#pragma once
+// The options section [Zendrix] and the file name rule.
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "storage/profile.h"
+
+namespace zendrix {
+
+inline constexpr std::string_view AppTitle = "Zendrix";
+
+// The directory of the program file, its name without extension, and the given extension.
+std::filesystem::path FileBesideProgram(const std::filesystem::path& programFile, std::string_view extension);
+std::filesystem::path IniFileName(const std::filesystem::path& programFile);  // ".INI"
+
+// Trimmed, upper-cased, begins with "YES".
+bool IsYes(std::string_view value);
+
+struct Options {
+    int32_t TimeLimit = 0;  // 0 = untimed
+    bool Debug = false;
+    bool Watch = false;
+    bool Confirm = true;
+};
+
+// Reads "Timer", "Debug", "Watch" and "Confirm" in this order, each with capacity 20.
+Options LoadSettings(const Profile& profile);
+
+bool WriteConfirm(Profile& profile, bool checked);        // "YES" / "NO"
+bool WriteWatch(Profile& profile, bool checked);          // "Yes" / "No"
+bool WriteTimer(Profile& profile, std::string_view text);  // the dialog's text, blanks trimmed
+
+}  // namespace zendrix
