@@ -1,0 +1,38 @@
+// LoadSettings on any settings file, and the option writes on top of it: whatever the file holds,
+// the options come out in range, and what the menus write is what the next start reads.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "input_file.h"
+#include "storage/settings.h"
+
+namespace {
+
+void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    bool confirm = input.ConsumeBool();
+    bool watch = input.ConsumeBool();
+    std::string timer = input.ConsumeRandomLengthString(20);
+    zendrix::Profile profile(zendrix::WriteInputFile(input.ConsumeRemainingBytesAsString()));
+
+    zendrix::Options options = zendrix::LoadSettings(profile);
+    if (options.TimeLimit < 0 || options.TimeLimit > 3600) Fail("time limit out of range");
+
+    bool written = zendrix::WriteConfirm(profile, confirm) && zendrix::WriteWatch(profile, watch);
+    zendrix::WriteTimer(profile, timer);
+    options = zendrix::LoadSettings(profile);
+    if (options.TimeLimit < 0 || options.TimeLimit > 3600) Fail("written time limit out of range");
+    if (written && (options.Confirm != confirm || options.Watch != watch)) Fail("written option does not read back");
+    return 0;
+}

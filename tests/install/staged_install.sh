@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into a staging directory (DESTDIR), checks that every file is in its place,
+# and starts the installed program: it must find its data relative to itself and give the user
+# a copy of the shipped settings file, leaving the shipped file untouched.
+set -euo pipefail
+build=$1
+stage=$(mktemp -d)
+trap 'chmod -R u+w "$stage"; rm -rf "$stage"' EXIT
+
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+
+app=io.github.zendrix.Zendrix
+for file in usr/bin/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zendrix.HLP \
+            usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
+            usr/share/icons/hicolor/48x48/apps/$app.png usr/share/icons/hicolor/scalable/apps/$app.svg; do
+  [ -f "$stage/$file" ] || { echo "not installed: /$file"; exit 1; }
+done
+
+# Width and height from the PNG header.
+size=$(od -An -tu1 -j16 -N8 "$stage/usr/share/icons/hicolor/48x48/apps/$app.png" | tr -s ' ')
+[ "$size" = " 0 0 0 48 0 0 0 48" ] || { echo "the 48x48 icon measures$size"; exit 1; }
+
+shipped=$stage/usr/share/zendrix/zendrix.INI
+shipped_sum=$(sha256sum <"$shipped")
+export XDG_CONFIG_HOME=$stage/home/.config
+chmod -R a-w "$stage/usr"
+"$stage/usr/bin/zendrix" --quit-after-startup || { echo "the installed program did not start cleanly"; exit 1; }
+
+copy=$(find "$XDG_CONFIG_HOME" -name zendrix.INI)
+[ -n "$copy" ] || { echo "no settings file was made in $XDG_CONFIG_HOME"; exit 1; }
+[ "$(sha256sum <"$shipped")" = "$shipped_sum" ] || { echo "the shipped settings file was changed"; exit 1; }
+echo "installed program started with its settings in $copy"
