@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "game/board.h"
@@ -25,18 +26,16 @@ FigureRow Vertical(int x, int y) {
     return {ToCoordinate(x), ToCoordinate(x), ToCoordinate(y), ToCoordinate(y + kGridStep)};
 }
 
-Sticks Normalized(Sticks sticks) {
-    int smallestX = 32767, smallestY = 32767;
-    for (const FigureRow& stick : sticks) {
-        smallestX = std::min<int>(smallestX, stick[X1]);
-        smallestY = std::min<int>(smallestY, stick[Y1]);
-    }
-    for (FigureRow& stick : sticks) {
-        stick = {ToCoordinate(stick[X1] - smallestX), ToCoordinate(stick[X2] - smallestX),
-                 ToCoordinate(stick[Y1] - smallestY), ToCoordinate(stick[Y2] - smallestY)};
-    }
-    std::sort(sticks.begin(), sticks.end());
-    return sticks;
+// The game's normal form, sorted. Rows beyond the figure's size repeat its first stick, which
+// leaves the smallest X1 and Y1 alone.
+Sticks Normalized(const Sticks& sticks) {
+    Figure figure{};
+    figure.fill(sticks.front());
+    std::copy(sticks.begin(), sticks.end(), figure.begin());
+    NormalizeFigure(figure);
+    Sticks normal(figure.begin(), figure.begin() + static_cast<std::ptrdiff_t>(sticks.size()));
+    std::sort(normal.begin(), normal.end());
+    return normal;
 }
 
 // The eight unit sticks that share an end with the given one (itself among them).
@@ -78,6 +77,7 @@ Figure AsFigure(const Sticks& sticks) {
 // The shape's one representative: of its eight orientations lying at least as wide as high,
 // the smallest in row order. Turns and mirrors are the game's own.
 Sticks Representative(const Sticks& sticks) {
+    const int boardWidth = Board{}.BoardWidth;
     std::vector<Sticks> lying;
     Figure figure = AsFigure(sticks);
     for (int side = 0; side < 2; ++side) {
@@ -86,9 +86,9 @@ Sticks Representative(const Sticks& sticks) {
             if (bounds.maxX2 - bounds.minX1 >= bounds.maxY2 - bounds.minY1) {
                 lying.push_back(Normalized(Sticks(figure.begin(), figure.end())));
             }
-            QuarterTurn(figure, kGridStep * 10);
+            QuarterTurn(figure, boardWidth);
         }
-        MirrorLeftRight(figure, kGridStep * 10);
+        MirrorLeftRight(figure, boardWidth);
     }
     return *std::min_element(lying.begin(), lying.end());
 }
