@@ -25,6 +25,9 @@ struct ShapeTable {
     int NumShapes = 0;
 };
 
+inline constexpr std::string_view kShapesSection = "Shapes";
+std::string ShapeKey(int number);  // "S" and the number in three digits: ShapeKey(1) is "S001"
+
 ShapeTable LoadShapeTable(const Profile& profile);
 
 // A record of five groups of X1 X2 Y1 Y2, four characters each, groups 17 characters apart.
@@ -32,7 +35,16 @@ ShapeTable LoadShapeTable(const Profile& profile);
 // missing fields as 0.
 Figure ReadFigureRecord(std::string_view record);
 // Four digits with leading zeros per field, groups separated by commas: always 84 characters.
+// A value below -999 or above 9999 is written as -999 or 9999, the ends of what a field holds.
 std::string WriteFigureRecord(const Figure& figure);
+
+// A canonical key of a figure in normal form: its rows sorted and packed. Two keyed figures
+// are FiguresEqual exactly when their keys are equal. A figure with a repeated row or a
+// coordinate off the grid of a five-stick figure has no key (kNoFigureKey).
+constexpr uint64_t kNoFigureKey = ~uint64_t{0};
+uint64_t FigureKey(const Figure& normal);
+
+enum class WatchCounter { Rotations, Flips };
 
 // The computer's orientation search. The hand's normal forms are computed once per turn.
 struct OrientationSearch {
@@ -48,13 +60,19 @@ struct OrientationSearch {
     int16_t MatchedCard = 0;
     bool FlipSymmetric = false;
 
+    // Compare keys instead of rows wherever the keys give FiguresEqual's answer; the search
+    // decides exactly as without them. Off, it compares row by row (the tests' reference).
+    bool CompareByKey = true;
+    std::array<uint64_t, kHandCapacity> ComputerHandKeys{};
+    uint64_t TrialFigureNormalKey = kNoFigureKey;
+
     // Watch counters: rotations count only while the computer thinks and the user watches,
-    // flips whenever the user watches. The callback repaints the label that changed.
+    // flips whenever the user watches. The callback shows the counter that changed.
     bool CountRotations = false;
     bool CountFlips = false;
     int16_t RotationsTried = 0;
     int16_t FlipsTried = 0;
-    std::function<void()> CountersChanged;
+    std::function<void(WatchCounter)> CountersChanged;
 
     void NormalizeComputerHand(const Hand& hand, int count);
     void MatchComputerHand();
