@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
 
     std::filesystem::path program = QCoreApplication::applicationFilePath().toStdString();
     std::filesystem::path settings =
-        parser.isSet(settingsOption) ? parser.value(settingsOption).toStdString() : IniFileName(program);
+        parser.isSet(settingsOption) ? std::filesystem::path(parser.value(settingsOption).toStdString()) : IniFileName(program);
 
     Profile profile(settings);
     ui::QtHost host;

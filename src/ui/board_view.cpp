@@ -14,6 +14,8 @@ namespace {
 constexpr int kStickPixels = 6;
 constexpr int kEdgePixels = 3;
 constexpr int kGridOffset = 10;  // the grid stands 10 twips right of and below the cell edges
+constexpr int kCardRowGap = 75;  // the card row starts 75 twips below the board
+constexpr int kCardHeight = 700;
 
 bool SameStick(const StickLine& a, const StickLine& b) {
     return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.colour == b.colour &&
@@ -62,15 +64,17 @@ QFont BoardView::PromptFont() const {
     return prompt;
 }
 
+// The line is wider than the strip beside the board, and halfway down that strip it would lie
+// under the comment line; it is centred in the card row instead, which is empty until the deal.
 QRect BoardView::PromptRect() const {
     QFontMetrics metrics(PromptFont());
-    double scaleWidth = twips_.ToTwips(width()), scaleHeight = twips_.ToTwips(height());
-    double textWidth = twips_.ToTwips(metrics.horizontalAdvance(QString::fromLatin1(kPrompt)));
+    QString prompt = QString::fromLatin1(kPrompt);
+    double scaleWidth = twips_.ToTwips(width());
+    double textWidth = twips_.ToTwips(metrics.horizontalAdvance(prompt));
     double textHeight = twips_.ToTwips(metrics.height());
-    double x = boardWidth_ + (scaleWidth - boardWidth_) / 2 - textWidth / 2;
-    double y = (scaleHeight - textHeight) / 2;
-    return QRect(twips_.ToPixels(x), twips_.ToPixels(y), metrics.horizontalAdvance(QString::fromLatin1(kPrompt)),
-                 metrics.height());
+    double x = (scaleWidth - textWidth) / 2;
+    double y = boardHeight_ + kCardRowGap + (kCardHeight - textHeight) / 2;
+    return QRect(twips_.ToPixels(x), twips_.ToPixels(y), metrics.horizontalAdvance(prompt), metrics.height());
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {

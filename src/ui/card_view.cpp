@@ -49,7 +49,7 @@ void CardView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), ToQColor(picture_.background));
     switch (picture_.content) {
     case CardContent::Nothing: break;
-    case CardContent::Figure: PaintFigure(painter); break;
+    case CardContent::Drawing: PaintFigure(painter); break;
     case CardContent::CardBack: PaintCardBack(painter); break;
     case CardContent::Letter: PaintLetter(painter); break;
     }

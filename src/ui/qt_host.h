@@ -11,6 +11,7 @@
 #include <random>
 
 #include "game/host.h"
+#include "ui/help_window.h"
 
 class QDialog;
 class QWidget;
@@ -18,7 +19,6 @@ class QWidget;
 namespace zendrix::ui {
 
 class FormMain;
-class HelpWindow;
 
 class QtHost : public Host {
 public:
