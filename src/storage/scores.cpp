@@ -36,7 +36,9 @@ std::string TwoDigits(int value) { return Digits(((value % 100) + 100) % 100, 2)
 
 int64_t HeldShapes(int64_t shapes) { return std::clamp<int64_t>(shapes, 0, kMostShapes); }
 
-std::string SecondsField(int32_t elapsedSeconds) { return Digits(std::clamp<int64_t>(elapsedSeconds, 0, kMostSeconds), 6); }
+std::string SecondsField(int32_t elapsedSeconds) {
+    return Digits(std::clamp<int64_t>(elapsedSeconds, 0, kMostSeconds), 6);
+}
 
 std::string ShapesListField(int64_t shapes) { return Digits(kMostShapes - HeldShapes(shapes), 5); }
 

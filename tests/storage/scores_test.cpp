@@ -15,7 +15,9 @@ const LocalTime kJune1st2001{2001, 6, 1, 9, 0, 0};
 
 std::string ScoresFile(const std::vector<std::string>& records) {
     std::string text = "[Zendrix]\nTimer=0\n[Scores]\n";
-    for (std::size_t i = 0; i < records.size(); ++i) text += ScoreKey(static_cast<int>(i) + 1) + "=" + records[i] + "\n";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        text += ScoreKey(static_cast<int>(i) + 1) + "=" + records[i] + "\n";
+    }
     return text;
 }
 
@@ -35,8 +37,9 @@ TEST(ScoreForms, ValuesBeyondTheFieldsAreHeldAtTheirEnds) {
 }
 
 TEST(ScoreForms, DamagedRecordsGiveOddValuesNeverAFailure) {
-    for (const std::string& damaged : std::vector<std::string>{"", "1", "12345", "0000100", "abcdefghijklmnopqrst", "999999-9999960307A",
-                                      std::string(59, '9'), "000010000009603"}) {
+    const std::vector<std::string> damagedRecords{"", "1", "12345", "0000100", "abcdefghijklmnopqrst",
+                                                  "999999-9999960307A", std::string(59, '9'), "000010000009603"};
+    for (const std::string& damaged : damagedRecords) {
         const std::string list = ScoreListForm(damaged);
         const ScoreRow row = ScoreRowOf(list);
         EXPECT_FALSE(row.Seconds.empty()) << damaged;
@@ -91,7 +94,9 @@ TEST(Qualifying, TheFirstWinQualifiesAndIsStoredAsScore01) {
 // Ten untimed wins of 20 shapes each, entered on 7 March 1996.
 std::vector<std::string> TenUntimedWins() {
     std::vector<std::string> records;
-    for (char initial = 'A'; initial < 'A' + 10; ++initial) records.push_back("00000000020960307" + std::string(1, initial));
+    for (char initial = 'A'; initial < 'A' + 10; ++initial) {
+        records.push_back("00000000020960307" + std::string(1, initial));
+    }
     return records;
 }
 
