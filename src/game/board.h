@@ -37,7 +37,7 @@ struct Board {
     int HitStick = 0;  // 1-based, 0 = none
 
     Figure ToFigure() const;                 // columns X1, X2, Y1, Y2 of Stick(0..4)
-    void SetFigure(const Figure& figure);    // positions only; colours and visibility stay
+    void SetFigure(const Figure& figure);    // positions and hit boxes; colours and visibility stay
 
     void UpdateStickHitBoxes();
     void FindStickAt(float x, float y);      // sets HitStick

@@ -34,7 +34,7 @@ struct Timer {
 enum class Pointer { Normal, Hourglass };
 
 // What a card picture shows after its last clear.
-enum class CardContent { Nothing, Figure, CardBack, Letter };
+enum class CardContent { Nothing, Drawing, CardBack, Letter };  // Drawing: the scaled figure
 
 struct CardPicture {
     int left = 0, top = 0, width = 700, height = 700;  // twips

@@ -26,6 +26,9 @@ constexpr Colour kDarkGrey = 0x808080;
 constexpr Colour kPlayerCardColour = 0x80FF80;    // light green
 constexpr Colour kComputerCardColour = 0xFFFF80;  // light cyan
 
+// A coordinate computed in int, held in the 16-bit range of a figure.
+int16_t ToCoordinate(int value);
+
 // Shift a figure so that its smallest X1 and smallest Y1 are 0.
 void NormalizeFigure(Figure& figure);
 

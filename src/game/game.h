@@ -17,6 +17,9 @@ namespace zendrix {
 
 enum class MouseButton { Left, Right, Middle };
 
+// Seconds as "hh:mm:ss", each part with at least two digits.
+std::string ClockText(int32_t seconds);
+
 class Game {
 public:
     Game(Host& host, Profile& profile);
@@ -93,6 +96,10 @@ public:
     void Button_Pass_Click();
     bool ConfirmEndGame();
     void TogglePause();
+    // The computer's turn stops the clock of a timed game with PauseClock, whether or not the
+    // player had paused it, and hands back with ResumeClock and StartNewPlay.
+    void PauseClock();   // idempotent; caption " - Thinking..." while Comment1 begins with "Hmmm"
+    void ResumeClock();  // a paused timed game's clock goes on from PlayElapsed; else nothing
     void Menu_Pause_Click() { TogglePause(); }
     void PlayerWins();
     void ComputerWins();
@@ -123,6 +130,7 @@ public:
     int32_t PlayElapsed = 0;
     int32_t ElapsedSeconds = 0;
     int32_t WholeSeconds();  // the monotonic clock in whole seconds, rounded
+    void StartNewPlay();     // the next play counts from zero: PlayStart = now, PlayElapsed = 0
     void Timer1_Timer();     // PlayClockTick
     void PlayClockTick();
 
