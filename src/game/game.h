@@ -120,7 +120,11 @@ public:
     std::array<Figure, 2> LastMoveFigures{};  // [0] before the turn, [1] after it
     int16_t LastMoveStick = -1;
     void ComputerTurn();
+    // The search part of the turn: the board ends on the computer's move, centred, with
+    // ShapeMatched, MatchedCard, LastMoveStick and LastMoveFigures set. No waits unwatched.
+    void FindComputerMove();
     void SearchMoves();
+    void ScanPlacements(int stick, int dx, int dy, const Bounds& box);  // one of a stick's two scans
     void TryPlacement(int stick);
     void ShowThinkingTime();
 

@@ -34,6 +34,14 @@ Figure ReadFigureRecord(std::string_view record);
 // Four digits with leading zeros per field, groups separated by commas: always 84 characters.
 std::string WriteFigureRecord(const Figure& figure);
 
+// A canonical key of a figure in normal form: its rows sorted and packed. Two keyed figures
+// are FiguresEqual exactly when their keys are equal. A figure with a repeated row or a
+// coordinate off the grid of a five-stick figure has no key (kNoFigureKey).
+constexpr uint64_t kNoFigureKey = ~uint64_t{0};
+uint64_t FigureKey(const Figure& normal);
+
+enum class WatchCounter { Rotations, Flips };
+
 // The computer's orientation search. The hand's normal forms are computed once per turn.
 struct OrientationSearch {
     int BoardWidth = 5000;
@@ -48,13 +56,19 @@ struct OrientationSearch {
     int16_t MatchedCard = 0;
     bool FlipSymmetric = false;
 
+    // Compare keys instead of rows wherever the keys give FiguresEqual's answer; the search
+    // decides exactly as without them. Off, it compares row by row (the tests' reference).
+    bool CompareByKey = true;
+    std::array<uint64_t, kHandCapacity> ComputerHandKeys{};
+    uint64_t TrialFigureNormalKey = kNoFigureKey;
+
     // Watch counters: rotations count only while the computer thinks and the user watches,
-    // flips whenever the user watches. The callback repaints the label that changed.
+    // flips whenever the user watches. The callback shows the counter that changed.
     bool CountRotations = false;
     bool CountFlips = false;
     int16_t RotationsTried = 0;
     int16_t FlipsTried = 0;
-    std::function<void()> CountersChanged;
+    std::function<void(WatchCounter)> CountersChanged;
 
     void NormalizeComputerHand(const Hand& hand, int count);
     void MatchComputerHand();

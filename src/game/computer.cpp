@@ -1,0 +1,325 @@
+// The computer's turn: it plays the figure as it stands when that matches a card in some
+// orientation, else the first one-stick move in scan order that does; failing that it moves a
+// stick anyway where it can and takes a card. It comments on the result in the message line.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "game/game.h"
+
+namespace zendrix {
+
+namespace {
+
+std::string_view TauntFor(int cards) {
+    struct Row {
+        int fewest, most;
+        std::string_view taunt;
+    };
+    static constexpr std::array<Row, 10> kTaunts{{
+        {1, 3, "I'm getting better at this."},
+        {4, 5, ""},
+        {6, 7, "I think my glasses are fogged up."},
+        {8, 9, "I'm not really very good at this for a computer."},
+        {10, 12, "I think some of my bits have bitten the dust."},
+        {13, 15, "I stink at this game!"},
+        {16, 18, "It's time I buckle down."},
+        {19, 20, "Excuse me. I think I hear my mother calling."},
+        {21, 23, "I'm coming, Mom!"},
+        {24, 28, "I think it's past my bedtime."},
+    }};
+    for (const Row& row : kTaunts) {
+        if (cards >= row.fewest && cards <= row.most) return row.taunt;
+    }
+    return "Have you ever heard of computer suicide?";
+}
+
+std::string TwoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// "00:00:00"
+std::string ClockText(int seconds) {
+    const int hours = seconds / 3600;
+    const int minutes = (seconds - hours * 3600) / 60;
+    return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds % 60);
+}
+
+// The controls the player could use to act during the computer's turn. PASS stays disabled
+// afterwards until the player moves a stick; the card row comes back with the player's hand.
+void EnableTurnControls(Game& game, bool enabled) {
+    for (Button* button : {&game.Button_Rotate, &game.Button_HFlip, &game.Button_VFlip}) {
+        button->enabled = enabled;
+    }
+    for (MenuItem* menu : {&game.Menu_Game, &game.Menu_Options, &game.Menu_Help}) menu->enabled = enabled;
+}
+
+void ShowWatchLabels(Game& game, bool visible) {
+    for (Label* label : {&game.LabelRecording, &game.LabelFlips, &game.LabelRots, &game.Label3, &game.Label4,
+                         &game.Label5}) {
+        label->visible = visible;
+    }
+}
+
+// The play clock stops for the computer's turn, and with it the board, which takes clicks only
+// while Timer1 runs; in an untimed game Timer1 does nothing else, so it is stopped directly.
+// A clock the player has paused stays paused: toggling it would start it. Returns whether the
+// clock ran.
+bool StopClockForTurn(Game& game) {
+    if (game.TimeLimit == 0) {
+        const bool ran = game.Timer1.enabled;
+        game.Timer1.enabled = false;
+        return ran;
+    }
+    if (game.Menu_Pause.caption != "&Pause") return false;
+    game.TogglePause();
+    return true;
+}
+
+// The player's next play starts at zero; a paused clock stays paused and starts from zero
+// when the player resumes it.
+void RestartClockAfterTurn(Game& game, bool ran) {
+    if (game.TimeLimit == 0) {
+        game.Timer1.enabled = ran;
+        return;
+    }
+    if (!ran) {
+        game.PlayElapsed = 0;
+        return;
+    }
+    game.TogglePause();
+    game.PlayStart = game.WholeSeconds();
+}
+
+bool HasRepeatedRow(const Figure& figure) {
+    for (int i = 0; i < kSticks; ++i) {
+        for (int j = i + 1; j < kSticks; ++j) {
+            if (figure[i] == figure[j]) return true;
+        }
+    }
+    return false;
+}
+
+bool IsNewPlace(const FigureRow& row, const Figure& figure) {
+    return std::find(figure.begin(), figure.end(), row) == figure.end();
+}
+
+// Shows the matched card face up on red among the face-down cards, removes it after a while.
+// Returns true when it was the computer's last card and the computer has won.
+bool PlayMatchedCard(Game& game) {
+    if (game.MoveRemark.empty()) game.MoveRemark = "after I moved a stick. ";
+    const int card = game.search.MatchedCard;
+    game.ShowHand(std::max(card - (CardRowSize - 1), 0), game.ComputerCardCount, game.ComputerHand, 'X');
+    const int slot = std::min(card, CardRowSize - 1);
+    game.CARD[slot].content = CardContent::Nothing;
+    game.HighlightCard(slot, card, game.ComputerHand);
+    game.host.WaitUntil(std::round(game.host.Now() + 2.5));
+
+    game.RemoveCard(game.ComputerHand, card);
+    --game.ComputerCardCount;
+    game.ShowCounter(game.MyHandRemaining, game.ComputerCardCount);
+    if (game.ComputerCardCount < 1) {
+        game.ComputerWins();
+        return true;
+    }
+    game.Comment1.text = "Yes! I matched a shape " + game.MoveRemark + "  Select a stick to move or match a shape.";
+    return false;
+}
+
+// The rule of the player's pass: the deck count runs one above the undealt shapes, so the
+// draw that brings it to 0 gives no card.
+void TakeCard(Game& game) {
+    game.ComputerMessage = "I couldn't match a shape. ";
+    game.DeckCount = static_cast<int16_t>(std::max(game.DeckCount - 1, 0));
+    game.ShowCounter(game.CardsRemaining, game.DeckCount);
+    if (game.DeckCount > 0) {
+        game.ComputerMessage = "I couldn't match a shape, so I took a card. ";
+        game.DrawCard(game.ComputerCardCount, game.ComputerHand);
+        ++game.ComputerCardCount;
+        game.ShowCounter(game.MyHandRemaining, game.ComputerCardCount);
+    }
+    game.Taunt = TauntFor(game.ComputerCardCount);
+    game.Comment1.text = game.ComputerMessage + game.Taunt + " Select a stick to move or match a shape.";
+}
+
+}  // namespace
+
+void Game::ComputerTurn() {
+    PlacementsTried = 0;
+    search.RotationsTried = 0;
+    search.FlipsTried = 0;
+    FallbackStick = -1;
+    MousePointer = Pointer::Hourglass;
+    ComputerWon = false;
+
+    EnableTurnControls(*this, false);
+    Button_Pass.enabled = false;
+    for (CardPicture& card : CARD) card.enabled = false;
+    Comment1.text = "Hmmm... I'm thinking.";
+    host.Repaint();
+    // After the comment: a timed game's caption then reads " - Thinking...".
+    const bool clockRan = StopClockForTurn(*this);
+    host.LetEventsRun();
+
+    SavedTimeText = TimeBox.text;
+    TimeBox.text = "00:00:00";
+    ThinkStart = ThinkClockShown = WholeSeconds();
+    if (WatchComputer) {
+        for (Label* counter : {&LabelRecording, &LabelFlips, &LabelRots}) counter->text = "0";
+        ShowWatchLabels(*this, true);
+        CenterFigure();
+        host.LetEventsRun();
+    }
+
+    FindComputerMove();
+    if (search.ShapeMatched) {
+        if (PlayMatchedCard(*this)) return;
+    } else {
+        TakeCard(*this);
+    }
+
+    TimeBox.text = SavedTimeText;
+    RestartClockAfterTurn(*this, clockRan);
+    for (CardPicture& card : CARD) {
+        if (card.content == CardContent::CardBack) card.content = CardContent::Nothing;
+    }
+    MousePointer = Pointer::Normal;
+    ShowHand(0, PlayerCardCount, PlayerHand, 'U');
+    EnableTurnControls(*this, true);
+    if (WatchComputer) ShowWatchLabels(*this, false);
+}
+
+void Game::FindComputerMove() {
+    LastMoveFigures[0] = board.ToFigure();
+    WorkFigure = LastMoveFigures[0];
+    search.TrialFigure = WorkFigure;
+
+    ComputerThinking = true;
+    search.CountRotations = WatchComputer;
+    search.CountFlips = WatchComputer;
+    search.CountersChanged = [this](WatchCounter counter) {
+        if (counter == WatchCounter::Rotations) {
+            ShowCounter(LabelRots, search.RotationsTried);
+        } else {
+            ShowCounter(LabelFlips, search.FlipsTried);
+        }
+        host.Repaint();
+    };
+    search.NormalizeComputerHand(ComputerHand, ComputerCardCount);
+    search.SearchOrientations();
+
+    MoveRemark = "";
+    if (search.ShapeMatched) {
+        board.FigureConnected = true;
+        MoveRemark = "without moving a stick! ";
+        LastMoveStick = -1;
+        board.SetFigure(search.TrialFigure);  // the orientation in which it matched
+    } else {
+        board.SetFigure(LastMoveFigures[0]);
+        search.TrialFigure = LastMoveFigures[0];
+        SearchMoves();
+        // Without a match the record shows the fallback move, or none.
+        if (!search.ShapeMatched) LastMoveStick = FallbackStick;
+    }
+    ComputerThinking = false;
+    search.CountRotations = false;
+    CenterFigure();
+    LastMoveFigures[1] = board.ToFigure();
+}
+
+void Game::SearchMoves() {
+    FallbackFound = false;
+    PlacementsTried = 0;
+    const Bounds box = board.FigureBounds();  // of the figure as the turn found it, kept throughout
+    // Upright placements first, then lying ones: (dx, dy).
+    constexpr std::array<std::array<int, 2>, 2> kExtents{{{0, kGridStep}, {kGridStep, 0}}};
+    for (int stick = 0; stick < kSticks && !search.ShapeMatched; ++stick) {
+        for (const auto& [dx, dy] : kExtents) {
+            ScanPlacements(stick, dx, dy, box);
+            if (board.FigureConnected && search.ShapeMatched) break;
+            board.SetFigure(WorkFigure);
+            search.TrialFigure = WorkFigure;
+        }
+    }
+    if (search.ShapeMatched) {
+        board.SetFigure(search.TrialFigure);  // the matching candidate in the orientation that matched
+    } else if (FallbackFound) {
+        board.SetFigure(FallbackFigure);
+    }
+    board.FigureConnected = true;
+}
+
+// Rows top to bottom, each row left to right: upright sticks over the box's columns from one
+// cell above the box to one below, lying sticks over its rows from one cell left to one right.
+void Game::ScanPlacements(int stick, int dx, int dy, const Bounds& box) {
+    int x1 = box.minX1 - dx;
+    int x2 = x1 + dx;
+    int y1 = x1 == x2 ? box.minY1 - kGridStep : box.minY1;
+    int y2 = y1 + dy;
+    while (true) {
+        ++PlacementsTried;
+        StickLine& line = board.Stick[stick];
+        line.X1 = x1;
+        line.X2 = x2;
+        line.Y1 = y1;
+        line.Y2 = y2;
+        search.TrialFigure[stick] = {static_cast<int16_t>(x1), static_cast<int16_t>(x2), static_cast<int16_t>(y1),
+                                     static_cast<int16_t>(y2)};
+        if (WatchComputer) {
+            line.colour = kRed;
+            LabelRecording.text = std::to_string(PlacementsTried);
+            host.Repaint();
+        }
+        TryPlacement(stick);
+        if (host.Now() - ThinkClockShown > 1.0) {
+            ShowThinkingTime();
+            ThinkClockShown = WholeSeconds();
+        }
+        if (WatchComputer) board.Stick[stick].colour = kBlack;
+        if (board.FigureConnected && search.ShapeMatched) return;
+
+        if (x1 >= box.maxX2) {
+            if (y1 >= box.maxY2) return;
+            x1 = box.minX1 - dx;
+            y1 += kGridStep;
+            y2 = y1 + dy;
+        } else {
+            x1 += kGridStep;
+        }
+        x2 = x1 + dx;
+    }
+}
+
+void Game::TryPlacement(int stick) {
+    search.ShapeMatched = false;
+    board.FigureConnected = true;
+    const Figure& trial = search.TrialFigure;
+    if (HasRepeatedRow(trial)) {  // two sticks on one place
+        board.FigureConnected = false;
+        return;
+    }
+    board.FigureConnected = CheckCandidateConnected(trial, board.FigureSignatures);
+    if (!board.FigureConnected) return;
+
+    const double shownUntil = std::round(host.Now() + 1.0);
+    if (!FallbackFound && IsNewPlace(trial[stick], WorkFigure)) {
+        FallbackFound = true;
+        FallbackStick = static_cast<int16_t>(stick);
+        FallbackFigure = trial;
+    }
+    LastMoveStick = static_cast<int16_t>(stick);
+    search.SearchOrientations();
+    // Watched, every valid placement stays on screen for about a second.
+    if (WatchComputer) host.WaitUntil(shownUntil);
+}
+
+void Game::ShowThinkingTime() {
+    const auto elapsed = static_cast<int>(std::lround(host.Now() - ThinkStart));
+    TimeBox.text = ClockText(elapsed);
+    host.Repaint();
+}
+
+}  // namespace zendrix
