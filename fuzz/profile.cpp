@@ -1,6 +1,6 @@
-// The settings file parser and writer on any file content: reads, a write and a section delete,
-// with names and values of the kinds the game uses. A value written reads back as written, and
-// a deleted section reads as empty.
+// The settings file parser and writer on any file content: reads, a write, a section replaced
+// and a section deleted, with names and values of the kinds the game uses. A value written reads
+// back as written, and a deleted section reads as empty.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -11,6 +11,7 @@
 
 #include "input_file.h"
 #include "storage/profile.h"
+#include "storage/text.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string section = ConsumeName(input);
     std::string key = ConsumeName(input);
     std::string value = ConsumeValue(input);
+    std::string otherKey = ConsumeName(input);
+    std::string otherValue = ConsumeValue(input);
     std::size_t capacity = input.ConsumeIntegralInRange<std::size_t>(1, 130);
     zendrix::Profile profile(zendrix::WriteInputFile(input.ConsumeRemainingBytesAsString()));
 
@@ -60,6 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (profile.Write(section, key, value) && plain &&
         profile.Read(section, key, value.size() + 1) != value) {
         Fail("written value does not read back", section, key);
+    }
+    bool otherPlain = plain && !otherKey.empty() && Trimmed(otherKey) && Trimmed(otherValue) &&
+                      zendrix::UpperCase(otherKey) != zendrix::UpperCase(key);
+    if (profile.ReplaceSection(section, {{key, value}, {otherKey, otherValue}}) && otherPlain &&
+        (profile.Read(section, key, value.size() + 1) != value ||
+         profile.Read(section, otherKey, otherValue.size() + 1) != otherValue)) {
+        Fail("replaced section does not read back", section, otherKey);
     }
     if (profile.DeleteSection(section) && plain && !profile.Read(section, key, 130).empty()) {
         Fail("deleted section still reads", section, key);

@@ -17,3 +17,6 @@ ctest --test-dir build/release --output-on-failure -j "$jobs"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRIX_SANITIZE=ON -DZENDRIX_BUILD_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# Every reader of outside input, fuzzed for a bounded time under both sanitizers.
+scripts/fuzz.sh 30

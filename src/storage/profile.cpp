@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -236,6 +237,23 @@ private:
     std::string newline_ = "\n";
 };
 
+// Two things SimpleIni's parser reads otherwise than the editor, which ignores both: it stops at
+// a NUL byte, and a line that opens a section name without closing it derails it (a "[" alone
+// takes the next line for the name, any other puts the keys below it into a section of garbage).
+// Turned into an ordinary character and a comment line, both read as the editor reads them, so
+// that what the editor writes is what the next read finds.
+void MatchEditor(std::string& text) {
+    std::replace(text.begin(), text.end(), '\0', '\x01');
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        std::string_view line(text.data() + start, end - start);
+        if (start == 0 && line.starts_with(kUtf8Signature)) line.remove_prefix(kUtf8Signature.size());
+        const std::string_view content = TrimStart(line);
+        if (content.starts_with('[') && content.find(']') == content.npos) text[end - content.size()] = ';';
+        start = end + 1;
+    }
+}
+
 template <typename Edit>
 bool EditFile(const std::filesystem::path& file, Edit edit) {
     const std::optional<std::string> old = LoadText(file);
@@ -252,8 +270,9 @@ Profile::Profile(std::filesystem::path file) : file_(std::move(file)) {}
 
 std::string Profile::Read(std::string_view section, std::string_view key, std::size_t capacity) const {
     if (capacity == 0) return {};
-    const std::optional<std::string> text = LoadText(file_);
+    std::optional<std::string> text = LoadText(file_);
     if (!text) return {};
+    MatchEditor(*text);
     // Multi-key mode keeps every copy of a repeated key, so the first one is read, as the
     // editor changes the first one.
     CSimpleIniA ini(false, true, false);

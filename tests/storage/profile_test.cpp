@@ -107,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Edits, ProfileWriteTest, ::testing::Values(
     WriteCase{"EndsAnUnfinishedLastLine", "[A]\nk=1", "A", "n", "4", "[A]\nk=1\nn=4\n"},
     WriteCase{"FillsAnEmptyFile", "", "Zendrix", "Confirm", "NO", "[Zendrix]\nConfirm=NO\n"},
     WriteCase{"KeepsLoneCarriageReturns", "[A]\rk=1\r[B]\rj=2\r", "B", "j", "5", "[A]\rk=1\r[B]\rj=5\r"},
-    WriteCase{"WritesAnEmptyValue", "[A]\nk=1\n", "A", "k", "", "[A]\nk=\n"}),
+    WriteCase{"WritesAnEmptyValue", "[A]\nk=1\n", "A", "k", "", "[A]\nk=\n"},
+    WriteCase{"WritesBeyondANulByte", std::string("[A]\nk=\0\n[B]\nj=1\n", 16), "B", "j", "2",
+              std::string("[A]\nk=\0\n[B]\nj=2\n", 16)},
+    WriteCase{"WritesAfterALoneBracket", "[A]\n [ \n[B]\nj=1\n", "B", "j", "2", "[A]\n [ \n[B]\nj=2\n"},
+    WriteCase{"WritesAfterAnUnclosedSectionName", "[A]\n[B\nk=1\n", "A", "k", "2", "[A]\n[B\nk=2\n"}),
     [](const ::testing::TestParamInfo<WriteCase>& param) { return param.param.name; });
 
 TEST(Profile, WriteCreatesAMissingFile) {
