@@ -258,7 +258,9 @@ TEST_P(ComputerWin, ResetsTheWindowAndShowsIWin) {
     const std::string banner = "I WIN!";
     for (std::size_t i = 0; i < CardRowSize; ++i) {
         EXPECT_EQ(g.CARD[i].visible, i < banner.size()) << i;
-        if (i < banner.size()) EXPECT_EQ(g.CARD[i].letter, banner[i]);
+        if (i < banner.size()) {
+            EXPECT_EQ(g.CARD[i].letter, banner[i]);
+        }
     }
     const std::size_t messages = d.host.messages.size();
     d.Deal();
@@ -268,7 +270,7 @@ TEST_P(ComputerWin, ResetsTheWindowAndShowsIWin) {
 INSTANTIATE_TEST_SUITE_P(Clocks, ComputerWin,
                          ::testing::Values(ComputerWinCase{"Timed", "45", "00.00.00"},
                                            ComputerWinCase{"Untimed", "0", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GameHand, RowShowsOnlyTenCardsAndRemoveCloses) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()));
