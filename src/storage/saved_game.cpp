@@ -105,8 +105,12 @@ bool WriteSavedGame(Profile& profile, const SavedGame& game) {
         return false;
     }
     ProfileKeys keys{{"SDAT", game.DateText}, {"STIM", game.TimeText}};
-    for (int i = 1; i <= game.PlayerCardCount; ++i) keys.emplace_back(CardKey('U', i), WriteFigureRecord(game.PlayerHand[i - 1]));
-    for (int i = 1; i <= game.ComputerCardCount; ++i) keys.emplace_back(CardKey('C', i), WriteFigureRecord(game.ComputerHand[i - 1]));
+    for (int i = 1; i <= game.PlayerCardCount; ++i) {
+        keys.emplace_back(CardKey('U', i), WriteFigureRecord(game.PlayerHand[i - 1]));
+    }
+    for (int i = 1; i <= game.ComputerCardCount; ++i) {
+        keys.emplace_back(CardKey('C', i), WriteFigureRecord(game.ComputerHand[i - 1]));
+    }
     keys.emplace_back("CSHP", WriteFigureRecord(game.BoardFigure));
     keys.emplace_back("USED", UsedShapesText(game.ShapeUsed));
     keys.emplace_back("DCNT", Digits(game.DiscardCount, 2));

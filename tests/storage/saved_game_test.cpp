@@ -15,7 +15,8 @@ namespace zendrix {
 namespace {
 
 constexpr std::string_view kOtherSections =
-    "[Zendrix]\r\nTimer=90\r\n\r\n[Shapes]\r\nS001=0000050000000000,0500050000000500,1000100000000500,0500100005000500,0000000000000500\r\n";
+    "[Zendrix]\r\nTimer=90\r\n\r\n[Shapes]\r\n"
+    "S001=0000050000000000,0500050000000500,1000100000000500,0500100005000500,0000000000000500\r\n";
 
 // A different, valid-looking figure for every seed.
 Figure SampleFigure(int seed) {
