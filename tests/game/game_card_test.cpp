@@ -62,6 +62,38 @@ TEST_F(CardPlay, NonMatchingCardTwiceGivesTwoBeepsAndTheSameMessage) {
     EXPECT_EQ(g.board.ToFigure(), DistinctShapes()[7]);
 }
 
+TEST_F(CardPlay, MatchingCardWithoutAMoveIsPlayedAndTheComputerAnswers) {
+    Game& g = d.game;
+    const Figure played = g.PlayerHand[1];
+    d.SetBoard(Shifted(played, 500, 500));
+    std::string commentDuringPlay;
+    d.host.onEvents = [&] {
+        if (commentDuringPlay.empty()) commentDuringPlay = g.Comment1.text;
+    };
+    g.CARD_Click(1);
+    EXPECT_EQ(commentDuringPlay, "Good work!");
+    EXPECT_EQ(g.ShapesMatched, 1);
+    EXPECT_EQ(g.PlayerCardCount, 4);
+    EXPECT_EQ(g.YourHandRemaining.text, " 4");
+    EXPECT_NE(g.PlayerHand[1], played);
+    EXPECT_GE(g.DiscardCount, 1);
+    EXPECT_EQ(d.host.beeps, 0);
+    EXPECT_TRUE(g.Menu_Save.enabled);
+    // The computer has played; the player's next turn has begun.
+    EXPECT_NE(g.Comment1.text, "Good work!");
+    EXPECT_FALSE(g.Button_Undo.enabled);
+    EXPECT_FALSE(g.Button_Pass.enabled);
+    EXPECT_TRUE(g.MayMoveStick);
+    EXPECT_EQ(g.SelectedStick, 0);
+    for (int i = 0; i < CardRowSize; ++i) {
+        const CardPicture& card = g.CARD[static_cast<std::size_t>(i)];
+        EXPECT_EQ(card.visible && card.enabled, i < 4) << i;
+        if (i < 4) {
+            EXPECT_EQ(card.background, kPlayerCardColour) << i;
+        }
+    }
+}
+
 TEST_F(CardPlay, HiddenOrFaceUpComputerCardsTakeNoClick) {
     Game& g = d.game;
     g.CARD_Click(7);  // beyond the hand
@@ -258,7 +290,9 @@ TEST_P(ComputerWin, ResetsTheWindowAndShowsIWin) {
     const std::string banner = "I WIN!";
     for (std::size_t i = 0; i < CardRowSize; ++i) {
         EXPECT_EQ(g.CARD[i].visible, i < banner.size()) << i;
-        if (i < banner.size()) EXPECT_EQ(g.CARD[i].letter, banner[i]);
+        if (i < banner.size()) {
+            EXPECT_EQ(g.CARD[i].letter, banner[i]);
+        }
     }
     const std::size_t messages = d.host.messages.size();
     d.Deal();
@@ -268,7 +302,7 @@ TEST_P(ComputerWin, ResetsTheWindowAndShowsIWin) {
 INSTANTIATE_TEST_SUITE_P(Clocks, ComputerWin,
                          ::testing::Values(ComputerWinCase{"Timed", "45", "00.00.00"},
                                            ComputerWinCase{"Untimed", "0", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GameHand, RowShowsOnlyTenCardsAndRemoveCloses) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()));

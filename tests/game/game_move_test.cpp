@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, PlayerMoveIgnored,
                          ::testing::Values(IgnoredClick{"RightButton", MouseButton::Right, kStick5X, kStick5Y},
                                            IgnoredClick{"LeftOfBoard", MouseButton::Left, -1, 1000},
                                            IgnoredClick{"BelowBoard", MouseButton::Left, 1000, 5001}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerMove, ClickIgnoredWhileTheClockIsStopped) {
     d.game.Timer1.enabled = false;
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"NearerTheTopEdge", 1400, 1600, {1000, 1500, 1500, 1500}},
                       Placement{"TieGivesTheTopEdge", 1300, 1800, {1000, 1500, 1500, 1500}},
                       Placement{"FractionsRoundFirst", 999.6f, 1700, {1000, 1000, 1500, 2000}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct Rejection {
     const char* name;
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Places, PlayerMoveRejected,
                                            Rejection{"OnAnOccupiedPlace", 1900, 1200},
                                            Rejection{"LeavesALoneStick", 4100, 4100},
                                            Rejection{"AtTheRightEdgeAway", 5000, 3200}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerMove, ClickOnTheRedStickCancelsTheSelection) {
     d.Click(kStick5X, kStick5Y);

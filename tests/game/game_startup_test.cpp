@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        ShapeLine(FigureRecord(DistinctShapes()[0]).substr(0, 83)) +
                                            "S002=" + FigureRecord(DistinctShapes()[1]) + "\n"},
                       InvalidTableCase{"LongFirstRecord", ShapeLine(FigureRecord(DistinctShapes()[0]) + "0")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GameStartup, MissingSettingsFileEndsTheProgram) {
     ScriptedHost host;
