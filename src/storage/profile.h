@@ -7,8 +7,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zendrix {
+
+// Keys with their values, in the order they are to be written.
+using ProfileKeys = std::vector<std::pair<std::string, std::string>>;
 
 class Profile {
 public:
@@ -22,8 +27,15 @@ public:
     // written; the old file is then left as it was.
     bool Write(std::string_view section, std::string_view key, std::string_view value);
 
+    // Several keys of one section written as Write does, in one replacement of the file.
+    bool WriteKeys(std::string_view section, const ProfileKeys& keys);
+
     // Removes the whole section with all its keys. False when the file could not be written.
     bool DeleteSection(std::string_view section);
+
+    // The section holds exactly these keys afterwards, in this order: the delete and the
+    // writes happen in one replacement of the file, so a failure leaves the old section whole.
+    bool ReplaceSection(std::string_view section, const ProfileKeys& keys);
 
     const std::filesystem::path& File() const { return file_; }
 

@@ -1,0 +1,103 @@
+#include "storage/settings.h"
+
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "storage/scratch_dir.h"
+
+namespace zendrix {
+namespace {
+
+// One option's stored text, or nullopt for a file without the key.
+Options LoadWith(std::string_view key, const std::optional<std::string>& value) {
+    ScratchDir dir;
+    std::string text = "[Zendrix]\n";
+    if (value) text += std::string(key) + "=" + *value + "\n";
+    dir.Put("z.INI", text);
+    return LoadSettings(Profile(dir.File("z.INI")));
+}
+
+struct TimerCase {
+    std::optional<std::string> stored;
+    int32_t timeLimit;
+};
+
+class TimerSettingTest : public ::testing::TestWithParam<TimerCase> {};
+
+TEST_P(TimerSettingTest, OnlyWholeNumbersFrom1To3600AreTimed) {
+    EXPECT_EQ(LoadWith("Timer", GetParam().stored).TimeLimit, GetParam().timeLimit)
+        << '"' << GetParam().stored.value_or("(absent)") << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TimerSettingTest, ::testing::Values(
+    TimerCase{"0", 0}, TimerCase{"-5", 0}, TimerCase{"3601", 0}, TimerCase{"abc", 0}, TimerCase{"", 0},
+    TimerCase{std::nullopt, 0}, TimerCase{"3600", 3600}, TimerCase{"1", 1}, TimerCase{"  90  ", 90},
+    TimerCase{"90 seconds", 90}, TimerCase{"0.6", 1}, TimerCase{"0.4", 0}, TimerCase{"3600.4", 3600},
+    TimerCase{"99999999999", 0}));
+
+struct SwitchCase {
+    std::string key;
+    std::optional<std::string> stored;
+    bool on;
+};
+
+class SwitchSettingTest : public ::testing::TestWithParam<SwitchCase> {};
+
+bool SwitchOf(const Options& options, std::string_view key) {
+    if (key == "Debug") return options.Debug;
+    if (key == "Watch") return options.Watch;
+    return options.Confirm;
+}
+
+TEST_P(SwitchSettingTest, ConfirmIsOnUnlessStoredOtherwiseTheOthersOffUnlessYes) {
+    const SwitchCase& c = GetParam();
+    EXPECT_EQ(SwitchOf(LoadWith(c.key, c.stored), c.key), c.on) << c.key << "=" << c.stored.value_or("(absent)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SwitchSettingTest, ::testing::Values(
+    SwitchCase{"Confirm", "no", false}, SwitchCase{"Confirm", "NO", false}, SwitchCase{"Confirm", "0", false},
+    SwitchCase{"Confirm", "", true}, SwitchCase{"Confirm", std::nullopt, true}, SwitchCase{"Confirm", "Yes", true},
+    SwitchCase{"Watch", "yes please", true}, SwitchCase{"Watch", "Y", false}, SwitchCase{"Watch", "Yes", true},
+    SwitchCase{"Watch", std::nullopt, false}, SwitchCase{"Debug", "YES", true},
+    SwitchCase{"Debug", std::nullopt, false}, SwitchCase{"Debug", "TRUE", false}));
+
+TEST(Settings, MissingFileGivesEveryDefault) {
+    ScratchDir dir;
+    const Options options = LoadSettings(Profile(dir.File("absent.INI")));
+    EXPECT_EQ(options.TimeLimit, 0);
+    EXPECT_FALSE(options.Debug);
+    EXPECT_FALSE(options.Watch);
+    EXPECT_TRUE(options.Confirm);
+}
+
+TEST(IsYes, BeginsWithYesAfterTrimmingAndUpperCasing) {
+    for (const char* yes : {"yes", " Yes ", "YESTERDAY", "\tyEs"}) EXPECT_TRUE(IsYes(yes)) << yes;
+    for (const char* no : {"Y", "1", "TRUE", "", "ye s", "no"}) EXPECT_FALSE(IsYes(no)) << no;
+}
+
+TEST(Settings, OptionWritersUseTheirOwnLetterCase) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Zendrix]\nTimer=0\nConfirm=YES\nWatch=No\n");
+    Profile profile(dir.File("z.INI"));
+    ASSERT_TRUE(WriteConfirm(profile, false));
+    EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nTimer=0\nConfirm=NO\nWatch=No\n");
+    ASSERT_TRUE(WriteConfirm(profile, true));
+    ASSERT_TRUE(WriteWatch(profile, true));
+    EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nTimer=0\nConfirm=YES\nWatch=Yes\n");
+    ASSERT_TRUE(WriteWatch(profile, false));
+    ASSERT_TRUE(WriteTimer(profile, "  90 "));
+    EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nTimer=90\nConfirm=YES\nWatch=No\n");
+    EXPECT_EQ(LoadSettings(profile).TimeLimit, 90);
+}
+
+TEST(Settings, SettingsFileLiesBesideTheProgram) {
+    EXPECT_EQ(IniFileName("/opt/games/ZENDRIX.EXE"), std::filesystem::path("/opt/games/ZENDRIX.INI"));
+    EXPECT_EQ(IniFileName("/usr/games/zendrix"), std::filesystem::path("/usr/games/zendrix.INI"));
+    EXPECT_EQ(FileBesideProgram("/usr/games/zendrix", ".HLP"), std::filesystem::path("/usr/games/zendrix.HLP"));
+    EXPECT_EQ(IniFileName("zendrix"), std::filesystem::path("zendrix.INI"));
+}
+
+}  // namespace
+}  // namespace zendrix
