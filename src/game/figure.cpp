@@ -11,8 +11,8 @@ namespace zendrix {
 // inside the 16-bit range. The arithmetic is done in int and only the result is narrowed; holding
 // it in range keeps even a hand-made figure from wrapping.
 int16_t ToCoordinate(int value) {
-    return static_cast<int16_t>(std::clamp<int>(value, std::numeric_limits<int16_t>::min(),
-                                                std::numeric_limits<int16_t>::max()));
+    return static_cast<int16_t>(
+        std::clamp<int>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 void NormalizeFigure(Figure& figure) {

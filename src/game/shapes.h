@@ -25,6 +25,9 @@ struct ShapeTable {
     int NumShapes = 0;
 };
 
+inline constexpr std::string_view kShapesSection = "Shapes";
+std::string ShapeKey(int number);  // "S" and the number in three digits: ShapeKey(1) is "S001"
+
 ShapeTable LoadShapeTable(const Profile& profile);
 
 // A record of five groups of X1 X2 Y1 Y2, four characters each, groups 17 characters apart.
@@ -32,6 +35,7 @@ ShapeTable LoadShapeTable(const Profile& profile);
 // missing fields as 0.
 Figure ReadFigureRecord(std::string_view record);
 // Four digits with leading zeros per field, groups separated by commas: always 84 characters.
+// A value below -999 or above 9999 is written as -999 or 9999, the ends of what a field holds.
 std::string WriteFigureRecord(const Figure& figure);
 
 // A canonical key of a figure in normal form: its rows sorted and packed. Two keyed figures

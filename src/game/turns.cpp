@@ -54,6 +54,12 @@ void StartBanner(Game& game) {
     game.Timer4 = {150, true};
 }
 
+// Lets pending events run; a deal among them ends the banner before it paints over the new hand.
+bool BannerGoesOn(Game& game) {
+    game.host.LetEventsRun();
+    return game.Winner != 0;
+}
+
 bool ClockPaused(const Game& game) { return game.Menu_Pause.caption != "&Pause"; }
 
 }  // namespace
@@ -157,7 +163,8 @@ void Game::PauseClock() {
 }
 
 void Game::ResumeClock() {
-    if (TimeLimit == 0 || !ClockPaused(*this)) return;
+    // A finished game keeps its clock frozen.
+    if (TimeLimit == 0 || !ClockPaused(*this) || !GameInProgress) return;
     PlayStart = WholeSeconds() - PlayElapsed;
     Timer1.enabled = true;
     Caption = std::string(AppTitle);
@@ -226,12 +233,11 @@ void Game::ShowWinBanner(int winner) {
         card.content = CardContent::Nothing;
         card.visible = true;
         card.enabled = false;  // a banner letter is not a card to play
-        host.LetEventsRun();
+        if (!BannerGoesOn(*this)) return;
         card.fontSize = 30;
         card.letter = WinBanner[i];
         card.content = CardContent::Letter;
-        host.LetEventsRun();
-        if (Winner == 0) return;
+        if (!BannerGoesOn(*this)) return;
     }
     if (BannerPhase == 0) {
         BannerBack = 15;
@@ -246,7 +252,7 @@ void Game::ShowWinBanner(int winner) {
 
 void Game::Timer4_Timer() {
     if (Winner == 0) return;
-    host.LetEventsRun();
+    if (!BannerGoesOn(*this)) return;
     ShowWinBanner(Winner);
     host.LetEventsRun();
     ShowNextShape();

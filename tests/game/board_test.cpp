@@ -42,10 +42,9 @@ TEST_P(FindStickAtTest, HitsOnlyStrictlyInsideTheBox) {
 INSTANTIATE_TEST_SUITE_P(Distances, FindStickAtTest,
                          ::testing::Values(HitCase{1200, 2044, 1}, HitCase{1200, 2045, 0}, HitCase{1200, 1956, 1},
                                            HitCase{1200, 1955, 0}, HitCase{956, 2000, 1}, HitCase{955, 2000, 0},
-                                           HitCase{1544, 2000, 1}, HitCase{1545, 2000, 0},
-                                           HitCase{1200, 2044.9f, 1}, HitCase{3044, 3200, 2},
-                                           HitCase{3045, 3200, 0}, HitCase{2956, 3200, 2}, HitCase{2955, 3200, 0},
-                                           HitCase{3000, 3544, 2}, HitCase{3000, 3545, 0}));
+                                           HitCase{1544, 2000, 1}, HitCase{1545, 2000, 0}, HitCase{1200, 2044.9f, 1},
+                                           HitCase{3044, 3200, 2}, HitCase{3045, 3200, 0}, HitCase{2956, 3200, 2},
+                                           HitCase{2955, 3200, 0}, HitCase{3000, 3544, 2}, HitCase{3000, 3545, 0}));
 
 TEST(FindStickAt, OverlappingBoxesGiveTheLowerIndex) {
     // Sticks 2 and 4 meet at (2500, 4000).
@@ -97,15 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, ConnectivityTest,
     ::testing::Values(
         ConnectedCase{"StraightChain", StraightRow(), true},
-        ConnectedCase{"WindingChain", MakeFigure({{1, 1, 'h'}, {2, 1, 'v'}, {2, 2, 'h'}, {3, 1, 'v'}, {3, 1, 'h'}}), true},
+        ConnectedCase{"WindingChain", MakeFigure({{1, 1, 'h'}, {2, 1, 'v'}, {2, 2, 'h'}, {3, 1, 'v'}, {3, 1, 'h'}}),
+                      true},
         ConnectedCase{"L", LShape(), true},
         ConnectedCase{"T", MakeFigure({{1, 1, 'h'}, {2, 1, 'h'}, {2, 1, 'v'}, {2, 2, 'v'}, {2, 3, 'v'}}), true},
         ConnectedCase{"PlusWithExtendedArm", PlusWithTail(), true},
-        ConnectedCase{"TwoTJoints", MakeFigure({{1, 1, 'h'}, {2, 1, 'h'}, {3, 1, 'h'}, {2, 1, 'v'}, {3, 1, 'v'}}), true},
-        ConnectedCase{"SquareWithTail", MakeFigure({{1, 1, 'h'}, {1, 1, 'v'}, {2, 1, 'v'}, {1, 2, 'h'}, {2, 2, 'h'}}), true},
-        ConnectedCase{"TwoAndThree", MakeFigure({{0, 0, 'h'}, {1, 0, 'h'}, {5, 5, 'h'}, {6, 5, 'h'}, {7, 5, 'h'}}), false},
-        ConnectedCase{"StarOfThreeAndPair", MakeFigure({{1, 1, 'h'}, {2, 1, 'h'}, {2, 1, 'v'}, {7, 7, 'v'}, {7, 8, 'v'}}), false},
-        ConnectedCase{"LoneStick", MakeFigure({{1, 1, 'h'}, {2, 1, 'h'}, {3, 1, 'h'}, {4, 1, 'h'}, {8, 8, 'v'}}), false}),
+        ConnectedCase{"TwoTJoints", MakeFigure({{1, 1, 'h'}, {2, 1, 'h'}, {3, 1, 'h'}, {2, 1, 'v'}, {3, 1, 'v'}}),
+                      true},
+        ConnectedCase{"SquareWithTail", MakeFigure({{1, 1, 'h'}, {1, 1, 'v'}, {2, 1, 'v'}, {1, 2, 'h'}, {2, 2, 'h'}}),
+                      true},
+        ConnectedCase{"TwoAndThree", MakeFigure({{0, 0, 'h'}, {1, 0, 'h'}, {5, 5, 'h'}, {6, 5, 'h'}, {7, 5, 'h'}}),
+                      false},
+        ConnectedCase{"StarOfThreeAndPair",
+                      MakeFigure({{1, 1, 'h'}, {2, 1, 'h'}, {2, 1, 'v'}, {7, 7, 'v'}, {7, 8, 'v'}}), false},
+        ConnectedCase{"LoneStick", MakeFigure({{1, 1, 'h'}, {2, 1, 'h'}, {3, 1, 'h'}, {4, 1, 'h'}, {8, 8, 'v'}}),
+                      false}),
     [](const ::testing::TestParamInfo<ConnectedCase>& param) { return param.param.name; });
 
 TEST(CheckCandidateConnected, LoneStickFailsBeforeTheSignatureSearch) {
@@ -219,9 +224,9 @@ TEST_P(CenterFigureTest, MovesTheFigureToTheGridAlignedCentre) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, CenterFigureTest,
     ::testing::Values(
-        CentreCase{"Wide2500High500", MakeFigure({{0, 0, 'h'}, {1, 0, 'h'}, {2, 1, 'h'}, {3, 1, 'h'}, {4, 1, 'h'}}), 1500, 2500},
-        CentreCase{"StraightRow", StraightRow(), 1500, 2500},
-        CentreCase{"Wide1000High1500", LShape(), 2000, 2000},
+        CentreCase{"Wide2500High500", MakeFigure({{0, 0, 'h'}, {1, 0, 'h'}, {2, 1, 'h'}, {3, 1, 'h'}, {4, 1, 'h'}}),
+                   1500, 2500},
+        CentreCase{"StraightRow", StraightRow(), 1500, 2500}, CentreCase{"Wide1000High1500", LShape(), 2000, 2000},
         CentreCase{"Wide1500High1000", PlusWithTail(), 2000, 2000},
         CentreCase{"AtTheFarCorner", MakeFigure({{9, 9, 'v'}, {9, 9, 'h'}, {10, 9, 'v'}, {9, 10, 'h'}, {10, 10, 'h'}}),
                    2000, 2500}),

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ScaleStraightRowTest,
 TEST(ScaleFigure, ReducesDistancesFromTheSmallestValues) {
     const ScaledFigure scaled = ScaleFigure(StraightRow(), 700, 1000);
     for (int i = 0; i < kSticks; ++i) {
-        EXPECT_EQ(scaled.figure[i], (FigureRow{static_cast<int16_t>(150 * i), static_cast<int16_t>(150 * (i + 1)), 0, 0}));
+        EXPECT_EQ(scaled.figure[i],
+                  (FigureRow{static_cast<int16_t>(150 * i), static_cast<int16_t>(150 * (i + 1)), 0, 0}));
     }
 }
 

@@ -8,8 +8,8 @@
 namespace zendrix::testing {
 
 struct GridStick {
-    int x = 0;  // grid cells from the left
-    int y = 0;  // grid cells from the top
+    int x = 0;             // grid cells from the left
+    int y = 0;             // grid cells from the top
     char direction = 'h';  // 'h' to the right, 'v' downwards
 };
 
@@ -17,8 +17,8 @@ inline FigureRow StickRow(GridStick stick) {
     const int x = stick.x * kGridStep;
     const int y = stick.y * kGridStep;
     const bool horizontal = stick.direction == 'h';
-    return {static_cast<int16_t>(x), static_cast<int16_t>(horizontal ? x + kGridStep : x),
-            static_cast<int16_t>(y), static_cast<int16_t>(horizontal ? y : y + kGridStep)};
+    return {static_cast<int16_t>(x), static_cast<int16_t>(horizontal ? x + kGridStep : x), static_cast<int16_t>(y),
+            static_cast<int16_t>(horizontal ? y : y + kGridStep)};
 }
 
 inline Figure MakeFigure(std::initializer_list<GridStick> sticks) {
@@ -31,8 +31,6 @@ inline Figure MakeFigure(std::initializer_list<GridStick> sticks) {
 // A few connected shapes used throughout.
 inline Figure StraightRow() { return MakeFigure({{1, 4, 'h'}, {2, 4, 'h'}, {3, 4, 'h'}, {4, 4, 'h'}, {5, 4, 'h'}}); }
 inline Figure LShape() { return MakeFigure({{2, 2, 'v'}, {2, 3, 'v'}, {2, 4, 'v'}, {2, 5, 'h'}, {3, 5, 'h'}}); }
-inline Figure PlusWithTail() {
-    return MakeFigure({{3, 3, 'h'}, {4, 3, 'h'}, {4, 2, 'v'}, {4, 3, 'v'}, {5, 3, 'h'}});
-}
+inline Figure PlusWithTail() { return MakeFigure({{3, 3, 'h'}, {4, 3, 'h'}, {4, 2, 'v'}, {4, 3, 'v'}, {5, 3, 'h'}}); }
 
 }  // namespace zendrix::testing

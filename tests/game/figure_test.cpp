@@ -53,7 +53,8 @@ TEST(NormalizeFigure, ShiftsNegativeCoordinatesUp) {
 
 TEST(FiguresEqual, TranslatesCompareEqual) {
     for (const Figure& figure : {StraightRow(), LShape(), PlusWithTail(), Staircase()}) {
-        for (const auto& [dx, dy] : std::initializer_list<std::pair<int, int>>{{500, 0}, {0, -500}, {-1000, 1500}, {2500, 2500}}) {
+        for (const auto& [dx, dy] :
+             std::initializer_list<std::pair<int, int>>{{500, 0}, {0, -500}, {-1000, 1500}, {2500, 2500}}) {
             EXPECT_TRUE(FiguresEqual(Normalized(figure), Normalized(Shifted(figure, dx, dy))));
         }
     }
