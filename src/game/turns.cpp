@@ -12,8 +12,6 @@ namespace {
 // A starting figure and five cards for each side, all of different shapes.
 constexpr int kShapesForDeal = 11;
 
-constexpr std::string_view kSelectOrMatch = "Select a stick to move or match a shape.";
-
 void SetWatchLabelsVisible(Game& game, bool visible) {
     for (Label* label : {&game.LabelRecording, &game.LabelFlips, &game.LabelRots, &game.Label3, &game.Label4,
                          &game.Label5})
@@ -66,8 +64,8 @@ bool ClockPaused(const Game& game) { return game.Menu_Pause.caption != "&Pause";
 
 void Game::Menu_Deal_Click() {
     if (!RestoringGame && shapes.NumShapes < kShapesForDeal) {
-        Message("The shape table holds " + std::to_string(shapes.NumShapes) +
-                    " shapes. A game needs at least 11: a starting figure and five cards for each side.",
+        Message("The shape table holds " + std::to_string(shapes.NumShapes) + " shapes. A game needs at least " +
+                    std::to_string(kShapesForDeal) + ": a starting figure and five cards for each side.",
                 Icon::Exclamation);
         return;
     }
@@ -105,7 +103,7 @@ void Game::Menu_Deal_Click() {
     ClearSelection(*this);
     Button_Undo.enabled = false;
     ShowHand(0, PlayerCardCount, PlayerHand, 'U');
-    Comment1.text = std::string(kSelectOrMatch);
+    Comment1.text = "Select a stick to move or match a shape.";
     if (RestoringGame) {
         Message(RestoreMessage, Icon::Information);
         RestoreMessage.clear();

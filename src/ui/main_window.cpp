@@ -36,7 +36,7 @@ FormMain::FormMain(Game& game, const Twips& twips) : game_(game), twips_(twips) 
     board_ = new BoardView(twips_, this);
     board_->setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
     board_->onMouseDown = [this](MouseButton button, float x, float y) {
-        Run([&] { game_.Form_MouseDown(button, x, y); });
+        Run([this, button, x, y] { game_.Form_MouseDown(button, x, y); });
     };
     setCentralWidget(board_);
     BuildControls();
@@ -52,6 +52,11 @@ QPoint FormMain::ToPixels(double x, double y) const { return {twips_.ToPixels(x)
 
 void FormMain::Run(const std::function<void()>& handler) {
     handler();
+    SyncFromGame();
+}
+
+void FormMain::Run(void (Game::*handler)()) {
+    (game_.*handler)();
     SyncFromGame();
 }
 
@@ -82,7 +87,7 @@ void FormMain::AddButton(const char* name, QRect r, Button Game::*state, void (G
     button->setGeometry(twips_.ToPixels(r.x(), r.y(), r.width(), r.height()));
     button->setAutoDefault(false);
     TagNo3D(button);
-    connect(button, &QPushButton::clicked, this, [this, click] { Run([&] { (game_.*click)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, click] { Run(click); });
     buttons_.push_back({state, button});
 }
 
@@ -118,7 +123,7 @@ void FormMain::BuildControls() {
 
     for (int i = 0; i < CardRowSize; ++i) {
         auto* card = new CardView(i, twips_, board_);
-        card->onClick = [this](int index) { Run([&] { game_.CARD_Click(index); }); };
+        card->onClick = [this](int index) { Run([this, index] { game_.CARD_Click(index); }); };
         cards_[static_cast<std::size_t>(i)] = card;
     }
 
@@ -137,7 +142,7 @@ QMenu* FormMain::AddMenu(const char* name, MenuItem Game::*state, void (Game::*o
     QMenu* menu = menuBar()->addMenu(ToQString((game_.*state).caption));
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    if (opening) connect(menu, &QMenu::aboutToShow, this, [this, opening] { Run([&] { (game_.*opening)(); }); });
+    if (opening) connect(menu, &QMenu::aboutToShow, this, [this, opening] { Run(opening); });
     menus_.push_back({state, menu});
     return menu;
 }
@@ -145,7 +150,7 @@ QMenu* FormMain::AddMenu(const char* name, MenuItem Game::*state, void (Game::*o
 void FormMain::AddMenuItem(QMenu* menu, const char* name, MenuItem Game::*state, void (Game::*click)()) {
     QAction* action = menu->addAction(ToQString((game_.*state).caption));
     action->setObjectName(QString::fromLatin1(name));
-    if (click) connect(action, &QAction::triggered, this, [this, click] { Run([&] { (game_.*click)(); }); });
+    if (click) connect(action, &QAction::triggered, this, [this, click] { Run(click); });
     menuItems_.push_back({state, action});
 }
 
@@ -185,7 +190,7 @@ void FormMain::BuildTimers() {
             // A tick that Qt delivers after the game disabled the timer is not the game's tick.
             const Timer& timer = game_.*state;
             if (!timer.enabled || timer.interval <= 0) return SyncFromGame();
-            Run([&] { (game_.*tick)(); });
+            Run(tick);
         });
     }
 }
@@ -265,7 +270,7 @@ void FormMain::CentreOnScreen() {
 void FormMain::closeEvent(QCloseEvent* event) {
     // The window closes only through Exit, which ends the program.
     event->ignore();
-    Run([&] { game_.Form_QueryUnload(); });
+    Run(&Game::Form_QueryUnload);
 }
 
 void FormMain::changeEvent(QEvent* event) {
@@ -273,7 +278,7 @@ void FormMain::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange) return;
     bool minimized = isMinimized();
     bool normal = (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
-    Run([&] { game_.Form_Resize(minimized, normal); });
+    Run([this, minimized, normal] { game_.Form_Resize(minimized, normal); });
     if (normal) CentreOnScreen();
 }
 

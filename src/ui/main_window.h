@@ -61,6 +61,7 @@ private:
     };
 
     void Run(const std::function<void()>& handler);
+    void Run(void (Game::*handler)());
     QLabel* AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, Label Game::*state);
     QWidget* AddPanel(const char* name, QRect twipsRect);
     void AddButton(const char* name, QRect twipsRect, Button Game::*state, void (Game::*click)());

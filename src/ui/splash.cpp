@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSvgWidget>
 
+#include "storage/settings.h"
 #include "ui/colour.h"
 #include "ui/look3d.h"
 #include "ui/main_window.h"
@@ -42,6 +43,7 @@ FormLogo::FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips
       frame1_(new QFrame(this)),
       labVersion_(nullptr) {
     setObjectName(QStringLiteral("FormLogo"));
+    setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<qsizetype>(AppTitle.size())));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(twips_.ToPixels(kWidth), twips_.ToPixels(kHeight));
     QPalette palette = this->palette();

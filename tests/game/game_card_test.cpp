@@ -62,6 +62,38 @@ TEST_F(CardPlay, NonMatchingCardTwiceGivesTwoBeepsAndTheSameMessage) {
     EXPECT_EQ(g.board.ToFigure(), DistinctShapes()[7]);
 }
 
+TEST_F(CardPlay, MatchingCardWithoutAMoveIsPlayedAndTheComputerAnswers) {
+    Game& g = d.game;
+    const Figure played = g.PlayerHand[1];
+    d.SetBoard(Shifted(played, 500, 500));
+    std::string commentDuringPlay;
+    d.host.onEvents = [&] {
+        if (commentDuringPlay.empty()) commentDuringPlay = g.Comment1.text;
+    };
+    g.CARD_Click(1);
+    EXPECT_EQ(commentDuringPlay, "Good work!");
+    EXPECT_EQ(g.ShapesMatched, 1);
+    EXPECT_EQ(g.PlayerCardCount, 4);
+    EXPECT_EQ(g.YourHandRemaining.text, " 4");
+    EXPECT_NE(g.PlayerHand[1], played);
+    EXPECT_GE(g.DiscardCount, 1);
+    EXPECT_EQ(d.host.beeps, 0);
+    EXPECT_TRUE(g.Menu_Save.enabled);
+    // The computer has played; the player's next turn has begun.
+    EXPECT_NE(g.Comment1.text, "Good work!");
+    EXPECT_FALSE(g.Button_Undo.enabled);
+    EXPECT_FALSE(g.Button_Pass.enabled);
+    EXPECT_TRUE(g.MayMoveStick);
+    EXPECT_EQ(g.SelectedStick, 0);
+    for (int i = 0; i < CardRowSize; ++i) {
+        const CardPicture& card = g.CARD[static_cast<std::size_t>(i)];
+        EXPECT_EQ(card.visible && card.enabled, i < 4) << i;
+        if (i < 4) {
+            EXPECT_EQ(card.background, kPlayerCardColour) << i;
+        }
+    }
+}
+
 TEST_F(CardPlay, HiddenOrFaceUpComputerCardsTakeNoClick) {
     Game& g = d.game;
     g.CARD_Click(7);  // beyond the hand

@@ -140,5 +140,53 @@ TEST(GameDeal, ElevenShapesDealWithOneInTheDeckCounter) {
     EXPECT_EQ(std::count(d.game.ShapeUsed.begin(), d.game.ShapeUsed.end(), true), 11);
 }
 
+TEST(GameDeal, RestoreModeKeepsTheLoadedGameAndAsksNothing) {
+    const std::vector<Figure> shapes = DistinctShapes();
+    GameDriver d(Options("30") + ShapesSection(shapes));
+    d.Start();
+    d.Deal();
+    Game& g = d.game;
+    for (int t = 0; t < 4; ++t) d.Tick();
+    g.ShapesMatched = 3;
+    // What a load leaves behind: hands, counts, used shapes and the board figure.
+    g.ClearDeal();
+    g.PlayerHand[0] = shapes[4];
+    g.PlayerHand[1] = shapes[5];
+    g.ComputerHand[0] = shapes[6];
+    g.PlayerCardCount = 2;
+    g.ComputerCardCount = 1;
+    g.DeckCount = 3;
+    g.DiscardCount = 6;
+    for (std::size_t i = 0; i < 10; ++i) g.ShapeUsed[i] = true;
+    d.SetBoard(shapes[9]);
+    g.RestoringGame = true;
+    g.RestoreMessage = "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.";
+    d.Deal();
+
+    ASSERT_EQ(d.host.messages.size(), 1u);
+    EXPECT_EQ(d.host.messages[0].text, "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.");
+    EXPECT_EQ(d.host.messages[0].icon, Icon::Information);
+    EXPECT_EQ(d.host.messages[0].buttons, Buttons::Ok);
+    EXPECT_EQ(g.RestoreMessage, "");
+    EXPECT_FALSE(g.RestoringGame);
+    EXPECT_EQ(g.board.ToFigure(), shapes[9]);
+    EXPECT_EQ(g.PlayerHand[1], shapes[5]);
+    EXPECT_EQ(g.CardsRemaining.text, " 3");
+    EXPECT_EQ(g.YourHandRemaining.text, " 2");
+    EXPECT_EQ(g.MyHandRemaining.text, " 1");
+    EXPECT_EQ(g.Discards.text, " 6");
+    EXPECT_TRUE(g.CARD[1].visible);
+    EXPECT_FALSE(g.CARD[2].visible);
+    EXPECT_EQ(std::count(g.ShapeUsed.begin(), g.ShapeUsed.end(), true), 10);
+    EXPECT_EQ(g.ShapesMatched, 0);
+    EXPECT_EQ(g.ElapsedSeconds, 0);
+    EXPECT_EQ(g.Comment1.text, "Select a stick to move or match a shape.");
+    EXPECT_TRUE(g.GameInProgress);
+    EXPECT_TRUE(g.MayMoveStick);
+    EXPECT_EQ(g.TimeBox.text, "00:00:00");
+    d.Tick();
+    EXPECT_EQ(g.TimeBox.text, "00:00:01");
+}
+
 }  // namespace
 }  // namespace zendrix::game_test
