@@ -6,19 +6,9 @@
 #include "game/game.h"
 #include "storage/number.h"
 #include "storage/settings.h"
+#include "storage/text.h"
 
 namespace zendrix {
-
-namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 TimerDialog::TimerDialog(Game& game) : game_(game) {
     SpinValue = static_cast<int16_t>(std::clamp<int32_t>(game_.TimeLimit, 0, kLongestTimeLimit));
@@ -38,7 +28,7 @@ void TimerDialog::Spin1_SpinUp() {
 void TimerDialog::ShowSpinValue() { TimerText = std::to_string(SpinValue); }
 
 bool TimerDialog::ButtonOK_Click() {
-    const std::string_view text = TrimBlanks(TimerText);
+    const std::string_view text = Trim(TimerText);
     const int64_t value = RoundNumber(ReadNumber(text), std::numeric_limits<int32_t>::min(),
                                       std::numeric_limits<int32_t>::max());
     if (value < 0 || value > kLongestTimeLimit) {

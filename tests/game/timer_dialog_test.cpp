@@ -2,28 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "game/game.h"
-#include "game/scripted_host.h"
+#include "game_driver.h"
 
 namespace zendrix {
 namespace {
 
 class TimerDialogTest : public testing::Test {
 protected:
-    TimerDialogTest() {
-        std::ofstream(file_) << "[Zendrix]\nTimer=30\n";
-    }
-    ~TimerDialogTest() override { std::filesystem::remove(file_); }
-
     std::string FileText() const {
-        std::ifstream in(file_);
+        std::ifstream in(driver_.file.Path());
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
@@ -35,12 +27,10 @@ protected:
         game_.TimeOutLabel.text = "before";
     }
 
-    std::filesystem::path file_ = std::filesystem::temp_directory_path() /
-                                  ("zendrix_timer_" + std::to_string(::getpid()) + "_" +
-                                   testing::UnitTest::GetInstance()->current_test_info()->name() + ".INI");
-    Profile profile_{file_};
-    ScriptedHost host_;
-    Game game_{host_, profile_};
+    game_test::GameDriver driver_{game_test::Options("30")};
+    Game& game_ = driver_.game;
+    Profile& profile_ = driver_.profile;
+    ScriptedHost& host_ = driver_.host;
 };
 
 TEST_F(TimerDialogTest, LoadShowsTheCurrentLimit) {
