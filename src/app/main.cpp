@@ -2,17 +2,35 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QIcon>
+#include <QStandardPaths>
+#include <QTimer>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 #include "game/game.h"
 #include "storage/profile.h"
 #include "storage/settings.h"
+#include "storage/settings_paths.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 #include "ui/splash.h"
+
+namespace {
+
+// Quits once the window it watches is shown: proof that an installation starts.
+class QuitWhenShown : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     using namespace zendrix;
@@ -25,26 +43,42 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     QCommandLineOption settingsOption(QStringLiteral("settings"), QStringLiteral("Use FILE as the settings file."),
                                       QStringLiteral("FILE"));
+    QCommandLineOption quitOption(QStringLiteral("quit-after-startup"),
+                                  QStringLiteral("Start up, print messages instead of showing them, and quit once the "
+                                                 "main window is shown; exit status 1 when the start-up failed."));
     parser.addOption(settingsOption);
+    parser.addOption(quitOption);
     parser.addHelpOption();
     parser.process(app);
 
-    std::filesystem::path program = QCoreApplication::applicationFilePath().toStdString();
-    std::filesystem::path settings =
-        parser.isSet(settingsOption) ? std::filesystem::path(parser.value(settingsOption).toStdString()) : IniFileName(program);
-
-    Profile profile(settings);
+    const SettingsPaths paths = LocateSettings(
+        {QCoreApplication::applicationFilePath().toStdString(), ZENDRIX_DATA_DIR,
+         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
+         parser.value(settingsOption).toStdString()});
+    Profile profile(paths.settings);
+    const Profile shapeProfile(paths.shapes);
     ui::QtHost host;
-    host.SetHelpFile(FileBesideProgram(program, ".HLP"));
-    Game game(host, profile);
+    host.SetHelpFile(paths.help);
+    Game game(host, profile, shapeProfile);
     ui::RegisterDialogs(host, game);
+
+    const bool quitAfterStartup = parser.isSet(quitOption);
+    QuitWhenShown quitWhenShown;
+    if (quitAfterStartup) {
+        host.SetMessageHandler([](std::string_view text, Icon, Buttons, std::string_view) {
+            std::cerr << text << '\n';
+            return Answer::Ok;
+        });
+    }
 
     std::unique_ptr<ui::FormMain> mainWindow;
     ui::FormLogo splash(game, [&]() -> ui::FormMain& {
         mainWindow = std::make_unique<ui::FormMain>(game);
+        if (quitAfterStartup) mainWindow->installEventFilter(&quitWhenShown);
         host.SetWindow(mainWindow.get());
         return *mainWindow;
     });
     splash.Load();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return quitAfterStartup && !game.WindowShown ? 1 : status;
 }

@@ -127,7 +127,7 @@ bool StartUp(Game& game) {
     game.board.FigureSignatures = kFigureSignatures;
     game.board.HitStick = 0;
 
-    game.shapes = LoadShapeTable(game.profile);
+    game.shapes = LoadShapeTable(game.shapeProfile);
     if (game.shapes.NumShapes < 1) {
         game.Message("Cannot continue. Shape table is invalid", Icon::Stop);
         game.host.EndProgram();
@@ -153,7 +153,10 @@ bool StartUp(Game& game) {
 
 }  // namespace
 
-Game::Game(Host& gameHost, Profile& gameProfile) : host(gameHost), profile(gameProfile) {
+Game::Game(Host& gameHost, Profile& gameProfile) : Game(gameHost, gameProfile, gameProfile) {}
+
+Game::Game(Host& gameHost, Profile& gameProfile, const Profile& gameShapeProfile)
+    : host(gameHost), profile(gameProfile), shapeProfile(gameShapeProfile) {
     LayOutControls(*this);
     board.UpdateStickHitBoxes();
 }

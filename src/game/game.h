@@ -23,9 +23,13 @@ std::string ClockText(int32_t seconds);
 class Game {
 public:
     Game(Host& host, Profile& profile);
+    // The shapes from another file than the rest: an installed game's shipped file, while the
+    // options, the saved game and the scores live in the user's copy.
+    Game(Host& host, Profile& profile, const Profile& shapeProfile);
 
     Host& host;
     Profile& profile;
+    const Profile& shapeProfile;
 
     // ---- Start-up -------------------------------------------------------------------------
     bool StartupDeferred = false;

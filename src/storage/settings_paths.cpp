@@ -1,5 +1,6 @@
 #include "storage/settings_paths.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <string_view>
@@ -35,11 +36,12 @@ bool MakeUserCopy(const fs::path& shipped, const fs::path& copy) {
 
 }  // namespace
 
+// The effective user's rights, which are the ones the writes will meet.
 bool CanWriteFile(const fs::path& file) {
     std::error_code error;
     fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (::access(directory.c_str(), W_OK) != 0) return false;
-    return !fs::exists(file, error) || ::access(file.c_str(), W_OK) == 0;
+    if (::faccessat(AT_FDCWD, directory.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    return !fs::exists(file, error) || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 SettingsPaths LocateSettings(const SettingsSearch& search, const std::function<bool(const fs::path&)>& canWrite) {

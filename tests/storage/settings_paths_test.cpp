@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "storage/scratch_dir.h"
+
 namespace zendrix {
 namespace {
 
@@ -123,8 +125,21 @@ TEST_F(SettingsPathsTest, MissingShippedFileLeavesTheShapesMissingEvenWithAUserC
     EXPECT_EQ(paths.shapes, Beside("zendrix.INI"));
 }
 
-TEST_F(SettingsPathsTest, CanWriteFileNeedsItsDirectory) {
-    EXPECT_TRUE(CanWriteFile(root / "usr/bin/new.INI"));
+TEST_F(SettingsPathsTest, CanWriteFileNeedsTheFileAndItsDirectory) {
+    const fs::path open = root / "open";
+    fs::create_directories(open);
+    fs::permissions(open, fs::perms::all);
+    WriteText(open / "shared.INI", "");
+    fs::permissions(open / "shared.INI", fs::perms::all);
+    WriteText(open / "locked.INI", "");
+    fs::permissions(open / "locked.INI", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    WriteText(Beside("zendrix.INI"), "");
+    fs::permissions(Beside("zendrix.INI"), fs::perms::all);
+    AsOrdinaryUser user;
+    EXPECT_TRUE(CanWriteFile(open / "new.INI"));
+    EXPECT_TRUE(CanWriteFile(open / "shared.INI"));
+    EXPECT_FALSE(CanWriteFile(open / "locked.INI"));
+    EXPECT_FALSE(CanWriteFile(Beside("zendrix.INI")));  // its directory is not ours
     EXPECT_FALSE(CanWriteFile(root / "no such directory/new.INI"));
 }
 

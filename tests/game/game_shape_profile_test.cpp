@@ -1,0 +1,58 @@
+// An installed game reads its shapes from the shipped file and everything else from the user's
+// copy of it.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/game.h"
+#include "game/scripted_host.h"
+#include "game_driver.h"
+#include "storage/profile.h"
+
+namespace zendrix::game_test {
+namespace {
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+TEST(GameShapeProfile, ShapesFromTheShippedFileOptionsAndWritesInTheUsersCopy) {
+    TempIni shipped(Options("0", "YES", "No") + ShapesSection(DistinctShapes()));
+    TempIni user(Options("90", "NO", "No") + ShapesSection(ChainShapes(20)));
+    const std::string shippedText = Contents(shipped.Path());
+    ScriptedHost host;
+    Profile settings(user.Path());
+    const Profile shapes(shipped.Path());
+    Game game(host, settings, shapes);
+    game.Timer3_Timer();
+
+    ASSERT_TRUE(game.WindowShown);
+    EXPECT_EQ(game.shapes.NumShapes, 12);
+    EXPECT_EQ(game.shapes.Shapes[0], DistinctShapes()[0]);
+    EXPECT_EQ(game.TimeLimit, 90);
+    EXPECT_FALSE(game.Menu_Confirm.checked);
+    game.Menu_Watch_Click();
+    EXPECT_EQ(settings.Read("Zendrix", "Watch", 20), "Yes");
+    EXPECT_EQ(Contents(shipped.Path()), shippedText);
+}
+
+TEST(GameShapeProfile, ShippedFileWithoutShapesEndsTheProgramWhateverTheCopyHolds) {
+    TempIni shipped(Options());
+    TempIni user(Options() + ShapesSection(DistinctShapes()));
+    ScriptedHost host;
+    Profile settings(user.Path());
+    const Profile shapes(shipped.Path());
+    Game game(host, settings, shapes);
+    game.Timer3_Timer();
+
+    EXPECT_FALSE(game.WindowShown);
+    EXPECT_TRUE(host.ended);
+    EXPECT_EQ(host.LastMessage(), "Cannot continue. Shape table is invalid");
+}
+
+}  // namespace
+}  // namespace zendrix::game_test
