@@ -37,17 +37,6 @@ std::string_view TauntFor(int cards) {
     return "Have you ever heard of computer suicide?";
 }
 
-std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-// "00:00:00"
-std::string ClockText(int seconds) {
-    const int hours = seconds / 3600;
-    const int minutes = (seconds - hours * 3600) / 60;
-    return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds % 60);
-}
-
 // The controls the player could use to act during the computer's turn. PASS stays disabled
 // afterwards until the player moves a stick; the card row comes back with the player's hand.
 void EnableTurnControls(Game& game, bool enabled) {
@@ -64,34 +53,24 @@ void ShowWatchLabels(Game& game, bool visible) {
     }
 }
 
-// The play clock stops for the computer's turn, and with it the board, which takes clicks only
-// while Timer1 runs; in an untimed game Timer1 does nothing else, so it is stopped directly.
-// A clock the player has paused stays paused: toggling it would start it. Returns whether the
-// clock ran.
+// The board takes clicks only while Timer1 runs. PauseClock stops it in a timed game, also when
+// the player had paused; an untimed game's Timer1 does nothing but keep the board live, so it is
+// stopped here for the turn. Returns whether the board was live.
 bool StopClockForTurn(Game& game) {
-    if (game.TimeLimit == 0) {
-        const bool ran = game.Timer1.enabled;
-        game.Timer1.enabled = false;
-        return ran;
-    }
-    if (game.Menu_Pause.caption != "&Pause") return false;
-    game.TogglePause();
-    return true;
+    const bool boardWasLive = game.Timer1.enabled;
+    game.PauseClock();
+    game.Timer1.enabled = false;
+    return boardWasLive;
 }
 
-// The player's next play starts at zero; a paused clock stays paused and starts from zero
-// when the player resumes it.
-void RestartClockAfterTurn(Game& game, bool ran) {
+// The player's next play starts at zero.
+void RestartClockAfterTurn(Game& game, bool boardWasLive) {
     if (game.TimeLimit == 0) {
-        game.Timer1.enabled = ran;
+        game.Timer1.enabled = boardWasLive;
         return;
     }
-    if (!ran) {
-        game.PlayElapsed = 0;
-        return;
-    }
-    game.TogglePause();
-    game.PlayStart = game.WholeSeconds();
+    game.ResumeClock();
+    game.StartNewPlay();
 }
 
 bool HasRepeatedRow(const Figure& figure) {
@@ -151,7 +130,6 @@ void Game::ComputerTurn() {
     PlacementsTried = 0;
     search.RotationsTried = 0;
     search.FlipsTried = 0;
-    FallbackStick = -1;
     MousePointer = Pointer::Hourglass;
     ComputerWon = false;
 
@@ -161,7 +139,7 @@ void Game::ComputerTurn() {
     Comment1.text = "Hmmm... I'm thinking.";
     host.Repaint();
     // After the comment: a timed game's caption then reads " - Thinking...".
-    const bool clockRan = StopClockForTurn(*this);
+    const bool boardWasLive = StopClockForTurn(*this);
     host.LetEventsRun();
 
     SavedTimeText = TimeBox.text;
@@ -182,7 +160,7 @@ void Game::ComputerTurn() {
     }
 
     TimeBox.text = SavedTimeText;
-    RestartClockAfterTurn(*this, clockRan);
+    RestartClockAfterTurn(*this, boardWasLive);
     for (CardPicture& card : CARD) {
         if (card.content == CardContent::CardBack) card.content = CardContent::Nothing;
     }
@@ -193,6 +171,7 @@ void Game::ComputerTurn() {
 }
 
 void Game::FindComputerMove() {
+    FallbackStick = -1;
     LastMoveFigures[0] = board.ToFigure();
     WorkFigure = LastMoveFigures[0];
     search.TrialFigure = WorkFigure;
@@ -266,8 +245,7 @@ void Game::ScanPlacements(int stick, int dx, int dy, const Bounds& box) {
         line.X2 = x2;
         line.Y1 = y1;
         line.Y2 = y2;
-        search.TrialFigure[stick] = {static_cast<int16_t>(x1), static_cast<int16_t>(x2), static_cast<int16_t>(y1),
-                                     static_cast<int16_t>(y2)};
+        search.TrialFigure[stick] = {ToCoordinate(x1), ToCoordinate(x2), ToCoordinate(y1), ToCoordinate(y2)};
         if (WatchComputer) {
             line.colour = kRed;
             LabelRecording.text = std::to_string(PlacementsTried);

@@ -148,7 +148,6 @@ bool StartUp(Game& game) {
     SetSticksVisible(game.board, true);
     game.CheckSavedGame();
     game.Timer2 = {100, true};
-    game.PromptShown = true;
     return true;
 }
 
@@ -176,6 +175,7 @@ void Game::Timer3_Timer() {
 
 // The window prints "Click on Game/Deal to start the game" while PromptShown is set: 12-point
 // bold, centred in the strip right of the board and halfway down, which needs the font's metrics.
+// The first deal clears it.
 void Game::ShowDealPrompt() {
     Comment1.text = "Deal the cards when ready.";
     PromptShown = true;

@@ -99,7 +99,7 @@ public:
     // The computer's turn stops the clock of a timed game with PauseClock, whether or not the
     // player had paused it, and hands back with ResumeClock and StartNewPlay.
     void PauseClock();   // idempotent; caption " - Thinking..." while Comment1 begins with "Hmmm"
-    void ResumeClock();  // a paused timed game's clock goes on from PlayElapsed; else nothing
+    void ResumeClock();  // the paused clock of a timed game in progress goes on from PlayElapsed
     void Menu_Pause_Click() { TogglePause(); }
     void PlayerWins();
     void ComputerWins();

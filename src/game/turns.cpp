@@ -12,8 +12,6 @@ namespace {
 // A starting figure and five cards for each side, all of different shapes.
 constexpr int kShapesForDeal = 11;
 
-constexpr std::string_view kSelectOrMatch = "Select a stick to move or match a shape.";
-
 void SetWatchLabelsVisible(Game& game, bool visible) {
     for (Label* label : {&game.LabelRecording, &game.LabelFlips, &game.LabelRots, &game.Label3, &game.Label4,
                          &game.Label5})
@@ -54,14 +52,20 @@ void StartBanner(Game& game) {
     game.Timer4 = {150, true};
 }
 
+// Lets pending events run; a deal among them ends the banner before it paints over the new hand.
+bool BannerGoesOn(Game& game) {
+    game.host.LetEventsRun();
+    return game.Winner != 0;
+}
+
 bool ClockPaused(const Game& game) { return game.Menu_Pause.caption != "&Pause"; }
 
 }  // namespace
 
 void Game::Menu_Deal_Click() {
     if (!RestoringGame && shapes.NumShapes < kShapesForDeal) {
-        Message("The shape table holds " + std::to_string(shapes.NumShapes) +
-                    " shapes. A game needs at least 11: a starting figure and five cards for each side.",
+        Message("The shape table holds " + std::to_string(shapes.NumShapes) + " shapes. A game needs at least " +
+                    std::to_string(kShapesForDeal) + ": a starting figure and five cards for each side.",
                 Icon::Exclamation);
         return;
     }
@@ -99,7 +103,7 @@ void Game::Menu_Deal_Click() {
     ClearSelection(*this);
     Button_Undo.enabled = false;
     ShowHand(0, PlayerCardCount, PlayerHand, 'U');
-    Comment1.text = std::string(kSelectOrMatch);
+    Comment1.text = "Select a stick to move or match a shape.";
     if (RestoringGame) {
         Message(RestoreMessage, Icon::Information);
         RestoreMessage.clear();
@@ -157,7 +161,8 @@ void Game::PauseClock() {
 }
 
 void Game::ResumeClock() {
-    if (TimeLimit == 0 || !ClockPaused(*this)) return;
+    // A finished game keeps its clock frozen.
+    if (TimeLimit == 0 || !ClockPaused(*this) || !GameInProgress) return;
     PlayStart = WholeSeconds() - PlayElapsed;
     Timer1.enabled = true;
     Caption = std::string(AppTitle);
@@ -226,12 +231,11 @@ void Game::ShowWinBanner(int winner) {
         card.content = CardContent::Nothing;
         card.visible = true;
         card.enabled = false;  // a banner letter is not a card to play
-        host.LetEventsRun();
+        if (!BannerGoesOn(*this)) return;
         card.fontSize = 30;
         card.letter = WinBanner[i];
         card.content = CardContent::Letter;
-        host.LetEventsRun();
-        if (Winner == 0) return;
+        if (!BannerGoesOn(*this)) return;
     }
     if (BannerPhase == 0) {
         BannerBack = 15;
@@ -246,7 +250,7 @@ void Game::ShowWinBanner(int winner) {
 
 void Game::Timer4_Timer() {
     if (Winner == 0) return;
-    host.LetEventsRun();
+    if (!BannerGoesOn(*this)) return;
     ShowWinBanner(Winner);
     host.LetEventsRun();
     ShowNextShape();

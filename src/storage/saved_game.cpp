@@ -1,0 +1,141 @@
+#include "storage/saved_game.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "storage/number.h"
+
+namespace zendrix {
+
+namespace {
+
+constexpr int16_t kLargestCount = kHandCapacity;
+constexpr int kLargestShapeIndex = kShapeTableRows - 1;
+
+std::string Digits(int value, int width) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*d", width, value);
+    return text;
+}
+
+std::string CardKey(char side, int number) { return side + Digits(number, 3); }
+
+bool IsCount(int value) { return value >= 0 && value <= kLargestCount; }
+
+std::string UsedShapesText(const std::array<bool, kShapeTableRows>& used) {
+    std::string text;
+    for (int i = 0; i < kShapeTableRows; ++i) {
+        if (used[i]) text += Digits(i, 2);
+    }
+    return text;
+}
+
+// The reads of a load: every key must be there with a value.
+class SavedGameReader {
+public:
+    explicit SavedGameReader(const Profile& profile) : profile_(profile) {
+        request_.IniSection = std::string(kSavedGameSection);
+    }
+
+    bool Value(std::string_view key, std::string& value) {
+        request_.IniKey = std::string(key);
+        request_.ReadIniValue(profile_);
+        value = request_.IniValue;
+        return request_.IniFound;
+    }
+
+    bool UsedShapes(std::array<bool, kShapeTableRows>& used) {
+        std::string text;
+        if (!Value("USED", text)) return false;
+        for (std::size_t at = 0; at < text.size(); at += 2) {
+            const int16_t index = ReadInt16(std::string_view(text).substr(at, 2));
+            if (index < 0 || index > kLargestShapeIndex) return false;
+            used[index] = true;
+        }
+        return true;
+    }
+
+    bool Count(std::string_view key, int16_t& count) {
+        std::string text;
+        if (!Value(key, text)) return false;
+        const int16_t read = ReadInt16(std::string_view(text).substr(0, 2));
+        if (!IsCount(read)) return false;
+        count = read;
+        return true;
+    }
+
+    bool Record(std::string_view key, Figure& figure) {
+        std::string text;
+        if (!Value(key, text) || text.size() < kRecordLength) return false;
+        figure = ReadFigureRecord(text);
+        return true;
+    }
+
+    bool Cards(char side, int16_t count, Hand& hand) {
+        for (int i = 1; i <= count; ++i) {
+            if (!Record(CardKey(side, i), hand[i - 1])) return false;
+        }
+        return true;
+    }
+
+    bool Prefix(std::string_view key, std::size_t length, std::string& text) {
+        if (!Value(key, text)) return false;
+        text.resize(std::min(text.size(), length));
+        return true;
+    }
+
+private:
+    const Profile& profile_;
+    IniRequest request_;
+};
+
+}  // namespace
+
+std::string SaveDateText(const LocalTime& when) {
+    return Digits(when.month, 2) + "-" + Digits(when.day, 2) + "-" + Digits(when.year, 4);
+}
+
+std::string SaveTimeText(const LocalTime& when) {
+    return Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + ":" + Digits(when.second, 2);
+}
+
+bool WriteSavedGame(Profile& profile, const SavedGame& game) {
+    if (!IsCount(game.PlayerCardCount) || !IsCount(game.ComputerCardCount) || !IsCount(game.DiscardCount) ||
+        !IsCount(game.DeckCount)) {
+        return false;
+    }
+    ProfileKeys keys{{"SDAT", game.DateText}, {"STIM", game.TimeText}};
+    for (int i = 1; i <= game.PlayerCardCount; ++i) {
+        keys.emplace_back(CardKey('U', i), WriteFigureRecord(game.PlayerHand[i - 1]));
+    }
+    for (int i = 1; i <= game.ComputerCardCount; ++i) {
+        keys.emplace_back(CardKey('C', i), WriteFigureRecord(game.ComputerHand[i - 1]));
+    }
+    keys.emplace_back("CSHP", WriteFigureRecord(game.BoardFigure));
+    keys.emplace_back("USED", UsedShapesText(game.ShapeUsed));
+    keys.emplace_back("DCNT", Digits(game.DiscardCount, 2));
+    keys.emplace_back("ACNT", Digits(game.DeckCount, 2));
+    keys.emplace_back("UCNT", Digits(game.PlayerCardCount, 2));
+    keys.emplace_back("CCNT", Digits(game.ComputerCardCount, 2));
+    // One replacement of the file: the old section goes only when the new one is in place.
+    return profile.ReplaceSection(kSavedGameSection, keys);
+}
+
+bool ReadSavedGame(const Profile& profile, SavedGame& game) {
+    game = SavedGame{};
+    SavedGameReader read(profile);
+    return read.UsedShapes(game.ShapeUsed) && read.Count("DCNT", game.DiscardCount) &&
+           read.Count("ACNT", game.DeckCount) && read.Count("UCNT", game.PlayerCardCount) &&
+           read.Count("CCNT", game.ComputerCardCount) && read.Cards('U', game.PlayerCardCount, game.PlayerHand) &&
+           read.Cards('C', game.ComputerCardCount, game.ComputerHand) && read.Record("CSHP", game.BoardFigure) &&
+           read.Prefix("SDAT", 10, game.DateText) && read.Prefix("STIM", 5, game.TimeText);
+}
+
+bool HasSavedGame(const Profile& profile) { return !profile.Read(kSavedGameSection, "CSHP", 120).empty(); }
+
+std::string RestoreMessageText(std::string_view date, std::string_view time) {
+    return "The game from " + std::string(date) + " at " + std::string(time) + "\r\n" +
+           "has been successfully restored.";
+}
+
+}  // namespace zendrix

@@ -1,0 +1,54 @@
+#pragma once
+// The one saved game, kept in the section "Saved Game" of the settings file: both hands, the
+// figure on the board, the shapes that have left the deck, the four card counters and when it
+// was saved. The Game's Save and Load handlers decide when; this is what is stored and how.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/figure.h"
+#include "game/host.h"
+#include "game/shapes.h"
+#include "storage/profile.h"
+
+namespace zendrix {
+
+inline constexpr std::string_view kSavedGameSection = "Saved Game";
+
+struct SavedGame {
+    Hand PlayerHand{};  // the first PlayerCardCount cards count, in hand order
+    Hand ComputerHand{};
+    int16_t PlayerCardCount = 0;
+    int16_t ComputerCardCount = 0;
+    Figure BoardFigure{};  // Stick(0) to Stick(4)
+    std::array<bool, kShapeTableRows> ShapeUsed{};
+    int16_t DiscardCount = 0;
+    int16_t DeckCount = 0;
+    std::string DateText;  // "mm-dd-yyyy"
+    std::string TimeText;  // "hh:mm:ss" to write; a read gives its first five characters, "hh:mm"
+};
+
+// The texts a save stores as "SDAT" and "STIM".
+std::string SaveDateText(const LocalTime& when);  // mm-dd-yyyy
+std::string SaveTimeText(const LocalTime& when);  // hh:mm:ss
+
+// Replaces the whole section in one write: SDAT, STIM, U001.., C001.., CSHP, USED, DCNT, ACNT,
+// UCNT, CCNT. False (and the previous saved game and the rest of the file as they were) when the
+// file could not be written or a counter lies outside 0 to 56.
+bool WriteSavedGame(Profile& profile, const SavedGame& game);
+
+// Reads USED, DCNT, ACNT, UCNT, CCNT, the cards, CSHP, SDAT and STIM in this order into a fresh
+// SavedGame. False at the first key that is missing or empty, and as well at a counter outside
+// 0 to 56, a USED index outside 0 to 55 or a card or CSHP record shorter than its 20 fields;
+// `game` then holds what was read before.
+bool ReadSavedGame(const Profile& profile, SavedGame& game);
+
+// A saved game exists when "CSHP" reads non-empty with capacity 120.
+bool HasSavedGame(const Profile& profile);
+
+// "The game from 03-07-1996 at 14:05" CR LF "has been successfully restored."
+std::string RestoreMessageText(std::string_view date, std::string_view time);
+
+}  // namespace zendrix

@@ -1,0 +1,73 @@
+#pragma once
+// The top-ten list of the player's wins, kept in the section "Scores" as Score01 to Score10.
+//
+// A stored record is the elapsed seconds (six digits), the shapes matched (five digits), the
+// date entered (yymmdd) and one to three initials: 00025400012960307JD. The ranking list holds
+// the same texts with the shapes field replaced by 9999 - shapes, so that plain ascending text
+// order ranks fewer seconds first, then more shapes, then the earlier date, then the initials.
+//
+// Seconds beyond six digits are held at 999999 and shapes beyond 9999 at 9999 (negative values
+// of either at 0), so every field keeps its width and the text order still ranks the list.
+// Damaged records are read as far as their digits go: odd values, never a failure.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/host.h"
+#include "storage/profile.h"
+
+namespace zendrix {
+
+inline constexpr std::string_view kScoresSection = "Scores";
+inline constexpr int kTopTen = 10;
+
+std::string ScoreKey(int rank);  // "Score01" for rank 1
+
+// The one conversion between the two forms, used both ways.
+std::string ScoreListForm(std::string_view record);
+std::string ScoreRecordForm(std::string_view listEntry);
+
+// Score01, Score02, ... read with capacity 60 up to the first absent or empty key, in list form
+// and in ascending text order.
+std::vector<std::string> LoadScoreList(const Profile& profile);
+
+// Fewer than ten entries always qualify; a full list only when some entry has at least as many
+// seconds and at most as many shapes.
+bool CheckQualifies(const std::vector<std::string>& list, int32_t elapsedSeconds, int32_t shapesMatched);
+
+// The typed initials upper-cased, blanks trimmed, at most three characters (the box's limit).
+std::string ScoreInitials(std::string_view typed);
+
+// A new list entry: seconds, 9999 - shapes, today as yymmdd, the initials as given.
+std::string ScoreEntry(int32_t elapsedSeconds, int32_t shapesMatched, const LocalTime& today,
+                       std::string_view initials);
+
+enum class RecordResult {
+    NothingToRecord,  // the initials were empty after trimming: list and file untouched
+    Recorded,
+    WriteFailed,      // the list holds the entry; the file was left as it was
+};
+
+// Adds the entry for the typed initials to the list in rank order and writes the first ten to
+// Score01.. in one replacement of the file; keys above the list's length are not touched, so an
+// eleventh entry simply drops out.
+RecordResult RecordScore(Profile& profile, std::vector<std::string>& list, int32_t elapsedSeconds,
+                         int32_t shapesMatched, const LocalTime& today, std::string_view typedInitials);
+
+// "Sorry.  Your score of 254 seconds and 12 matches doesn't qualify for entry into the sacred list."
+std::string SorryText(int32_t elapsedSeconds, int32_t shapesMatched);
+
+// One printed row of the table.
+struct ScoreRow {
+    std::string Initials;  // positions 18 to 20
+    std::string Seconds;   // "###,##0"
+    std::string Shapes;    // "##,##0", 9999 minus the list's shapes field
+    std::string Date;      // mm-dd-yy
+};
+
+ScoreRow ScoreRowOf(std::string_view listEntry);
+std::vector<ScoreRow> ScoreRows(const std::vector<std::string>& list);  // the first ten
+
+}  // namespace zendrix

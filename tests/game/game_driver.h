@@ -1,0 +1,159 @@
+#pragma once
+// Drives a Game through its handlers with the scripted host and a settings file of its own.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/scripted_host.h"
+#include "storage/profile.h"
+
+namespace zendrix::game_test {
+
+// A settings file in the temporary directory, removed again at the end of the test.
+class TempIni {
+public:
+    explicit TempIni(const std::string& content) {
+        static int serial = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("zendrix_game_" + std::to_string(::getpid()) + "_" + std::to_string(++serial) + ".INI");
+        std::ofstream(path_) << content;
+    }
+    ~TempIni() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    TempIni(const TempIni&) = delete;
+    TempIni& operator=(const TempIni&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Sticks given in grid cells (x1, x2, y1, y2), placed with their cell (0, 0) at (left, top).
+inline Figure Cells(std::initializer_list<std::array<int, 4>> rows, int left = 1000, int top = 1000) {
+    Figure figure{};
+    std::size_t r = 0;
+    for (const auto& row : rows) {
+        figure[r][X1] = static_cast<int16_t>(left + row[0] * kGridStep);
+        figure[r][X2] = static_cast<int16_t>(left + row[1] * kGridStep);
+        figure[r][Y1] = static_cast<int16_t>(top + row[2] * kGridStep);
+        figure[r][Y2] = static_cast<int16_t>(top + row[3] * kGridStep);
+        ++r;
+    }
+    return figure;
+}
+
+inline Figure Shifted(Figure figure, int dx, int dy) {
+    for (FigureRow& row : figure) {
+        row[X1] = static_cast<int16_t>(row[X1] + dx);
+        row[X2] = static_cast<int16_t>(row[X2] + dx);
+        row[Y1] = static_cast<int16_t>(row[Y1] + dy);
+        row[Y2] = static_cast<int16_t>(row[Y2] + dy);
+    }
+    return figure;
+}
+
+// Twelve connected figures, no two of them the same shape in any orientation.
+inline std::vector<Figure> DistinctShapes() {
+    return {
+        Cells({{0, 1, 0, 0}, {1, 2, 0, 0}, {2, 3, 0, 0}, {3, 4, 0, 0}, {4, 5, 0, 0}}),  // straight
+        Cells({{0, 1, 0, 0}, {1, 2, 0, 0}, {2, 3, 0, 0}, {3, 4, 0, 0}, {4, 4, 0, 1}}),  // long L
+        Cells({{0, 1, 0, 0}, {1, 1, 0, 1}, {1, 2, 1, 1}, {2, 2, 1, 2}, {2, 3, 2, 2}}),  // staircase
+        Cells({{0, 1, 0, 0}, {0, 0, 0, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 2, 1, 1}}),  // square and tail
+        Cells({{0, 1, 0, 0}, {1, 2, 0, 0}, {2, 3, 0, 0}, {3, 4, 0, 0}, {2, 2, 0, 1}}),  // T on a long bar
+        Cells({{0, 1, 1, 1}, {1, 2, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 2}, {2, 3, 1, 1}}),  // cross, one long arm
+        Cells({{0, 0, 1, 2}, {0, 1, 2, 2}, {1, 2, 2, 2}, {2, 2, 1, 2}, {2, 2, 0, 1}}),  // J-hook
+        Cells({{0, 1, 0, 0}, {1, 1, 0, 1}, {1, 2, 1, 1}, {2, 3, 1, 1}, {3, 4, 1, 1}}),  // step
+        Cells({{0, 1, 0, 0}, {1, 2, 0, 0}, {2, 3, 0, 0}, {1, 1, 0, 1}, {2, 2, 0, 1}}),  // two T joints
+        Cells({{0, 0, 0, 1}, {0, 1, 0, 0}, {1, 2, 0, 0}, {2, 3, 0, 0}, {3, 3, 0, 1}}),  // wide U
+        Cells({{0, 1, 0, 0}, {1, 2, 0, 0}, {1, 1, 0, 1}, {1, 1, 1, 2}, {1, 2, 2, 2}}),  // T with a foot
+        Cells({{0, 0, 0, 1}, {0, 0, 1, 2}, {0, 1, 2, 2}, {1, 2, 2, 2}, {2, 3, 2, 2}}),  // big L
+    };
+}
+
+// Translates of one chain, each at its own place, so that every shape is told apart by its figure.
+inline std::vector<Figure> ChainShapes(int count) {
+    std::vector<Figure> shapes;
+    const Figure chain = Cells({{0, 1, 0, 0}, {1, 2, 0, 0}, {2, 2, 0, 1}, {2, 3, 1, 1}, {3, 4, 1, 1}}, 0, 0);
+    for (int i = 0; i < count; ++i) shapes.push_back(Shifted(chain, (i % 6) * kGridStep, (i / 6) * kGridStep));
+    return shapes;
+}
+
+inline std::string FigureRecord(const Figure& figure) {
+    std::string record;
+    for (std::size_t r = 0; r < kSticks; ++r) {
+        if (r > 0) record += ',';
+        for (int16_t value : figure[r]) {
+            char field[8];
+            std::snprintf(field, sizeof field, "%04d", static_cast<int>(value));
+            record += field;
+        }
+    }
+    return record;
+}
+
+inline std::string ShapesSection(const std::vector<Figure>& shapes) {
+    std::string text = "[Shapes]\n";
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        char key[8];
+        std::snprintf(key, sizeof key, "S%03d", static_cast<int>(i + 1));
+        text += std::string(key) + "=" + FigureRecord(shapes[i]) + "\n";
+    }
+    return text;
+}
+
+inline std::string Options(const std::string& timer = "0", const std::string& confirm = "YES",
+                           const std::string& watch = "No") {
+    return "[Zendrix]\nTimer=" + timer + "\nConfirm=" + confirm + "\nWatch=" + watch + "\n";
+}
+
+// One game with its own host and settings file.
+struct GameDriver {
+    explicit GameDriver(const std::string& ini, uint32_t seed = 1)
+        : host(seed), file(ini), profile(file.Path()), game(host, profile) {}
+
+    ScriptedHost host;
+    TempIni file;
+    Profile profile;
+    Game game;
+
+    void Start() {
+        game.StartupDeferred = true;
+        game.Form_Load();
+        game.StartupDeferred = false;
+        game.Timer3.interval = 100;
+        game.Timer3_Timer();
+    }
+
+    // Random numbers that pick these shape indices of the loaded table, in this order.
+    void ScriptShapes(std::initializer_list<int> indices) {
+        for (int index : indices)
+            host.randomScript.push_back(std::min(static_cast<double>(index) / (game.shapes.NumShapes - 1), 1.0 - 1e-9));
+    }
+
+    void Deal() { game.Menu_Deal_Click(); }
+
+    void SetBoard(const Figure& figure) {
+        game.board.SetFigure(figure);
+        game.board.UpdateStickHitBoxes();
+    }
+
+    void Click(float x, float y) { game.Form_MouseDown(MouseButton::Left, x, y); }
+
+    // One second passes and the play clock ticks if it runs.
+    void Tick() {
+        host.clock += 1.0;
+        if (game.Timer1.enabled) game.Timer1_Timer();
+    }
+};
+
+}  // namespace zendrix::game_test

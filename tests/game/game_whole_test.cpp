@@ -1,0 +1,214 @@
+// Whole games from the deal to either win, played through the handlers only: a player who looks
+// for a matching card in every orientation and after every one-stick move, against the computer.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "game_driver.h"
+
+namespace zendrix::game_test {
+namespace {
+
+std::string ShippedIni() {
+    std::ifstream file(ZENDRIX_SHIPPED_INI);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Replaces the [Zendrix] section of the shipped file with the given options.
+std::string ShippedWithOptions(const std::string& options) {
+    const std::string shipped = ShippedIni();
+    return options + shipped.substr(shipped.find("[Shapes]"));
+}
+
+class Player {
+public:
+    explicit Player(GameDriver& driver) : d(driver), g(driver.game) {}
+
+    // One turn: play a card if the figure shows one in some orientation, now or after a move;
+    // otherwise move a stick and pass. False when no move was possible.
+    bool PlayTurn() {
+        if (PlayMatchingCard()) return true;
+        bool anyMove = false;
+        for (int stick = 0; stick < kSticks; ++stick) {
+            for (const auto& [x, y] : Places()) {
+                if (!TryMove(stick, x, y)) continue;
+                anyMove = true;
+                if (PlayMatchingCard()) return true;
+                g.Button_Undo_Click();
+            }
+        }
+        if (!anyMove) return false;
+        for (int stick = 0; stick < kSticks; ++stick) {
+            for (const auto& [x, y] : Places()) {
+                if (!TryMove(stick, x, y)) continue;
+                g.Button_Pass_Click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int cardsPlayed = 0;
+
+private:
+    // Click points that put a stick on every grid edge in and around the figure.
+    std::vector<std::pair<float, float>> Places() const {
+        const Bounds box = g.board.FigureBounds();
+        std::vector<std::pair<float, float>> places;
+        for (int y = box.minY1 - kGridStep; y <= box.maxY2 + kGridStep; y += kGridStep) {
+            for (int x = box.minX1 - kGridStep; x <= box.maxX2 + kGridStep; x += kGridStep) {
+                if (x < 0 || y < 0 || x > g.board.BoardWidth || y > g.board.BoardHeight) continue;
+                places.emplace_back(static_cast<float>(x + 5), static_cast<float>(y + 250));  // upright
+                places.emplace_back(static_cast<float>(x + 250), static_cast<float>(y + 5));  // lying
+            }
+        }
+        return places;
+    }
+
+    bool TryMove(int stick, float x, float y) {
+        const StickLine& line = g.board.Stick[static_cast<std::size_t>(stick)];
+        const float midX = static_cast<float>(line.X1 + line.X2) / 2;
+        const float midY = static_cast<float>(line.Y1 + line.Y2) / 2;
+        d.Click(midX, midY);
+        if (g.SelectedStick != stick + 1) return false;
+        const int beeps = d.host.beeps;
+        d.Click(x, y);
+        if (d.host.beeps == beeps && !g.MayMoveStick) return true;
+        if (g.SelectedStick != 0) d.Click(midX, midY);  // cancel
+        return false;
+    }
+
+    // Tries the eight orientations the buttons give, each against the cards in the row.
+    bool PlayMatchingCard() {
+        for (int flip = 0; flip < 2; ++flip) {
+            for (int turn = 0; turn < 4; ++turn) {
+                const int shown = std::min<int>(g.PlayerCardCount, CardRowSize);
+                for (int card = 0; card < shown; ++card) {
+                    g.ShapeMatchesCard(g.PlayerHand, card);
+                    if (!g.ShapeMatched) continue;
+                    g.CARD_Click(card);
+                    ++cardsPlayed;
+                    return true;
+                }
+                g.Button_Rotate_Click();
+            }
+            g.Button_HFlip_Click();
+        }
+        return false;
+    }
+
+    GameDriver& d;
+    Game& g;
+};
+
+void ExpectCountsTellTheTruth(const Game& g) {
+    const int used = static_cast<int>(std::count(g.ShapeUsed.begin(), g.ShapeUsed.end(), true));
+    const int undealt = g.shapes.NumShapes - used;
+    EXPECT_EQ(g.PlayerCardCount + g.ComputerCardCount + g.DiscardCount, used - 1);
+    if (undealt > 0) {
+        EXPECT_EQ(g.DeckCount, undealt + 1);
+    } else {
+        EXPECT_LE(g.DeckCount, 1);
+    }
+    EXPECT_GE(g.DeckCount, 0);
+    if (!g.GameInProgress) return;
+    EXPECT_EQ(g.CardsRemaining.text, " " + std::to_string(g.DeckCount));
+    EXPECT_EQ(g.YourHandRemaining.text, " " + std::to_string(g.PlayerCardCount));
+    EXPECT_EQ(g.MyHandRemaining.text, " " + std::to_string(g.ComputerCardCount));
+    EXPECT_EQ(g.Discards.text, " " + std::to_string(g.DiscardCount));
+}
+
+struct Outcome {
+    int16_t winner = 0;
+    int turns = 0;
+};
+
+Outcome PlayWholeGame(GameDriver& d, Player& player) {
+    d.Start();
+    d.Deal();
+    Outcome outcome;
+    while (d.game.GameInProgress && outcome.turns < 300) {
+        if (!player.PlayTurn()) break;
+        ++outcome.turns;
+        ExpectCountsTellTheTruth(d.game);
+        if (d.game.GameInProgress) {
+            EXPECT_TRUE(d.game.MayMoveStick);
+            EXPECT_TRUE(d.game.Timer1.enabled);
+            EXPECT_FALSE(d.game.Button_Pass.enabled);
+            EXPECT_TRUE(d.game.Menu_Game.enabled);
+        }
+    }
+    outcome.winner = d.game.Winner;
+    return outcome;
+}
+
+TEST(WholeGame, EitherSideCanWinAndEachEndingIsComplete) {
+    int playerWins = 0, computerWins = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        GameDriver d(ShippedWithOptions(Options()), seed);
+        Player player(d);
+        const Outcome outcome = PlayWholeGame(d, player);
+        const Game& g = d.game;
+        ASSERT_NE(outcome.winner, 0) << "seed " << seed << " after " << outcome.turns << " turns";
+        EXPECT_FALSE(g.GameInProgress);
+        EXPECT_FALSE(g.Timer1.enabled);
+        EXPECT_TRUE(g.Timer4.enabled);
+        EXPECT_FALSE(g.Menu_Save.enabled);
+        if (outcome.winner == 1) {
+            ++playerWins;
+            EXPECT_EQ(g.Comment1.text, "You're so good!");
+            EXPECT_EQ(g.PlayerCardCount, 0);
+            EXPECT_EQ(g.ShapesMatched, player.cardsPlayed);
+            EXPECT_EQ(d.host.dialogs, std::vector<Dialog>{Dialog::Scores});
+        } else {
+            ++computerWins;
+            EXPECT_EQ(g.Comment1.text, "OH BABY! OH BABY!");
+            EXPECT_EQ(g.ComputerCardCount, 0);
+            EXPECT_TRUE(g.ComputerWon);
+            EXPECT_TRUE(d.host.dialogs.empty());
+            EXPECT_EQ(g.YourHandRemaining.text, "0");
+        }
+        EXPECT_TRUE(d.host.messages.empty()) << d.host.LastMessage();
+    }
+    EXPECT_GT(playerWins, 0);
+    EXPECT_GT(computerWins, 0);
+}
+
+TEST(WholeGame, TimedGameWhereThePlayerNeverActsEndsByTimeOuts) {
+    GameDriver d(ShippedWithOptions(Options("3")), 5);
+    d.Start();
+    d.Deal();
+    int ticks = 0;
+    while (d.game.GameInProgress && ticks < 3000) {
+        d.Tick();
+        ++ticks;
+        ExpectCountsTellTheTruth(d.game);
+    }
+    const Game& g = d.game;
+    ASSERT_EQ(g.Winner, 2);
+    EXPECT_EQ(g.TimeBox.text, "00.00.00");
+    EXPECT_FALSE(g.Timer1.enabled);
+    EXPECT_EQ(g.ElapsedSeconds, static_cast<int32_t>(d.host.messages.size()) * 3);
+    for (const auto& message : d.host.messages) EXPECT_EQ(message.text.substr(0, 34), "Sorry. The time limit has expired.");
+}
+
+TEST(WholeGame, WatchedComputerTurnShowsItsCountersAndHidesThemAfter) {
+    GameDriver d(ShippedWithOptions(Options("0", "YES", "Yes")), 3);
+    d.Start();
+    d.Deal();
+    bool countersShown = false;
+    d.host.onEvents = [&] { countersShown = countersShown || d.game.LabelRecording.visible; };
+    Player player(d);
+    ASSERT_TRUE(player.PlayTurn());
+    EXPECT_TRUE(countersShown);
+    EXPECT_FALSE(d.game.LabelRecording.visible);
+    EXPECT_FALSE(d.game.Label5.visible);
+}
+
+}  // namespace
+}  // namespace zendrix::game_test
