@@ -1,0 +1,25 @@
+#pragma once
+// The input of zendrix-analyze and the computer's decision for each position in it, apart from
+// the program so that the fuzz tests can feed it any input.
+
+#include <iosfwd>
+#include <string>
+#include <utility>
+
+namespace zendrix::analyze {
+
+class InputError {
+public:
+    InputError(int line, std::string what) : line_(line), what_(std::move(what)) {}
+    std::string Message() const { return "zendrix-analyze: line " + std::to_string(line_) + ": " + what_; }
+
+private:
+    int line_;
+    std::string what_;
+};
+
+// Reads the input position by position, answering each as soon as its END is read. A malformed
+// line throws InputError; what was answered before it is already written.
+void Analyze(std::istream& in, std::ostream& out);
+
+}  // namespace zendrix::analyze
