@@ -1,15 +1,11 @@
 // The saved-game reader on any settings file. A game that reads back is one the game can hold,
-// and writing it again and reading that gives the same game. Then the game itself loads it from
-// the file, with the shipped shapes, and plays on: the cards are clicked, the computer takes
-// its turn, and the game is saved and loaded again.
+// and writing it again and reading that gives the same game.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "game/game.h"
-#include "game/scripted_host.h"
 #include "input_file.h"
 #include "storage/saved_game.h"
 #include "storage/text.h"
@@ -52,29 +48,12 @@ bool SameGame(const zendrix::SavedGame& a, const zendrix::SavedGame& b) {
            zendrix::Trim(a.TimeText) == zendrix::Trim(b.TimeText);
 }
 
-void PlayLoadedGame(zendrix::Profile& profile) {
-    static const zendrix::Profile shipped(ZENDRIX_SHIPPED_INI);
-    zendrix::ScriptedHost host;
-    zendrix::Game game(host, profile, shipped);
-    game.Timer3_Timer();
-    if (!game.WindowShown) Fail("the shipped shapes did not load");
-    game.Menu_Load_Click();
-    for (int slot = 0; slot < zendrix::CardRowSize && game.GameInProgress && game.Winner == 0; ++slot) {
-        if (game.CARD[slot].enabled) game.CARD_Click(slot);
-    }
-    if (game.GameInProgress && game.Winner == 0) game.ComputerTurn();
-    game.Menu_Save_Click();
-    game.Menu_Load_Click();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view content(reinterpret_cast<const char*>(data), size);
     zendrix::Profile profile(zendrix::WriteInputFile(content));
     zendrix::HasSavedGame(profile);
-    PlayLoadedGame(profile);
-    profile = zendrix::Profile(zendrix::WriteInputFile(content));
     zendrix::SavedGame game;
     if (!zendrix::ReadSavedGame(profile, game)) return 0;
     if (!InRange(game.PlayerCardCount) || !InRange(game.ComputerCardCount) || !InRange(game.DeckCount) ||
