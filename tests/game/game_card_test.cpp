@@ -234,23 +234,34 @@ TEST_F(CardPlay, PlayerBannerSpellsYouWinOnEightCards) {
     EXPECT_EQ(g.CARD[7].background, kPalette[12]);
 }
 
-TEST_F(CardPlay, DealDuringTheBannerStopsItBeforeItPaintsOverTheHand) {
+// A deal that arrives during any of the event runs of a banner tick ("YOU WIN!": one before the
+// banner, two per letter, one before the parade step and two inside it) keeps its hand and figure.
+class DealDuringTheBanner : public CardPlay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DealDuringTheBanner, StopsItBeforeItPaintsOverTheHandOrTheBoard) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
     g.CARD_Click(0);
     int events = 0;
+    Figure dealt{};
     d.host.onEvents = [&] {
-        if (++events == 2) g.Menu_Deal_Click();  // right after the banner cleared its first card
+        if (++events != GetParam()) return;
+        g.Menu_Deal_Click();
+        dealt = g.board.ToFigure();
     };
     g.Timer4_Timer();
+    ASSERT_GE(events, GetParam());
     EXPECT_EQ(g.Winner, 0);
     EXPECT_TRUE(g.GameInProgress);
+    EXPECT_EQ(g.board.ToFigure(), dealt);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(g.CARD[i].content, CardContent::Drawing) << i;
         EXPECT_EQ(g.CARD[i].background, kPlayerCardColour) << i;
     }
     EXPECT_FALSE(g.CARD[5].visible);
 }
+
+INSTANTIATE_TEST_SUITE_P(EventRuns, DealDuringTheBanner, ::testing::Range(1, 21));
 
 struct ComputerWinCase {
     const char* name;
