@@ -187,6 +187,41 @@ TEST_F(CardPlay, WinningWithAStickStillSelectedReleasesIt) {
     EXPECT_EQ(g.board.Stick[0].colour, kBlack);
 }
 
+// The tick that ends the play's time arrives while the played card is shown.
+struct LateTickCase {
+    const char* name;
+    int16_t cardsBefore;
+    int16_t cardsAfter;
+};
+
+class LateTick : public TimedCardPlay, public ::testing::WithParamInterface<LateTickCase> {};
+
+TEST_P(LateTick, ThePlayedCardCountsAndNoTimeOutFollows) {
+    Game& g = d.game;
+    for (int t = 0; t < 59; ++t) d.Tick();
+    if (GetParam().cardsBefore == 1) {
+        OneCardLeftMatchingTheBoard();
+    } else {
+        d.SetBoard(g.PlayerHand[0]);
+    }
+    bool ticked = false;
+    d.host.onEvents = [&] {
+        if (ticked || g.Comment1.text != "Good work!") return;
+        ticked = true;
+        d.Tick();
+    };
+    g.CARD_Click(0);
+    ASSERT_TRUE(ticked);
+    EXPECT_TRUE(d.host.messages.empty());
+    EXPECT_EQ(g.ShapesMatched, 1);
+    EXPECT_EQ(g.PlayerCardCount, GetParam().cardsAfter);
+    EXPECT_EQ(g.Winner, GetParam().cardsAfter == 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, LateTick,
+                         ::testing::Values(LateTickCase{"LastCard", 1, 0}, LateTickCase{"FiveCards", 5, 4}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(CardPlay, CardClicksDuringThePlayAreRefused) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
