@@ -69,7 +69,7 @@ public:
     int RandomShapeIndex();  // (NumShapes - 1) x r, rounded
     void ClearDeal();
     void NewDeal();
-    void DrawCard(int slot, Hand& hand);
+    bool DrawCard(int slot, Hand& hand);  // false when no card went into the slot
     void ShowHand(int first, int count, const Hand& hand, char view);  // view 'U', 'C' or 'X'
     void ScaleCardShape(int card, const Hand& hand, int slot);
     void HighlightCard(int slot, int card, const Hand& hand);

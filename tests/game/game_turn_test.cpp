@@ -88,6 +88,30 @@ INSTANTIATE_TEST_SUITE_P(Decks, PassRule,
                                            PassCase{"DeckCountZero", 0, 0, 5}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A loaded game can promise more cards than the deck holds, or hold a full hand: the pass then
+// counts no card it did not draw.
+TEST_F(TurnFlow, PassCountsOnlyACardThatWasDrawn) {
+    Begin("0");
+    std::fill(g().ShapeUsed.begin(), g().ShapeUsed.end(), true);
+    g().DeckCount = 5;
+    MoveAStick();
+    WatchThePass();
+    g().Button_Pass_Click();
+    EXPECT_EQ(seen.playerCards, 5);
+    EXPECT_EQ(seen.deck, 0);
+    EXPECT_EQ(g().YourHandRemaining.text, " 5");
+}
+
+TEST_F(TurnFlow, PassWithAFullHandAddsNoCard) {
+    Begin("0");
+    g().PlayerCardCount = kHandCapacity;
+    MoveAStick();
+    WatchThePass();
+    g().Button_Pass_Click();
+    EXPECT_EQ(seen.playerCards, kHandCapacity);
+    EXPECT_LE(g().PlayerCardCount, kHandCapacity);
+}
+
 // What could arrive while the pass lets the message and the new card appear: a second click on
 // PASS, a click on a matching card, a click on the board, the tick that ends the play's time.
 struct PassIntruder {
