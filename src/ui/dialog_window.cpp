@@ -39,8 +39,12 @@ void GameDialog::paintEvent(QPaintEvent* event) {
     Paint3DLook(painter, this);
 }
 
+// The layouts were made for MS Sans Serif; faces of its width come first so that texts keep their lines.
 QFont SansSerifFont(double pointSize, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
+                      QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ui/dialog_window.h"
 #include "ui/look3d.h"
@@ -36,6 +37,8 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips) : GameDial
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(*label1, 75, 120, 4500, 795);
+    // A wider face than the layout's needs another line; there is room above the value.
+    label1->resize(label1->width(), std::max(label1->height(), label1->heightForWidth(label1->width())));
 
     auto* label2 = new QLabel(QStringLiteral("New value (in seconds)"), this);
     label2->setObjectName(QStringLiteral("Label2"));
