@@ -208,37 +208,41 @@ private slots:
         }
     }
 
+    // Enter and Esc in the initials box both act as OK.
     void aQualifyingWinRecordsTheInitialsAndShowsTheNewList() {
-        UiFixture ui;
-        ui.StartUp();
-        ui.game->ElapsedSeconds = 254;
-        ui.game->ShapesMatched = 12;
-        ui.game->ScoreEntryPending = true;
-        bool* shown = WhenOpen<FormScores>([](FormScores* dialog) {
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Top Ten"));
-            QCOMPARE(dialog->size(), QSize(Twips::Screen().ToPixels(3996), Twips::Screen().ToPixels(4416)));
-            auto* name = Child<QLineEdit>(dialog, "NameText");
-            auto* ok = Child<QPushButton>(dialog, "ButtonOK");
-            QVERIFY(name->isVisible());
-            QVERIFY(Child<QLabel>(dialog, "Label1")->isVisible());
-            QVERIFY(!Child<QLabel>(dialog, "SorryBox")->isVisible());
-            QCOMPARE(name->maxLength(), 3);
-            QVERIFY(ok->x() > name->geometry().right());
-            QVERIFY(!TableShown(dialog));
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            UiFixture ui;
+            ui.StartUp();
+            ui.game->ElapsedSeconds = 254;
+            ui.game->ShapesMatched = 12;
+            ui.game->ScoreEntryPending = true;
+            bool* shown = WhenOpen<FormScores>([key](FormScores* dialog) {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Top Ten"));
+                QCOMPARE(dialog->size(), QSize(Twips::Screen().ToPixels(3996), Twips::Screen().ToPixels(4416)));
+                auto* name = Child<QLineEdit>(dialog, "NameText");
+                auto* ok = Child<QPushButton>(dialog, "ButtonOK");
+                QVERIFY(name->isVisible());
+                QVERIFY(name->hasFocus());
+                QVERIFY(Child<QLabel>(dialog, "Label1")->isVisible());
+                QVERIFY(!Child<QLabel>(dialog, "SorryBox")->isVisible());
+                QCOMPARE(name->maxLength(), 3);
+                QVERIFY(ok->x() > name->geometry().right());
+                QVERIFY(!TableShown(dialog));
 
-            QTest::keyClicks(name, QStringLiteral("jd"));
-            QTest::keyClick(name, Qt::Key_Return);
-            QVERIFY(dialog->isVisible());
-            QVERIFY(!name->isVisible());
-            QCOMPARE(ok->x(), Twips::Screen().ToPixels((3996 - 885) / 2));
-            QVERIFY(TableShown(dialog));
-            QTest::keyClick(dialog, Qt::Key_Escape);  // acts as OK: closes
-            QVERIFY(!dialog->isVisible());
-        });
-        ui.host.ShowDialog(Dialog::Scores);
-        QVERIFY(WasShown(shown));
-        QCOMPARE(ui.profile->Read("Scores", "Score01", 60), "00025400012" + Today() + "JD");
-        QCOMPARE(ui.profile->Read("Scores", "Score02", 60), std::string());
+                QTest::keyClicks(name, QStringLiteral("jd"));
+                QTest::keyClick(name, key);
+                QVERIFY(dialog->isVisible());
+                QVERIFY(!name->isVisible());
+                QCOMPARE(ok->x(), Twips::Screen().ToPixels((3996 - 885) / 2));
+                QVERIFY(TableShown(dialog));
+                QTest::keyClick(dialog, key);  // the next OK closes
+                QVERIFY(!dialog->isVisible());
+            });
+            ui.host.ShowDialog(Dialog::Scores);
+            QVERIFY(WasShown(shown));
+            QCOMPARE(ui.profile->Read("Scores", "Score01", 60), "00025400012" + Today() + "JD");
+            QCOMPARE(ui.profile->Read("Scores", "Score02", 60), std::string());
+        }
     }
 
     void aScoreThatDoesNotQualifyShowsTheRedMessage() {
