@@ -130,7 +130,6 @@ void Game::ComputerTurn() {
     PlacementsTried = 0;
     search.RotationsTried = 0;
     search.FlipsTried = 0;
-    FallbackStick = -1;
     MousePointer = Pointer::Hourglass;
     ComputerWon = false;
 
@@ -172,6 +171,7 @@ void Game::ComputerTurn() {
 }
 
 void Game::FindComputerMove() {
+    FallbackStick = -1;
     LastMoveFigures[0] = board.ToFigure();
     WorkFigure = LastMoveFigures[0];
     search.TrialFigure = WorkFigure;

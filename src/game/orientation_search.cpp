@@ -10,34 +10,48 @@ namespace zendrix {
 
 namespace {
 
-// Coordinates of a five-stick figure in normal form lie on the grid from 0 to 3500: three bits.
-constexpr int kKeyCells = 8;
-constexpr int kCellBits = 3;
-constexpr int kRowBits = 4 * kCellBits;
+// A figure of five unit sticks in normal form lies within 2500 by 2500 (five sticks span at most
+// five cells), so each of its sticks is one of 60 places: 30 lying (5 across, 6 down) and 30
+// upright (6 across, 5 down). A key is the set of those places as bits.
+constexpr int kCellsAcross = 5;
+constexpr int kRowsOfCells = 6;
+constexpr int kLyingPlaces = kCellsAcross * kRowsOfCells;
 
-bool CellOf(int16_t value, uint64_t& cell) {
-    if (value < 0 || value % kGridStep != 0 || value / kGridStep >= kKeyCells) return false;
-    cell = static_cast<uint64_t>(value / kGridStep);
-    return true;
+// The place of one row, or -1 when the row is no unit stick within the normal box.
+int PlaceOf(const FigureRow& row, int smallestX1, int smallestY1) {
+    const int x = row[X1] - smallestX1;
+    const int y = row[Y1] - smallestY1;
+    if (x % kGridStep != 0 || y % kGridStep != 0) return -1;
+    const int column = x / kGridStep;
+    const int line = y / kGridStep;
+    const int across = row[X2] - row[X1];
+    const int down = row[Y2] - row[Y1];
+    if (across == kGridStep && down == 0 && column < kCellsAcross && line < kRowsOfCells) {
+        return line * kCellsAcross + column;
+    }
+    if (across == 0 && down == kGridStep && column < kRowsOfCells && line < kCellsAcross) {
+        return kLyingPlaces + line * kRowsOfCells + column;
+    }
+    return -1;
 }
 
 }  // namespace
 
-uint64_t FigureKey(const Figure& normal) {
-    std::array<uint64_t, kSticks> rows{};
-    for (int r = 0; r < kSticks; ++r) {
-        for (int c = 0; c < 4; ++c) {
-            uint64_t cell = 0;
-            if (!CellOf(normal[r][c], cell)) return kNoFigureKey;
-            rows[r] |= cell << (c * kCellBits);
-        }
+uint64_t FigureKey(const Figure& figure) {
+    int smallestX1 = 32767;
+    int smallestY1 = 32767;
+    for (const FigureRow& row : figure) {
+        smallestX1 = std::min<int>(smallestX1, row[X1]);
+        smallestY1 = std::min<int>(smallestY1, row[Y1]);
     }
-    std::sort(rows.begin(), rows.end());
     uint64_t key = 0;
-    for (int r = 0; r < kSticks; ++r) {
-        // A repeated row makes FiguresEqual a subset test, which sorted rows cannot answer.
-        if (r > 0 && rows[r] == rows[r - 1]) return kNoFigureKey;
-        key |= rows[r] << (r * kRowBits);
+    for (const FigureRow& row : figure) {
+        const int place = PlaceOf(row, smallestX1, smallestY1);
+        if (place < 0) return kNoFigureKey;
+        const uint64_t bit = uint64_t{1} << place;
+        // A repeated row makes FiguresEqual a subset test, which a set of places cannot answer.
+        if ((key & bit) != 0) return kNoFigureKey;
+        key |= bit;
     }
     return key;
 }
@@ -52,14 +66,14 @@ void OrientationSearch::NormalizeComputerHand(const Hand& hand, int count) {
 }
 
 void OrientationSearch::MatchComputerHand() {
-    Figure trial = TrialFigure;
-    NormalizeFigure(trial);
-    const uint64_t key = CompareByKey ? FigureKey(trial) : kNoFigureKey;
     int k = 0;
+    const uint64_t key = CompareByKey ? FigureKey(TrialFigure) : kNoFigureKey;
     // A keyed trial figure has five distinct rows, so a card without a key can never match it.
     if (key != kNoFigureKey) {
         while (k < ComputerHandCount && ComputerHandKeys[k] != key) ++k;
     } else {
+        Figure trial = TrialFigure;
+        NormalizeFigure(trial);
         while (k < ComputerHandCount && !FiguresEqual(trial, ComputerHandNormal[k])) ++k;
     }
     ShapeMatched = k < ComputerHandCount;
@@ -82,11 +96,11 @@ void OrientationSearch::FlipTrialFigure(int mode) {
 }
 
 void OrientationSearch::CheckFlipSymmetry() {
-    Figure mirrored = TrialFigure;
-    NormalizeFigure(mirrored);
     if (CompareByKey && TrialFigureNormalKey != kNoFigureKey) {
-        FlipSymmetric = FigureKey(mirrored) == TrialFigureNormalKey;
+        FlipSymmetric = FigureKey(TrialFigure) == TrialFigureNormalKey;
     } else {
+        Figure mirrored = TrialFigure;
+        NormalizeFigure(mirrored);
         FlipSymmetric = FiguresEqual(TrialFigureNormal, mirrored);
     }
     if (!CountFlips || FlipSymmetric) return;
@@ -98,7 +112,7 @@ void OrientationSearch::SearchOrientations() {
     const Figure unchanged = TrialFigure;
     TrialFigureNormal = TrialFigure;
     NormalizeFigure(TrialFigureNormal);
-    TrialFigureNormalKey = CompareByKey ? FigureKey(TrialFigureNormal) : kNoFigureKey;
+    TrialFigureNormalKey = CompareByKey ? FigureKey(TrialFigure) : kNoFigureKey;
 
     // Four quarter turns bring the figure back to where it started.
     for (int turn = 0; turn < 4; ++turn) {

@@ -38,11 +38,12 @@ Figure ReadFigureRecord(std::string_view record);
 // A value below -999 or above 9999 is written as -999 or 9999, the ends of what a field holds.
 std::string WriteFigureRecord(const Figure& figure);
 
-// A canonical key of a figure in normal form: its rows sorted and packed. Two keyed figures
-// are FiguresEqual exactly when their keys are equal. A figure with a repeated row or a
-// coordinate off the grid of a five-stick figure has no key (kNoFigureKey).
+// A canonical key of a figure's normal form: the set of places of its sticks. The normal forms
+// of two keyed figures are FiguresEqual exactly when their keys are equal. A figure with a
+// repeated row, or a row that is no unit stick on the grid of a connected five-stick figure,
+// has no key (kNoFigureKey).
 constexpr uint64_t kNoFigureKey = ~uint64_t{0};
-uint64_t FigureKey(const Figure& normal);
+uint64_t FigureKey(const Figure& figure);
 
 enum class WatchCounter { Rotations, Flips };
 

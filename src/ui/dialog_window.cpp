@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "game/figure.h"
-#include "ui/colour.h"
+#include "ui/style.h"
 #include "ui/look3d.h"
 
 namespace zendrix::ui {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "game/game.h"
-#include "ui/colour.h"
+#include "ui/style.h"
 #include "ui/dialog_window.h"
 #include "ui/look3d.h"
 

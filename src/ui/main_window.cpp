@@ -10,7 +10,7 @@
 
 #include "ui/board_view.h"
 #include "ui/card_view.h"
-#include "ui/colour.h"
+#include "ui/style.h"
 #include "ui/look3d.h"
 
 namespace zendrix::ui {
@@ -31,6 +31,7 @@ void PaintGrey(QWidget* widget) {
 
 FormMain::FormMain(Game& game, const Twips& twips) : game_(game), twips_(twips) {
     setObjectName(QStringLiteral("FormMain"));
+    setFont(LayoutFont());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     board_ = new BoardView(twips_, this);
@@ -92,9 +93,10 @@ void FormMain::AddButton(const char* name, QRect r, Button Game::*state, void (G
 }
 
 void FormMain::BuildControls() {
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    // Labels print their text from the top of their box.
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
     AddLabel(board_, "TimeOutLabel", {5355, 120, 2175, 225}, centred, &Game::TimeOutLabel)->setProperty(kTagProperty, QString());
     QWidget* clock = AddPanel("Picture1", {5355, 540, 2175, 255});
@@ -111,7 +113,7 @@ void FormMain::BuildControls() {
     AddLabel(counters, "Label1", {315, 1050, 1305, 240}, left, nullptr)->setText(QStringLiteral("Discards............."));
     AddLabel(counters, "Discards", {1635, 1050, 300, 270}, right, &Game::Discards);
 
-    QLabel* comment = AddLabel(board_, "Comment1", {5355, 2580, 2175, 1245}, Qt::AlignLeft | Qt::AlignTop, &Game::Comment1);
+    QLabel* comment = AddLabel(board_, "Comment1", {5355, 2580, 2175, 1245}, left, &Game::Comment1);
     comment->setWordWrap(true);
     comment->setProperty(kTagProperty, QString());
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "ui/colour.h"
+#include "ui/style.h"
 
 namespace zendrix::ui {
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <random>
 #include <vector>
 
 #include "game/game.h"
 #include "game/scripted_host.h"
+#include "game/shapes.h"
 #include "search_positions.h"
 
 namespace zendrix {
@@ -41,20 +44,32 @@ Decision Decide(const Figure& board, const std::vector<Figure>& cards, bool byKe
             game.FallbackStick, game.PlacementsTried, game.search.RotationsTried, game.search.FlipsTried};
 }
 
+// Hands as a game deals them: different shapes of the shipped table, each as its card shows it.
+std::vector<Figure> DealtHand(PositionMaker& maker, const ShapeTable& table, int count) {
+    std::vector<Figure> shapes(table.Shapes.begin(), table.Shapes.begin() + table.NumShapes);
+    std::shuffle(shapes.begin(), shapes.end(), std::mt19937(static_cast<uint32_t>(maker.Below(1 << 30))));
+    shapes.resize(std::min<std::size_t>(static_cast<std::size_t>(count), shapes.size()));
+    return shapes;
+}
+
 // The keyed comparison is only a shortcut: over random positions (hands of up to 49 cards,
 // damaged figures among them) the computer plays exactly the move, card and orientation that
 // row-by-row comparison gives, and while watched it counts exactly as many turns and flips.
 TEST(ComputerSearch, KeyedSearchDecidesExactlyAsRowByRow) {
+    const ShapeTable shipped = LoadShapeTable(Profile(ZENDRIX_SHIPPED_INI));
+    ASSERT_EQ(shipped.NumShapes, 55);
     PositionMaker maker(19960307);
+    constexpr int kRounds = 800;
     int matched = 0, withoutMove = 0;
-    for (int round = 0; round < 700; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         Figure board = maker.ConnectedFigure();
         if (maker.OneIn(10)) board = maker.Damaged(board);
         const int count = maker.OneIn(4) ? maker.Below(50) : 1 + maker.Below(8);
         std::vector<Figure> cards;
-        switch (round % 3) {
+        switch (round % 4) {
             case 0: cards = maker.HandFor(board, count); break;
-            case 1:
+            case 1: cards = DealtHand(maker, shipped, count); break;
+            case 2:
                 for (int k = 0; k < count % 4; ++k) cards.push_back(maker.ConnectedFigure());
                 break;
             default:
@@ -70,9 +85,9 @@ TEST(ComputerSearch, KeyedSearchDecidesExactlyAsRowByRow) {
         matched += expected.matched;
         withoutMove += expected.matched && expected.lastMoveStick == -1;
     }
-    EXPECT_GT(matched, 250);
-    EXPECT_GT(withoutMove, 80);
-    EXPECT_GT(700 - matched, 250);
+    EXPECT_GT(matched, 350);
+    EXPECT_GT(withoutMove, 120);
+    EXPECT_GT(kRounds - matched, 250);
 }
 
 }  // namespace

@@ -142,21 +142,30 @@ TEST(OrientationSearch, RotationsCountOnlyWhenAskedAndFlipsLikewise) {
 }
 
 TEST(FigureKey, EqualForTranslatesAndAnyRowOrder) {
-    Figure reversed = Shifted(Asymmetric(), 4, 3);
+    Figure reversed = Shifted(Asymmetric(), 4, -2);
     std::reverse(reversed.begin(), reversed.end());
-    EXPECT_EQ(FigureKey(Normalized(Asymmetric())), FigureKey(Normalized(reversed)));
-    EXPECT_NE(FigureKey(Normalized(Asymmetric())), FigureKey(Normalized(Orientation(Asymmetric(), 2))));
+    EXPECT_EQ(FigureKey(Asymmetric()), FigureKey(reversed));
+    EXPECT_EQ(FigureKey(Asymmetric()), FigureKey(Normalized(Asymmetric())));
+    EXPECT_NE(FigureKey(Asymmetric()), FigureKey(Orientation(Asymmetric(), 2)));
 }
 
-TEST(FigureKey, NoneForARepeatedRowOrACoordinateOffTheGrid) {
+TEST(FigureKey, NoneForARepeatedRowOrARowThatIsNoUnitStickOfAFigure) {
     Figure repeated = Asymmetric();
     repeated[3] = repeated[1];
-    EXPECT_EQ(FigureKey(Normalized(repeated)), kNoFigureKey);
     Figure offGrid = Asymmetric();
+    offGrid[2][X1] = ToCoordinate(offGrid[2][X1] + 250);
     offGrid[2][X2] = ToCoordinate(offGrid[2][X2] + 250);
-    EXPECT_EQ(FigureKey(Normalized(offGrid)), kNoFigureKey);
-    EXPECT_EQ(FigureKey(Shifted(Normalized(Asymmetric()), -1, 0)), kNoFigureKey);
-    EXPECT_EQ(FigureKey(Shifted(Normalized(StraightRow()), 3, 0)), kNoFigureKey);  // reaches 4000
+    Figure tooLong = Asymmetric();
+    tooLong[0][Y2] = ToCoordinate(tooLong[0][Y2] + 500);
+    Figure reversedEnds = Asymmetric();
+    std::swap(reversedEnds[4][X1], reversedEnds[4][X2]);
+    Figure farApart = StraightRow();  // a gap, and six cells across
+    farApart[4] = testing::StickRow({6, 4, 'h'});
+    for (const Figure& figure : {repeated, offGrid, tooLong, reversedEnds, farApart}) {
+        EXPECT_EQ(FigureKey(figure), kNoFigureKey);
+    }
+    EXPECT_NE(FigureKey(StraightRow()), kNoFigureKey);
+    EXPECT_NE(FigureKey(Orientation(StraightRow(), 2)), kNoFigureKey);
 }
 
 // A figure with a stick laid twice matches a card that holds each of its places: every row has a
@@ -205,9 +214,10 @@ TEST(OrientationSearch, KeysDecideExactlyAsRows) {
 TEST(FigureKey, KeysAreEqualExactlyWhenFiguresAre) {
     PositionMaker maker(7);
     for (int round = 0; round < 4000; ++round) {
-        const Figure a = Normalized(maker.ConnectedFigure());
-        const Figure b = Normalized(maker.OneIn(2) ? maker.OneMoveAway(a) : maker.ConnectedFigure());
-        EXPECT_EQ(FigureKey(a) == FigureKey(b), FiguresEqual(a, b)) << "round " << round;
+        const Figure a = maker.ConnectedFigure();
+        const Figure b = maker.OneIn(2) ? maker.OneMoveAway(a) : maker.ConnectedFigure();
+        ASSERT_NE(FigureKey(a), kNoFigureKey);
+        EXPECT_EQ(FigureKey(a) == FigureKey(b), FiguresEqual(Normalized(a), Normalized(b))) << "round " << round;
     }
 }
 

@@ -1,0 +1,146 @@
+// The computer's search as its turn runs it unwatched: the worst case (no one-stick move of the
+// board figure matches any of 49 cards, so every valid placement is tried in every orientation
+// against every card), a typical turn with five cards, and a figure that matches at once.
+// Each runs with keyed comparison (keys:1, as the game plays) and row by row (keys:0).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "game/game.h"
+#include "game/scripted_host.h"
+#include "game/shapes.h"
+
+namespace zendrix {
+namespace {
+
+FigureRow Row(int x1, int x2, int y1, int y2) {
+    return {ToCoordinate(x1), ToCoordinate(x2), ToCoordinate(y1), ToCoordinate(y2)};
+}
+
+const ShapeTable& Shipped() {
+    static const ShapeTable table = LoadShapeTable(Profile(ZENDRIX_SHIPPED_INI));
+    return table;
+}
+
+// Every figure of five sticks in every orientation, in normal form, ordered by key: the eight
+// orientations of each shape of the shipped table.
+std::vector<Figure> AllFixedFigures() {
+    std::map<uint64_t, Figure> byKey;
+    for (int shape = 0; shape < Shipped().NumShapes; ++shape) {
+        Figure turned = Shipped().Shapes[static_cast<std::size_t>(shape)];
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            for (int turn = 0; turn < 4; ++turn) {
+                Figure normal = turned;
+                NormalizeFigure(normal);
+                byKey.emplace(FigureKey(normal), normal);
+                QuarterTurn(turned, 5000);
+            }
+            MirrorTopBottom(turned, 5000);
+        }
+    }
+    std::vector<Figure> all;
+    for (const auto& [key, figure] : byKey) all.push_back(figure);
+    return all;
+}
+
+Figure OnBoard(Figure figure) {
+    for (FigureRow& r : figure) r = Row(r[X1] + 1500, r[X2] + 1500, r[Y1] + 1500, r[Y2] + 1500);
+    return figure;
+}
+
+struct Turn {
+    ScriptedHost host;
+    Profile profile{"zendrix-bench.INI"};
+    Game game{host, profile};
+    Figure board{};
+
+    Turn(const Figure& start, const std::vector<Figure>& cards) : board(start) {
+        std::copy(cards.begin(), cards.end(), game.ComputerHand.begin());
+        game.ComputerCardCount = static_cast<int16_t>(cards.size());
+    }
+    void Run() {
+        game.board.SetFigure(board);
+        game.FindComputerMove();
+    }
+};
+
+// A square with a tail: 85 placements, 52 of them valid, the most of any figure.
+Figure WorstBoard() {
+    return OnBoard({Row(0, 500, 500, 500), Row(500, 500, 0, 500), Row(500, 1000, 0, 0), Row(500, 1000, 500, 500),
+                    Row(1000, 1000, 0, 500)});
+}
+
+// The first 49 figures that no move of the worst board reaches in any orientation, found by the
+// search itself.
+std::vector<Figure> UnreachableCards() {
+    std::vector<Figure> cards;
+    for (const Figure& figure : AllFixedFigures()) {
+        Turn probe(WorstBoard(), {figure});
+        probe.game.search.CompareByKey = false;
+        probe.Run();
+        if (!probe.game.search.ShapeMatched) cards.push_back(OnBoard(figure));
+        if (cards.size() == 49) break;
+    }
+    return cards;
+}
+
+void Measure(benchmark::State& state, Turn& turn, bool expectMatch) {
+    for (auto _ : state) {
+        turn.Run();
+        benchmark::DoNotOptimize(turn.game.search.MatchedCard);
+    }
+    if (turn.game.search.ShapeMatched != expectMatch) state.SkipWithError("the position does not play as intended");
+    state.counters["placements"] = turn.game.PlacementsTried;
+}
+
+void WorstCase(benchmark::State& state) {
+    if (Shipped().NumShapes < 55) state.SkipWithError("the shipped shape table is missing");
+    static const std::vector<Figure> cards = UnreachableCards();
+    if (cards.size() != 49) state.SkipWithError("fewer than 49 cards away from the board figure");
+    Turn turn(WorstBoard(), cards);
+    turn.game.search.CompareByKey = state.range(0) != 0;
+    Measure(state, turn, false);
+}
+BENCHMARK(WorstCase)->ArgName("keys")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Seeded deals as a game makes them: a starting figure and five other shapes in the hand. Each
+// iteration plays the next deal; the time is the mean over the deals.
+void TypicalTurn(benchmark::State& state) {
+    const std::vector<Figure> shapes(Shipped().Shapes.begin(), Shipped().Shapes.begin() + Shipped().NumShapes);
+    std::mt19937 random(1996);
+    std::vector<std::unique_ptr<Turn>> turns;
+    for (int deal = 0; deal < 64; ++deal) {
+        std::vector<Figure> dealt = shapes;
+        std::shuffle(dealt.begin(), dealt.end(), random);
+        turns.push_back(std::make_unique<Turn>(dealt[0], std::vector<Figure>(dealt.begin() + 1, dealt.begin() + 6)));
+        turns.back()->game.search.CompareByKey = state.range(0) != 0;
+    }
+    std::size_t next = 0;
+    int matched = 0;
+    for (auto _ : state) {
+        Turn& turn = *turns[next++ % turns.size()];
+        turn.Run();
+        matched += turn.game.search.ShapeMatched;
+    }
+    state.counters["matched"] = benchmark::Counter(matched, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(TypicalTurn)->ArgName("keys")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The figure on the board shows the first card as it stands.
+void ImmediateMatch(benchmark::State& state) {
+    const auto& shapes = Shipped().Shapes;
+    Turn turn(shapes[7], {shapes[7], shapes[1], shapes[2], shapes[3], shapes[4]});
+    turn.game.search.CompareByKey = state.range(0) != 0;
+    Measure(state, turn, true);
+}
+BENCHMARK(ImmediateMatch)->ArgName("keys")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zendrix
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+# Runs TOOL with INPUT on standard input; checks the exit status, standard output against
+# EXPECTED_OUTPUT (when that file exists) and standard error against EXPECTED_STDERR.
+execute_process(COMMAND ${TOOL} INPUT_FILE ${INPUT}
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status STREQUAL EXPECTED_STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${EXPECTED_STATUS}; standard error: ${errors}")
+endif()
+if(EXISTS ${EXPECTED_OUTPUT})
+  file(READ ${EXPECTED_OUTPUT} expected)
+  if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "output:\n${output}\nexpected:\n${expected}")
+  endif()
+endif()
+if(EXPECTED_STDERR)
+  string(FIND "${errors}" "${EXPECTED_STDERR}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "standard error:\n${errors}\ndoes not contain:\n${EXPECTED_STDERR}")
+  endif()
+elseif(NOT errors STREQUAL "")
+  message(FATAL_ERROR "unexpected standard error:\n${errors}")
+endif()
