@@ -17,6 +17,7 @@ GameDialog::GameDialog(QWidget* parent, const Twips& twips, const QString& capti
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    setFont(LayoutFont());
     setFixedSize(twips_.ToPixels(width), twips_.ToPixels(height));
     QPalette background = palette();
     background.setColor(QPalette::Window, ToQColor(kLightGrey));
@@ -39,13 +40,8 @@ void GameDialog::paintEvent(QPaintEvent* event) {
     Paint3DLook(painter, this);
 }
 
-// The layouts were made for MS Sans Serif; faces of its width come first so that texts keep their lines.
 QFont SansSerifFont(double pointSize, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
-                      QStringLiteral("Sans Serif")});
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = LayoutFont();
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

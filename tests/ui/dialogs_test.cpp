@@ -158,7 +158,9 @@ private slots:
         QCOMPARE(ui.Text("TimeBox"), QString());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
         QVERIFY(ui.window->timer(1).isActive());
-        QVERIFY(ui.MoveAStick());
+        const StickLine stick = ui.game->board.Stick[0];
+        ui.ClickBoard((stick.X1 + stick.X2) / 2.0, (stick.Y1 + stick.Y2) / 2.0);
+        QCOMPARE(ui.game->SelectedStick, 1);  // the board takes clicks
     }
 
     void makingAnUntimedGameTimedLeavesItPaused() {
