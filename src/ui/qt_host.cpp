@@ -124,7 +124,10 @@ bool QtHost::ShowHelp(int command, long /*data*/) {
 }
 
 bool QtHost::OpenHelp() {
-    if (!help_) help_ = new HelpWindow(window_);
+    if (!help_) {
+        help_ = new HelpWindow(window_);
+        if (window_ && window_->isVisible()) help_->PlaceBeside(window_);
+    }
     if (!help_->Load(helpFile_)) {
         CloseHelp();
         return false;
