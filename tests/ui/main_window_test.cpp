@@ -229,6 +229,21 @@ private slots:
         QVERIFY(!ticked);  // no other event ran
     }
 
+    void theTimersMirrorTheGamesTimers() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.game->Timer4 = {0, true};  // no interval: it never fires
+        ui.window->SyncFromGame();
+        QVERIFY(!ui.window->timer(4).isActive());
+        ui.game->Timer4 = {150, true};
+        ui.window->SyncFromGame();
+        QVERIFY(ui.window->timer(4).isActive());
+        QCOMPARE(ui.window->timer(4).interval(), 150);
+        ui.game->Timer4.enabled = false;
+        ui.window->SyncFromGame();
+        QVERIFY(!ui.window->timer(4).isActive());
+    }
+
     void aWaitLetsEventsRunUntilItsTime() {
         UiFixture ui;
         ui.StartUp();
