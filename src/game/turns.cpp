@@ -127,12 +127,13 @@ void Game::Button_Pass_Click() {
         ShowCounter(YourHandRemaining, PlayerCardCount);
     }
     Comment1.text = "You passed? So sorry...";
-    MayMoveStick = true;
-    SelectedStick = 0;
     ShowHand(0, PlayerCardCount, PlayerHand, 'U');
-    Button_Undo.enabled = false;
+    // The new card shows while events run, but the turn is over: the next one begins, with a
+    // stick move allowed again, when the computer hands back.
+    EndPlayersTurn();
     host.LetEventsRun();
     ComputerTurn();
+    if (!ComputerWon) MayMoveStick = true;
 }
 
 bool Game::ConfirmEndGame() {
