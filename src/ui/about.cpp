@@ -1,0 +1,102 @@
+#include "ui/about.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgWidget>
+
+#include "storage/settings.h"
+#include "ui/style.h"
+#include "ui/look3d.h"
+#include "ui/system_facts.h"
+#include "ui/version.h"
+
+namespace zendrix::ui {
+
+namespace {
+
+constexpr int kWidth = 6852;
+constexpr int kHeight = 5496;
+
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+FormAbout::FormAbout(QWidget* parent, const Twips& twips)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), twips_(twips) {
+    setObjectName(QStringLiteral("FormAbout"));
+    setFont(LayoutFont());
+    setModal(true);
+    setFixedSize(twips_.ToPixels(kWidth), twips_.ToPixels(kHeight));
+
+    AddShape("Shape1", {156, 180, 6552, 2064});
+    AddShape("Shape2", {156, 3984, 6552, 1392});
+    auto* icon = new QSvgWidget(QStringLiteral(":/zendrix/zendrix.svg"), this);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setGeometry(twips_.ToPixels(456, 372, 456, 420));
+
+    // The upper frame has room for the logo under the name.
+    auto* logo = new QSvgWidget(QStringLiteral(":/zendrix/logo.svg"), this);
+    logo->setObjectName(QStringLiteral("Logo"));
+    logo->setGeometry(twips_.ToPixels(456, 960, 3504, 1200));
+    TagNo3D(logo);
+
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    AddLabel("Abt_Name", {3696, 348, 2832, 252}, left,
+             FromView(AppTitle) + QStringLiteral(" -- Version ") + FromView(ProgramVersion));
+    AddLabel("Label11", {312, 4176, 1908, 252}, right, QStringLiteral("Windows version . . ."));
+    AddLabel("Label10", {312, 4428, 1908, 252}, right, QStringLiteral("Mode . . ."));
+    AddLabel("Label8", {312, 4692, 1908, 252}, right, QStringLiteral("Free memory . . ."));
+    AddLabel("Label9", {312, 4944, 1908, 252}, right, QStringLiteral("Math coprocessor . . ."));
+
+    uint32_t flags = GetWinFlags();
+    AddLabel("Abt_Version", {2304, 4176, 2004, 252}, left, QString::fromStdString(FormatVersion(WindowsVersionNumber())));
+    AddLabel("Abt_Mode", {2304, 4428, 2004, 252}, left,
+             (flags & WF_ENHANCED) ? QStringLiteral("386 Enhanced") : QStringLiteral("Standard"));
+    AddLabel("Abt_Mem", {2304, 4692, 2004, 252}, left, QString::fromStdString(FormatFreeMemory(FreeMemoryBytes())));
+    AddLabel("Abt_Proc", {2304, 4944, 2004, 252}, left,
+             (flags & WF_80x87) ? QStringLiteral("Present") : QStringLiteral("None"));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(twips_.ToPixels(5436, 1596, 855, 435));
+    ok->setDefault(true);
+    TagNo3D(ok);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    Draw3DLook(this, 1, 2);
+}
+
+QWidget* FormAbout::AddShape(const char* name, QRect r) {
+    auto* shape = new QWidget(this);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setGeometry(twips_.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    return shape;
+}
+
+QLabel* FormAbout::AddLabel(const char* name, QRect r, Qt::Alignment alignment, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(twips_.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    label->setAlignment(alignment);
+    TagNo3D(label);
+    return label;
+}
+
+void FormAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen()) {
+        QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void FormAbout::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(kLightGrey));
+    Paint3DLook(painter, this);
+}
+
+}  // namespace zendrix::ui

@@ -1,0 +1,28 @@
+#pragma once
+// FormAbout: the program's name and version and four facts about the running system.
+
+#include <QDialog>
+
+#include "ui/twips.h"
+
+class QLabel;
+
+namespace zendrix::ui {
+
+class FormAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormAbout(QWidget* parent, const Twips& twips = Twips::Screen());
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* AddLabel(const char* name, QRect twipsRect, Qt::Alignment alignment, const QString& text);
+    QWidget* AddShape(const char* name, QRect twipsRect);
+
+    const Twips& twips_;
+};
+
+}  // namespace zendrix::ui

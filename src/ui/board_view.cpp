@@ -1,0 +1,142 @@
+#include "ui/board_view.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "ui/style.h"
+#include "ui/look3d.h"
+
+namespace zendrix::ui {
+
+namespace {
+
+constexpr int kStickPixels = 6;
+constexpr int kEdgePixels = 3;
+constexpr int kGridOffset = 10;  // the grid stands 10 twips right of and below the cell edges
+constexpr int kCardRowGap = 75;  // the card row starts 75 twips below the board
+constexpr int kCardHeight = 700;
+
+bool SameStick(const StickLine& a, const StickLine& b) {
+    return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.colour == b.colour &&
+           a.visible == b.visible;
+}
+
+}  // namespace
+
+BoardView::BoardView(const Twips& twips, QWidget* parent) : QWidget(parent), twips_(twips) {
+    setObjectName(QStringLiteral("Board"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardView::SetBoard(const Board& board, bool promptShown) {
+    if (board.BoardWidth != boardWidth_ || board.BoardHeight != boardHeight_) {
+        boardWidth_ = board.BoardWidth;
+        boardHeight_ = board.BoardHeight;
+        update();
+    }
+    for (int i = 0; i < kSticks; ++i) {
+        const StickLine& now = board.Stick[static_cast<std::size_t>(i)];
+        StickLine& shown = sticks_[static_cast<std::size_t>(i)];
+        if (SameStick(now, shown)) continue;
+        update(StickRect(shown));
+        shown = now;
+        update(StickRect(shown));
+    }
+    if (promptShown != promptShown_) {
+        promptShown_ = promptShown;
+        update(PromptRect());
+    }
+}
+
+QPointF BoardView::ToPaint(double x, double y) const { return twips_.ToDevicePixels(x, y, devicePixelRatioF()); }
+
+QRect BoardView::StickRect(const StickLine& stick) const {
+    QRect ends = QRectF(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2)).normalized().toAlignedRect();
+    int margin = kStickPixels / 2 + 2;
+    return ends.adjusted(-margin, -margin, margin, margin);
+}
+
+QFont BoardView::PromptFont() const {
+    QFont prompt = font();
+    prompt.setPointSize(12);
+    prompt.setBold(true);
+    return prompt;
+}
+
+// The line is wider than the strip beside the board, and halfway down that strip it would lie
+// under the comment line; it is centred in the card row instead, which is empty until the deal.
+QRect BoardView::PromptRect() const {
+    QFontMetrics metrics(PromptFont());
+    QString prompt = QString::fromLatin1(kPrompt);
+    double scaleWidth = twips_.ToTwips(width());
+    double textWidth = twips_.ToTwips(metrics.horizontalAdvance(prompt));
+    double textHeight = twips_.ToTwips(metrics.height());
+    double x = (scaleWidth - textWidth) / 2;
+    double y = boardHeight_ + kCardRowGap + (kCardHeight - textHeight) / 2;
+    return QRect(twips_.ToPixels(x), twips_.ToPixels(y), metrics.horizontalAdvance(prompt), metrics.height());
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ToQColor(kLightGrey));
+    Paint3DLook(painter, this);
+    PaintGrid(painter);
+    PaintEdges(painter);
+    PaintSticks(painter);
+    PaintPrompt(painter);
+}
+
+void BoardView::PaintGrid(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(ToQColor(kWhite), 1));
+    for (int y = kGridOffset; y <= boardHeight_; y += kGridStep)
+        painter.drawLine(ToPaint(0, y), ToPaint(boardWidth_, y));
+    for (int x = kGridOffset; x <= boardWidth_; x += kGridStep)
+        painter.drawLine(ToPaint(x, 0), ToPaint(x, boardHeight_));
+}
+
+void BoardView::PaintEdges(QPainter& painter) const {
+    // The layout's Line1 (top), Line4 (left), Line2 (right, at BoardWidth), Line3 (bottom, at BoardHeight).
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen white(ToQColor(kWhite), kEdgePixels, Qt::SolidLine, Qt::FlatCap);
+    QPen grey(ToQColor(kDarkGrey), kEdgePixels, Qt::SolidLine, Qt::FlatCap);
+    painter.setPen(white);
+    painter.drawLine(ToPaint(0, 15), ToPaint(4970, 15));
+    painter.drawLine(ToPaint(15, 0), ToPaint(15, 4955));
+    painter.setPen(grey);
+    painter.drawLine(ToPaint(boardWidth_, 60), ToPaint(boardWidth_, 4970));
+    painter.drawLine(ToPaint(45, boardHeight_), ToPaint(boardWidth_, boardHeight_));
+}
+
+void BoardView::PaintSticks(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const StickLine& stick : sticks_) {
+        if (!stick.visible) continue;
+        painter.setPen(QPen(ToQColor(stick.colour), kStickPixels, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2));
+    }
+}
+
+void BoardView::PaintPrompt(QPainter& painter) const {
+    if (!promptShown_) return;
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(PromptFont());
+    painter.setPen(Qt::black);
+    painter.drawText(PromptRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromLatin1(kPrompt));
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    MouseButton button;
+    switch (event->button()) {
+    case Qt::LeftButton: button = MouseButton::Left; break;
+    case Qt::RightButton: button = MouseButton::Right; break;
+    case Qt::MiddleButton: button = MouseButton::Middle; break;
+    default: return;
+    }
+    QPointF at = event->position();
+    if (onMouseDown)
+        onMouseDown(button, static_cast<float>(twips_.ToTwips(at.x())), static_cast<float>(twips_.ToTwips(at.y())));
+}
+
+}  // namespace zendrix::ui

@@ -1,0 +1,97 @@
+#include "ui/card_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "ui/style.h"
+#include "ui/look3d.h"
+
+namespace zendrix::ui {
+
+namespace {
+
+constexpr int kFigurePixels = 3;
+
+bool SameDrawing(const CardPicture& a, const CardPicture& b) {
+    return a.width == b.width && a.height == b.height && a.background == b.background && a.content == b.content &&
+           a.figure == b.figure && a.offsetX == b.offsetX && a.offsetY == b.offsetY && a.letter == b.letter &&
+           a.letterColour == b.letterColour && a.fontSize == b.fontSize;
+}
+
+QSvgRenderer& CardBack() {
+    static QSvgRenderer renderer(QStringLiteral(":/zendrix/qmark.svg"));
+    return renderer;
+}
+
+}  // namespace
+
+CardView::CardView(int index, const Twips& twips, QWidget* parent) : QWidget(parent), index_(index), twips_(twips) {
+    setObjectName(QStringLiteral("CARD%1").arg(index));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoMousePropagation);
+    TagNo3D(this);
+    hide();
+    setEnabled(false);
+}
+
+void CardView::SetPicture(const CardPicture& picture) {
+    bool redraw = !SameDrawing(picture, picture_);
+    picture_ = picture;
+    setGeometry(twips_.ToPixels(picture.left, picture.top, picture.width, picture.height));
+    setEnabled(picture.enabled);
+    setVisible(picture.visible);
+    if (redraw) update();
+}
+
+void CardView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(picture_.background));
+    switch (picture_.content) {
+    case CardContent::Nothing: break;
+    case CardContent::Drawing: PaintFigure(painter); break;
+    case CardContent::CardBack: PaintCardBack(painter); break;
+    case CardContent::Letter: PaintLetter(painter); break;
+    }
+}
+
+void CardView::PaintFigure(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, kFigurePixels, Qt::SolidLine, Qt::SquareCap));
+    double ratio = devicePixelRatioF();
+    for (const FigureRow& row : picture_.figure) {
+        painter.drawLine(twips_.ToDevicePixels(row[X1] + picture_.offsetX, row[Y1] + picture_.offsetY, ratio),
+                         twips_.ToDevicePixels(row[X2] + picture_.offsetX, row[Y2] + picture_.offsetY, ratio));
+    }
+}
+
+void CardView::PaintCardBack(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    CardBack().render(&painter, QRectF(rect()));
+}
+
+void CardView::PaintLetter(QPainter& painter) const {
+    QFont letterFont = font();
+    if (picture_.fontSize > 0) letterFont.setPointSize(picture_.fontSize);
+    letterFont.setBold(true);
+    painter.setFont(letterFont);
+    painter.setPen(ToQColor(picture_.letterColour));
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QFontMetrics metrics(letterFont);
+    QString letter = QString(QLatin1Char(picture_.letter));
+    // Printed at half the card's width less half the character's width, in whole twips, top 0.
+    int x = picture_.width / 2 - static_cast<int>(twips_.ToTwips(metrics.horizontalAdvance(letter)) / 2);
+    painter.drawText(QPointF(twips_.ToPixels(x), metrics.ascent()), letter);
+}
+
+void CardView::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void CardView::mouseReleaseEvent(QMouseEvent* event) {
+    bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && picture_.enabled && isEnabled() && onClick) onClick(index_);
+}
+
+}  // namespace zendrix::ui

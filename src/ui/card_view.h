@@ -1,0 +1,39 @@
+#pragma once
+// One card picture of the row: its background, and the scaled figure, the card back or a letter
+// of the winner's banner, as the game's CardPicture describes it.
+
+#include <QWidget>
+#include <functional>
+
+#include "game/controls.h"
+#include "ui/twips.h"
+
+namespace zendrix::ui {
+
+class CardView : public QWidget {
+    Q_OBJECT
+public:
+    CardView(int index, const Twips& twips, QWidget* parent);
+
+    void SetPicture(const CardPicture& picture);
+    const CardPicture& Picture() const { return picture_; }
+
+    std::function<void(int index)> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void PaintFigure(QPainter& painter) const;
+    void PaintCardBack(QPainter& painter) const;
+    void PaintLetter(QPainter& painter) const;
+
+    int index_;
+    const Twips& twips_;
+    CardPicture picture_{};
+    bool pressed_ = false;
+};
+
+}  // namespace zendrix::ui

@@ -1,0 +1,40 @@
+#include "ui/help_window.h"
+
+#include <QFile>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "storage/settings.h"
+
+namespace zendrix::ui {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<qsizetype>(AppTitle.size())) + QStringLiteral(" Help"));
+    browser_->setOpenExternalLinks(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(560, 640);
+}
+
+void HelpWindow::PlaceBeside(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    QRect area = screen->availableGeometry();
+    QRect beside = window->frameGeometry();
+    int x = std::max(area.left(), std::min(beside.right() + 8, area.right() - width()));
+    int y = std::max(area.top(), std::min(beside.top(), area.bottom() - height()));
+    move(x, y);
+}
+
+bool HelpWindow::Load(const std::filesystem::path& file) {
+    QFile help(QString::fromStdString(file.string()));
+    if (!help.open(QIODevice::ReadOnly)) return false;
+    browser_->setHtml(QString::fromUtf8(help.readAll()));
+    return true;
+}
+
+}  // namespace zendrix::ui

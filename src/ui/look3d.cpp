@@ -1,0 +1,111 @@
+#include "ui/look3d.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QMessageBox>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+
+#include "ui/style.h"
+#include "ui/system_facts.h"
+
+namespace zendrix::ui {
+
+namespace {
+
+constexpr char kLookProperty[] = "zendrix3DLook";  // style * 16 + width; absent until applied
+bool registered = false;
+
+struct Look {
+    QColor topLeft;
+    QColor bottomRight;
+    int width;
+};
+
+Look LookOf(int style, int width) {
+    QColor white = ToQColor(kWhite), grey = ToQColor(kDarkGrey);
+    return {style == 0 ? grey : white, style == 0 ? white : grey, std::clamp(width, 1, 3)};
+}
+
+// The controls that get frames, in the window's own order, contained controls included.
+QList<QWidget*> FramedControls(const QWidget* window) {
+    QList<QWidget*> controls = window->findChildren<QWidget*>();
+    controls.removeIf([window](QWidget* c) { return IsTaggedNo3D(c) || c->isWindow() || c->window() != window->window(); });
+    return controls;
+}
+
+void PaintControlFrame(QPainter& painter, QRect r, const Look& look) {
+    int w = look.width;
+    QRect outer = r.adjusted(-w, -w, w, w);
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), look.topLeft);
+    painter.fillRect(QRect(outer.left(), outer.top(), w, outer.height()), look.topLeft);
+    painter.fillRect(QRect(outer.left(), r.bottom() + 1, outer.width(), w), look.bottomRight);
+    painter.fillRect(QRect(r.right() + 1, outer.top(), w, outer.height()), look.bottomRight);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(outer.adjusted(-1, -1, 0, 0));
+}
+
+void PaintClientFrame(QPainter& painter, QSize size, const Look& look) {
+    int sw = size.width(), sh = size.height();
+    painter.fillRect(QRect(0, 0, sw, 3), look.topLeft);
+    painter.fillRect(QRect(0, 0, 3, sh), look.topLeft);
+    painter.fillRect(QRect(0, sh - 3, sw, 2), look.bottomRight);
+    painter.fillRect(QRect(sw - 3, 0, 2, sh), look.bottomRight);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, sw - 1, sh - 1);
+}
+
+}  // namespace
+
+void TagNo3D(QWidget* control) { control->setProperty(kTagProperty, QString::fromLatin1(kNo3DTag)); }
+
+bool IsTaggedNo3D(const QWidget* control) {
+    return control->property(kTagProperty).toString().toUpper() == QLatin1String(kNo3DTag);
+}
+
+void Draw3DLook(QWidget* window, int style, int width) {
+    for (QWidget* control : FramedControls(window)) {
+        if (auto* frame = qobject_cast<QFrame*>(control)) frame->setFrameShape(QFrame::NoFrame);
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Window, ToQColor(kLightGrey));
+        control->setPalette(palette);
+    }
+    Look look = LookOf(style, width);
+    window->setProperty(kLookProperty, (style == 0 ? 0 : 16) + look.width);
+    window->update();
+}
+
+void Paint3DLook(QPainter& painter, const QWidget* window) {
+    QVariant recorded = window->property(kLookProperty);
+    if (!recorded.isValid()) return;
+    int value = recorded.toInt();
+    Look look = LookOf(value / 16, value % 16);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QWidget* control : FramedControls(window))
+        PaintControlFrame(painter, QRect(control->mapTo(window, QPoint(0, 0)), control->size()), look);
+    if (!IsTaggedNo3D(window)) PaintClientFrame(painter, window->size(), look);
+    painter.restore();
+}
+
+void Ctl3D_Start() {
+    if (WindowsVersionNumber() >= 390) return;
+    if (registered) return;
+    if (QApplication::topLevelWidgets().isEmpty()) {
+        QMessageBox::warning(nullptr, QStringLiteral("No Form Loaded"),
+                             QStringLiteral("There is no loaded form.  To register your app with CTL3D there must "
+                                            "be at least one loaded form.  \r\rUse the Load statement to load a "
+                                            "form, use Ctl3D_Start, then unload the form."));
+        return;
+    }
+    registered = true;
+}
+
+void Ctl3D_Stop() { registered = false; }
+
+bool Ctl3DRegistered() { return registered; }
+
+}  // namespace zendrix::ui

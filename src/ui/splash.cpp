@@ -1,0 +1,116 @@
+#include "ui/splash.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgWidget>
+
+#include "storage/settings.h"
+#include "ui/style.h"
+#include "ui/look3d.h"
+#include "ui/main_window.h"
+#include "ui/version.h"
+
+namespace zendrix::ui {
+
+namespace {
+
+constexpr int kWidth = 7512;
+constexpr int kHeight = 5148;
+constexpr int kFrameWidth = 3024;
+constexpr int kFrameHeight = 948;
+constexpr int kStartupMilliseconds = 100;
+
+QLabel* VersionLabel(QWidget* parent, const char* name, QRect r, const Twips& twips) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(twips.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TagNo3D(label);
+    return label;
+}
+
+}  // namespace
+
+FormLogo::FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+      game_(game),
+      loadMainWindow_(std::move(loadMainWindow)),
+      twips_(twips),
+      imgLogo_(new QSvgWidget(QStringLiteral(":/zendrix/logo.svg"), this)),
+      frame1_(new QFrame(this)),
+      labVersion_(nullptr) {
+    setObjectName(QStringLiteral("FormLogo"));
+    setFont(LayoutFont());
+    setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<qsizetype>(AppTitle.size())));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFixedSize(twips_.ToPixels(kWidth), twips_.ToPixels(kHeight));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(kLightGrey));
+    palette.setColor(QPalette::WindowText, ToQColor(kBlack));
+    setPalette(palette);
+    imgLogo_->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo_->hide();
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setFrameShape(QFrame::NoFrame);
+    frame1_->resize(twips_.ToPixels(kFrameWidth), twips_.ToPixels(kFrameHeight));
+    TagNo3D(frame1_);
+    QLabel* versionText = VersionLabel(frame1_, "Label2", {96, 192, 696, 228}, twips_);
+    versionText->setText(QStringLiteral("Version "));
+    labVersion_ = VersionLabel(frame1_, "labVersion", {792, 180, 420, 228}, twips_);
+    timer1_.setSingleShot(true);
+    timer1_.setInterval(kSplashMilliseconds);
+    connect(&timer1_, &QTimer::timeout, this, &FormLogo::Timer1_Timer);
+}
+
+void FormLogo::Load() {
+    game_.StartupDeferred = true;
+    mainWindow_ = &loadMainWindow_();
+    Ctl3D_Start();
+    labVersion_->setText(QString::fromLatin1(ProgramVersion.data(), static_cast<qsizetype>(ProgramVersion.size())));
+    show();
+    QCoreApplication::processEvents();
+    timer1_.start();
+}
+
+void FormLogo::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ResizeLogo();
+}
+
+void FormLogo::ResizeLogo() {
+    if (const QScreen* screen = this->screen()) {
+        QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    int logoHeight = static_cast<int>(0.4 * height()), logoWidth = static_cast<int>(0.8 * width());
+    imgLogo_->setGeometry((width() - logoWidth) / 2, (height() - logoHeight) / 2, logoWidth, logoHeight);
+    QRect logo = imgLogo_->geometry();
+    int logoBottom = logo.y() + logo.height();
+    frame1_->move(logo.x() + logo.width() - frame1_->width(), logoBottom + (height() - logoBottom - frame1_->height()) / 2);
+    Draw3DLook(this, 1, 2);
+    imgLogo_->show();
+}
+
+void FormLogo::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(kLightGrey));
+    Paint3DLook(painter, this);
+}
+
+void FormLogo::Timer1_Timer() {
+    timer1_.stop();
+    QCoreApplication::processEvents();
+    SplashDone();
+}
+
+void FormLogo::SplashDone() {
+    QCoreApplication::processEvents();
+    game_.Timer3 = {kStartupMilliseconds, true};
+    mainWindow_->SyncFromGame();
+    close();
+}
+
+}  // namespace zendrix::ui

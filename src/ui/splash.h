@@ -1,0 +1,50 @@
+#pragma once
+// FormLogo: the first window. It makes the main window wait, shows the logo and the version for
+// a moment and then hands over to the main window's deferred start-up.
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "game/game.h"
+#include "ui/twips.h"
+
+class QFrame;
+class QLabel;
+class QSvgWidget;
+
+namespace zendrix::ui {
+
+class FormMain;
+
+class FormLogo : public QWidget {
+    Q_OBJECT
+public:
+    using LoadMainWindow = std::function<FormMain&()>;  // creates the main window, hidden
+
+    FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips = Twips::Screen());
+
+    void Load();
+
+    static constexpr int kSplashMilliseconds = 1500;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ResizeLogo();
+    void Timer1_Timer();
+    void SplashDone();
+
+    Game& game_;
+    LoadMainWindow loadMainWindow_;
+    const Twips& twips_;
+    FormMain* mainWindow_ = nullptr;
+    QSvgWidget* imgLogo_;
+    QFrame* frame1_;
+    QLabel* labVersion_;
+    QTimer timer1_;
+};
+
+}  // namespace zendrix::ui

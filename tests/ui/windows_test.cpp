@@ -1,0 +1,239 @@
+// The splash hand-over, the About box, the 3D look and the painting of cards and the board.
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgWidget>
+#include <QTest>
+
+#include "ui/about.h"
+#include "ui/look3d.h"
+#include "ui/splash.h"
+#include "ui_fixture.h"
+
+using namespace zendrix;
+using namespace zendrix::ui;
+
+namespace {
+
+QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theSplashHandsOverToTheMainWindow() {
+        UiFixture ui;
+        FormLogo splash(*ui.game, [&ui]() -> FormMain& { return ui.LoadMainWindow(); });
+        splash.Load();
+        QVERIFY(splash.isVisible());
+        QVERIFY(ui.game->StartupDeferred);
+        QVERIFY(ui.window && !ui.window->isVisible());
+        QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("labVersion"))->text(), QStringLiteral("2.0a"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(ui.window->isVisible(), 5000);
+        QVERIFY(!splash.isVisible());
+        QVERIFY(!ui.game->StartupDeferred);
+        QCOMPARE(ui.Text("Comment1"), QStringLiteral("Deal the cards when ready."));
+    }
+
+    void theSplashLaysOutItsLogo() {
+        UiFixture ui;
+        FormLogo splash(*ui.game, [&ui]() -> FormMain& { return ui.LoadMainWindow(); });
+        splash.show();
+        auto* logo = splash.findChild<QSvgWidget*>(QStringLiteral("imgLogo"));
+        auto* frame = splash.findChild<QFrame*>(QStringLiteral("Frame1"));
+        QVERIFY(logo->isVisible());
+        QCOMPARE(logo->height(), static_cast<int>(0.4 * splash.height()));
+        QCOMPARE(logo->width(), static_cast<int>(0.8 * splash.width()));
+        QCOMPARE(logo->x(), (splash.width() - logo->width()) / 2);
+        QCOMPARE(frame->geometry().right(), logo->geometry().right());
+        QVERIFY(frame->y() > logo->geometry().bottom());
+    }
+
+    void theAboutBoxNamesTheProgramAndTheSystem() {
+        UiFixture ui;
+        ui.StartUp();
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            auto* about = qobject_cast<FormAbout*>(QApplication::activeModalWidget());
+            QVERIFY(about);
+            QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Abt_Name"))->text(),
+                     QStringLiteral("Zendrix -- Version 2.0a"));
+            QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Abt_Mode"))->text(), QStringLiteral("386 Enhanced"));
+            QVERIFY(about->findChild<QLabel*>(QStringLiteral("Abt_Mem"))->text().endsWith(QStringLiteral(" KB")));
+            shown = true;
+            QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        });
+        ui.Choose("Menu_Help", "Menu_About");
+        QVERIFY(shown);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void framesAreDrawnAroundUntaggedControlsOnly() {
+        QWidget window;
+        window.resize(200, 100);
+        auto* framed = new QWidget(&window);
+        framed->setGeometry(20, 20, 40, 30);
+        auto* plain = new QWidget(&window);
+        plain->setGeometry(120, 20, 40, 30);
+        plain->setProperty(kTagProperty, QStringLiteral("no3d"));
+        Draw3DLook(&window, 1, 5);  // held to 3 pixels
+
+        QImage surface(window.size(), QImage::Format_RGB32);
+        surface.fill(Qt::lightGray);
+        QPainter painter(&surface);
+        Paint3DLook(painter, &window);
+        painter.end();
+        QCOMPARE(surface.pixelColor(19, 30), QColor(Qt::white));        // raised: light left edge
+        QCOMPARE(surface.pixelColor(17, 30), QColor(Qt::white));
+        QCOMPARE(surface.pixelColor(16, 30), QColor(Qt::black));        // the outline one pixel further out
+        QCOMPARE(surface.pixelColor(60, 30), QColor(0x80, 0x80, 0x80));  // dark right edge
+        QCOMPARE(surface.pixelColor(119, 30), QColor(Qt::lightGray));   // the tagged control has none
+        QCOMPARE(surface.pixelColor(0, 50), QColor(Qt::black));         // the client area's outline
+        QCOMPARE(surface.pixelColor(1, 50), QColor(Qt::white));
+    }
+
+    void theSunkenLookSwapsTheEdges() {
+        QWidget window;
+        window.resize(100, 100);
+        auto* framed = new QWidget(&window);
+        framed->setGeometry(20, 20, 40, 30);
+        Draw3DLook(&window, 0, 0);  // held to 1 pixel
+        QImage surface(window.size(), QImage::Format_RGB32);
+        surface.fill(Qt::lightGray);
+        QPainter painter(&surface);
+        Paint3DLook(painter, &window);
+        painter.end();
+        QCOMPARE(surface.pixelColor(19, 30), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(surface.pixelColor(18, 30), QColor(Qt::black));
+        QCOMPARE(surface.pixelColor(60, 30), QColor(Qt::white));
+    }
+
+    void aCardShowsItsFigureOnItsBackground() {
+        Twips twips(96);
+        QWidget parent;
+        CardView card(0, twips, &parent);
+        CardPicture picture;
+        picture.visible = true;
+        picture.enabled = true;
+        picture.background = kPlayerCardColour;
+        picture.content = CardContent::Drawing;
+        // One lying stick across the middle: (0..150, 75) offset to the card's centre row.
+        picture.figure = {};
+        picture.figure[0] = {0, 150, 0, 0};
+        picture.offsetX = 275;
+        picture.offsetY = 350;
+        card.SetPicture(picture);
+        QImage image = Grab(&card);
+        QCOMPARE(image.pixelColor(2, 2), QColor(0x80, 0xFF, 0x80));
+        QCOMPARE(image.pixelColor(twips.ToPixels(350), twips.ToPixels(350)), QColor(Qt::black));
+
+        picture.content = CardContent::CardBack;
+        card.SetPicture(picture);
+        QVERIFY(Grab(&card).pixelColor(2, 2) != QColor(0x80, 0xFF, 0x80));  // the card back covers it
+    }
+
+    void aCardShowsABannerLetter() {
+        Twips twips(96);
+        QWidget parent;
+        CardView card(0, twips, &parent);
+        CardPicture picture;
+        picture.visible = true;
+        picture.background = kPalette[15];
+        picture.content = CardContent::Letter;
+        picture.letter = 'W';
+        picture.letterColour = kPalette[12];
+        picture.fontSize = 30;
+        card.SetPicture(picture);
+        QImage image = Grab(&card);
+        int red = 0, redLeft = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(Qt::red)) {
+                    ++red;
+                    if (x < image.width() / 2) ++redLeft;
+                }
+        QCOMPARE(image.pixelColor(0, image.height() - 1), QColor(Qt::white));
+        QVERIFY(red > 20);
+        QVERIFY(redLeft > red / 4 && redLeft < 3 * red / 4);  // centred across the card
+    }
+
+    void aCardClickReachesTheGameOnlyWhenEnabled() {
+        Twips twips(96);
+        QWidget parent;
+        parent.resize(200, 200);
+        CardView card(3, twips, &parent);
+        int clicked = -1;
+        card.onClick = [&clicked](int index) { clicked = index; };
+        CardPicture picture;
+        picture.visible = true;
+        picture.enabled = false;
+        card.SetPicture(picture);
+        parent.show();
+        QTest::mouseClick(&card, Qt::LeftButton);
+        QCOMPARE(clicked, -1);
+        picture.enabled = true;
+        card.SetPicture(picture);
+        QTest::mouseClick(&card, Qt::LeftButton);
+        QCOMPARE(clicked, 3);
+    }
+
+    void theBoardPaintsGridEdgesAndSticks() {
+        Twips twips(96);
+        BoardView board(twips, nullptr);
+        board.setFixedSize(twips.ToPixels(kClientWidth), twips.ToPixels(kClientHeight));
+        Board state;
+        for (StickLine& stick : state.Stick) stick.visible = false;
+        state.Stick[0] = StickLine{1000, 2000, 1500, 2000, kRed, true};
+        board.SetBoard(state, false);
+        QImage image = Grab(&board);
+        QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(2000)), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(1010)), QColor(Qt::white));  // grid row
+        QCOMPARE(image.pixelColor(twips.ToPixels(5000), twips.ToPixels(2500)), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(1250)), QColor(0xC0, 0xC0, 0xC0));
+
+        state.Stick[0].visible = false;
+        board.SetBoard(state, false);
+        QCOMPARE(Grab(&board).pixelColor(twips.ToPixels(1250), twips.ToPixels(2000)), QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    void thePromptShowsUntilTheDeal() {
+        Twips twips(96);
+        BoardView board(twips, nullptr);
+        board.setFixedSize(twips.ToPixels(kClientWidth), twips.ToPixels(kClientHeight));
+        Board state;
+        auto darkPixelsUnderTheBoard = [&] {
+            QImage image = Grab(&board);
+            int dark = 0;
+            for (int y = twips.ToPixels(5100); y < image.height() - 4; ++y)
+                for (int x = 4; x < image.width() - 4; ++x)
+                    if (image.pixelColor(x, y).lightness() < 60) ++dark;
+            return dark;
+        };
+        board.SetBoard(state, true);
+        QVERIFY(darkPixelsUnderTheBoard() > 100);
+        board.SetBoard(state, false);
+        QCOMPARE(darkPixelsUnderTheBoard(), 0);
+    }
+
+    void aBoardPressArrivesInTwips() {
+        Twips twips(96);
+        BoardView board(twips, nullptr);
+        board.resize(400, 400);
+        float x = 0, y = 0;
+        MouseButton pressed = MouseButton::Middle;
+        board.onMouseDown = [&](MouseButton button, float tx, float ty) {
+            pressed = button;
+            x = tx;
+            y = ty;
+        };
+        QTest::mousePress(&board, Qt::LeftButton, {}, QPoint(100, 40));
+        QCOMPARE(pressed, MouseButton::Left);
+        QCOMPARE(x, 1500.0f);
+        QCOMPARE(y, 600.0f);
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"
