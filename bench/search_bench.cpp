@@ -18,8 +18,6 @@
 namespace zendrix {
 namespace {
 
-constexpr int kStep = kGridStep;
-
 FigureRow Row(int x1, int x2, int y1, int y2) {
     return {ToCoordinate(x1), ToCoordinate(x2), ToCoordinate(y1), ToCoordinate(y2)};
 }

@@ -36,7 +36,9 @@ int main(int argc, char* argv[]) {
     using namespace zendrix;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle.data(), static_cast<qsizetype>(AppTitle.size())));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zendrix/zendrix.svg")));
+    QIcon icon(QStringLiteral(":/zendrix/zendrix.svg"));
+    icon.addFile(QStringLiteral(":/zendrix/zendrix.png"), QSize(48, 48));
+    QApplication::setWindowIcon(icon);
     // The splash closes while the main window is still hidden; only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -7,7 +7,7 @@
 #include <QSvgWidget>
 
 #include "storage/settings.h"
-#include "ui/colour.h"
+#include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/system_facts.h"
 #include "ui/version.h"
@@ -26,6 +26,7 @@ QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 FormAbout::FormAbout(QWidget* parent, const Twips& twips)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), twips_(twips) {
     setObjectName(QStringLiteral("FormAbout"));
+    setFont(LayoutFont());
     setModal(true);
     setFixedSize(twips_.ToPixels(kWidth), twips_.ToPixels(kHeight));
 
@@ -34,6 +35,12 @@ FormAbout::FormAbout(QWidget* parent, const Twips& twips)
     auto* icon = new QSvgWidget(QStringLiteral(":/zendrix/zendrix.svg"), this);
     icon->setObjectName(QStringLiteral("Image1"));
     icon->setGeometry(twips_.ToPixels(456, 372, 456, 420));
+
+    // The upper frame has room for the logo under the name.
+    auto* logo = new QSvgWidget(QStringLiteral(":/zendrix/logo.svg"), this);
+    logo->setObjectName(QStringLiteral("Logo"));
+    logo->setGeometry(twips_.ToPixels(456, 960, 3504, 1200));
+    TagNo3D(logo);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;

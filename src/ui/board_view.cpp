@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ui/colour.h"
+#include "ui/style.h"
 #include "ui/look3d.h"
 
 namespace zendrix::ui {
@@ -89,7 +89,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::PaintGrid(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(ToQColor(kWhite), 0));
+    painter.setPen(QPen(ToQColor(kWhite), 1));
     for (int y = kGridOffset; y <= boardHeight_; y += kGridStep)
         painter.drawLine(ToPaint(0, y), ToPaint(boardWidth_, y));
     for (int x = kGridOffset; x <= boardWidth_; x += kGridStep)

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "ui/colour.h"
+#include "ui/style.h"
 #include "ui/look3d.h"
 
 namespace zendrix::ui {

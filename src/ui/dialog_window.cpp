@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "game/figure.h"
-#include "ui/colour.h"
+#include "ui/style.h"
 #include "ui/look3d.h"
 
 namespace zendrix::ui {
@@ -17,6 +17,7 @@ GameDialog::GameDialog(QWidget* parent, const Twips& twips, const QString& capti
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    setFont(LayoutFont());
     setFixedSize(twips_.ToPixels(width), twips_.ToPixels(height));
     QPalette background = palette();
     background.setColor(QPalette::Window, ToQColor(kLightGrey));
@@ -40,8 +41,7 @@ void GameDialog::paintEvent(QPaintEvent* event) {
 }
 
 QFont SansSerifFont(double pointSize, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = LayoutFont();
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

@@ -1,7 +1,7 @@
 #pragma once
 // What the game's modal dialogs have in common: a fixed size in twips, no minimise or maximise
 // button, a light grey background, centred on the screen whenever shown, the 3D look painted
-// once a dialog applies it, and the sans-serif fonts of their layouts.
+// once a dialog applies it, and the layouts' font.
 
 #include <QDialog>
 #include <QFont>
@@ -28,6 +28,7 @@ protected:
     const Twips& twips_;
 };
 
+// The layouts' font at the size a control's layout gives it.
 QFont SansSerifFont(double pointSize, bool bold = false);
 
 }  // namespace zendrix::ui

@@ -14,7 +14,8 @@ void RegisterDialogs(QtHost& host, Game& game) {
     host.RegisterDialog(Dialog::Timer, [&game](QWidget* parent) { return std::make_unique<FormTimer>(game, parent); });
     host.RegisterDialog(Dialog::LastMove,
                         [&game](QWidget* parent) { return std::make_unique<FormComputer>(game, parent); });
-    host.RegisterDialog(Dialog::Scores, [&game](QWidget* parent) { return std::make_unique<FormScores>(game, parent); });
+    host.RegisterDialog(Dialog::Scores,
+                        [&game](QWidget* parent) { return std::make_unique<FormScores>(game, parent); });
 }
 
 }  // namespace zendrix::ui

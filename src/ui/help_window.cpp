@@ -1,8 +1,10 @@
 #include "ui/help_window.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "storage/settings.h"
 
@@ -16,6 +18,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(560, 640);
+}
+
+void HelpWindow::PlaceBeside(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    QRect area = screen->availableGeometry();
+    QRect beside = window->frameGeometry();
+    int x = std::max(area.left(), std::min(beside.right() + 8, area.right() - width()));
+    int y = std::max(area.top(), std::min(beside.top(), area.bottom() - height()));
+    move(x, y);
 }
 
 bool HelpWindow::Load(const std::filesystem::path& file) {

@@ -14,6 +14,8 @@ public:
     explicit HelpWindow(QWidget* parent);
     // False when the file cannot be read; the window then keeps what it showed.
     bool Load(const std::filesystem::path& file);
+    // To the right of the window where the screen has room, else as far right as it fits.
+    void PlaceBeside(const QWidget* window);
 
 private:
     QTextBrowser* browser_;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "game/game.h"
-#include "ui/colour.h"
+#include "ui/style.h"
 #include "ui/dialog_window.h"
 #include "ui/look3d.h"
 
@@ -53,7 +53,9 @@ void LastMovePicture::paintEvent(QPaintEvent*) {
     }
 }
 
-FormComputer::FormComputer(const Game& game, QWidget* parent, const Twips& twips) : GameDialog(parent, twips, QStringLiteral("Zendrix - Computer's Last Move"), 3984, 2268) {
+// Every control is tagged NO3D: the 3D look frames only the client area.
+FormComputer::FormComputer(const Game& game, QWidget* parent, const Twips& twips)
+    : GameDialog(parent, twips, QStringLiteral("Zendrix - Computer's Last Move"), 3984, 2268) {
     setObjectName(QStringLiteral("FormComputer"));
 
     Place(*Heading(QStringLiteral("Before... "), "Label2", this), 630, 225, 705, 255);

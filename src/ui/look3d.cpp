@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/colour.h"
+#include "ui/style.h"
 #include "ui/system_facts.h"
 
 namespace zendrix::ui {

@@ -10,7 +10,7 @@
 
 #include "ui/board_view.h"
 #include "ui/card_view.h"
-#include "ui/colour.h"
+#include "ui/style.h"
 #include "ui/look3d.h"
 
 namespace zendrix::ui {
@@ -31,6 +31,7 @@ void PaintGrey(QWidget* widget) {
 
 FormMain::FormMain(Game& game, const Twips& twips) : game_(game), twips_(twips) {
     setObjectName(QStringLiteral("FormMain"));
+    setFont(LayoutFont());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     board_ = new BoardView(twips_, this);

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/help_window.h"
@@ -69,7 +70,8 @@ Answer QtHost::Message(std::string_view text, Icon icon, Buttons buttons, std::s
     if (ended_) return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     Sync();
     Answer answer = messageHandler_ ? messageHandler_(text, icon, buttons, title)
-                                    : ShowMessageBox(window_, text, icon, buttons, title);
+                                    : ShowMessageBox(window_ && window_->isVisible() ? window_ : nullptr, text,
+                                                     icon, buttons, title);
     Sync();
     return answer;
 }
@@ -96,7 +98,8 @@ void QtHost::WaitUntil(double when) {
         timer.setSingleShot(true);
         timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(static_cast<int>(std::ceil((when - Now()) * 1000.0)));
+        // A minute at most per round, so that no wait overflows the timer's milliseconds.
+        timer.start(static_cast<int>(std::min(std::ceil((when - Now()) * 1000.0), 60000.0)));
         loop.exec();
         if (timer.isActive()) break;  // the application is ending: stop waiting
     }
@@ -121,7 +124,10 @@ bool QtHost::ShowHelp(int command, long /*data*/) {
 }
 
 bool QtHost::OpenHelp() {
-    if (!help_) help_ = new HelpWindow(window_);
+    if (!help_) {
+        help_ = new HelpWindow(window_);
+        if (window_ && window_->isVisible()) help_->PlaceBeside(window_);
+    }
     if (!help_->Load(helpFile_)) {
         CloseHelp();
         return false;

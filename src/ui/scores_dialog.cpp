@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "ui/colour.h"
+#include "ui/style.h"
 
 namespace zendrix::ui {
 
@@ -127,8 +127,10 @@ void FormScores::PaintTable(QPainter& painter) {
         painter.drawText(QPointF(top.x(), top.y() + metrics.ascent()), ToQString(text.text));
     }
     painter.setPen(QPen(ToQColor(kDarkGrey), 1));
-    for (const GridLine& line : table.grid)
-        painter.drawLine(twips_.ToDevicePixels(line.x1, line.y1, ratio), twips_.ToDevicePixels(line.x2, line.y2, ratio));
+    for (const GridLine& line : table.grid) {
+        painter.drawLine(twips_.ToDevicePixels(line.x1, line.y1, ratio),
+                         twips_.ToDevicePixels(line.x2, line.y2, ratio));
+    }
 }
 
 }  // namespace zendrix::ui

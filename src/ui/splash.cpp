@@ -8,7 +8,7 @@
 #include <QSvgWidget>
 
 #include "storage/settings.h"
-#include "ui/colour.h"
+#include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/main_window.h"
 #include "ui/version.h"
@@ -43,6 +43,7 @@ FormLogo::FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips
       frame1_(new QFrame(this)),
       labVersion_(nullptr) {
     setObjectName(QStringLiteral("FormLogo"));
+    setFont(LayoutFont());
     setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<qsizetype>(AppTitle.size())));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(twips_.ToPixels(kWidth), twips_.ToPixels(kHeight));

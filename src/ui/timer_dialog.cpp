@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ui/dialog_window.h"
 #include "ui/look3d.h"
@@ -24,7 +25,9 @@ QToolButton* SpinArrow(QWidget* spin, Qt::ArrowType arrow, const char* name) {
 
 }  // namespace
 
-FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips) : GameDialog(parent, twips, QStringLiteral("Zendrix Game Timer Setting"), 4668, 2424), model_(game) {
+// Every control is tagged NO3D: the 3D look frames only the client area.
+FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
+    : GameDialog(parent, twips, QStringLiteral("Zendrix Game Timer Setting"), 4668, 2424), model_(game) {
     setObjectName(QStringLiteral("FormTimer"));
 
     auto* label1 = new QLabel(
@@ -35,11 +38,15 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips) : GameDial
     label1->setFont(SansSerifFont(9.6));
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TagNo3D(label1);
     Place(*label1, 75, 120, 4500, 795);
+    // A wider face than the layout's needs another line; there is room above the value.
+    label1->resize(label1->width(), std::max(label1->height(), label1->heightForWidth(label1->width())));
 
     auto* label2 = new QLabel(QStringLiteral("New value (in seconds)"), this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TagNo3D(label2);
     Place(*label2, 690, 1230, 2115, 270);
 
     timerText_ = new QLabel(this);
@@ -47,10 +54,12 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips) : GameDial
     timerText_->setFont(SansSerifFont(12, true));
     timerText_->setFrameShape(QFrame::Box);
     timerText_->setAlignment(Qt::AlignCenter);
+    TagNo3D(timerText_);
     Place(*timerText_, 2820, 1155, 735, 345);
 
     auto* spin = new QWidget(this);
     spin->setObjectName(QStringLiteral("Spin1"));
+    TagNo3D(spin);
     Place(*spin, 3540, 1155, 255, 345);
     QToolButton* up = SpinArrow(spin, Qt::UpArrow, "Spin1Up");
     QToolButton* down = SpinArrow(spin, Qt::DownArrow, "Spin1Down");
@@ -70,6 +79,7 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips) : GameDial
     ok->setObjectName(QStringLiteral("ButtonOK"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
+    TagNo3D(ok);
     Place(*ok, 1215, 1860, 990, 375);
     connect(ok, &QPushButton::clicked, this, &FormTimer::ButtonOK_Click);
 
@@ -77,13 +87,10 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips) : GameDial
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("ButtonCancel"));
     cancel->setAutoDefault(false);
+    TagNo3D(cancel);
     Place(*cancel, 2505, 1860, 990, 375);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (QWidget* control : {static_cast<QWidget*>(label1), static_cast<QWidget*>(label2),
-                             static_cast<QWidget*>(timerText_), spin, static_cast<QWidget*>(ok),
-                             static_cast<QWidget*>(cancel)})
-        TagNo3D(control);
     setTabOrder(ok, cancel);
     ok->setFocus();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -277,6 +278,41 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+// The largest counts a load accepts: both hands full, as many cards in the deck, a board figure
+// far from the grid. The game plays on without harm.
+TEST(GameSavedGame, ARestoredGameWithFullHandsPlaysOn) {
+    GameDriver d(Settings());
+    d.Start();
+    const std::string card = FigureRecord(ChainShapes(40)[3]);
+    ProfileKeys keys{{"SDAT", "03-07-1996"}, {"STIM", "14:05:33"}};
+    for (char side : {'U', 'C'}) {
+        for (int i = 1; i <= kHandCapacity; ++i) {
+            char key[8];
+            std::snprintf(key, sizeof key, "%c%03d", side, i);
+            keys.emplace_back(key, card);
+        }
+    }
+    keys.emplace_back("CSHP", "9999999999999999,0000000000009999,9999000099990000,0001000200030004,9999999900000000");
+    keys.emplace_back("USED", "0055");
+    for (const char* count : {"DCNT", "ACNT", "UCNT", "CCNT"}) keys.emplace_back(count, "56");
+    ASSERT_TRUE(d.profile.ReplaceSection("Saved Game", keys));
+
+    d.game.Menu_Load_Click();
+    ASSERT_EQ(d.host.LastMessage(), kRestored);
+    EXPECT_EQ(d.game.PlayerCardCount, 56);
+    EXPECT_EQ(d.game.ComputerCardCount, 56);
+    d.game.Button_Pass_Click();
+    d.game.CARD_Click(0);
+    EXPECT_TRUE(d.game.GameInProgress);
+
+    // Whatever the hands hold now, a save either stores a game that loads again or keeps the old one.
+    d.game.Menu_Save_Click();
+    d.game.Menu_Load_Click();
+    EXPECT_EQ(d.host.LastMessage(), kRestored);
+    EXPECT_LE(d.game.PlayerCardCount, kHandCapacity);
+    EXPECT_LE(d.game.ComputerCardCount, kHandCapacity);
+}
 
 // The settings file beside the program may be read-only.
 class GameSavedGameReadOnly : public testing::Test {

@@ -24,31 +24,27 @@ namespace {
 using Options = std::vector<std::pair<std::string, std::string>>;
 
 // Runs act on the dialog of type T once it is the modal window; a dialog that act leaves open
-// is closed afterwards, so that a failed check cannot hang the test.
+// is closed afterwards, so that a failed check cannot hang the test. The watch ends with its scope.
 template <class T>
-bool* WhenOpen(std::function<void(T*)> act) {
-    auto* shown = new bool(false);
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, shown, act] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        poll->stop();
-        poll->deleteLater();
-        *shown = true;
-        act(dialog);
-        if (dialog->isVisible()) dialog->done(QDialog::Rejected);
-    });
-    poll->start();
-    return shown;
-}
+class WhenOpen {
+public:
+    explicit WhenOpen(std::function<void(T*)> act) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, act] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll_.stop();
+            shown_ = true;
+            act(dialog);
+            if (dialog->isVisible()) dialog->done(QDialog::Rejected);
+        });
+        poll_.start(10);
+    }
+    bool Shown() const { return shown_; }
 
-// Checks that the window was opened and frees the flag.
-bool WasShown(bool* shown) {
-    const bool result = *shown;
-    delete shown;
-    return result;
-}
+private:
+    QTimer poll_;
+    bool shown_ = false;
+};
 
 template <class T>
 T* Child(QWidget* dialog, const char* name) {
@@ -101,7 +97,7 @@ private slots:
     void theTimerDialogShowsTheLimitAndStoresTheSpunValue() {
         UiFixture ui(Options{{"Timer", "58"}});
         ui.StartUp();
-        bool* shown = WhenOpen<FormTimer>([](FormTimer* dialog) {
+        WhenOpen<FormTimer> open([](FormTimer* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Game Timer Setting"));
             QVERIFY(ControlsFit(dialog));
             QCOMPARE(Child<QLabel>(dialog, "Label2")->text(), QStringLiteral("New value (in seconds)"));
@@ -115,7 +111,7 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         ui.Choose("Menu_Options", "Menu_SetTimer");
-        QVERIFY(WasShown(shown));
+        QVERIFY(open.Shown());
         QCOMPARE(ui.game->TimeLimit, 61);
         QCOMPARE(ui.Text("TimeOutLabel"), QStringLiteral("Timer=61"));
         QCOMPARE(ui.profile->Read("Zendrix", "Timer", 20), std::string("61"));
@@ -124,7 +120,7 @@ private slots:
     void holdingAnArrowRepeatsAndStopsAtTheBound() {
         UiFixture ui(Options{{"Timer", "3"}});
         ui.StartUp();
-        bool* shown = WhenOpen<FormTimer>([](FormTimer* dialog) {
+        WhenOpen<FormTimer> open([](FormTimer* dialog) {
             auto* down = Child<QToolButton>(dialog, "Spin1Down");
             QTest::mousePress(down, Qt::LeftButton);
             QTRY_COMPARE_WITH_TIMEOUT(TimerText(dialog), QStringLiteral("0"), 5000);
@@ -135,7 +131,7 @@ private slots:
             QVERIFY(!dialog->isVisible());
         });
         ui.Choose("Menu_Options", "Menu_SetTimer");
-        QVERIFY(WasShown(shown));
+        QVERIFY(open.Shown());
         QCOMPARE(ui.game->TimeLimit, 3);
         QCOMPARE(ui.Text("TimeOutLabel"), QStringLiteral("Timer=3"));
         QCOMPARE(ui.profile->Read("Zendrix", "Timer", 20), std::string("3"));
@@ -146,31 +142,33 @@ private slots:
         ui.StartUp();
         ui.Deal();
         QVERIFY(ui.window->timer(1).isActive());
-        bool* shown = WhenOpen<FormTimer>([&ui](FormTimer* dialog) {
+        WhenOpen<FormTimer> open([&ui](FormTimer* dialog) {
             QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
             for (int i = 0; i < 2; ++i) QTest::mouseClick(Child<QToolButton>(dialog, "Spin1Down"), Qt::LeftButton);
             QTest::mouseClick(Child<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
         });
         ui.Choose("Menu_Options", "Menu_SetTimer");
-        QVERIFY(WasShown(shown));
+        QVERIFY(open.Shown());
         QCOMPARE(ui.game->TimeLimit, 0);
         QCOMPARE(ui.Text("TimeOutLabel"), QStringLiteral("Untimed Game"));
         QCOMPARE(ui.Text("TimeBox"), QString());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
         QVERIFY(ui.window->timer(1).isActive());
-        QVERIFY(ui.MoveAStick());
+        const StickLine stick = ui.game->board.Stick[0];
+        ui.ClickBoard((stick.X1 + stick.X2) / 2.0, (stick.Y1 + stick.Y2) / 2.0);
+        QCOMPARE(ui.game->SelectedStick, 1);  // the board takes clicks
     }
 
     void makingAnUntimedGameTimedLeavesItPaused() {
         UiFixture ui(Options{{"Timer", "0"}});
         ui.StartUp();
         ui.Deal();
-        bool* shown = WhenOpen<FormTimer>([](FormTimer* dialog) {
+        WhenOpen<FormTimer> open([](FormTimer* dialog) {
             for (int i = 0; i < 90; ++i) QTest::mouseClick(Child<QToolButton>(dialog, "Spin1Up"), Qt::LeftButton);
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         ui.Choose("Menu_Options", "Menu_SetTimer");
-        QVERIFY(WasShown(shown));
+        QVERIFY(open.Shown());
         QCOMPARE(ui.Text("TimeOutLabel"), QStringLiteral("Timer=90"));
         QCOMPARE(ui.Text("TimeBox"), QString());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
@@ -186,7 +184,7 @@ private slots:
             ui.StartUp();
             ui.game->LastMoveFigures = {Row(1000, 2000), Row(500, 3000)};
             ui.game->LastMoveStick = moved;
-            bool* shown = WhenOpen<FormComputer>([moved](FormComputer* dialog) {
+            WhenOpen<FormComputer> open([moved](FormComputer* dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix - Computer's Last Move"));
                 QVERIFY(ControlsFit(dialog));
                 QCOMPARE(Child<QLabel>(dialog, "Label2")->text(), QStringLiteral("Before... "));
@@ -204,41 +202,45 @@ private slots:
                 QVERIFY(!dialog->isVisible());
             });
             ui.Choose("Menu_Options", "Menu_SeeLastPlay");
-            QVERIFY(WasShown(shown));
+            QVERIFY(open.Shown());
         }
     }
 
+    // Enter and Esc in the initials box both act as OK.
     void aQualifyingWinRecordsTheInitialsAndShowsTheNewList() {
-        UiFixture ui;
-        ui.StartUp();
-        ui.game->ElapsedSeconds = 254;
-        ui.game->ShapesMatched = 12;
-        ui.game->ScoreEntryPending = true;
-        bool* shown = WhenOpen<FormScores>([](FormScores* dialog) {
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Top Ten"));
-            QCOMPARE(dialog->size(), QSize(Twips::Screen().ToPixels(3996), Twips::Screen().ToPixels(4416)));
-            auto* name = Child<QLineEdit>(dialog, "NameText");
-            auto* ok = Child<QPushButton>(dialog, "ButtonOK");
-            QVERIFY(name->isVisible());
-            QVERIFY(Child<QLabel>(dialog, "Label1")->isVisible());
-            QVERIFY(!Child<QLabel>(dialog, "SorryBox")->isVisible());
-            QCOMPARE(name->maxLength(), 3);
-            QVERIFY(ok->x() > name->geometry().right());
-            QVERIFY(!TableShown(dialog));
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            UiFixture ui;
+            ui.StartUp();
+            ui.game->ElapsedSeconds = 254;
+            ui.game->ShapesMatched = 12;
+            ui.game->ScoreEntryPending = true;
+            WhenOpen<FormScores> open([key](FormScores* dialog) {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Top Ten"));
+                QCOMPARE(dialog->size(), QSize(Twips::Screen().ToPixels(3996), Twips::Screen().ToPixels(4416)));
+                auto* name = Child<QLineEdit>(dialog, "NameText");
+                auto* ok = Child<QPushButton>(dialog, "ButtonOK");
+                QVERIFY(name->isVisible());
+                QVERIFY(name->hasFocus());
+                QVERIFY(Child<QLabel>(dialog, "Label1")->isVisible());
+                QVERIFY(!Child<QLabel>(dialog, "SorryBox")->isVisible());
+                QCOMPARE(name->maxLength(), 3);
+                QVERIFY(ok->x() > name->geometry().right());
+                QVERIFY(!TableShown(dialog));
 
-            QTest::keyClicks(name, QStringLiteral("jd"));
-            QTest::keyClick(name, Qt::Key_Return);
-            QVERIFY(dialog->isVisible());
-            QVERIFY(!name->isVisible());
-            QCOMPARE(ok->x(), Twips::Screen().ToPixels((3996 - 885) / 2));
-            QVERIFY(TableShown(dialog));
-            QTest::keyClick(dialog, Qt::Key_Escape);  // acts as OK: closes
-            QVERIFY(!dialog->isVisible());
-        });
-        ui.host.ShowDialog(Dialog::Scores);
-        QVERIFY(WasShown(shown));
-        QCOMPARE(ui.profile->Read("Scores", "Score01", 60), "00025400012" + Today() + "JD");
-        QCOMPARE(ui.profile->Read("Scores", "Score02", 60), std::string());
+                QTest::keyClicks(name, QStringLiteral("jd"));
+                QTest::keyClick(name, key);
+                QVERIFY(dialog->isVisible());
+                QVERIFY(!name->isVisible());
+                QCOMPARE(ok->x(), Twips::Screen().ToPixels((3996 - 885) / 2));
+                QVERIFY(TableShown(dialog));
+                QTest::keyClick(dialog, key);  // the next OK closes
+                QVERIFY(!dialog->isVisible());
+            });
+            ui.host.ShowDialog(Dialog::Scores);
+            QVERIFY(open.Shown());
+            QCOMPARE(ui.profile->Read("Scores", "Score01", 60), "00025400012" + Today() + "JD");
+            QCOMPARE(ui.profile->Read("Scores", "Score02", 60), std::string());
+        }
     }
 
     void aScoreThatDoesNotQualifyShowsTheRedMessage() {
@@ -250,7 +252,7 @@ private slots:
         ui.game->ElapsedSeconds = 0;
         ui.game->ShapesMatched = 15;
         ui.game->ScoreEntryPending = true;
-        bool* shown = WhenOpen<FormScores>([](FormScores* dialog) {
+        WhenOpen<FormScores> open([](FormScores* dialog) {
             auto* sorry = Child<QLabel>(dialog, "SorryBox");
             QVERIFY(sorry->isVisible());
             QCOMPARE(sorry->text(), QStringLiteral("Sorry.  Your score of 0 seconds and 15 matches doesn't qualify "
@@ -261,7 +263,7 @@ private slots:
             QVERIFY(!dialog->isVisible());
         });
         ui.host.ShowDialog(Dialog::Scores);
-        QVERIFY(WasShown(shown));
+        QVERIFY(open.Shown());
         QCOMPARE(ui.profile->Read("Scores", "Score10", 60), std::string("00000000020950101AB"));
     }
 
@@ -270,20 +272,20 @@ private slots:
         ui.StartUp();
         ui.game->ShapesMatched = 3;
         ui.game->ScoreEntryPending = true;
-        bool* shown = WhenOpen<FormScores>([](FormScores* dialog) {
+        WhenOpen<FormScores> open([](FormScores* dialog) {
             QTest::keyClicks(Child<QLineEdit>(dialog, "NameText"), QStringLiteral("abc"));
             dialog->close();
             QVERIFY(!dialog->isVisible());
         });
         ui.host.ShowDialog(Dialog::Scores);
-        QVERIFY(WasShown(shown));
+        QVERIFY(open.Shown());
         QCOMPARE(ui.profile->Read("Scores", "Score01", 60), std::string());
     }
 
     void viewingAnEmptyListShowsNoTable() {
         UiFixture ui;
         ui.StartUp();
-        bool* shown = WhenOpen<FormScores>([](FormScores* dialog) {
+        WhenOpen<FormScores> open([](FormScores* dialog) {
             QVERIFY(!Child<QLineEdit>(dialog, "NameText")->isVisible());
             QVERIFY(!Child<QLabel>(dialog, "SorryBox")->isVisible());
             QVERIFY(Child<QLabel>(dialog, "Label2")->isVisible());
@@ -292,7 +294,7 @@ private slots:
             QVERIFY(!dialog->isVisible());
         });
         ui.Choose("Menu_Options", "Menu_SeeScores");
-        QVERIFY(WasShown(shown));
+        QVERIFY(open.Shown());
     }
 
     // Every dialog command stops a running clock while its window is open and restarts it after.
@@ -309,13 +311,13 @@ private slots:
             ui.StartUp();
             ui.Deal();
             ui.game->LastMoveFigures = {Row(1000, 2000), Row(500, 3000)};
-            bool* shown = WhenOpen<QDialog>([&ui](QDialog* dialog) {
+            WhenOpen<QDialog> open([&ui](QDialog* dialog) {
                 QVERIFY(!ui.window->timer(1).isActive());
                 QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
                 QTest::keyClick(dialog, Qt::Key_Escape);
             });
             ui.Choose(command.menu, command.item);
-            QVERIFY2(WasShown(shown), command.item);
+            QVERIFY2(open.Shown(), command.item);
             QVERIFY2(ui.window->timer(1).isActive(), command.item);
             QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
             QCOMPARE(ui.Action("Menu_Pause")->text(), QStringLiteral("&Pause"));
@@ -328,9 +330,9 @@ private slots:
         ui.StartUp();
         ui.Deal();
         ui.Choose("Menu_Game", "Menu_Pause");
-        bool* shown = WhenOpen<FormAbout>([](FormAbout* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        WhenOpen<FormAbout> open([](FormAbout* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         ui.Choose("Menu_Help", "Menu_About");
-        QVERIFY(WasShown(shown));
+        QVERIFY(open.Shown());
         QVERIFY(!ui.window->timer(1).isActive());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
     }

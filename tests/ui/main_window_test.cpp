@@ -9,6 +9,17 @@ using namespace zendrix::ui;
 
 namespace {
 
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 bool SameFigure(const Figure& a, const Figure& b) { return a == b; }
 
 }  // namespace
@@ -200,6 +211,48 @@ private slots:
         options = ui.OpenMenu("Menu_Options");
         QVERIFY(ui.Action("Menu_SeeCards")->isEnabled());
         ui.CloseMenu(options);
+    }
+
+    void aRepaintShowsTheStateAtOnceWithoutRunningEvents() {
+        UiFixture ui;
+        ui.StartUp();
+        QTest::qWait(50);
+        PaintCounter counter;
+        QLabel* comment = ui.Find<QLabel>("Comment1");
+        comment->installEventFilter(&counter);
+        bool ticked = false;
+        QTimer::singleShot(0, [&ticked] { ticked = true; });
+        ui.game->Comment1.text = "Hmmm... I'm thinking.";
+        ui.host.Repaint();
+        QCOMPARE(comment->text(), QStringLiteral("Hmmm... I'm thinking."));
+        QVERIFY(counter.paints > 0);
+        QVERIFY(!ticked);  // no other event ran
+    }
+
+    void theTimersMirrorTheGamesTimers() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.game->Timer4 = {0, true};  // no interval: it never fires
+        ui.window->SyncFromGame();
+        QVERIFY(!ui.window->timer(4).isActive());
+        ui.game->Timer4 = {150, true};
+        ui.window->SyncFromGame();
+        QVERIFY(ui.window->timer(4).isActive());
+        QCOMPARE(ui.window->timer(4).interval(), 150);
+        ui.game->Timer4.enabled = false;
+        ui.window->SyncFromGame();
+        QVERIFY(!ui.window->timer(4).isActive());
+    }
+
+    void aWaitLetsEventsRunUntilItsTime() {
+        UiFixture ui;
+        ui.StartUp();
+        bool ticked = false;
+        QTimer::singleShot(0, [&ticked] { ticked = true; });
+        double start = ui.host.Now();
+        ui.host.WaitUntil(start + 0.2);
+        QVERIFY(ui.host.Now() >= start + 0.2);
+        QVERIFY(ticked);
     }
 
     void exitAsksAndEndsOnlyWhenAnsweredYes() {

@@ -3,6 +3,7 @@
 // Qt host with scripted answers to its message boxes, the game and the main window.
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>

@@ -134,6 +134,31 @@ private slots:
         QVERIFY(Grab(&card).pixelColor(2, 2) != QColor(0x80, 0xFF, 0x80));  // the card back covers it
     }
 
+    void aCardShowsABannerLetter() {
+        Twips twips(96);
+        QWidget parent;
+        CardView card(0, twips, &parent);
+        CardPicture picture;
+        picture.visible = true;
+        picture.background = kPalette[15];
+        picture.content = CardContent::Letter;
+        picture.letter = 'W';
+        picture.letterColour = kPalette[12];
+        picture.fontSize = 30;
+        card.SetPicture(picture);
+        QImage image = Grab(&card);
+        int red = 0, redLeft = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(Qt::red)) {
+                    ++red;
+                    if (x < image.width() / 2) ++redLeft;
+                }
+        QCOMPARE(image.pixelColor(0, image.height() - 1), QColor(Qt::white));
+        QVERIFY(red > 20);
+        QVERIFY(redLeft > red / 4 && redLeft < 3 * red / 4);  // centred across the card
+    }
+
     void aCardClickReachesTheGameOnlyWhenEnabled() {
         Twips twips(96);
         QWidget parent;
@@ -171,6 +196,25 @@ private slots:
         state.Stick[0].visible = false;
         board.SetBoard(state, false);
         QCOMPARE(Grab(&board).pixelColor(twips.ToPixels(1250), twips.ToPixels(2000)), QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    void thePromptShowsUntilTheDeal() {
+        Twips twips(96);
+        BoardView board(twips, nullptr);
+        board.setFixedSize(twips.ToPixels(kClientWidth), twips.ToPixels(kClientHeight));
+        Board state;
+        auto darkPixelsUnderTheBoard = [&] {
+            QImage image = Grab(&board);
+            int dark = 0;
+            for (int y = twips.ToPixels(5100); y < image.height() - 4; ++y)
+                for (int x = 4; x < image.width() - 4; ++x)
+                    if (image.pixelColor(x, y).lightness() < 60) ++dark;
+            return dark;
+        };
+        board.SetBoard(state, true);
+        QVERIFY(darkPixelsUnderTheBoard() > 100);
+        board.SetBoard(state, false);
+        QCOMPARE(darkPixelsUnderTheBoard(), 0);
     }
 
     void aBoardPressArrivesInTwips() {

@@ -1,0 +1,25 @@
+#pragma once
+// The look shared by the windows: the game's colours, written 0x00BBGGRR as the layouts write
+// them, and the font the layouts were measured for.
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+
+#include "game/figure.h"
+
+namespace zendrix::ui {
+
+inline QColor ToQColor(Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+// The layouts fit 8-point text; larger default fonts would overrun their labels.
+inline QFont LayoutFont() {
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    return font;
+}
+
+}  // namespace zendrix::ui
