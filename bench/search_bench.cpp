@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <set>
 #include <vector>
 
 #include "game/game.h"
@@ -19,48 +18,30 @@
 namespace zendrix {
 namespace {
 
-constexpr int kStep = kGridStep;
-
 FigureRow Row(int x1, int x2, int y1, int y2) {
     return {ToCoordinate(x1), ToCoordinate(x2), ToCoordinate(y1), ToCoordinate(y2)};
 }
 
-// Every figure of five sticks in every orientation, in normal form, ordered by key: grown stick
-// by stick from one stick, each new stick sharing an end with the figure.
+const ShapeTable& Shipped() {
+    static const ShapeTable table = LoadShapeTable(Profile(ZENDRIX_SHIPPED_INI));
+    return table;
+}
+
+// Every figure of five sticks in every orientation, in normal form, ordered by key: the eight
+// orientations of each shape of the shipped table.
 std::vector<Figure> AllFixedFigures() {
-    std::vector<std::vector<FigureRow>> figures{{Row(0, kStep, 0, 0)}};
-    for (int size = 1; size < kSticks; ++size) {
-        std::vector<std::vector<FigureRow>> grown;
-        std::set<std::vector<FigureRow>> seen;
-        for (const auto& rows : figures) {
-            for (const FigureRow& from : rows) {
-                for (const auto& [x, y] : {std::pair{from[X1], from[Y1]}, std::pair{from[X2], from[Y2]}}) {
-                    for (const FigureRow& next : {Row(x, x + kStep, y, y), Row(x - kStep, x, y, y),
-                                                  Row(x, x, y, y + kStep), Row(x, x, y - kStep, y)}) {
-                        if (std::find(rows.begin(), rows.end(), next) != rows.end()) continue;
-                        std::vector<FigureRow> bigger = rows;
-                        bigger.push_back(next);
-                        // Shifted into view and sorted, so that a figure is seen once.
-                        int minX = 0, minY = 0;
-                        for (const FigureRow& r : bigger) {
-                            minX = std::min<int>(minX, r[X1]);
-                            minY = std::min<int>(minY, r[Y1]);
-                        }
-                        for (FigureRow& r : bigger) r = Row(r[X1] - minX, r[X2] - minX, r[Y1] - minY, r[Y2] - minY);
-                        std::sort(bigger.begin(), bigger.end());
-                        if (seen.insert(bigger).second) grown.push_back(bigger);
-                    }
-                }
-            }
-        }
-        figures = grown;
-    }
     std::map<uint64_t, Figure> byKey;
-    for (const auto& rows : figures) {
-        Figure figure{};
-        std::copy(rows.begin(), rows.end(), figure.begin());
-        NormalizeFigure(figure);
-        byKey.emplace(FigureKey(figure), figure);
+    for (int shape = 0; shape < Shipped().NumShapes; ++shape) {
+        Figure turned = Shipped().Shapes[static_cast<std::size_t>(shape)];
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            for (int turn = 0; turn < 4; ++turn) {
+                Figure normal = turned;
+                NormalizeFigure(normal);
+                byKey.emplace(FigureKey(normal), normal);
+                QuarterTurn(turned, 5000);
+            }
+            MirrorTopBottom(turned, 5000);
+        }
     }
     std::vector<Figure> all;
     for (const auto& [key, figure] : byKey) all.push_back(figure);
@@ -118,37 +99,19 @@ void Measure(benchmark::State& state, Turn& turn, bool expectMatch) {
 }
 
 void WorstCase(benchmark::State& state) {
+    if (Shipped().NumShapes < 55) state.SkipWithError("the shipped shape table is missing");
     static const std::vector<Figure> cards = UnreachableCards();
+    if (cards.size() != 49) state.SkipWithError("fewer than 49 cards away from the board figure");
     Turn turn(WorstBoard(), cards);
     turn.game.search.CompareByKey = state.range(0) != 0;
     Measure(state, turn, false);
 }
 BENCHMARK(WorstCase)->ArgName("keys")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// One orientation of every shape, as a shape table holds them: 55 shapes.
-std::vector<Figure> ShapeCatalogue() {
-    std::map<uint64_t, Figure> byShape;
-    for (const Figure& figure : AllFixedFigures()) {
-        uint64_t shape = kNoFigureKey;
-        Figure turned = figure;
-        for (int mirror = 0; mirror < 2; ++mirror) {
-            for (int turn = 0; turn < 4; ++turn) {
-                shape = std::min(shape, FigureKey(turned));
-                QuarterTurn(turned, 5000);
-            }
-            MirrorTopBottom(turned, 5000);
-        }
-        byShape.emplace(shape, figure);
-    }
-    std::vector<Figure> shapes;
-    for (const auto& [shape, figure] : byShape) shapes.push_back(OnBoard(figure));
-    return shapes;
-}
-
 // Seeded deals as a game makes them: a starting figure and five other shapes in the hand. Each
 // iteration plays the next deal; the time is the mean over the deals.
 void TypicalTurn(benchmark::State& state) {
-    static const std::vector<Figure> shapes = ShapeCatalogue();
+    const std::vector<Figure> shapes(Shipped().Shapes.begin(), Shipped().Shapes.begin() + Shipped().NumShapes);
     std::mt19937 random(1996);
     std::vector<std::unique_ptr<Turn>> turns;
     for (int deal = 0; deal < 64; ++deal) {
@@ -168,10 +131,10 @@ void TypicalTurn(benchmark::State& state) {
 }
 BENCHMARK(TypicalTurn)->ArgName("keys")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// The figure on the board shows the first card as it stands.
 void ImmediateMatch(benchmark::State& state) {
-    static const std::vector<Figure> all = AllFixedFigures();
-    Turn turn(OnBoard(all[40]), {OnBoard(all[40]), OnBoard(all[100]), OnBoard(all[170]), OnBoard(all[250]),
-                                 OnBoard(all[320])});
+    const auto& shapes = Shipped().Shapes;
+    Turn turn(shapes[7], {shapes[7], shapes[1], shapes[2], shapes[3], shapes[4]});
     turn.game.search.CompareByKey = state.range(0) != 0;
     Measure(state, turn, true);
 }

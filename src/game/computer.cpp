@@ -116,9 +116,10 @@ void TakeCard(Game& game) {
     game.ShowCounter(game.CardsRemaining, game.DeckCount);
     if (game.DeckCount > 0) {
         game.ComputerMessage = "I couldn't match a shape, so I took a card. ";
-        game.DrawCard(game.ComputerCardCount, game.ComputerHand);
-        ++game.ComputerCardCount;
-        game.ShowCounter(game.MyHandRemaining, game.ComputerCardCount);
+        if (game.DrawCard(game.ComputerCardCount, game.ComputerHand)) {
+            ++game.ComputerCardCount;
+            game.ShowCounter(game.MyHandRemaining, game.ComputerCardCount);
+        }
     }
     game.Taunt = TauntFor(game.ComputerCardCount);
     game.Comment1.text = game.ComputerMessage + game.Taunt + " Select a stick to move or match a shape.";

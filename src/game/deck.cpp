@@ -36,19 +36,19 @@ void Game::NewDeal() {
     DiscardCount = 0;
 }
 
-void Game::DrawCard(int slot, Hand& hand) {
+bool Game::DrawCard(int slot, Hand& hand) {
     const auto used = ShapeUsed.begin();
     if (std::all_of(used, used + shapes.NumShapes, [](bool u) { return u; })) {
         DeckCount = 0;
-        return;
+        return false;
     }
-    if (slot < 0 || slot >= kHandCapacity) return;
+    if (slot < 0 || slot >= kHandCapacity) return false;
     for (;;) {
         const auto x = static_cast<std::size_t>(RandomShapeIndex());
         if (ShapeUsed[x]) continue;
         ShapeUsed[x] = true;
         hand[static_cast<std::size_t>(slot)] = shapes.Shapes[x];
-        return;
+        return true;
     }
 }
 

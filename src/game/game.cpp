@@ -187,8 +187,10 @@ void Game::CenterFigure() {
 }
 
 void Game::ShowNextShape() {
-    if (Winner == 0 && !Timer2.enabled) return;
+    const auto paradeStopped = [this] { return Winner == 0 && !Timer2.enabled; };
+    if (paradeStopped()) return;
     host.LetEventsRun();
+    if (paradeStopped()) return;  // a deal among those events has put its own figure on the board
     if (ParadeShape > shapes.NumShapes - 1) ParadeShape = 0;
     board.PlaceShape(shapes.Shapes[static_cast<std::size_t>(ParadeShape)]);
     CenterFigure();

@@ -69,7 +69,7 @@ public:
     int RandomShapeIndex();  // (NumShapes - 1) x r, rounded
     void ClearDeal();
     void NewDeal();
-    void DrawCard(int slot, Hand& hand);
+    bool DrawCard(int slot, Hand& hand);  // false when no card went into the slot
     void ShowHand(int first, int count, const Hand& hand, char view);  // view 'U', 'C' or 'X'
     void ScaleCardShape(int card, const Hand& hand, int slot);
     void HighlightCard(int slot, int card, const Hand& hand);
@@ -83,6 +83,9 @@ public:
     int32_t ShapesMatched = 0;
     void ShapeMatchesCard(const Hand& hand, int card);
     void CARD_Click(int index);
+    // A played card or a pass ends the player's turn at once: while the rest of it lets events
+    // run, no card, stick move, pass, undo or time-out can slip in; a selected stick is released.
+    void EndPlayersTurn();
 
     // ---- Turn flow ------------------------------------------------------------------------
     int16_t Winner = 0;  // 0 none, 1 player, 2 computer

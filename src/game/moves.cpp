@@ -110,17 +110,6 @@ void PlaceSelectedStick(Game& game, float x, float y) {
     game.Button_Pass.enabled = true;
 }
 
-// A played card ends the player's turn at once: while the play lets events run, no second card,
-// stick move, pass or undo can slip in, and a stick left selected is released.
-void EndPlayersTurn(Game& game) {
-    for (CardPicture& card : game.CARD) card.enabled = false;
-    game.MayMoveStick = false;
-    game.Button_Pass.enabled = false;
-    game.Button_Undo.enabled = false;
-    if (game.SelectedStick != 0) SelectedLine(game).colour = kBlack;
-    game.SelectedStick = 0;
-}
-
 }  // namespace
 
 void Game::Form_MouseDown(MouseButton button, float x, float y) {
@@ -154,6 +143,18 @@ void Game::Button_Undo_Click() {
     Comment1.text = "Last move undone.  Select a stick to move or match a shape.";
 }
 
+void Game::EndPlayersTurn() {
+    for (CardPicture& card : CARD) card.enabled = false;
+    MayMoveStick = false;
+    Button_Pass.enabled = false;
+    Button_Undo.enabled = false;
+    if (SelectedStick != 0) SelectedLine(*this).colour = kBlack;
+    SelectedStick = 0;
+    // A timed clock stays off until the computer's turn starts the next play. An untimed game's
+    // Timer1 counts nothing; the computer's turn reads it to hand the board back, so it stays on.
+    if (TimeLimit != 0) Timer1.enabled = false;
+}
+
 void Game::ShapeMatchesCard(const Hand& hand, int card) {
     ShapeMatched = true;
     Figure onBoard = board.ToFigure();
@@ -175,7 +176,7 @@ void Game::CARD_Click(int index) {
         Comment1.text = "Sorry, your shape doesn't match. Try again or PASS.";
         return;
     }
-    EndPlayersTurn(*this);
+    EndPlayersTurn();
     ++ShapesMatched;
     Comment1.text = "Good work!";
     HighlightCard(index, index, PlayerHand);

@@ -121,18 +121,20 @@ void Game::Button_Pass_Click() {
     Menu_Save.enabled = true;
     DeckCount = static_cast<int16_t>(DeckCount - 1 < 1 ? 0 : DeckCount - 1);
     ShowCounter(CardsRemaining, DeckCount);
-    if (DeckCount > 0) {
-        DrawCard(PlayerCardCount, PlayerHand);
+    // Only a card that really went into the hand counts: a loaded game whose deck count runs
+    // ahead of its undealt shapes, or a full hand, must not gain a blank card.
+    if (DeckCount > 0 && DrawCard(PlayerCardCount, PlayerHand)) {
         ++PlayerCardCount;
         ShowCounter(YourHandRemaining, PlayerCardCount);
     }
     Comment1.text = "You passed? So sorry...";
-    MayMoveStick = true;
-    SelectedStick = 0;
     ShowHand(0, PlayerCardCount, PlayerHand, 'U');
-    Button_Undo.enabled = false;
+    // The new card shows while events run, but the turn is over: the next one begins, with a
+    // stick move allowed again, when the computer hands back.
+    EndPlayersTurn();
     host.LetEventsRun();
     ComputerTurn();
+    if (!ComputerWon) MayMoveStick = true;
 }
 
 bool Game::ConfirmEndGame() {

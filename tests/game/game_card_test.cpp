@@ -187,6 +187,41 @@ TEST_F(CardPlay, WinningWithAStickStillSelectedReleasesIt) {
     EXPECT_EQ(g.board.Stick[0].colour, kBlack);
 }
 
+// The tick that ends the play's time arrives while the played card is shown.
+struct LateTickCase {
+    const char* name;
+    int16_t cardsBefore;
+    int16_t cardsAfter;
+};
+
+class LateTick : public TimedCardPlay, public ::testing::WithParamInterface<LateTickCase> {};
+
+TEST_P(LateTick, ThePlayedCardCountsAndNoTimeOutFollows) {
+    Game& g = d.game;
+    for (int t = 0; t < 59; ++t) d.Tick();
+    if (GetParam().cardsBefore == 1) {
+        OneCardLeftMatchingTheBoard();
+    } else {
+        d.SetBoard(g.PlayerHand[0]);
+    }
+    bool ticked = false;
+    d.host.onEvents = [&] {
+        if (ticked || g.Comment1.text != "Good work!") return;
+        ticked = true;
+        d.Tick();
+    };
+    g.CARD_Click(0);
+    ASSERT_TRUE(ticked);
+    EXPECT_TRUE(d.host.messages.empty());
+    EXPECT_EQ(g.ShapesMatched, 1);
+    EXPECT_EQ(g.PlayerCardCount, GetParam().cardsAfter);
+    EXPECT_EQ(g.Winner, GetParam().cardsAfter == 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, LateTick,
+                         ::testing::Values(LateTickCase{"LastCard", 1, 0}, LateTickCase{"FiveCards", 5, 4}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(CardPlay, CardClicksDuringThePlayAreRefused) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
@@ -234,23 +269,34 @@ TEST_F(CardPlay, PlayerBannerSpellsYouWinOnEightCards) {
     EXPECT_EQ(g.CARD[7].background, kPalette[12]);
 }
 
-TEST_F(CardPlay, DealDuringTheBannerStopsItBeforeItPaintsOverTheHand) {
+// A deal that arrives during any of the event runs of a banner tick ("YOU WIN!": one before the
+// banner, two per letter, one before the parade step and two inside it) keeps its hand and figure.
+class DealDuringTheBanner : public CardPlay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DealDuringTheBanner, StopsItBeforeItPaintsOverTheHandOrTheBoard) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
     g.CARD_Click(0);
     int events = 0;
+    Figure dealt{};
     d.host.onEvents = [&] {
-        if (++events == 2) g.Menu_Deal_Click();  // right after the banner cleared its first card
+        if (++events != GetParam()) return;
+        g.Menu_Deal_Click();
+        dealt = g.board.ToFigure();
     };
     g.Timer4_Timer();
+    ASSERT_GE(events, GetParam());
     EXPECT_EQ(g.Winner, 0);
     EXPECT_TRUE(g.GameInProgress);
+    EXPECT_EQ(g.board.ToFigure(), dealt);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(g.CARD[i].content, CardContent::Drawing) << i;
         EXPECT_EQ(g.CARD[i].background, kPlayerCardColour) << i;
     }
     EXPECT_FALSE(g.CARD[5].visible);
 }
+
+INSTANTIATE_TEST_SUITE_P(EventRuns, DealDuringTheBanner, ::testing::Range(1, 21));
 
 struct ComputerWinCase {
     const char* name;

@@ -88,6 +88,81 @@ INSTANTIATE_TEST_SUITE_P(Decks, PassRule,
                                            PassCase{"DeckCountZero", 0, 0, 5}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A loaded game can promise more cards than the deck holds, or hold a full hand: the pass then
+// counts no card it did not draw.
+TEST_F(TurnFlow, PassCountsOnlyACardThatWasDrawn) {
+    Begin("0");
+    std::fill(g().ShapeUsed.begin(), g().ShapeUsed.end(), true);
+    g().DeckCount = 5;
+    MoveAStick();
+    WatchThePass();
+    g().Button_Pass_Click();
+    EXPECT_EQ(seen.playerCards, 5);
+    EXPECT_EQ(seen.deck, 0);
+    EXPECT_EQ(g().YourHandRemaining.text, " 5");
+}
+
+TEST_F(TurnFlow, PassWithAFullHandAddsNoCard) {
+    Begin("0");
+    g().PlayerCardCount = kHandCapacity;
+    MoveAStick();
+    WatchThePass();
+    g().Button_Pass_Click();
+    EXPECT_EQ(seen.playerCards, kHandCapacity);
+    EXPECT_LE(g().PlayerCardCount, kHandCapacity);
+}
+
+// What could arrive while the pass lets the message and the new card appear: a second click on
+// PASS, a click on a matching card, a click on the board, the tick that ends the play's time.
+struct PassIntruder {
+    const char* name;
+    void (*intrude)(GameDriver& d);
+};
+
+class PassReentry : public TurnFlow, public ::testing::WithParamInterface<PassIntruder> {};
+
+TEST_P(PassReentry, NoSecondPassCardPlayOrMoveSlipsIn) {
+    Begin("60");
+    MoveAStick();
+    g().PlayerHand[0] = g().board.ToFigure();  // a card the figure matches
+    int passShown = 0, playShown = 0;
+    d->host.onEvents = [&] {
+        if (g().Comment1.text == "Good work!") ++playShown;
+        if (g().Comment1.text != "You passed? So sorry...") return;
+        if (++passShown == 1) GetParam().intrude(*d);
+    };
+    g().Button_Pass_Click();
+    EXPECT_EQ(passShown, 1);
+    EXPECT_EQ(playShown, 0);
+    EXPECT_TRUE(d->host.messages.empty());
+    EXPECT_EQ(g().PlayerCardCount, 6);
+    EXPECT_EQ(g().ShapesMatched, 0);
+    EXPECT_EQ(g().SelectedStick, 0);
+    for (const StickLine& stick : g().board.Stick) EXPECT_EQ(stick.colour, kBlack);
+    EXPECT_TRUE(g().MayMoveStick);
+    EXPECT_TRUE(g().Timer1.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, PassReentry,
+    ::testing::Values(PassIntruder{"SecondPass",
+                                   [](GameDriver& d) {
+                                       if (d.game.Button_Pass.enabled) d.game.Button_Pass_Click();
+                                   }},
+                      PassIntruder{"MatchingCard", [](GameDriver& d) { d.game.CARD_Click(0); }},
+                      PassIntruder{"BoardClick",
+                                   [](GameDriver& d) {
+                                       const StickLine& stick = d.game.board.Stick[0];
+                                       d.Click(static_cast<float>(stick.X1 + stick.X2) / 2,
+                                               static_cast<float>(stick.Y1 + stick.Y2) / 2);
+                                   }},
+                      PassIntruder{"TimeOut",
+                                   [](GameDriver& d) {
+                                       d.host.clock += 59.0;
+                                       d.Tick();
+                                   }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(TurnFlow, DealDuringARunningGameAsksAndNoKeepsEverything) {
     Begin("60");
     for (int t = 0; t < 3; ++t) d->Tick();

@@ -1,0 +1,23 @@
+#pragma once
+// The drawings of the last-move dialog without its window: each recorded figure reduced like
+// a card and centred in its picture, the stick the computer moved in red.
+
+#include <array>
+#include <cstdint>
+
+#include "game/cards.h"
+#include "game/figure.h"
+
+namespace zendrix {
+
+constexpr int kLastMovePictureSize = 1005;  // twips, border included
+
+struct LastMoveDrawing {
+    ScaledFigure scaled;
+    std::array<Colour, kSticks> colour{};
+};
+
+// Picture i (0 before the turn, 1 after it); movedStick is 0 to 4, or -1 when none moved.
+LastMoveDrawing PrepareLastMoveFigure(const std::array<Figure, 2>& lastMoveFigures, int16_t movedStick, int i);
+
+}  // namespace zendrix

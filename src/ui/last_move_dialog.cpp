@@ -1,0 +1,83 @@
+#include "ui/last_move_dialog.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "game/game.h"
+#include "ui/style.h"
+#include "ui/dialog_window.h"
+#include "ui/look3d.h"
+
+namespace zendrix::ui {
+
+namespace {
+
+constexpr int kLinePixels = 3;
+constexpr int kBorderPixels = 1;
+constexpr int kPictureLefts[2] = {630, 2355};
+constexpr int kPictureTop = 525;
+
+QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(SansSerifFont(7.8));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TagNo3D(label);
+    return label;
+}
+
+}  // namespace
+
+LastMovePicture::LastMovePicture(const LastMoveDrawing& drawing, const Twips& twips, QWidget* parent)
+    : QWidget(parent), drawing_(drawing), twips_(twips) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    TagNo3D(this);
+}
+
+void LastMovePicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(kComputerCardColour));
+    painter.setPen(QPen(Qt::black, kBorderPixels));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The drawing's coordinates start inside the border.
+    painter.translate(kBorderPixels, kBorderPixels);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const double ratio = devicePixelRatioF();
+    const ScaledFigure& scaled = drawing_.scaled;
+    for (int j = 0; j < kSticks; ++j) {
+        const FigureRow& row = scaled.figure[j];
+        painter.setPen(QPen(ToQColor(drawing_.colour[j]), kLinePixels, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(twips_.ToDevicePixels(row[X1] + scaled.offsetX, row[Y1] + scaled.offsetY, ratio),
+                         twips_.ToDevicePixels(row[X2] + scaled.offsetX, row[Y2] + scaled.offsetY, ratio));
+    }
+}
+
+// Every control is tagged NO3D: the 3D look frames only the client area.
+FormComputer::FormComputer(const Game& game, QWidget* parent, const Twips& twips)
+    : GameDialog(parent, twips, QStringLiteral("Zendrix - Computer's Last Move"), 3984, 2268) {
+    setObjectName(QStringLiteral("FormComputer"));
+
+    Place(*Heading(QStringLiteral("Before... "), "Label2", this), 630, 225, 705, 255);
+    Place(*Heading(QStringLiteral("After..."), "Label3", this), 2355, 225, 540, 255);
+
+    for (int i = 0; i < 2; ++i) {
+        auto* picture = new LastMovePicture(PrepareLastMoveFigure(game.LastMoveFigures, game.LastMoveStick, i),
+                                            twips, this);
+        picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        Place(*picture, kPictureLefts[i], kPictureTop, kLastMovePictureSize, kLastMovePictureSize);
+    }
+
+    // OK is both the default button and the cancel button: Enter and Esc close alike.
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ButtonOK"));
+    ok->setDefault(true);
+    TagNo3D(ok);
+    Place(*ok, 1515, 1770, 900, 405);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setFocus();
+
+    Draw3DLook(this, 1, 2);
+}
+
+}  // namespace zendrix::ui

@@ -1,0 +1,38 @@
+#pragma once
+// FormComputer: the board before and after the computer's last turn, reduced, with the stick it
+// moved in red.
+
+#include <QWidget>
+
+#include "game/last_move_dialog.h"
+#include "ui/dialog_window.h"
+
+namespace zendrix {
+class Game;
+}
+
+namespace zendrix::ui {
+
+// One light cyan picture with a single border; the drawing is kept, so it survives being covered.
+class LastMovePicture : public QWidget {
+    Q_OBJECT
+public:
+    LastMovePicture(const LastMoveDrawing& drawing, const Twips& twips, QWidget* parent);
+
+    const LastMoveDrawing& Drawing() const { return drawing_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    LastMoveDrawing drawing_;
+    const Twips& twips_;
+};
+
+class FormComputer : public GameDialog {
+    Q_OBJECT
+public:
+    FormComputer(const Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
+};
+
+}  // namespace zendrix::ui

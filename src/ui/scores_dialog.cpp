@@ -1,0 +1,136 @@
+#include "ui/scores_dialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/style.h"
+
+namespace zendrix::ui {
+
+namespace {
+
+constexpr int kButtonTop = 3930;
+constexpr int kButtonHeight = 390;
+constexpr int kInitialsLength = 3;
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QLabel* WrappedLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
+FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
+    : GameDialog(parent, twips, QStringLiteral("Zendrix Top Ten"), ScoresDialog::kWidth, ScoresDialog::kHeight),
+      model_(game) {
+    setObjectName(QStringLiteral("FormScores"));
+
+    Place(*WrappedLabel(QStringLiteral("The lower the elapsed time and the higher the number of shapes, the better.  "
+                                       "An elapsed time of zero indicates that the game was not timed."),
+                        "Label2", this),
+          75, 2835, 3855, 870);
+
+    // The red message lies over the explanation and hides it.
+    sorryBox_ = WrappedLabel(QString(), "SorryBox", this);
+    QPalette red = sorryBox_->palette();
+    red.setColor(QPalette::WindowText, ToQColor(kRed));
+    red.setColor(QPalette::Window, ToQColor(kLightGrey));
+    sorryBox_->setPalette(red);
+    sorryBox_->setAutoFillBackground(true);
+    Place(*sorryBox_, 60, 2820, 3885, 900);
+
+    label1_ = new QLabel(ToQString(model_.Label1.text), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setFont(SansSerifFont(9.6));
+    Place(*label1_, 105, 3990, 1890, 345);
+
+    nameText_ = new QLineEdit(this);
+    nameText_->setObjectName(QStringLiteral("NameText"));
+    nameText_->setFont(SansSerifFont(9.6));
+    nameText_->setMaxLength(kInitialsLength);
+    Place(*nameText_, ScoresDialog::kNameTextLeft, 3945, ScoresDialog::kNameTextWidth, 375);
+
+    // OK is the default and the cancel button: Enter and Esc both click it.
+    buttonOK_ = new QPushButton(QStringLiteral("OK"), this);
+    buttonOK_->setObjectName(QStringLiteral("ButtonOK"));
+    buttonOK_->setDefault(true);
+    connect(buttonOK_, &QPushButton::clicked, this, &FormScores::ButtonOK_Click);
+    setTabOrder(nameText_, buttonOK_);
+
+    ShowModel();
+    if (model_.NameText.visible) {
+        nameText_->setFocus();
+    } else {
+        buttonOK_->setFocus();
+    }
+}
+
+void FormScores::ShowModel() {
+    sorryBox_->setText(ToQString(model_.SorryBox.text));
+    sorryBox_->setVisible(model_.SorryBox.visible);
+    sorryBox_->raise();
+    label1_->setVisible(model_.Label1.visible);
+    nameText_->setText(ToQString(model_.NameText.text));
+    nameText_->setVisible(model_.NameText.visible);
+    Place(*buttonOK_, model_.ButtonOKLeft, kButtonTop, ScoresDialog::kButtonOKWidth, kButtonHeight);
+    update();
+}
+
+void FormScores::ButtonOK_Click() {
+    model_.NameText.text = nameText_->text().toStdString();
+    if (model_.ButtonOK_Click()) {
+        accept();
+        return;
+    }
+    ShowModel();
+    buttonOK_->setFocus();
+}
+
+// Esc acts exactly like OK; closing from the system menu records nothing.
+void FormScores::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        buttonOK_->click();
+        return;
+    }
+    GameDialog::keyPressEvent(event);
+}
+
+void FormScores::paintEvent(QPaintEvent* event) {
+    GameDialog::paintEvent(event);
+    QPainter painter(this);
+    const double ratio = devicePixelRatioF();
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(twips_.ToDevicePixels(15, 2790, ratio), twips_.ToDevicePixels(3990, 2790, ratio));
+    painter.drawLine(twips_.ToDevicePixels(-45, 3750, ratio), twips_.ToDevicePixels(3990, 3735, ratio));
+    if (model_.TableShown()) PaintTable(painter);
+}
+
+void FormScores::PaintTable(QPainter& painter) {
+    const QFont font = TableFont();
+    const QFontMetricsF metrics(font);
+    const ScoreTable table = model_.PrintScores(twips_.ToTwips(metrics.height()), [&](std::string_view text) {
+        return twips_.ToTwips(metrics.horizontalAdvance(ToQString(text)));
+    });
+    const double ratio = devicePixelRatioF();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (const PrintedText& text : table.texts) {
+        const QPointF top = twips_.ToDevicePixels(text.x, text.y, ratio);
+        painter.drawText(QPointF(top.x(), top.y() + metrics.ascent()), ToQString(text.text));
+    }
+    painter.setPen(QPen(ToQColor(kDarkGrey), 1));
+    for (const GridLine& line : table.grid) {
+        painter.drawLine(twips_.ToDevicePixels(line.x1, line.y1, ratio),
+                         twips_.ToDevicePixels(line.x2, line.y2, ratio));
+    }
+}
+
+}  // namespace zendrix::ui

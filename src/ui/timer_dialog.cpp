@@ -1,0 +1,107 @@
+#include "ui/timer_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+
+#include "ui/dialog_window.h"
+#include "ui/look3d.h"
+
+namespace zendrix::ui {
+
+namespace {
+
+QToolButton* SpinArrow(QWidget* spin, Qt::ArrowType arrow, const char* name) {
+    auto* button = new QToolButton(spin);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setAutoRepeatInterval(FormTimer::kSpinRepeatInterval);
+    button->setFocusPolicy(Qt::NoFocus);
+    TagNo3D(button);
+    return button;
+}
+
+}  // namespace
+
+// Every control is tagged NO3D: the 3D look frames only the client area.
+FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
+    : GameDialog(parent, twips, QStringLiteral("Zendrix Game Timer Setting"), 4668, 2424), model_(game) {
+    setObjectName(QStringLiteral("FormTimer"));
+
+    auto* label1 = new QLabel(
+        QStringLiteral("Change time limit for plays.  A value of zero means no timing will be performed.  "
+                       "Any other value up to 3600 seconds (1 hour) may be entered."),
+        this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setFont(SansSerifFont(9.6));
+    label1->setWordWrap(true);
+    label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TagNo3D(label1);
+    Place(*label1, 75, 120, 4500, 795);
+    // A wider face than the layout's needs another line; there is room above the value.
+    label1->resize(label1->width(), std::max(label1->height(), label1->heightForWidth(label1->width())));
+
+    auto* label2 = new QLabel(QStringLiteral("New value (in seconds)"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TagNo3D(label2);
+    Place(*label2, 690, 1230, 2115, 270);
+
+    timerText_ = new QLabel(this);
+    timerText_->setObjectName(QStringLiteral("TimerText"));
+    timerText_->setFont(SansSerifFont(12, true));
+    timerText_->setFrameShape(QFrame::Box);
+    timerText_->setAlignment(Qt::AlignCenter);
+    TagNo3D(timerText_);
+    Place(*timerText_, 2820, 1155, 735, 345);
+
+    auto* spin = new QWidget(this);
+    spin->setObjectName(QStringLiteral("Spin1"));
+    TagNo3D(spin);
+    Place(*spin, 3540, 1155, 255, 345);
+    QToolButton* up = SpinArrow(spin, Qt::UpArrow, "Spin1Up");
+    QToolButton* down = SpinArrow(spin, Qt::DownArrow, "Spin1Down");
+    const int half = spin->height() / 2;
+    up->setGeometry(0, 0, spin->width(), half);
+    down->setGeometry(0, half, spin->width(), spin->height() - half);
+    connect(up, &QToolButton::clicked, this, [this] {
+        model_.Spin1_SpinUp();
+        ShowValue();
+    });
+    connect(down, &QToolButton::clicked, this, [this] {
+        model_.Spin1_SpinDown();
+        ShowValue();
+    });
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ButtonOK"));
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    TagNo3D(ok);
+    Place(*ok, 1215, 1860, 990, 375);
+    connect(ok, &QPushButton::clicked, this, &FormTimer::ButtonOK_Click);
+
+    // Esc rejects the dialog, as the Cancel button does.
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("ButtonCancel"));
+    cancel->setAutoDefault(false);
+    TagNo3D(cancel);
+    Place(*cancel, 2505, 1860, 990, 375);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(ok, cancel);
+    ok->setFocus();
+
+    ShowValue();
+    Draw3DLook(this, 1, 2);
+}
+
+void FormTimer::ShowValue() { timerText_->setText(QString::fromStdString(model_.TimerText)); }
+
+void FormTimer::ButtonOK_Click() {
+    if (model_.ButtonOK_Click()) accept();
+}
+
+}  // namespace zendrix::ui
