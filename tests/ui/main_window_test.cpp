@@ -20,8 +20,6 @@ protected:
     }
 };
 
-bool SameFigure(const Figure& a, const Figure& b) { return a == b; }
-
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -103,15 +101,16 @@ private slots:
         ui.ClickBoard((stick.X1 + stick.X2) / 2.0, (stick.Y1 + stick.Y2) / 2.0);  // the red stick again: cancelled
         QCOMPARE(ui.game->SelectedStick, 0);
 
-        QVERIFY(ui.MoveAStick());
-        QCOMPARE(ui.game->board.Stick[0].colour, kBlack);
+        const Figure before = ui.game->board.ToFigure();
+        int moved = ui.MoveAStick();
+        QVERIFY(moved >= 0);
+        QCOMPARE(ui.game->board.Stick[static_cast<std::size_t>(moved)].colour, kBlack);
         QCOMPARE(ui.Text("Comment1"), QStringLiteral("Click on matching shape or PASS..."));
         QVERIFY(ui.Find<QPushButton>("Button_Pass")->isEnabled());
         QVERIFY(ui.Find<QPushButton>("Button_Undo")->isEnabled());
 
         ui.ClickButton("Button_Undo");
-        QCOMPARE(ui.game->board.Stick[0].X1, stick.X1);
-        QCOMPARE(ui.game->board.Stick[0].Y1, stick.Y1);
+        QVERIFY(ui.game->board.ToFigure() == before);
         QVERIFY(!ui.Find<QPushButton>("Button_Pass")->isEnabled());
     }
 
@@ -122,7 +121,7 @@ private slots:
         Board expected = ui.game->board;
         expected.RotateBoard();
         ui.ClickButton("Button_Rotate");
-        QVERIFY(SameFigure(ui.game->board.ToFigure(), expected.ToFigure()));
+        QVERIFY(ui.game->board.ToFigure() == expected.ToFigure());
     }
 
     void aCardThatDoesNotMatchIsRefusedAndOneThatMatchesIsPlayed() {
@@ -153,7 +152,7 @@ private slots:
         UiFixture ui;
         ui.StartUp();
         ui.Deal();
-        QVERIFY(ui.MoveAStick());
+        QVERIFY(ui.MoveAStick() >= 0);
         ui.ClickButton("Button_Pass");
         QCOMPARE(ui.game->PlayerCardCount, int16_t(6));
         QCOMPARE(ui.Text("YourHandRemaining"), QStringLiteral(" 6"));

@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,27 +118,23 @@ public:
         QTRY_VERIFY(game->GameInProgress);
     }
 
-    // Moves stick 0 to the first free edge that keeps the figure connected, by two board clicks.
-    bool MoveAStick() {
-        const StickLine stick = game->board.Stick[0];
-        ClickBoard((stick.X1 + stick.X2) / 2.0, (stick.Y1 + stick.Y2) / 2.0);
-        if (game->SelectedStick != 1) return false;
-        for (int x = 0; x < game->board.BoardWidth; x += kGridStep) {
-            for (int y = 0; y < game->board.BoardHeight; y += kGridStep) {
-                for (bool upright : {true, false}) {
-                    Board trial = game->board;
-                    trial.Stick[0] = StickLine{x, y, upright ? x : x + kGridStep, upright ? y + kGridStep : y};
-                    bool ownPlace = x == stick.X1 && y == stick.Y1 && upright == (stick.X1 == stick.X2);
-                    if (ownPlace || !IsFreePlace(trial)) continue;
-                    trial.CheckFigureConnected();
-                    if (!trial.FigureConnected) continue;
-                    // Near the cell's left edge for an upright stick, near its top edge for a lying one.
-                    ClickBoard(upright ? x + 30 : x + 250, upright ? y + 250 : y + 30);
-                    return game->SelectedStick == 0 && game->board.Stick[0].X1 == x && game->board.Stick[0].Y1 == y;
-                }
-            }
+    // Moves the first stick that can move to the first free edge that keeps the figure connected,
+    // by two board clicks; returns the stick's index, or -1 when no stick could be moved.
+    int MoveAStick() {
+        for (std::size_t i = 0; i < kSticks; ++i) {
+            const StickLine stick = game->board.Stick[i];
+            auto target = FreeConnectedPlace(i);
+            if (!target) continue;
+            ClickBoard((stick.X1 + stick.X2) / 2.0, (stick.Y1 + stick.Y2) / 2.0);
+            if (game->SelectedStick != static_cast<int>(i) + 1) return -1;
+            auto [x, y, upright] = *target;
+            // Near the cell's left edge for an upright stick, near its top edge for a lying one.
+            ClickBoard(upright ? x + 30 : x + 250, upright ? y + 250 : y + 30);
+            const StickLine& moved = game->board.Stick[i];
+            bool done = game->SelectedStick == 0 && moved.X1 == x && moved.Y1 == y;
+            return done ? static_cast<int>(i) : -1;
         }
-        return false;
+        return -1;
     }
 
     QTemporaryDir dir;
@@ -151,12 +148,31 @@ public:
     int quits = 0;
 
 private:
-    static bool IsFreePlace(const Board& trial) {
-        for (int i = 1; i < kSticks; ++i) {
-            const StickLine& a = trial.Stick[0];
-            const StickLine& b = trial.Stick[static_cast<std::size_t>(i)];
-            if (a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2) return false;
+    struct Place {
+        int x, y;
+        bool upright;
+    };
+    std::optional<Place> FreeConnectedPlace(std::size_t moving) const {
+        const StickLine stick = game->board.Stick[moving];
+        for (int x = 0; x < game->board.BoardWidth; x += kGridStep) {
+            for (int y = 0; y < game->board.BoardHeight; y += kGridStep) {
+                for (bool upright : {true, false}) {
+                    Board trial = game->board;
+                    trial.Stick[moving] = StickLine{x, y, upright ? x : x + kGridStep, upright ? y + kGridStep : y};
+                    if (!IsFreePlace(trial, moving) || SamePlace(trial.Stick[moving], stick)) continue;
+                    trial.CheckFigureConnected();
+                    if (trial.FigureConnected) return Place{x, y, upright};
+                }
+            }
         }
+        return std::nullopt;
+    }
+    static bool SamePlace(const StickLine& a, const StickLine& b) {
+        return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
+    }
+    static bool IsFreePlace(const Board& trial, std::size_t moving) {
+        for (std::size_t i = 0; i < kSticks; ++i)
+            if (i != moving && SamePlace(trial.Stick[i], trial.Stick[moving])) return false;
         return true;
     }
 };
