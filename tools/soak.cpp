@@ -140,6 +140,8 @@ private:
 
     void PlayGame() {
         ++stats.games;
+        host.messages.clear();  // what a game said is read only within it
+        host.dialogs.clear();
         ChooseOptions();
         Event("deal", [this] {
             game.Menu_Deal_Click();
