@@ -40,17 +40,8 @@ std::string_view TauntFor(int cards) {
 // The controls the player could use to act during the computer's turn. PASS stays disabled
 // afterwards until the player moves a stick; the card row comes back with the player's hand.
 void EnableTurnControls(Game& game, bool enabled) {
-    for (Button* button : {&game.Button_Rotate, &game.Button_HFlip, &game.Button_VFlip}) {
-        button->enabled = enabled;
-    }
+    game.EnableTurnButtons(enabled);
     for (MenuItem* menu : {&game.Menu_Game, &game.Menu_Options, &game.Menu_Help}) menu->enabled = enabled;
-}
-
-void ShowWatchLabels(Game& game, bool visible) {
-    for (Label* label : {&game.LabelRecording, &game.LabelFlips, &game.LabelRots, &game.Label3, &game.Label4,
-                         &game.Label5}) {
-        label->visible = visible;
-    }
 }
 
 // The board takes clicks only while Timer1 runs. PauseClock stops it in a timed game, also when
@@ -148,7 +139,7 @@ void Game::ComputerTurn() {
     ThinkStart = ThinkClockShown = WholeSeconds();
     if (WatchComputer) {
         for (Label* counter : {&LabelRecording, &LabelFlips, &LabelRots}) counter->text = "0";
-        ShowWatchLabels(*this, true);
+        ShowWatchLabels(true);
         CenterFigure();
         host.LetEventsRun();
     }
@@ -168,7 +159,7 @@ void Game::ComputerTurn() {
     MousePointer = Pointer::Normal;
     ShowHand(0, PlayerCardCount, PlayerHand, 'U');
     EnableTurnControls(*this, true);
-    if (WatchComputer) ShowWatchLabels(*this, false);
+    if (WatchComputer) ShowWatchLabels(false);
 }
 
 void Game::FindComputerMove() {

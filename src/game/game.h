@@ -112,6 +112,8 @@ public:
     void ComputerWins();
     void EndGameReset();
     void ShowWinBanner(int winner);
+    void ShowWatchLabels(bool visible);    // the six labels of the watched computer turn
+    void EnableTurnButtons(bool enabled);  // Rotate, H-flip and V-flip
     void Timer2_Timer() { ShowNextShape(); }
     void Timer4_Timer();
 

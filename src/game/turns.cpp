@@ -7,22 +7,18 @@
 
 namespace zendrix {
 
+void Game::ShowWatchLabels(bool visible) {
+    for (Label* label : {&LabelRecording, &LabelFlips, &LabelRots, &Label3, &Label4, &Label5}) label->visible = visible;
+}
+
+void Game::EnableTurnButtons(bool enabled) {
+    for (Button* button : {&Button_Rotate, &Button_HFlip, &Button_VFlip}) button->enabled = enabled;
+}
+
 namespace {
 
 // A starting figure and five cards for each side, all of different shapes.
 constexpr int kShapesForDeal = 11;
-
-void SetWatchLabelsVisible(Game& game, bool visible) {
-    for (Label* label : {&game.LabelRecording, &game.LabelFlips, &game.LabelRots, &game.Label3, &game.Label4,
-                         &game.Label5})
-        label->visible = visible;
-}
-
-void SetTurnButtonsEnabled(Game& game, bool enabled) {
-    game.Button_Rotate.enabled = enabled;
-    game.Button_HFlip.enabled = enabled;
-    game.Button_VFlip.enabled = enabled;
-}
 
 void ClearSelection(Game& game) {
     game.board.HitStick = 0;
@@ -80,7 +76,7 @@ void Game::Menu_Deal_Click() {
     Timer1.enabled = false;
     Timer2 = {0, false};
     Comment1.visible = true;
-    SetWatchLabelsVisible(*this, false);
+    ShowWatchLabels(false);
     PromptShown = false;
     host.Repaint();
     TimeBox.text = TimeLimit == 0 ? "" : "00:00:00";
@@ -111,7 +107,7 @@ void Game::Menu_Deal_Click() {
     MayMoveStick = true;
     GameInProgress = true;
     Button_Pass.enabled = false;
-    SetTurnButtonsEnabled(*this, true);
+    EnableTurnButtons(true);
     StartNewPlay();
     Timer1 = {1000, true};
     RestoringGame = false;
@@ -179,7 +175,7 @@ void Game::PlayerWins() {
     StartBanner(*this);
     Menu_Save.enabled = false;
     CloseGame(*this);
-    SetTurnButtonsEnabled(*this, false);
+    EnableTurnButtons(false);
     if (ShapesMatched != 0) {
         ScoreEntryPending = true;
         host.ShowDialog(Dialog::Scores);
@@ -204,7 +200,7 @@ void Game::EndGameReset() {
     Menu_Pause.caption = "&Pause";
     TimeBox.text = TimeLimit == 0 ? "" : "00.00.00";
     ScoreEntryPending = false;
-    SetWatchLabelsVisible(*this, false);
+    ShowWatchLabels(false);
     ShowCounter(CardsRemaining, shapes.NumShapes);
     for (Label* counter : {&YourHandRemaining, &MyHandRemaining, &Discards}) counter->text = "0";
     Menu_Game.enabled = true;

@@ -33,7 +33,6 @@ public:
     void SyncFromGame();
     void RepaintNow();  // sync, then paint what changed at once without running other events
 
-    Game& game() { return game_; }
     BoardView* board() const { return board_; }
     QTimer& timer(int number) { return timers_[static_cast<std::size_t>(number - 1)]; }
     QPoint ToPixels(double x, double y) const;  // a point of the client area in twips, in board pixels

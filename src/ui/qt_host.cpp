@@ -30,6 +30,14 @@ QMessageBox::Icon ToMessageBoxIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+Answer ShowMessageBox(QWidget* parent, std::string_view text, Icon icon, Buttons buttons, std::string_view title) {
+    QMessageBox box(ToMessageBoxIcon(icon), ToQString(title), ToQString(text),
+                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    int result = box.exec();
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
 }  // namespace
 
 QtHost::QtHost()
@@ -56,15 +64,6 @@ LocalTime QtHost::Today() {
 }
 
 void QtHost::Beep() { QApplication::beep(); }
-
-Answer QtHost::ShowMessageBox(QWidget* parent, std::string_view text, Icon icon, Buttons buttons,
-                              std::string_view title) {
-    QMessageBox box(ToMessageBoxIcon(icon), ToQString(title), ToQString(text),
-                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    int result = box.exec();
-    if (buttons == Buttons::Ok) return Answer::Ok;
-    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
-}
 
 Answer QtHost::Message(std::string_view text, Icon icon, Buttons buttons, std::string_view title) {
     if (ended_) return buttons == Buttons::Ok ? Answer::Ok : Answer::No;

@@ -51,9 +51,6 @@ public:
     bool ShowHelp(int command, long data) override;
     void EndProgram() override;
 
-    static Answer ShowMessageBox(QWidget* parent, std::string_view text, Icon icon, Buttons buttons,
-                                 std::string_view title);
-
 private:
     void Sync();
     bool OpenHelp();

@@ -21,6 +21,7 @@ constexpr int kWidth = 7512;
 constexpr int kHeight = 5148;
 constexpr int kFrameWidth = 3024;
 constexpr int kFrameHeight = 948;
+constexpr int kSplashMilliseconds = 1500;
 constexpr int kStartupMilliseconds = 100;
 
 QLabel* VersionLabel(QWidget* parent, const char* name, QRect r, const Twips& twips) {

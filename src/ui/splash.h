@@ -26,8 +26,6 @@ public:
 
     void Load();
 
-    static constexpr int kSplashMilliseconds = 1500;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -220,7 +220,8 @@ private slots:
         QLabel* comment = ui.Find<QLabel>("Comment1");
         comment->installEventFilter(&counter);
         bool ticked = false;
-        QTimer::singleShot(0, [&ticked] { ticked = true; });
+        QObject scope;  // the pending tick dies with the test
+        QTimer::singleShot(0, &scope, [&ticked] { ticked = true; });
         ui.game->Comment1.text = "Hmmm... I'm thinking.";
         ui.host.Repaint();
         QCOMPARE(comment->text(), QStringLiteral("Hmmm... I'm thinking."));
@@ -247,7 +248,8 @@ private slots:
         UiFixture ui;
         ui.StartUp();
         bool ticked = false;
-        QTimer::singleShot(0, [&ticked] { ticked = true; });
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&ticked] { ticked = true; });
         double start = ui.host.Now();
         ui.host.WaitUntil(start + 0.2);
         QVERIFY(ui.host.Now() >= start + 0.2);

@@ -8,6 +8,7 @@
 #include "ui/about.h"
 #include "ui/look3d.h"
 #include "ui/splash.h"
+#include "ui/system_facts.h"
 #include "ui_fixture.h"
 
 using namespace zendrix;
@@ -55,7 +56,8 @@ private slots:
         UiFixture ui;
         ui.StartUp();
         bool shown = false;
-        QTimer::singleShot(0, [&shown] {
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&shown] {
             auto* about = qobject_cast<FormAbout*>(QApplication::activeModalWidget());
             QVERIFY(about);
             QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Abt_Name"))->text(),
@@ -108,6 +110,17 @@ private slots:
         QCOMPARE(surface.pixelColor(19, 30), QColor(0x80, 0x80, 0x80));
         QCOMPARE(surface.pixelColor(18, 30), QColor(Qt::black));
         QCOMPARE(surface.pixelColor(60, 30), QColor(Qt::white));
+    }
+
+    void registeringTheLookIsNeededOnlyBeforeVersion390() {
+        QWidget window;
+        window.show();
+        Ctl3D_Start();
+        QCOMPARE(Ctl3DRegistered(), WindowsVersionNumber() < 390);
+        Ctl3D_Start();  // a second start changes nothing
+        QCOMPARE(Ctl3DRegistered(), WindowsVersionNumber() < 390);
+        Ctl3D_Stop();
+        QVERIFY(!Ctl3DRegistered());
     }
 
     void aCardShowsItsFigureOnItsBackground() {
