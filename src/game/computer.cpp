@@ -100,18 +100,17 @@ bool PlayMatchedCard(Game& game) {
 }
 
 // The rule of the player's pass: the deck count runs one above the undealt shapes, so the
-// draw that brings it to 0 gives no card.
+// draw that brings it to 0 gives no card. The message claims a card only when one went into the
+// hand, and the deck count is shown after the draw, which sets it to 0 on finding no shape left.
 void TakeCard(Game& game) {
     game.ComputerMessage = "I couldn't match a shape. ";
     game.DeckCount = static_cast<int16_t>(std::max(game.DeckCount - 1, 0));
-    game.ShowCounter(game.CardsRemaining, game.DeckCount);
-    if (game.DeckCount > 0) {
+    if (game.DeckCount > 0 && game.DrawCard(game.ComputerCardCount, game.ComputerHand)) {
         game.ComputerMessage = "I couldn't match a shape, so I took a card. ";
-        if (game.DrawCard(game.ComputerCardCount, game.ComputerHand)) {
-            ++game.ComputerCardCount;
-            game.ShowCounter(game.MyHandRemaining, game.ComputerCardCount);
-        }
+        ++game.ComputerCardCount;
+        game.ShowCounter(game.MyHandRemaining, game.ComputerCardCount);
     }
+    game.ShowCounter(game.CardsRemaining, game.DeckCount);
     game.Taunt = TauntFor(game.ComputerCardCount);
     game.Comment1.text = game.ComputerMessage + game.Taunt + " Select a stick to move or match a shape.";
 }

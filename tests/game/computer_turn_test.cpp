@@ -181,6 +181,19 @@ TEST_F(ComputerTurnTest, TheLastDeckCountGivesNoCard) {
     EXPECT_EQ(game.ComputerCardCount, 5);
 }
 
+// A loaded game can promise more cards than the deck holds: the computer then says it took no
+// card, and the deck shows 0 as the draw found it.
+TEST_F(ComputerTurnTest, ADeckThatPromisesMoreThanItHoldsGivesNoCardAndSaysSo) {
+    Deal(StraightRow(), UnreachableHand(5));
+    game.ShapeUsed.fill(true);
+    game.DeckCount = 4;
+    game.ComputerTurn();
+    EXPECT_EQ(game.Comment1.text, "I couldn't match a shape.  Select a stick to move or match a shape.");
+    EXPECT_EQ(game.ComputerCardCount, 5);
+    EXPECT_EQ(game.DeckCount, 0);
+    EXPECT_EQ(game.CardsRemaining.text, " 0");
+}
+
 // A damaged shape table can lay all five sticks on one place. No placement is then valid, and
 // the turn leaves the figure where it was, re-centred, without marking a stick. (A plus has no
 // stick in the corners of its box, so no orientation of the stack matches one row by row.)
