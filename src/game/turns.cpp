@@ -116,13 +116,14 @@ void Game::Menu_Deal_Click() {
 void Game::Button_Pass_Click() {
     Menu_Save.enabled = true;
     DeckCount = static_cast<int16_t>(DeckCount - 1 < 1 ? 0 : DeckCount - 1);
-    ShowCounter(CardsRemaining, DeckCount);
     // Only a card that really went into the hand counts: a loaded game whose deck count runs
     // ahead of its undealt shapes, or a full hand, must not gain a blank card.
     if (DeckCount > 0 && DrawCard(PlayerCardCount, PlayerHand)) {
         ++PlayerCardCount;
         ShowCounter(YourHandRemaining, PlayerCardCount);
     }
+    // Shown after the draw, which sets the count to 0 when no undealt shape was left.
+    ShowCounter(CardsRemaining, DeckCount);
     Comment1.text = "You passed? So sorry...";
     ShowHand(0, PlayerCardCount, PlayerHand, 'U');
     // The new card shows while events run, but the turn is over: the next one begins, with a

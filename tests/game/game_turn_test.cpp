@@ -99,6 +99,7 @@ TEST_F(TurnFlow, PassCountsOnlyACardThatWasDrawn) {
     g().Button_Pass_Click();
     EXPECT_EQ(seen.playerCards, 5);
     EXPECT_EQ(seen.deck, 0);
+    EXPECT_EQ(seen.deckLabel, " 0");
     EXPECT_EQ(g().YourHandRemaining.text, " 5");
 }
 
