@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "storage/scratch_dir.h"
+#include "case_names.h"
 
 namespace zendrix {
 namespace {
@@ -213,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Records, ScoreRowTest, ::testing::Values(
     RowCase{"00123400001960307A", {"A", "1,234", "1", "03-07-96"}},
     RowCase{"99999909999001231XYZ", {"XYZ", "999,999", "9,999", "12-31-00"}},
     RowCase{"00000000000010101AB", {"AB", "0", "0", "01-01-01"}},
-    RowCase{"000012", {"", "12", "0", "00-00-00"}}));
+    RowCase{"000012", {"", "12", "0", "00-00-00"}}),
+    [](const auto& test) { return CaseName(test.index, test.param.record); });
 
 }  // namespace
 }  // namespace zendrix
