@@ -149,6 +149,14 @@ TEST(Recording, InitialsAreUpperCasedAndTrimmed) {
     EXPECT_EQ(ScoreInitials("   "), "");
 }
 
+// Three bytes are stored: a letter that needs more is left out whole, never cut in half.
+TEST(Recording, InitialsNeverCutALetterInHalf) {
+    EXPECT_EQ(ScoreInitials("Zo\xC3\xAB"), "ZO");         // Zoë
+    EXPECT_EQ(ScoreInitials("\xC3\x85sa"), "\xC3\x85S");  // Åsa
+    EXPECT_EQ(ScoreInitials("a\xE2\x82\xAC"), "A");       // a€
+    EXPECT_EQ(ScoreInitials("\xC3\x85\xC3\x85"), "\xC3\x85");  // ÅÅ
+}
+
 TEST(Recording, BlankInitialsRecordNothing) {
     ScratchDir dir;
     const std::string before = ScoresFile({"00025400012960307JD"});
