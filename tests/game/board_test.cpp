@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "figure_builders.h"
 #include "case_names.h"
+#include "figure_builders.h"
 
 namespace zendrix {
 namespace {

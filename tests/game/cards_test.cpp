@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "figure_builders.h"
 #include "case_names.h"
+#include "figure_builders.h"
 
 namespace zendrix {
 namespace {

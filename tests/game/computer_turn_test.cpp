@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "game/cards.h"
 #include "game/game.h"
 #include "game/scripted_host.h"
 #include "search_positions.h"
-#include "case_names.h"
 
 namespace zendrix {
 namespace {

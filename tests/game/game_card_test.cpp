@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game_driver.h"
 #include "case_names.h"
+#include "game_driver.h"
 
 namespace zendrix::game_test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "case_names.h"
 #include "game/shapes.h"
 #include "search_positions.h"
-#include "case_names.h"
 
 namespace zendrix {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "figure_builders.h"
 #include "storage/scratch_dir.h"
-#include "case_names.h"
 
 namespace zendrix {
 namespace {

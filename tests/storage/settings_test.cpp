@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/scratch_dir.h"
 #include "case_names.h"
+#include "storage/scratch_dir.h"
 
 namespace zendrix {
 namespace {
