@@ -34,6 +34,8 @@ std::string Digits(int64_t value, int width) {
 
 std::string TwoDigits(int value) { return Digits(((value % 100) + 100) % 100, 2); }
 
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 int64_t HeldShapes(int64_t shapes) { return std::clamp<int64_t>(shapes, 0, kMostShapes); }
 
 std::string SecondsField(int32_t elapsedSeconds) {
@@ -94,8 +96,16 @@ bool CheckQualifies(const std::vector<std::string>& list, int32_t elapsedSeconds
     });
 }
 
+// The record holds three bytes of initials; a letter typed outside ASCII takes more than one, and
+// cutting through it would store a broken character, so the cut falls before such a letter.
 std::string ScoreInitials(std::string_view typed) {
-    return std::string(Trim(UpperCase(Trim(typed)).substr(0, kInitialsLength)));
+    std::string initials = UpperCase(Trim(typed));
+    if (initials.size() > kInitialsLength) {
+        std::size_t cut = kInitialsLength;
+        while (cut > 0 && IsUtf8Continuation(initials[cut])) --cut;
+        initials.resize(cut);
+    }
+    return std::string(Trim(initials));
 }
 
 std::string ScoreEntry(int32_t elapsedSeconds, int32_t shapesMatched, const LocalTime& today,

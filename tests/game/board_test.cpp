@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "figure_builders.h"
 
 namespace zendrix {
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Distances, FindStickAtTest,
                                            HitCase{1200, 1955, 0}, HitCase{956, 2000, 1}, HitCase{955, 2000, 0},
                                            HitCase{1544, 2000, 1}, HitCase{1545, 2000, 0}, HitCase{1200, 2044.9f, 1},
                                            HitCase{3044, 3200, 2}, HitCase{3045, 3200, 0}, HitCase{2956, 3200, 2},
-                                           HitCase{2955, 3200, 0}, HitCase{3000, 3544, 2}, HitCase{3000, 3545, 0}));
+                                           HitCase{2955, 3200, 0}, HitCase{3000, 3544, 2}, HitCase{3000, 3545, 0}),
+                         [](const auto& test) { return CaseName(test.index, "x", test.param.x, "y", test.param.y); });
 
 TEST(FindStickAt, OverlappingBoxesGiveTheLowerIndex) {
     // Sticks 2 and 4 meet at (2500, 4000).

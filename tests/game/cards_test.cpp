@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "figure_builders.h"
 
 namespace zendrix {
@@ -31,7 +32,10 @@ TEST_P(ScaleStraightRowTest, CentresWithTheFractionDroppedTowardZero) {
 INSTANTIATE_TEST_SUITE_P(Pictures, ScaleStraightRowTest,
                          ::testing::Values(PictureCase{700, 1000, -25, 500}, PictureCase{1005, 1005, 127, 502},
                                            PictureCase{751, 1, 0, 0}, PictureCase{748, 3, -1, 1},
-                                           PictureCase{749, 0, 0, 0}));
+                                           PictureCase{749, 0, 0, 0}),
+                         [](const auto& test) {
+                             return CaseName(test.index, test.param.width, "by", test.param.height);
+                         });
 
 TEST(ScaleFigure, ReducesDistancesFromTheSmallestValues) {
     const ScaledFigure scaled = ScaleFigure(StraightRow(), 700, 1000);

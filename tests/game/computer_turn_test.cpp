@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "game/cards.h"
 #include "game/game.h"
 #include "game/scripted_host.h"
@@ -243,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TauntCase{20, "I'm coming, Mom!"}, TauntCase{22, "I'm coming, Mom!"},
                       TauntCase{23, "I think it's past my bedtime."}, TauntCase{27, "I think it's past my bedtime."},
                       TauntCase{28, "Have you ever heard of computer suicide?"},
-                      TauntCase{48, "Have you ever heard of computer suicide?"}));
+                      TauntCase{48, "Have you ever heard of computer suicide?"}),
+    [](const auto& test) { return CaseName(test.index, test.param.cardsBefore, "cards"); });
 
 TEST_F(ComputerTurnTest, TheLastCardWinsAtOnce) {
     Deal(LShape(), {Shifted(LShape(), 0, 3)});
@@ -329,7 +331,8 @@ TEST_P(DisplayWaitTest, EndsOnAWholeSecondTwoToThreeSecondsLater) {
     EXPECT_EQ(host.clock, std::round(host.clock));
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, DisplayWaitTest, ::testing::Values(100.0, 100.2, 100.49, 100.5, 100.7, 100.99));
+INSTANTIATE_TEST_SUITE_P(Starts, DisplayWaitTest, ::testing::Values(100.0, 100.2, 100.49, 100.5, 100.7, 100.99),
+                         [](const auto& test) { return CaseName(test.index, "from", test.param); });
 
 TEST_F(ComputerTurnTest, ControlsAreLockedWhileThinkingAndComeBackAfter) {
     Deal(LShape(), {Shifted(LShape(), 3, 3), StraightRow()});

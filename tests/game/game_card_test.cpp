@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {
@@ -296,7 +297,8 @@ TEST_P(DealDuringTheBanner, StopsItBeforeItPaintsOverTheHandOrTheBoard) {
     EXPECT_FALSE(g.CARD[5].visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(EventRuns, DealDuringTheBanner, ::testing::Range(1, 21));
+INSTANTIATE_TEST_SUITE_P(EventRuns, DealDuringTheBanner, ::testing::Range(1, 21),
+                         [](const auto& test) { return CaseName(test.index, "at_run", test.param); });
 
 struct ComputerWinCase {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "case_names.h"
 #include "game/shapes.h"
 #include "search_positions.h"
 
@@ -63,7 +64,8 @@ TEST_P(OrientationOrderTest, StopsAtTheOrientationTheCardShows) {
 INSTANTIATE_TEST_SUITE_P(TableOrder, OrientationOrderTest,
                          ::testing::Values(OrderCase{1, 0, 0}, OrderCase{2, 1, 0}, OrderCase{3, 2, 0},
                                            OrderCase{4, 3, 0}, OrderCase{5, 4, 1}, OrderCase{6, 5, 1},
-                                           OrderCase{7, 6, 1}, OrderCase{8, 7, 1}));
+                                           OrderCase{7, 6, 1}, OrderCase{8, 7, 1}),
+                         [](const auto& test) { return CaseName(test.index, "orientation", test.param.order); });
 
 struct SymmetryCase {
     const char* name;

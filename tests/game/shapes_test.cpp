@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "figure_builders.h"
 #include "storage/scratch_dir.h"
 
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, ReadFigureRecordFieldTest,
                          ::testing::Values(FieldCase{"   0", 0}, FieldCase{"    ", 0}, FieldCase{" 500", 500},
                                            FieldCase{"0500", 500}, FieldCase{"9999", 9999}, FieldCase{"-005", -5},
                                            FieldCase{"12ab", 12}, FieldCase{"abcd", 0}, FieldCase{"1 50", 1},
-                                           FieldCase{"12.5", 13}, FieldCase{"+250", 250}));
+                                           FieldCase{"12.5", 13}, FieldCase{"+250", 250}),
+                         [](const auto& test) { return CaseName(test.index, test.param.field); });
 
 TEST(ReadFigureRecord, SeparatorsAreIgnored) {
     std::string record(kExampleRecord);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 namespace zendrix {
 namespace {
 
@@ -28,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest, ::testing::Values(
     NumberCase{"1 2", 1}, NumberCase{"3.4.5", 3.4}, NumberCase{"1e5", 1}, NumberCase{"2160,", 2160},
     NumberCase{"", 0}, NumberCase{"   ", 0}, NumberCase{"abc", 0}, NumberCase{"-", 0}, NumberCase{"+", 0},
     NumberCase{".", 0}, NumberCase{"-.", 0}, NumberCase{"- 5", 0}, NumberCase{"--5", 0},
-    NumberCase{"x12", 0}));
+    NumberCase{"x12", 0}),
+    [](const auto& test) { return CaseName(test.index, test.param.text); });
 
 TEST(ReadNumber, HugeDigitStringsReadAsInfinity) {
     const std::string huge(400, '9');
@@ -59,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundNumberTest, ::testing::Values(
     RoundCase{-150, 0, 100, 0}, RoundCase{99.6, 0, 99, 99}, RoundCase{kInf, -7, 7, 7},
     RoundCase{-kInf, -7, 7, -7}, RoundCase{kNaN, -7, 7, 0}, RoundCase{kNaN, 1, 7, 1},
     RoundCase{1e300, kMin64, kMax64, kMax64}, RoundCase{-1e300, kMin64, kMax64, kMin64},
-    RoundCase{9.3e18, kMin64, kMax64, kMax64}));
+    RoundCase{9.3e18, kMin64, kMax64, kMax64}),
+    [](const auto& test) { return CaseName(test.index, test.param.value, "in", test.param.lowest, test.param.highest); });
 
 TEST(ReadInt, HoldsOutOfRangeValuesAtTheEnds) {
     EXPECT_EQ(ReadInt16("2160"), 2160);

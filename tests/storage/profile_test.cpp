@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "storage/scratch_dir.h"
 
 namespace zendrix {
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, ProfileReadTest, ::testing::Values(
     ReadCase{"Shapes", "S001", 11, "0000050000"},    // cut to capacity - 1
     ReadCase{"Shapes", "S001", 1, ""},
     ReadCase{"Shapes", "S001", 0, ""},
-    ReadCase{"Scores", "Score01", 60, "00025400012960307JD"}));
+    ReadCase{"Scores", "Score01", 60, "00025400012960307JD"}),
+    [](const auto& test) { return CaseName(test.index, test.param.section, test.param.key, test.param.capacity); });
 
 TEST(Profile, MissingFileReadsEmpty) {
     ScratchDir dir;

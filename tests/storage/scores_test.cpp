@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "storage/scratch_dir.h"
 
 namespace zendrix {
@@ -148,6 +149,14 @@ TEST(Recording, InitialsAreUpperCasedAndTrimmed) {
     EXPECT_EQ(ScoreInitials("   "), "");
 }
 
+// Three bytes are stored: a letter that needs more is left out whole, never cut in half.
+TEST(Recording, InitialsNeverCutALetterInHalf) {
+    EXPECT_EQ(ScoreInitials("Zo\xC3\xAB"), "ZO");         // Zoë
+    EXPECT_EQ(ScoreInitials("\xC3\x85sa"), "\xC3\x85S");  // Åsa
+    EXPECT_EQ(ScoreInitials("a\xE2\x82\xAC"), "A");       // a€
+    EXPECT_EQ(ScoreInitials("\xC3\x85\xC3\x85"), "\xC3\x85");  // ÅÅ
+}
+
 TEST(Recording, BlankInitialsRecordNothing) {
     ScratchDir dir;
     const std::string before = ScoresFile({"00025400012960307JD"});
@@ -213,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Records, ScoreRowTest, ::testing::Values(
     RowCase{"00123400001960307A", {"A", "1,234", "1", "03-07-96"}},
     RowCase{"99999909999001231XYZ", {"XYZ", "999,999", "9,999", "12-31-00"}},
     RowCase{"00000000000010101AB", {"AB", "0", "0", "01-01-01"}},
-    RowCase{"000012", {"", "12", "0", "00-00-00"}}));
+    RowCase{"000012", {"", "12", "0", "00-00-00"}}),
+    [](const auto& test) { return CaseName(test.index, test.param.record); });
 
 }  // namespace
 }  // namespace zendrix

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "storage/scratch_dir.h"
 
 namespace zendrix {
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Values, TimerSettingTest, ::testing::Values(
     TimerCase{"0", 0}, TimerCase{"-5", 0}, TimerCase{"3601", 0}, TimerCase{"abc", 0}, TimerCase{"", 0},
     TimerCase{std::nullopt, 0}, TimerCase{"3600", 3600}, TimerCase{"1", 1}, TimerCase{"  90  ", 90},
     TimerCase{"90 seconds", 90}, TimerCase{"0.6", 1}, TimerCase{"0.4", 0}, TimerCase{"3600.4", 3600},
-    TimerCase{"99999999999", 0}));
+    TimerCase{"99999999999", 0}),
+    [](const auto& test) { return CaseName(test.index, test.param.stored.value_or("absent")); });
 
 struct SwitchCase {
     std::string key;
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Values, SwitchSettingTest, ::testing::Values(
     SwitchCase{"Confirm", "", true}, SwitchCase{"Confirm", std::nullopt, true}, SwitchCase{"Confirm", "Yes", true},
     SwitchCase{"Watch", "yes please", true}, SwitchCase{"Watch", "Y", false}, SwitchCase{"Watch", "Yes", true},
     SwitchCase{"Watch", std::nullopt, false}, SwitchCase{"Debug", "YES", true},
-    SwitchCase{"Debug", std::nullopt, false}, SwitchCase{"Debug", "TRUE", false}));
+    SwitchCase{"Debug", std::nullopt, false}, SwitchCase{"Debug", "TRUE", false}),
+    [](const auto& test) { return CaseName(test.index, test.param.key, test.param.stored.value_or("absent")); });
 
 TEST(Settings, MissingFileGivesEveryDefault) {
     ScratchDir dir;
