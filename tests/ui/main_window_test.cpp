@@ -302,6 +302,15 @@ private slots:
         QVERIFY(ui.messages.empty());
     }
 
+    void theHelpWindowOpensWithinTheScreen() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Choose("Menu_Help", "Menu_Rules");
+        QWidget* help = ui.host.Help();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
+    }
+
     void aMissingHelpFileIsReported() {
         UiFixture ui;
         ui.host.SetHelpFile(ui.settings.parent_path() / "missing.HLP");
