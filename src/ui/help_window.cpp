@@ -25,8 +25,10 @@ void HelpWindow::PlaceBeside(const QWidget* window) {
     if (!screen) return;
     QRect area = screen->availableGeometry();
     QRect beside = window->frameGeometry();
-    int x = std::max(area.left(), std::min(beside.right() + 8, area.right() - width()));
-    int y = std::max(area.top(), std::min(beside.top(), area.bottom() - height()));
+    // This window is not decorated yet; its frame will be as large as the main window's.
+    QSize outer = size() + (beside.size() - window->size());
+    int x = std::max(area.left(), std::min(beside.right() + 8, area.right() + 1 - outer.width()));
+    int y = std::max(area.top(), std::min(beside.top(), area.bottom() + 1 - outer.height()));
     move(x, y);
 }
 

@@ -265,7 +265,9 @@ void FormMain::CentreOnScreen() {
     const QScreen* screen = this->screen();
     if (!screen) return;
     QRect area = screen->geometry();
-    QSize outer = frameGeometry().size().expandedTo(sizeHint());
+    // Before the first show the frame is not known and the geometry is Qt's default size; the
+    // fixed size is the size hint, and the frame adds what it adds once the window is decorated.
+    QSize outer = sizeHint() + (frameGeometry().size() - geometry().size());
     move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 

@@ -1,5 +1,7 @@
 // The main window driven as a player drives it: real clicks at board positions, real menus.
 #include <QLabel>
+#include <QScreen>
+#include <cstdlib>
 #include <QTest>
 
 #include "ui_fixture.h"
@@ -40,6 +42,17 @@ private slots:
         QVERIFY(!ui.Find<QPushButton>("Button_Pass")->isEnabled());
         QVERIFY(!ui.Action("Menu_Debug")->isVisible());
         QVERIFY(ui.messages.empty());
+    }
+
+    void theWindowIsFirstShownCentredOnTheScreen() {
+        UiFixture ui;
+        ui.StartUp();
+        QRect screen = ui.window->screen()->geometry();
+        QRect outer = ui.window->frameGeometry();
+        // The frame is not known before the first show and may shift the window by its width.
+        const int frame = outer.width() - ui.window->width();
+        QVERIFY(std::abs(outer.center().x() - screen.center().x()) <= frame);
+        QVERIFY(std::abs(outer.center().y() - screen.center().y()) <= frame);
     }
 
     void aMissingShapeTableEndsTheProgram() {
@@ -287,6 +300,15 @@ private slots:
         QVERIFY(!ui.host.Help());
         QVERIFY(ui.host.Ended());
         QVERIFY(ui.messages.empty());
+    }
+
+    void theHelpWindowOpensWithinTheScreen() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Choose("Menu_Help", "Menu_Rules");
+        QWidget* help = ui.host.Help();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
     }
 
     void aMissingHelpFileIsReported() {
