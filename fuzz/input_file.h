@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,12 @@ inline std::filesystem::path WriteInputFile(std::string_view content) {
     static_cast<void>(removedAtExit);
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(content.data(), std::streamsize(content.size()));
     return file;
+}
+
+// A broken property of the code under test: say which, and stop as a crash would.
+inline void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
 }
 
 }  // namespace zendrix

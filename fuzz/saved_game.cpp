@@ -12,11 +12,6 @@
 
 namespace {
 
-void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
 bool InRange(int16_t count) { return count >= 0 && count <= zendrix::kHandCapacity; }
 
 // Records keep four digits per coordinate; other values cannot come back the same.
@@ -58,12 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!zendrix::ReadSavedGame(profile, game)) return 0;
     if (!InRange(game.PlayerCardCount) || !InRange(game.ComputerCardCount) || !InRange(game.DeckCount) ||
         !InRange(game.DiscardCount)) {
-        Fail("a count outside the hands was read");
+        zendrix::Fail("a count outside the hands was read");
     }
     zendrix::RestoreMessageText(game.DateText, game.TimeText);
     if (!zendrix::WriteSavedGame(profile, game)) return 0;
     zendrix::SavedGame again;
-    if (!zendrix::ReadSavedGame(profile, again)) Fail("a written game does not read back");
-    if (FitsRecords(game) && !SameGame(game, again)) Fail("a written game reads back different");
+    if (!zendrix::ReadSavedGame(profile, again)) zendrix::Fail("a written game does not read back");
+    if (FitsRecords(game) && !SameGame(game, again)) zendrix::Fail("a written game reads back different");
     return 0;
 }

@@ -11,15 +11,6 @@
 #include "input_file.h"
 #include "storage/scores.h"
 
-namespace {
-
-void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     int32_t seconds = input.ConsumeIntegral<int32_t>();
@@ -30,17 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zendrix::Profile profile(zendrix::WriteInputFile(input.ConsumeRemainingBytesAsString()));
 
     std::vector<std::string> list = zendrix::LoadScoreList(profile);
-    if (list.size() > zendrix::kTopTen) Fail("more than ten scores read");
-    if (!std::is_sorted(list.begin(), list.end())) Fail("scores read out of rank order");
+    if (list.size() > zendrix::kTopTen) zendrix::Fail("more than ten scores read");
+    if (!std::is_sorted(list.begin(), list.end())) zendrix::Fail("scores read out of rank order");
     zendrix::ScoreRows(list);
     zendrix::SorryText(seconds, shapes);
     zendrix::CheckQualifies(list, seconds, shapes);
     if (zendrix::RecordScore(profile, list, seconds, shapes, today, initials) != zendrix::RecordResult::Recorded) {
         return 0;
     }
-    if (!std::is_sorted(list.begin(), list.end())) Fail("recorded list out of rank order");
+    if (!std::is_sorted(list.begin(), list.end())) zendrix::Fail("recorded list out of rank order");
     std::vector<std::string> reread = zendrix::LoadScoreList(profile);
-    if (reread.size() > zendrix::kTopTen) Fail("more than ten scores after recording");
+    if (reread.size() > zendrix::kTopTen) zendrix::Fail("more than ten scores after recording");
     zendrix::ScoreRows(reread);
     return 0;
 }

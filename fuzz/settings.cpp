@@ -10,15 +10,6 @@
 #include "input_file.h"
 #include "storage/settings.h"
 
-namespace {
-
-void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     bool confirm = input.ConsumeBool();
@@ -27,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zendrix::Profile profile(zendrix::WriteInputFile(input.ConsumeRemainingBytesAsString()));
 
     zendrix::Options options = zendrix::LoadSettings(profile);
-    if (options.TimeLimit < 0 || options.TimeLimit > 3600) Fail("time limit out of range");
+    if (options.TimeLimit < 0 || options.TimeLimit > 3600) zendrix::Fail("time limit out of range");
 
     bool written = zendrix::WriteConfirm(profile, confirm) && zendrix::WriteWatch(profile, watch);
     zendrix::WriteTimer(profile, timer);
     options = zendrix::LoadSettings(profile);
-    if (options.TimeLimit < 0 || options.TimeLimit > 3600) Fail("written time limit out of range");
-    if (written && (options.Confirm != confirm || options.Watch != watch)) Fail("written option does not read back");
+    if (options.TimeLimit < 0 || options.TimeLimit > 3600) zendrix::Fail("written time limit out of range");
+    if (written && (options.Confirm != confirm || options.Watch != watch)) zendrix::Fail("written option does not read back");
     return 0;
 }

@@ -62,6 +62,14 @@ inline Figure Shifted(Figure figure, int dx, int dy) {
     return figure;
 }
 
+// A vertical stick at the left under a bar of four: (1000,1000)-(3000,1000) bar,
+// (1000,1000)-(1000,1500) leg. The bar's right stick (stick 5) can move under the leg.
+inline const Figure kHook = {{{1000, 1000, 1000, 1500},
+                              {1000, 1500, 1000, 1000},
+                              {1500, 2000, 1000, 1000},
+                              {2000, 2500, 1000, 1000},
+                              {2500, 3000, 1000, 1000}}};
+
 // Twelve connected figures, no two of them the same shape in any orientation.
 inline std::vector<Figure> DistinctShapes() {
     return {

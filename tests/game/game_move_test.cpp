@@ -7,13 +7,6 @@
 namespace zendrix::game_test {
 namespace {
 
-// A vertical stick at the left under a bar of four; the bar's right stick (stick 5) moves.
-//   (1000,1000)-(3000,1000) bar, (1000,1000)-(1000,1500) leg
-const Figure kHook = {{{1000, 1000, 1000, 1500},
-                       {1000, 1500, 1000, 1000},
-                       {1500, 2000, 1000, 1000},
-                       {2000, 2500, 1000, 1000},
-                       {2500, 3000, 1000, 1000}}};
 constexpr float kStick5X = 2750, kStick5Y = 1000;
 
 class PlayerMove : public ::testing::Test {

@@ -9,12 +9,6 @@
 namespace zendrix::game_test {
 namespace {
 
-// The hook of the move tests: the right stick of the bar can move under the leg.
-const Figure kHook = {{{1000, 1000, 1000, 1500},
-                       {1000, 1500, 1000, 1000},
-                       {1500, 2000, 1000, 1000},
-                       {2000, 2500, 1000, 1000},
-                       {2500, 3000, 1000, 1000}}};
 
 class TurnFlow : public ::testing::Test {
 protected:
