@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zendrix and runs every test: once in a plain build and once
-# more under AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
+# more under AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run;
+# between the two, every reader of outside input is fuzzed for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -8,15 +9,13 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=1:halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
+scripts/fuzz.sh 30
+
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRIX_SANITIZE=ON -DZENDRIX_BUILD_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
-
-# Every reader of outside input, fuzzed for a bounded time under both sanitizers.
-scripts/fuzz.sh 30
