@@ -69,17 +69,17 @@ FormAbout::FormAbout(QWidget* parent, const Twips& twips)
     Draw3DLook(this, 1, 2);
 }
 
-QWidget* FormAbout::AddShape(const char* name, QRect r) {
+QWidget* FormAbout::AddShape(const char* name, QRect twipsRect) {
     auto* shape = new QWidget(this);
     shape->setObjectName(QString::fromLatin1(name));
-    shape->setGeometry(twips_.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    shape->setGeometry(twips_.ToPixels(twipsRect));
     return shape;
 }
 
-QLabel* FormAbout::AddLabel(const char* name, QRect r, Qt::Alignment alignment, const QString& text) {
+QLabel* FormAbout::AddLabel(const char* name, QRect twipsRect, Qt::Alignment alignment, const QString& text) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twips_.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    label->setGeometry(twips_.ToPixels(twipsRect));
     label->setAlignment(alignment);
     TagNo3D(label);
     return label;

@@ -24,10 +24,10 @@ constexpr int kFrameHeight = 948;
 constexpr int kSplashMilliseconds = 1500;
 constexpr int kStartupMilliseconds = 100;
 
-QLabel* VersionLabel(QWidget* parent, const char* name, QRect r, const Twips& twips) {
+QLabel* VersionLabel(QWidget* parent, const char* name, QRect twipsRect, const Twips& twips) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twips.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    label->setGeometry(twips.ToPixels(twipsRect));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     TagNo3D(label);
     return label;

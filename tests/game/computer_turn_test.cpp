@@ -15,7 +15,6 @@ namespace {
 
 using testing::Centred;
 using testing::LShape;
-using testing::MakeFigure;
 using testing::Orientation;
 using testing::ShapesAwayFromStraightRow;
 using testing::Shifted;

@@ -10,7 +10,6 @@ namespace zendrix {
 namespace {
 
 using testing::LShape;
-using testing::MakeFigure;
 using testing::Normalized;
 using testing::Orientation;
 using testing::PlusWithTail;
