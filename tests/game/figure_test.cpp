@@ -13,23 +13,12 @@ namespace {
 
 using testing::LShape;
 using testing::MakeFigure;
+using testing::Normalized;
 using testing::PlusWithTail;
+using testing::Shifted;
 using testing::StraightRow;
 
 constexpr int kBoard = 5000;
-
-Figure Normalized(Figure figure) {
-    NormalizeFigure(figure);
-    return figure;
-}
-
-Figure Shifted(Figure figure, int dx, int dy) {
-    for (FigureRow& row : figure) {
-        row = {ToCoordinate(row[X1] + dx), ToCoordinate(row[X2] + dx), ToCoordinate(row[Y1] + dy),
-               ToCoordinate(row[Y2] + dy)};
-    }
-    return figure;
-}
 
 Figure Turned(Figure figure, int turns) {
     for (int i = 0; i < turns; ++i) QuarterTurn(figure, kBoard);

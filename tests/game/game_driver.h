@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "figure_builders.h"
 #include "game/game.h"
 #include "game/scripted_host.h"
 #include "storage/profile.h"
 
 namespace zendrix::game_test {
+
+using testing::Shifted;
 
 // A settings file in the temporary directory, removed again at the end of the test.
 class TempIni {
@@ -48,16 +51,6 @@ inline Figure Cells(std::initializer_list<std::array<int, 4>> rows, int left = 1
         figure[r][Y1] = static_cast<int16_t>(top + row[2] * kGridStep);
         figure[r][Y2] = static_cast<int16_t>(top + row[3] * kGridStep);
         ++r;
-    }
-    return figure;
-}
-
-inline Figure Shifted(Figure figure, int dx, int dy) {
-    for (FigureRow& row : figure) {
-        row[X1] = static_cast<int16_t>(row[X1] + dx);
-        row[X2] = static_cast<int16_t>(row[X2] + dx);
-        row[Y1] = static_cast<int16_t>(row[Y1] + dy);
-        row[Y2] = static_cast<int16_t>(row[Y2] + dy);
     }
     return figure;
 }
