@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -14,6 +13,7 @@
 #include "figure_builders.h"
 #include "game/game.h"
 #include "game/scripted_host.h"
+#include "game/shapes.h"
 #include "storage/profile.h"
 
 namespace zendrix::game_test {
@@ -89,26 +89,10 @@ inline std::vector<Figure> ChainShapes(int count) {
     return shapes;
 }
 
-inline std::string FigureRecord(const Figure& figure) {
-    std::string record;
-    for (std::size_t r = 0; r < kSticks; ++r) {
-        if (r > 0) record += ',';
-        for (int16_t value : figure[r]) {
-            char field[8];
-            std::snprintf(field, sizeof field, "%04d", static_cast<int>(value));
-            record += field;
-        }
-    }
-    return record;
-}
-
 inline std::string ShapesSection(const std::vector<Figure>& shapes) {
     std::string text = "[Shapes]\n";
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        char key[8];
-        std::snprintf(key, sizeof key, "S%03d", static_cast<int>(i + 1));
-        text += std::string(key) + "=" + FigureRecord(shapes[i]) + "\n";
-    }
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        text += ShapeKey(static_cast<int>(i + 1)) + "=" + WriteFigureRecord(shapes[i]) + "\n";
     return text;
 }
 

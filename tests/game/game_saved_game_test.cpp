@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameSavedGame, ARestoredGameWithFullHandsPlaysOn) {
     GameDriver d(Settings());
     d.Start();
-    const std::string card = FigureRecord(ChainShapes(40)[3]);
+    const std::string card = WriteFigureRecord(ChainShapes(40)[3]);
     ProfileKeys keys{{"SDAT", "03-07-1996"}, {"STIM", "14:05:33"}};
     for (char side : {'U', 'C'}) {
         for (int i = 1; i <= kHandCapacity; ++i) {
