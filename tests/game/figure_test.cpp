@@ -138,6 +138,16 @@ TEST(FigureBounds, LargestEndsNeverFallBelowZero) {
     EXPECT_EQ(bounds.maxY2, 0);
 }
 
+TEST(HasRepeatedRow, FindsTwoSticksOnOnePlaceWhereverTheyStand) {
+    EXPECT_FALSE(HasRepeatedRow(LShape()));
+    Figure figure = LShape();
+    figure[4] = figure[0];
+    EXPECT_TRUE(HasRepeatedRow(figure));
+    figure = LShape();
+    figure[3] = figure[2];
+    EXPECT_TRUE(HasRepeatedRow(figure));
+}
+
 TEST(ToCoordinate, HoldsValuesInTheSixteenBitRange) {
     EXPECT_EQ(ToCoordinate(40000), 32767);
     EXPECT_EQ(ToCoordinate(-40000), -32768);

@@ -46,15 +46,6 @@ inline std::vector<Figure> ShapesAwayFromStraightRow() {
     return shapes;
 }
 
-inline bool HasRepeatedRow(const Figure& figure) {
-    for (int i = 0; i < kSticks; ++i) {
-        for (int j = i + 1; j < kSticks; ++j) {
-            if (figure[i] == figure[j]) return true;
-        }
-    }
-    return false;
-}
-
 class PositionMaker {
 public:
     explicit PositionMaker(uint32_t seed) : random_(seed) {}
