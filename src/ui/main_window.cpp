@@ -10,14 +10,13 @@
 
 #include "ui/board_view.h"
 #include "ui/card_view.h"
+#include "ui/qt_text.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 
 namespace zendrix::ui {
 
 namespace {
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 void PaintGrey(QWidget* widget) {
     QPalette palette = widget->palette();
