@@ -1,8 +1,6 @@
 // The game loads a saved game from any settings file, with the shapes it ships, and plays on:
 // the cards are clicked, the computer takes its turn, the game is saved and loaded again.
 
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "game/game.h"
@@ -16,10 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zendrix::ScriptedHost host;
     zendrix::Game game(host, profile, shipped);
     game.Timer3_Timer();
-    if (!game.WindowShown) {
-        std::fprintf(stderr, "the shipped shapes did not load\n");
-        std::abort();
-    }
+    if (!game.WindowShown) zendrix::Fail("the shipped shapes did not load");
     game.Menu_Load_Click();
     for (int slot = 0; slot < zendrix::CardRowSize && game.GameInProgress && game.Winner == 0; ++slot) {
         if (game.CARD[slot].enabled) game.CARD_Click(slot);

@@ -5,8 +5,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "input_file.h"
@@ -38,8 +36,7 @@ bool Trimmed(const std::string& text) {
 }
 
 void Fail(const char* what, const std::string& section, const std::string& key) {
-    std::fprintf(stderr, "%s: [%s] %s\n", what, section.c_str(), key.c_str());
-    std::abort();
+    zendrix::Fail((std::string(what) + ": [" + section + "] " + key).c_str());
 }
 
 }  // namespace

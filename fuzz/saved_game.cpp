@@ -2,8 +2,6 @@
 // and writing it again and reading that gives the same game.
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "input_file.h"

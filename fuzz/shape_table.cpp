@@ -3,8 +3,7 @@
 // the record written into a saved game.
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "game/board.h"
@@ -16,8 +15,7 @@
 namespace {
 
 void Fail(const char* what, int shape) {
-    std::fprintf(stderr, "%s (shape %d)\n", what, shape);
-    std::abort();
+    zendrix::Fail((std::string(what) + " (shape " + std::to_string(shape) + ")").c_str());
 }
 
 void UseShape(const zendrix::Figure& shape, zendrix::OrientationSearch& search) {

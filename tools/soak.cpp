@@ -52,8 +52,6 @@ struct Violation {
 
 std::string Counter(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
 
-std::string Text(const Figure& figure) { return WriteFigureRecord(figure); }
-
 Figure Normal(Figure figure) {
     NormalizeFigure(figure);
     return figure;
@@ -464,7 +462,10 @@ private:
         if (loaded.playerHand != saved_->playerHand || loaded.computerHand != saved_->computerHand) {
             Fail("the loaded hands differ from the saved ones");
         }
-        if (loaded.board != saved_->board) Fail("the loaded board " + Text(loaded.board) + " differs from the saved " + Text(saved_->board));
+        if (loaded.board != saved_->board) {
+            Fail("the loaded board " + WriteFigureRecord(loaded.board) + " differs from the saved " +
+                 WriteFigureRecord(saved_->board));
+        }
         if (loaded != *saved_) Fail("the loaded deck differs from the saved one");
         ++stats.loads;
     }
@@ -504,7 +505,7 @@ private:
         for (int card = 0; card < count; ++card) {
             const Figure& figure = hand[static_cast<std::size_t>(card)];
             const auto shape = std::find(game.shapes.Shapes.begin(), game.shapes.Shapes.begin() + game.shapes.NumShapes, figure);
-            if (shape == game.shapes.Shapes.begin() + game.shapes.NumShapes) Fail("a card that is no shape of the table: " + Text(figure));
+            if (shape == game.shapes.Shapes.begin() + game.shapes.NumShapes) Fail("a card that is no shape of the table: " + WriteFigureRecord(figure));
             const auto k = static_cast<std::size_t>(shape - game.shapes.Shapes.begin());
             if (!game.ShapeUsed[k]) Fail("shape " + std::to_string(k) + " is in a hand but not marked as dealt");
             if (places[k] != Place::Gone) Fail("shape " + std::to_string(k) + " is held twice");
@@ -563,8 +564,8 @@ private:
 
     void CheckBoard() {
         const Figure figure = game.board.ToFigure();
-        if (!std::all_of(figure.begin(), figure.end(), OnGrid)) Fail("a stick off the grid: " + Text(figure));
-        if (!CheckCandidateConnected(figure)) Fail("the figure on the board fell apart: " + Text(figure));
+        if (!std::all_of(figure.begin(), figure.end(), OnGrid)) Fail("a stick off the grid: " + WriteFigureRecord(figure));
+        if (!CheckCandidateConnected(figure)) Fail("the figure on the board fell apart: " + WriteFigureRecord(figure));
     }
 
     void CheckCardRow() {

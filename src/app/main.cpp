@@ -17,6 +17,7 @@
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/qt_text.h"
 #include "ui/splash.h"
 
 namespace {
@@ -35,7 +36,7 @@ public:
 int main(int argc, char* argv[]) {
     using namespace zendrix;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(AppTitle.data(), static_cast<qsizetype>(AppTitle.size())));
+    QApplication::setApplicationName(ui::ToQString(AppTitle));
     QIcon icon(QStringLiteral(":/zendrix/zendrix.svg"));
     icon.addFile(QStringLiteral(":/zendrix/zendrix.png"), QSize(48, 48));
     QApplication::setWindowIcon(icon);

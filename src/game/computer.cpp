@@ -64,15 +64,6 @@ void RestartClockAfterTurn(Game& game, bool boardWasLive) {
     game.StartNewPlay();
 }
 
-bool HasRepeatedRow(const Figure& figure) {
-    for (int i = 0; i < kSticks; ++i) {
-        for (int j = i + 1; j < kSticks; ++j) {
-            if (figure[i] == figure[j]) return true;
-        }
-    }
-    return false;
-}
-
 bool IsNewPlace(const FigureRow& row, const Figure& figure) {
     return std::find(figure.begin(), figure.end(), row) == figure.end();
 }

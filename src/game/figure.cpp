@@ -88,4 +88,13 @@ Bounds FigureBounds(const Figure& figure) {
     return bounds;
 }
 
+bool HasRepeatedRow(const Figure& figure) {
+    for (int i = 0; i < kSticks; ++i) {
+        for (int j = i + 1; j < kSticks; ++j) {
+            if (figure[i] == figure[j]) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace zendrix

@@ -35,6 +35,9 @@ void NormalizeFigure(Figure& figure);
 // Two figures in normal form: every row of a finds an equal row in b.
 bool FiguresEqual(const Figure& a, const Figure& b);
 
+// Two sticks lie on one place.
+bool HasRepeatedRow(const Figure& figure);
+
 // The transforms shared by the player's buttons and the computer's search (no centring).
 void QuarterTurn(Figure& figure, int boardWidth);
 void MirrorTopBottom(Figure& figure, int boardHeight);  // mode 0

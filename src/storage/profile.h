@@ -37,8 +37,6 @@ public:
     // writes happen in one replacement of the file, so a failure leaves the old section whole.
     bool ReplaceSection(std::string_view section, const ProfileKeys& keys);
 
-    const std::filesystem::path& File() const { return file_; }
-
 private:
     std::filesystem::path file_;
 };

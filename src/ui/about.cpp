@@ -7,6 +7,7 @@
 #include <QSvgWidget>
 
 #include "storage/settings.h"
+#include "ui/qt_text.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/system_facts.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kWidth = 6852;
 constexpr int kHeight = 5496;
-
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ FormAbout::FormAbout(QWidget* parent, const Twips& twips)
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     AddLabel("Abt_Name", {3696, 348, 2832, 252}, left,
-             FromView(AppTitle) + QStringLiteral(" -- Version ") + FromView(ProgramVersion));
+             ToQString(AppTitle) + QStringLiteral(" -- Version ") + ToQString(ProgramVersion));
     AddLabel("Label11", {312, 4176, 1908, 252}, right, QStringLiteral("Windows version . . ."));
     AddLabel("Label10", {312, 4428, 1908, 252}, right, QStringLiteral("Mode . . ."));
     AddLabel("Label8", {312, 4692, 1908, 252}, right, QStringLiteral("Free memory . . ."));
@@ -69,17 +68,17 @@ FormAbout::FormAbout(QWidget* parent, const Twips& twips)
     Draw3DLook(this, 1, 2);
 }
 
-QWidget* FormAbout::AddShape(const char* name, QRect r) {
+QWidget* FormAbout::AddShape(const char* name, QRect twipsRect) {
     auto* shape = new QWidget(this);
     shape->setObjectName(QString::fromLatin1(name));
-    shape->setGeometry(twips_.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    shape->setGeometry(twips_.ToPixels(twipsRect));
     return shape;
 }
 
-QLabel* FormAbout::AddLabel(const char* name, QRect r, Qt::Alignment alignment, const QString& text) {
+QLabel* FormAbout::AddLabel(const char* name, QRect twipsRect, Qt::Alignment alignment, const QString& text) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twips_.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    label->setGeometry(twips_.ToPixels(twipsRect));
     label->setAlignment(alignment);
     TagNo3D(label);
     return label;

@@ -7,12 +7,13 @@
 #include <algorithm>
 
 #include "storage/settings.h"
+#include "ui/qt_text.h"
 
 namespace zendrix::ui {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<qsizetype>(AppTitle.size())) + QStringLiteral(" Help"));
+    setWindowTitle(ToQString(AppTitle) + QStringLiteral(" Help"));
     browser_->setOpenExternalLinks(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -10,14 +10,13 @@
 
 #include "ui/board_view.h"
 #include "ui/card_view.h"
+#include "ui/qt_text.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 
 namespace zendrix::ui {
 
 namespace {
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 void PaintGrey(QWidget* widget) {
     QPalette palette = widget->palette();
@@ -61,10 +60,10 @@ void FormMain::Run(void (Game::*handler)()) {
     SyncFromGame();
 }
 
-QLabel* FormMain::AddLabel(QWidget* parent, const char* name, QRect r, Qt::Alignment alignment, Label Game::*state) {
+QLabel* FormMain::AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, Label Game::*state) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twips_.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    label->setGeometry(twips_.ToPixels(twipsRect));
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_NoMousePropagation);
     PaintGrey(label);
@@ -73,19 +72,19 @@ QLabel* FormMain::AddLabel(QWidget* parent, const char* name, QRect r, Qt::Align
     return label;
 }
 
-QWidget* FormMain::AddPanel(const char* name, QRect r) {
+QWidget* FormMain::AddPanel(const char* name, QRect twipsRect) {
     auto* panel = new QWidget(board_);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(twips_.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    panel->setGeometry(twips_.ToPixels(twipsRect));
     panel->setAttribute(Qt::WA_NoMousePropagation);
     PaintGrey(panel);
     return panel;
 }
 
-void FormMain::AddButton(const char* name, QRect r, Button Game::*state, void (Game::*click)()) {
+void FormMain::AddButton(const char* name, QRect twipsRect, Button Game::*state, void (Game::*click)()) {
     auto* button = new QPushButton(board_);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twips_.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    button->setGeometry(twips_.ToPixels(twipsRect));
     button->setAutoDefault(false);
     TagNo3D(button);
     connect(button, &QPushButton::clicked, this, [this, click] { Run(click); });

@@ -13,12 +13,11 @@
 #include "ui/help_window.h"
 #include "ui/look3d.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 
 namespace zendrix::ui {
 
 namespace {
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QMessageBox::Icon ToMessageBoxIcon(Icon icon) {
     switch (icon) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/qt_text.h"
 #include "ui/style.h"
 
 namespace zendrix::ui {
@@ -15,8 +16,6 @@ namespace {
 constexpr int kButtonTop = 3930;
 constexpr int kButtonHeight = 390;
 constexpr int kInitialsLength = 3;
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLabel* WrappedLabel(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);

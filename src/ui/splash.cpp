@@ -8,6 +8,7 @@
 #include <QSvgWidget>
 
 #include "storage/settings.h"
+#include "ui/qt_text.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/main_window.h"
@@ -24,10 +25,10 @@ constexpr int kFrameHeight = 948;
 constexpr int kSplashMilliseconds = 1500;
 constexpr int kStartupMilliseconds = 100;
 
-QLabel* VersionLabel(QWidget* parent, const char* name, QRect r, const Twips& twips) {
+QLabel* VersionLabel(QWidget* parent, const char* name, QRect twipsRect, const Twips& twips) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twips.ToPixels(r.x(), r.y(), r.width(), r.height()));
+    label->setGeometry(twips.ToPixels(twipsRect));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     TagNo3D(label);
     return label;
@@ -45,7 +46,7 @@ FormLogo::FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips
       labVersion_(nullptr) {
     setObjectName(QStringLiteral("FormLogo"));
     setFont(LayoutFont());
-    setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<qsizetype>(AppTitle.size())));
+    setWindowTitle(ToQString(AppTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(twips_.ToPixels(kWidth), twips_.ToPixels(kHeight));
     QPalette palette = this->palette();
@@ -70,7 +71,7 @@ void FormLogo::Load() {
     game_.StartupDeferred = true;
     mainWindow_ = &loadMainWindow_();
     Ctl3D_Start();
-    labVersion_->setText(QString::fromLatin1(ProgramVersion.data(), static_cast<qsizetype>(ProgramVersion.size())));
+    labVersion_->setText(ToQString(ProgramVersion));
     show();
     QCoreApplication::processEvents();
     timer1_.start();

@@ -26,6 +26,7 @@ public:
         int x = ToPixels(left), y = ToPixels(top);
         return {x, y, ToPixels(left + width) - x, ToPixels(top + height) - y};
     }
+    QRect ToPixels(QRect twips) const { return ToPixels(twips.x(), twips.y(), twips.width(), twips.height()); }
 
     // A painting coordinate on the device pixel grid.
     double ToDevicePixels(double twips, double devicePixelRatio) const {

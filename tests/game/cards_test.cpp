@@ -9,7 +9,6 @@ namespace zendrix {
 namespace {
 
 using testing::LShape;
-using testing::MakeFigure;
 using testing::StraightRow;
 
 struct PictureCase {

@@ -15,10 +15,9 @@ namespace {
 
 using testing::Centred;
 using testing::LShape;
-using testing::MakeFigure;
 using testing::Orientation;
 using testing::ShapesAwayFromStraightRow;
-using testing::Shifted;
+using testing::ShiftedCells;
 using testing::StraightRow;
 
 // What the window shows whenever the turn lets events run.
@@ -101,7 +100,7 @@ protected:
 };
 
 TEST_F(ComputerTurnTest, AFigureThatAlreadyMatchesIsPlayedWithoutAMove) {
-    const Figure board = Shifted(LShape(), 1, 2);
+    const Figure board = ShiftedCells(LShape(), 1, 2);
     Deal(board, {StraightRow(), Orientation(LShape(), 3)});
     game.ComputerTurn();
     EXPECT_EQ(game.Comment1.text, "Yes! I matched a shape without moving a stick!   Select a stick to move or match a shape.");
@@ -117,7 +116,7 @@ TEST_F(ComputerTurnTest, AFigureThatAlreadyMatchesIsPlayedWithoutAMove) {
 }
 
 TEST_F(ComputerTurnTest, TheEarlierOrientationWinsOverTheLowerCard) {
-    Deal(LShape(), {Orientation(LShape(), 3), Shifted(Orientation(LShape(), 2), 1, 1)});
+    Deal(LShape(), {Orientation(LShape(), 3), ShiftedCells(Orientation(LShape(), 2), 1, 1)});
     game.ComputerTurn();
     EXPECT_EQ(game.search.MatchedCard, 1);
     EXPECT_EQ(game.ComputerHand[0], Orientation(LShape(), 3));
@@ -125,7 +124,7 @@ TEST_F(ComputerTurnTest, TheEarlierOrientationWinsOverTheLowerCard) {
 }
 
 TEST_F(ComputerTurnTest, AMoveThatMatchesIsPlayedAndRecorded) {
-    Deal(StraightRow(), {UnreachableHand(1)[0], Shifted(StraightRowFirstMove(), 2, 3)});
+    Deal(StraightRow(), {UnreachableHand(1)[0], ShiftedCells(StraightRowFirstMove(), 2, 3)});
     game.ComputerTurn();
     EXPECT_EQ(game.Comment1.text, "Yes! I matched a shape after I moved a stick.   Select a stick to move or match a shape.");
     EXPECT_EQ(game.LastMoveStick, 0);
@@ -137,7 +136,7 @@ TEST_F(ComputerTurnTest, AMoveThatMatchesIsPlayedAndRecorded) {
 
 TEST_F(ComputerTurnTest, TheMatchedCardShowsFaceUpOnRedAmongTheCardBacks) {
     std::vector<Figure> hand = UnreachableHand(11);
-    hand.push_back(Shifted(LShape(), 2, 0));
+    hand.push_back(ShiftedCells(LShape(), 2, 0));
     Deal(LShape(), hand);
     game.ComputerTurn();
     ASSERT_EQ(game.search.MatchedCard, 11);
@@ -248,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return CaseName(test.index, test.param.cardsBefore, "cards"); });
 
 TEST_F(ComputerTurnTest, TheLastCardWinsAtOnce) {
-    Deal(LShape(), {Shifted(LShape(), 0, 3)});
+    Deal(LShape(), {ShiftedCells(LShape(), 0, 3)});
     game.TimeBox.text = "saved";
     game.Button_Rotate.enabled = true;
     game.ComputerTurn();
@@ -323,7 +322,7 @@ class DisplayWaitTest : public ComputerTurnTest, public ::testing::WithParamInte
 
 TEST_P(DisplayWaitTest, EndsOnAWholeSecondTwoToThreeSecondsLater) {
     host.clock = GetParam();
-    Deal(LShape(), {Shifted(LShape(), 3, 3), StraightRow()});
+    Deal(LShape(), {ShiftedCells(LShape(), 3, 3), StraightRow()});
     game.ComputerTurn();
     const double waited = host.clock - GetParam();
     EXPECT_GE(waited, 2.0);
@@ -335,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, DisplayWaitTest, ::testing::Values(100.0, 100.2
                          [](const auto& test) { return CaseName(test.index, "from", test.param); });
 
 TEST_F(ComputerTurnTest, ControlsAreLockedWhileThinkingAndComeBackAfter) {
-    Deal(LShape(), {Shifted(LShape(), 3, 3), StraightRow()});
+    Deal(LShape(), {ShiftedCells(LShape(), 3, 3), StraightRow()});
     game.Button_Pass.enabled = true;
     game.ShowHand(0, game.PlayerCardCount, game.PlayerHand, 'U');
     game.ComputerTurn();
@@ -361,7 +360,7 @@ TEST_F(ComputerTurnTest, ATimedClockStopsForTheTurnAndThePlayStartsAgainAtZero) 
     game.TimeLimit = 60;
     game.PlayElapsed = 7;
     game.TimeBox.text = "00:00:07";
-    Deal(LShape(), {Shifted(LShape(), 3, 3), StraightRow()});
+    Deal(LShape(), {ShiftedCells(LShape(), 3, 3), StraightRow()});
     game.ComputerTurn();
     ASSERT_EQ(shown.size(), 2u);  // before the thinking clock starts, and during the display
     for (const Shown& s : shown) {
@@ -383,7 +382,7 @@ TEST_F(ComputerTurnTest, APausedClockStaysStoppedWhileTheComputerThinks) {
     game.PlayElapsed = 7;
     game.TogglePause();
     ASSERT_EQ(game.Menu_Pause.caption, "&Resume");
-    Deal(LShape(), {Shifted(LShape(), 3, 3), StraightRow()});
+    Deal(LShape(), {ShiftedCells(LShape(), 3, 3), StraightRow()});
     game.ComputerTurn();
     ASSERT_FALSE(shown.empty());
     for (const Shown& s : shown) EXPECT_FALSE(s.boardLive);

@@ -28,6 +28,20 @@ inline Figure MakeFigure(std::initializer_list<GridStick> sticks) {
     return figure;
 }
 
+inline Figure Normalized(Figure figure) {
+    NormalizeFigure(figure);
+    return figure;
+}
+
+// Moved by twips.
+inline Figure Shifted(Figure figure, int dx, int dy) {
+    for (FigureRow& row : figure) {
+        row = {ToCoordinate(row[X1] + dx), ToCoordinate(row[X2] + dx), ToCoordinate(row[Y1] + dy),
+               ToCoordinate(row[Y2] + dy)};
+    }
+    return figure;
+}
+
 // A few connected shapes used throughout.
 inline Figure StraightRow() { return MakeFigure({{1, 4, 'h'}, {2, 4, 'h'}, {3, 4, 'h'}, {4, 4, 'h'}, {5, 4, 'h'}}); }
 inline Figure LShape() { return MakeFigure({{2, 2, 'v'}, {2, 3, 'v'}, {2, 4, 'v'}, {2, 5, 'h'}, {3, 5, 'h'}}); }

@@ -13,23 +13,12 @@ namespace {
 
 using testing::LShape;
 using testing::MakeFigure;
+using testing::Normalized;
 using testing::PlusWithTail;
+using testing::Shifted;
 using testing::StraightRow;
 
 constexpr int kBoard = 5000;
-
-Figure Normalized(Figure figure) {
-    NormalizeFigure(figure);
-    return figure;
-}
-
-Figure Shifted(Figure figure, int dx, int dy) {
-    for (FigureRow& row : figure) {
-        row = {ToCoordinate(row[X1] + dx), ToCoordinate(row[X2] + dx), ToCoordinate(row[Y1] + dy),
-               ToCoordinate(row[Y2] + dy)};
-    }
-    return figure;
-}
 
 Figure Turned(Figure figure, int turns) {
     for (int i = 0; i < turns; ++i) QuarterTurn(figure, kBoard);
@@ -147,6 +136,16 @@ TEST(FigureBounds, LargestEndsNeverFallBelowZero) {
     EXPECT_EQ(bounds.minX1, -3000);
     EXPECT_EQ(bounds.maxX2, 0);
     EXPECT_EQ(bounds.maxY2, 0);
+}
+
+TEST(HasRepeatedRow, FindsTwoSticksOnOnePlaceWhereverTheyStand) {
+    EXPECT_FALSE(HasRepeatedRow(LShape()));
+    Figure figure = LShape();
+    figure[4] = figure[0];
+    EXPECT_TRUE(HasRepeatedRow(figure));
+    figure = LShape();
+    figure[3] = figure[2];
+    EXPECT_TRUE(HasRepeatedRow(figure));
 }
 
 TEST(ToCoordinate, HoldsValuesInTheSixteenBitRange) {

@@ -4,18 +4,21 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "figure_builders.h"
 #include "game/game.h"
 #include "game/scripted_host.h"
+#include "game/shapes.h"
 #include "storage/profile.h"
 
 namespace zendrix::game_test {
+
+using testing::Shifted;
 
 // A settings file in the temporary directory, removed again at the end of the test.
 class TempIni {
@@ -48,16 +51,6 @@ inline Figure Cells(std::initializer_list<std::array<int, 4>> rows, int left = 1
         figure[r][Y1] = static_cast<int16_t>(top + row[2] * kGridStep);
         figure[r][Y2] = static_cast<int16_t>(top + row[3] * kGridStep);
         ++r;
-    }
-    return figure;
-}
-
-inline Figure Shifted(Figure figure, int dx, int dy) {
-    for (FigureRow& row : figure) {
-        row[X1] = static_cast<int16_t>(row[X1] + dx);
-        row[X2] = static_cast<int16_t>(row[X2] + dx);
-        row[Y1] = static_cast<int16_t>(row[Y1] + dy);
-        row[Y2] = static_cast<int16_t>(row[Y2] + dy);
     }
     return figure;
 }
@@ -96,26 +89,10 @@ inline std::vector<Figure> ChainShapes(int count) {
     return shapes;
 }
 
-inline std::string FigureRecord(const Figure& figure) {
-    std::string record;
-    for (std::size_t r = 0; r < kSticks; ++r) {
-        if (r > 0) record += ',';
-        for (int16_t value : figure[r]) {
-            char field[8];
-            std::snprintf(field, sizeof field, "%04d", static_cast<int>(value));
-            record += field;
-        }
-    }
-    return record;
-}
-
 inline std::string ShapesSection(const std::vector<Figure>& shapes) {
     std::string text = "[Shapes]\n";
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        char key[8];
-        std::snprintf(key, sizeof key, "S%03d", static_cast<int>(i + 1));
-        text += std::string(key) + "=" + FigureRecord(shapes[i]) + "\n";
-    }
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        text += ShapeKey(static_cast<int>(i + 1)) + "=" + WriteFigureRecord(shapes[i]) + "\n";
     return text;
 }
 

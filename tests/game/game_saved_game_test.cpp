@@ -227,7 +227,7 @@ void Remove(Profile& profile, const char* key) {
     ASSERT_TRUE(profile.ReplaceSection("Saved Game", keys));
 }
 
-class GameSavedGameDamage : public testing::TestWithParam<Damage> {};
+class GameSavedGameDamage : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(GameSavedGameDamage, FailsWithTheMessageAndDealsANewGame) {
     GameDriver d(Settings());
@@ -256,7 +256,7 @@ TEST_P(GameSavedGameDamage, FailsWithTheMessageAndDealsANewGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, GameSavedGameDamage,
-    testing::Values(Damage{"U003 missing", [](Profile& p) { Remove(p, "U003"); }},
+    ::testing::Values(Damage{"U003 missing", [](Profile& p) { Remove(p, "U003"); }},
                     Damage{"C003 empty", [](Profile& p) { Set(p, "C003", ""); }},
                     Damage{"CSHP missing", [](Profile& p) { Remove(p, "CSHP"); }},
                     Damage{"USED empty", [](Profile& p) { Set(p, "USED", ""); }},
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](Profile& p) { Set(p, "U002", p.Read("Saved Game", "U002", 128).substr(0, 60)); }},
                     Damage{"board record cut short",
                            [](Profile& p) { Set(p, "CSHP", p.Read("Saved Game", "CSHP", 128).substr(0, 83)); }}),
-    [](const testing::TestParamInfo<Damage>& param) {
+    [](const ::testing::TestParamInfo<Damage>& param) {
         std::string name = param.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameSavedGame, ARestoredGameWithFullHandsPlaysOn) {
     GameDriver d(Settings());
     d.Start();
-    const std::string card = FigureRecord(ChainShapes(40)[3]);
+    const std::string card = WriteFigureRecord(ChainShapes(40)[3]);
     ProfileKeys keys{{"SDAT", "03-07-1996"}, {"STIM", "14:05:33"}};
     for (char side : {'U', 'C'}) {
         for (int i = 1; i <= kHandCapacity; ++i) {
@@ -315,7 +315,7 @@ TEST(GameSavedGame, ARestoredGameWithFullHandsPlaysOn) {
 }
 
 // The settings file beside the program may be read-only.
-class GameSavedGameReadOnly : public testing::Test {
+class GameSavedGameReadOnly : public ::testing::Test {
 protected:
     GameSavedGameReadOnly() {
         dir.Put("z.INI", Settings());

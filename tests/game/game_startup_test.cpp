@@ -143,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, InvalidShapeTable,
     ::testing::Values(InvalidTableCase{"NoShapesSection", ""},
                       InvalidTableCase{"ShortFirstRecord",
-                                       ShapeLine(FigureRecord(DistinctShapes()[0]).substr(0, 83)) +
-                                           "S002=" + FigureRecord(DistinctShapes()[1]) + "\n"},
-                      InvalidTableCase{"LongFirstRecord", ShapeLine(FigureRecord(DistinctShapes()[0]) + "0")}),
+                                       ShapeLine(WriteFigureRecord(DistinctShapes()[0]).substr(0, 83)) +
+                                           "S002=" + WriteFigureRecord(DistinctShapes()[1]) + "\n"},
+                      InvalidTableCase{"LongFirstRecord", ShapeLine(WriteFigureRecord(DistinctShapes()[0]) + "0")}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GameStartup, MissingSettingsFileEndsTheProgram) {
@@ -159,7 +159,7 @@ TEST(GameStartup, MissingSettingsFileEndsTheProgram) {
 
 TEST(GameStartup, SavedGameEnablesLoad) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()) + "[Saved Game]\nCSHP=" +
-                 FigureRecord(DistinctShapes()[0]) + "\n");
+                 WriteFigureRecord(DistinctShapes()[0]) + "\n");
     d.Start();
     EXPECT_TRUE(d.game.Menu_Load.enabled);
     EXPECT_FALSE(d.game.Menu_Save.enabled);

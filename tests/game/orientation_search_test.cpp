@@ -10,12 +10,11 @@ namespace zendrix {
 namespace {
 
 using testing::LShape;
-using testing::MakeFigure;
 using testing::Normalized;
 using testing::Orientation;
 using testing::PlusWithTail;
 using testing::PositionMaker;
-using testing::Shifted;
+using testing::ShiftedCells;
 using testing::StraightRow;
 
 // Every row of a figure in normal form differs, and none of its eight images is a translate of
@@ -51,8 +50,8 @@ class OrientationOrderTest : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(OrientationOrderTest, StopsAtTheOrientationTheCardShows) {
     const OrderCase& c = GetParam();
-    const Figure trial = Shifted(Asymmetric(), 1, 0);
-    Search s(trial, {Shifted(Orientation(Asymmetric(), c.order), 2, 1)});
+    const Figure trial = ShiftedCells(Asymmetric(), 1, 0);
+    Search s(trial, {ShiftedCells(Orientation(Asymmetric(), c.order), 2, 1)});
     const OrientationSearch& result = s.Run();
     ASSERT_TRUE(result.ShapeMatched);
     EXPECT_EQ(result.MatchedCard, 0);
@@ -102,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OrientationSearch, TwoCardsMatchingOneOrientationGiveTheLowerIndex) {
     const Figure trial = Asymmetric();
-    Search s(trial, {StraightRow(), Shifted(trial, 3, 0), Shifted(trial, 0, 2)});
+    Search s(trial, {StraightRow(), ShiftedCells(trial, 3, 0), ShiftedCells(trial, 0, 2)});
     const OrientationSearch& result = s.Run();
     ASSERT_TRUE(result.ShapeMatched);
     EXPECT_EQ(result.MatchedCard, 1);
@@ -118,7 +117,7 @@ TEST(OrientationSearch, ACardMatchingOnlyALaterOrientationLoses) {
 }
 
 TEST(OrientationSearch, AFailedSearchLeavesTheTrialFigureAsItWas) {
-    const Figure trial = Shifted(Asymmetric(), 2, 1);
+    const Figure trial = ShiftedCells(Asymmetric(), 2, 1);
     Search s(trial, {StraightRow(), PlusWithTail()});
     const OrientationSearch& result = s.Run();
     EXPECT_FALSE(result.ShapeMatched);
@@ -144,7 +143,7 @@ TEST(OrientationSearch, RotationsCountOnlyWhenAskedAndFlipsLikewise) {
 }
 
 TEST(FigureKey, EqualForTranslatesAndAnyRowOrder) {
-    Figure reversed = Shifted(Asymmetric(), 4, -2);
+    Figure reversed = ShiftedCells(Asymmetric(), 4, -2);
     std::reverse(reversed.begin(), reversed.end());
     EXPECT_EQ(FigureKey(Asymmetric()), FigureKey(reversed));
     EXPECT_EQ(FigureKey(Asymmetric()), FigureKey(Normalized(Asymmetric())));
@@ -176,7 +175,7 @@ TEST(OrientationSearch, ARepeatedStickStillMatchesRowByRow) {
     Figure trial = Asymmetric();
     trial[4] = trial[0];
     for (bool byKey : {false, true}) {
-        Search s(trial, {StraightRow(), Shifted(Asymmetric(), 1, 1)}, byKey);
+        Search s(trial, {StraightRow(), ShiftedCells(Asymmetric(), 1, 1)}, byKey);
         const OrientationSearch& result = s.Run();
         EXPECT_TRUE(result.ShapeMatched);
         EXPECT_EQ(result.MatchedCard, 1);

@@ -38,7 +38,7 @@ struct Win {
     int32_t shapes;
 };
 
-class ScoresDialogTest : public testing::Test {
+class ScoresDialogTest : public ::testing::Test {
 protected:
     void Open(const std::vector<std::string>& records, std::optional<Win> win) {
         driver_ = std::make_unique<GameDriver>(Options() + ScoresSection(records));

@@ -25,19 +25,8 @@ inline Figure Orientation(Figure figure, int order) {
 }
 
 // Moved by whole cells; a card or a board figure stands anywhere.
-inline Figure Shifted(Figure figure, int cellsRight, int cellsDown) {
-    for (FigureRow& row : figure) {
-        row[X1] = ToCoordinate(row[X1] + cellsRight * kGridStep);
-        row[X2] = ToCoordinate(row[X2] + cellsRight * kGridStep);
-        row[Y1] = ToCoordinate(row[Y1] + cellsDown * kGridStep);
-        row[Y2] = ToCoordinate(row[Y2] + cellsDown * kGridStep);
-    }
-    return figure;
-}
-
-inline Figure Normalized(Figure figure) {
-    NormalizeFigure(figure);
-    return figure;
+inline Figure ShiftedCells(const Figure& figure, int cellsRight, int cellsDown) {
+    return Shifted(figure, cellsRight * kGridStep, cellsDown * kGridStep);
 }
 
 inline Figure Centred(const Figure& figure) {
@@ -55,15 +44,6 @@ inline std::vector<Figure> ShapesAwayFromStraightRow() {
     for (int order = 1; order <= 8; ++order) shapes.push_back(Orientation(squareWithTail, order));
     for (int order = 1; order <= 4; ++order) shapes.push_back(Orientation(PlusWithTail(), order));
     return shapes;
-}
-
-inline bool HasRepeatedRow(const Figure& figure) {
-    for (int i = 0; i < kSticks; ++i) {
-        for (int j = i + 1; j < kSticks; ++j) {
-            if (figure[i] == figure[j]) return true;
-        }
-    }
-    return false;
 }
 
 class PositionMaker {
@@ -106,7 +86,7 @@ public:
         }
     }
 
-    Figure AnyOrientation(const Figure& figure) { return Shifted(Orientation(figure, 1 + Below(12)), Below(3), Below(3)); }
+    Figure AnyOrientation(const Figure& figure) { return ShiftedCells(Orientation(figure, 1 + Below(12)), Below(3), Below(3)); }
 
     // One stick laid on another, or one end half a cell off the grid.
     Figure Damaged(Figure figure) {

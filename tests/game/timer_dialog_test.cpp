@@ -12,7 +12,7 @@
 namespace zendrix {
 namespace {
 
-class TimerDialogTest : public testing::Test {
+class TimerDialogTest : public ::testing::Test {
 protected:
     std::string FileText() const {
         std::ifstream in(driver_.file.Path());

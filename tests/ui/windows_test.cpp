@@ -18,6 +18,16 @@ namespace {
 
 QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// The window's 3D frames alone, painted on a light grey surface of its size.
+QImage PaintedLook(QWidget& window) {
+    QImage surface(window.size(), QImage::Format_RGB32);
+    surface.fill(Qt::lightGray);
+    QPainter painter(&surface);
+    Paint3DLook(painter, &window);
+    painter.end();
+    return surface;
+}
+
 }  // namespace
 
 class WindowsTest : public QObject {
@@ -82,11 +92,7 @@ private slots:
         plain->setProperty(kTagProperty, QStringLiteral("no3d"));
         Draw3DLook(&window, 1, 5);  // held to 3 pixels
 
-        QImage surface(window.size(), QImage::Format_RGB32);
-        surface.fill(Qt::lightGray);
-        QPainter painter(&surface);
-        Paint3DLook(painter, &window);
-        painter.end();
+        const QImage surface = PaintedLook(window);
         QCOMPARE(surface.pixelColor(19, 30), QColor(Qt::white));        // raised: light left edge
         QCOMPARE(surface.pixelColor(17, 30), QColor(Qt::white));
         QCOMPARE(surface.pixelColor(16, 30), QColor(Qt::black));        // the outline one pixel further out
@@ -102,11 +108,7 @@ private slots:
         auto* framed = new QWidget(&window);
         framed->setGeometry(20, 20, 40, 30);
         Draw3DLook(&window, 0, 0);  // held to 1 pixel
-        QImage surface(window.size(), QImage::Format_RGB32);
-        surface.fill(Qt::lightGray);
-        QPainter painter(&surface);
-        Paint3DLook(painter, &window);
-        painter.end();
+        const QImage surface = PaintedLook(window);
         QCOMPARE(surface.pixelColor(19, 30), QColor(0x80, 0x80, 0x80));
         QCOMPARE(surface.pixelColor(18, 30), QColor(Qt::black));
         QCOMPARE(surface.pixelColor(60, 30), QColor(Qt::white));
