@@ -42,6 +42,16 @@ inline Figure Shifted(Figure figure, int dx, int dy) {
     return figure;
 }
 
+// Five lying sticks in a row, the left end at (x, y) in twips.
+inline Figure StraightRowAt(int x, int y) {
+    Figure figure{};
+    for (int j = 0; j < kSticks; ++j) {
+        const auto left = static_cast<int16_t>(x + j * kGridStep);
+        figure[j] = {left, static_cast<int16_t>(left + kGridStep), static_cast<int16_t>(y), static_cast<int16_t>(y)};
+    }
+    return figure;
+}
+
 // A few connected shapes used throughout.
 inline Figure StraightRow() { return MakeFigure({{1, 4, 'h'}, {2, 4, 'h'}, {3, 4, 'h'}, {4, 4, 'h'}, {5, 4, 'h'}}); }
 inline Figure LShape() { return MakeFigure({{2, 2, 'v'}, {2, 3, 'v'}, {2, 4, 'v'}, {2, 5, 'h'}, {3, 5, 'h'}}); }

@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "figure_builders.h"
+
 namespace zendrix {
 namespace {
 
-Figure Row(int x, int y) {
-    Figure figure{};
-    for (int j = 0; j < kSticks; ++j) {
-        const auto left = static_cast<int16_t>(x + j * kGridStep);
-        figure[j] = {left, static_cast<int16_t>(left + kGridStep), static_cast<int16_t>(y), static_cast<int16_t>(y)};
-    }
-    return figure;
-}
-
 TEST(LastMoveDialog, AStraightRowIsReducedAndCentredInItsPicture) {
-    const std::array<Figure, 2> figures{Row(1000, 2000), Row(500, 3500)};
+    const std::array<Figure, 2> figures{testing::StraightRowAt(1000, 2000), testing::StraightRowAt(500, 3500)};
     for (int i = 0; i < 2; ++i) {
         const LastMoveDrawing drawing = PrepareLastMoveFigure(figures, -1, i);
         EXPECT_EQ(drawing.scaled.figure[0], (FigureRow{0, 150, 0, 0}));
@@ -26,7 +19,7 @@ TEST(LastMoveDialog, AStraightRowIsReducedAndCentredInItsPicture) {
 }
 
 TEST(LastMoveDialog, OnlyTheMovedStickIsRedInBothPictures) {
-    const std::array<Figure, 2> figures{Row(1000, 2000), Row(1000, 2500)};
+    const std::array<Figure, 2> figures{testing::StraightRowAt(1000, 2000), testing::StraightRowAt(1000, 2500)};
     for (int16_t moved = -1; moved < kSticks; ++moved) {
         for (int i = 0; i < 2; ++i) {
             const LastMoveDrawing drawing = PrepareLastMoveFigure(figures, moved, i);

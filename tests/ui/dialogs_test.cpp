@@ -14,10 +14,12 @@
 #include "ui/scores_dialog.h"
 #include "ui/timer_dialog.h"
 #include "ui/twips.h"
+#include "game/figure_builders.h"
 #include "ui_fixture.h"
 
 using namespace zendrix;
 using namespace zendrix::ui;
+using zendrix::testing::StraightRowAt;
 
 namespace {
 
@@ -79,15 +81,6 @@ bool TableShown(QWidget* scores) {
 }
 
 std::string Today() { return QDate::currentDate().toString(QStringLiteral("yyMMdd")).toStdString(); }
-
-Figure Row(int x, int y) {
-    Figure figure{};
-    for (int j = 0; j < kSticks; ++j) {
-        const auto left = static_cast<int16_t>(x + j * kGridStep);
-        figure[j] = {left, static_cast<int16_t>(left + kGridStep), static_cast<int16_t>(y), static_cast<int16_t>(y)};
-    }
-    return figure;
-}
 
 }  // namespace
 
@@ -182,7 +175,7 @@ private slots:
         for (int16_t moved : {int16_t{2}, int16_t{-1}}) {
             UiFixture ui;
             ui.StartUp();
-            ui.game->LastMoveFigures = {Row(1000, 2000), Row(500, 3000)};
+            ui.game->LastMoveFigures = {StraightRowAt(1000, 2000), StraightRowAt(500, 3000)};
             ui.game->LastMoveStick = moved;
             WhenOpen<FormComputer> open([moved](FormComputer* dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix - Computer's Last Move"));
@@ -310,7 +303,7 @@ private slots:
             UiFixture ui(Options{{"Timer", "300"}});
             ui.StartUp();
             ui.Deal();
-            ui.game->LastMoveFigures = {Row(1000, 2000), Row(500, 3000)};
+            ui.game->LastMoveFigures = {StraightRowAt(1000, 2000), StraightRowAt(500, 3000)};
             WhenOpen<QDialog> open([&ui](QDialog* dialog) {
                 QVERIFY(!ui.window->timer(1).isActive());
                 QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
