@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "game/scripted_host.h"
+#include "headless/scripted_host.h"
 #include "input_file.h"
 #include "storage/profile.h"
 

@@ -9,7 +9,7 @@
 
 #include "input_file.h"
 #include "storage/profile.h"
-#include "storage/text.h"
+#include "core/text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "input_file.h"
 #include "storage/saved_game.h"
-#include "storage/text.h"
+#include "core/text.h"
 
 namespace {
 

@@ -27,10 +27,10 @@
 #include <vector>
 
 #include "game/board.h"
-#include "game/figure.h"
+#include "core/figure.h"
 #include "game/game.h"
 #include "game/scores_dialog.h"
-#include "game/scripted_host.h"
+#include "headless/scripted_host.h"
 #include "storage/profile.h"
 #include "storage/scores.h"
 #include "storage/settings.h"

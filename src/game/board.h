@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/figure.h"
+#include "core/figure.h"
 
 namespace zendrix {
 

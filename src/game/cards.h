@@ -1,7 +1,7 @@
 #pragma once
 // The reduced drawing of a figure on a card picture or a last-move picture.
 
-#include "game/figure.h"
+#include "core/figure.h"
 
 namespace zendrix {
 

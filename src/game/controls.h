@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/figure.h"
+#include "core/figure.h"
 
 namespace zendrix {
 

@@ -8,7 +8,7 @@
 
 #include "game/board.h"
 #include "game/controls.h"
-#include "game/figure.h"
+#include "core/figure.h"
 #include "game/host.h"
 #include "game/shapes.h"
 #include "storage/profile.h"

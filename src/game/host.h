@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "core/local_time.h"
+
 namespace zendrix {
 
 enum class Icon { Information, Exclamation, Question, Stop };
@@ -16,10 +18,6 @@ enum class Dialog { About, Timer, LastMove, Scores };
 // Commands of the help window.
 constexpr int HELP_QUIT = 2;
 constexpr int HELP_CONTENTS = 3;
-
-struct LocalTime {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-};
 
 class Host {
 public:

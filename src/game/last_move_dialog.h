@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "game/cards.h"
-#include "game/figure.h"
+#include "core/figure.h"
 
 namespace zendrix {
 

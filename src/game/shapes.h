@@ -1,5 +1,5 @@
 #pragma once
-// The shape table read from the "Shapes" section, the 84-character record format, and the
+// The shape table read from the "Shapes" section and the
 // computer's search through the twelve orientations of a trial figure.
 
 #include <array>
@@ -8,17 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/figure.h"
+#include "core/figure.h"
+#include "core/figure_record.h"
 #include "storage/profile.h"
 
 namespace zendrix {
-
-constexpr int kShapeTableRows = 56;
-constexpr int kMaxShapes = 55;
-constexpr int kHandCapacity = 56;
-constexpr std::size_t kRecordLength = 84;
-
-using Hand = std::array<Figure, kHandCapacity>;
 
 struct ShapeTable {
     std::array<Figure, kShapeTableRows> Shapes{};
@@ -29,14 +23,6 @@ inline constexpr std::string_view kShapesSection = "Shapes";
 std::string ShapeKey(int number);  // "S" and the number in three digits: ShapeKey(1) is "S001"
 
 ShapeTable LoadShapeTable(const Profile& profile);
-
-// A record of five groups of X1 X2 Y1 Y2, four characters each, groups 17 characters apart.
-// Reading takes the field at 17r + 4c (0-based) by the number rule; a short record reads its
-// missing fields as 0.
-Figure ReadFigureRecord(std::string_view record);
-// Four digits with leading zeros per field, groups separated by commas: always 84 characters.
-// A value below -999 or above 9999 is written as -999 or 9999, the ends of what a field holds.
-std::string WriteFigureRecord(const Figure& figure);
 
 // A canonical key of a figure's normal form: the set of places of its sticks. The normal forms
 // of two keyed figures are FiguresEqual exactly when their keys are equal. A figure with a

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "game/game.h"
-#include "storage/number.h"
+#include "core/number.h"
 #include "storage/settings.h"
-#include "storage/text.h"
+#include "core/text.h"
 
 namespace zendrix {
 

@@ -17,7 +17,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "storage/text.h"
+#include "core/text.h"
 
 // Reading goes through SimpleIni. Writing does not: SimpleIni saves a file by printing its whole
 // model again, which changes the spacing, line endings and comment placement of lines nobody

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "storage/number.h"
+#include "core/number.h"
 
 namespace zendrix {
 

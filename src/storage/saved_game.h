@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/figure.h"
-#include "game/host.h"
-#include "game/shapes.h"
+#include "core/figure.h"
+#include "core/figure_record.h"
+#include "core/local_time.h"
 #include "storage/profile.h"
 
 namespace zendrix {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "storage/number.h"
-#include "storage/text.h"
+#include "core/number.h"
+#include "core/text.h"
 
 namespace zendrix {
 

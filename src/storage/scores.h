@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/host.h"
+#include "core/local_time.h"
 #include "storage/profile.h"
 
 namespace zendrix {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "storage/number.h"
-#include "storage/text.h"
+#include "core/number.h"
+#include "core/text.h"
 
 namespace zendrix {
 

@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "game/figure.h"
+#include "core/figure.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "game/figure.h"
+#include "core/figure.h"
 
 namespace zendrix::ui {
 

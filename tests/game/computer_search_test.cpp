@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/scripted_host.h"
+#include "headless/scripted_host.h"
 #include "game/shapes.h"
 #include "search_positions.h"
 

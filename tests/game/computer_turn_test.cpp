@@ -7,7 +7,7 @@
 #include "case_names.h"
 #include "game/cards.h"
 #include "game/game.h"
-#include "game/scripted_host.h"
+#include "headless/scripted_host.h"
 #include "search_positions.h"
 
 namespace zendrix {

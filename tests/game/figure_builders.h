@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "game/figure.h"
+#include "core/figure.h"
 
 namespace zendrix::testing {
 

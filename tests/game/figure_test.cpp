@@ -1,4 +1,4 @@
-#include "game/figure.h"
+#include "core/figure.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 
 #include "figure_builders.h"
 #include "game/game.h"
-#include "game/scripted_host.h"
+#include "headless/scripted_host.h"
 #include "game/shapes.h"
 #include "storage/profile.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "game/game.h"
-#include "game/scripted_host.h"
+#include "headless/scripted_host.h"
 #include "game_driver.h"
 #include "storage/profile.h"
 

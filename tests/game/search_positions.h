@@ -9,7 +9,7 @@
 
 #include "figure_builders.h"
 #include "game/board.h"
-#include "game/figure.h"
+#include "core/figure.h"
 
 namespace zendrix::testing {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/scripted_host.h"
+#include "headless/scripted_host.h"
 #include "game/shapes.h"
 
 namespace zendrix::analyze {

@@ -1,4 +1,4 @@
-#include "storage/number.h"
+#include "core/number.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "storage/text.h"
+#include "core/text.h"
 
 #include <algorithm>
 
