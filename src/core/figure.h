@@ -16,15 +16,6 @@ constexpr int kGridStep = 500;
 using FigureRow = std::array<int16_t, 4>;
 using Figure = std::array<FigureRow, kSticks>;
 
-// 24-bit colours written as on the original palette: 0x00BBGGRR.
-using Colour = uint32_t;
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kRed = 0x0000FF;
-constexpr Colour kLightGrey = 0xC0C0C0;
-constexpr Colour kDarkGrey = 0x808080;
-constexpr Colour kPlayerCardColour = 0x80FF80;    // light green
-constexpr Colour kComputerCardColour = 0xFFFF80;  // light cyan
 
 // A coordinate computed in int, held in the 16-bit range of a figure.
 int16_t ToCoordinate(int value);

@@ -62,47 +62,28 @@ bool CheckCandidateConnected(const Figure& figure, const SignatureTable& signatu
     return std::find(signatures.begin(), signatures.end(), signature) != signatures.end();
 }
 
-Figure Board::ToFigure() const {
-    Figure figure{};
-    for (int i = 0; i < kSticks; ++i) {
-        const StickLine& stick = Stick[i];
-        figure[i] = {ToCoordinate(stick.X1), ToCoordinate(stick.X2), ToCoordinate(stick.Y1), ToCoordinate(stick.Y2)};
-    }
-    return figure;
-}
-
 void Board::SetFigure(const Figure& figure) {
+    sticks_ = figure;
     for (int i = 0; i < kSticks; ++i) {
-        Stick[i].X1 = figure[i][X1];
-        Stick[i].X2 = figure[i][X2];
-        Stick[i].Y1 = figure[i][Y1];
-        Stick[i].Y2 = figure[i][Y2];
-    }
-    UpdateStickHitBoxes();
-}
-
-void Board::UpdateStickHitBoxes() {
-    for (int i = 0; i < kSticks; ++i) {
-        const StickLine& stick = Stick[i];
-        StickHitBox[i] = {static_cast<float>(stick.X1 - kHitMargin), static_cast<float>(stick.X2 + kHitMargin),
-                          static_cast<float>(stick.Y1 - kHitMargin), static_cast<float>(stick.Y2 + kHitMargin)};
+        const FigureRow& stick = sticks_[i];
+        hitBoxes_[i] = {static_cast<float>(stick[X1] - kHitMargin), static_cast<float>(stick[X2] + kHitMargin),
+                        static_cast<float>(stick[Y1] - kHitMargin), static_cast<float>(stick[Y2] + kHitMargin)};
     }
 }
 
-void Board::FindStickAt(float x, float y) {
-    HitStick = 0;
-    for (int i = 0; i < kSticks; ++i) {
-        const HitBox& box = StickHitBox[i];
-        if (box.left < x && x < box.right && box.top < y && y < box.bottom) {
-            HitStick = i + 1;
-            return;
-        }
-    }
+void Board::MoveStick(int stick, const FigureRow& place) {
+    Figure figure = sticks_;
+    figure[static_cast<std::size_t>(stick)] = place;
+    SetFigure(figure);
 }
 
-void Board::CheckFigureConnected() { FigureConnected = CheckCandidateConnected(ToFigure(), FigureSignatures); }
-
-Bounds Board::FigureBounds() const { return zendrix::FigureBounds(ToFigure()); }
+int Board::StickAt(float x, float y) const {
+    for (int i = 0; i < kSticks; ++i) {
+        const HitBox& box = hitBoxes_[i];
+        if (box.left < x && x < box.right && box.top < y && y < box.bottom) return i;
+    }
+    return kNoStick;
+}
 
 namespace {
 
@@ -115,11 +96,11 @@ int CentringOffset(int boardSize, int figureSize) {
 
 }  // namespace
 
-void Board::CenterFigure() {
-    Figure figure = ToFigure();
+void Board::Centre() {
+    Figure figure = sticks_;
     const Bounds bounds = zendrix::FigureBounds(figure);
-    const int offsetX = CentringOffset(BoardWidth, bounds.maxX2 - bounds.minX1);
-    const int offsetY = CentringOffset(BoardHeight, bounds.maxY2 - bounds.minY1);
+    const int offsetX = CentringOffset(kBoardWidth, bounds.maxX2 - bounds.minX1);
+    const int offsetY = CentringOffset(kBoardHeight, bounds.maxY2 - bounds.minY1);
     NormalizeFigure(figure);
     for (FigureRow& row : figure) {
         row[X1] = ToCoordinate(row[X1] + offsetX);
@@ -130,21 +111,19 @@ void Board::CenterFigure() {
     SetFigure(figure);
 }
 
-void Board::RotateBoard() {
-    Figure figure = ToFigure();
-    QuarterTurn(figure, BoardWidth);
+void Board::Rotate() {
+    Figure figure = sticks_;
+    QuarterTurn(figure, kBoardWidth);
     SetFigure(figure);
-    CenterFigure();
+    Centre();
 }
 
-void Board::FlipBoard(int mode) {
-    Figure figure = ToFigure();
-    if (mode == 0) MirrorTopBottom(figure, BoardHeight);
-    if (mode == 1) MirrorLeftRight(figure, BoardWidth);
+void Board::Reflect(Mirror mirror) {
+    Figure figure = sticks_;
+    if (mirror == Mirror::TopBottom) MirrorTopBottom(figure, kBoardHeight);
+    if (mirror == Mirror::LeftRight) MirrorLeftRight(figure, kBoardWidth);
     SetFigure(figure);
-    CenterFigure();
+    Centre();
 }
-
-void Board::PlaceShape(const Figure& shape) { SetFigure(shape); }
 
 }  // namespace zendrix

@@ -1,5 +1,6 @@
 #pragma once
-// The board with its five sticks: hit boxes, connectivity, centring, quarter turn and mirrors.
+// The board and its five sticks: hit boxes, connectivity, centring, the quarter turn and the
+// two mirrors. A value type: the computer searches on a copy.
 
 #include <array>
 
@@ -7,14 +8,9 @@
 
 namespace zendrix {
 
-struct StickLine {
-    int X1 = 0;
-    int Y1 = 0;
-    int X2 = 0;
-    int Y2 = 0;
-    Colour colour = kBlack;
-    bool visible = true;
-};
+constexpr int kBoardWidth = 5000;
+constexpr int kBoardHeight = 5000;
+constexpr int kNoStick = -1;
 
 struct HitBox {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -24,29 +20,34 @@ struct HitBox {
 using SignatureTable = std::array<std::array<int, 2>, kSticks>;
 constexpr SignatureTable kFigureSignatures{{{10, 3}, {12, 1}, {12, 4}, {8, 2}, {14, 4}}};
 
-// Connectivity of a figure held in a table; the rule of the board's own test.
+// Connectivity of a figure of five unit sticks: every stick touches another and the contacts
+// add up to the signature of a connected figure.
 bool CheckCandidateConnected(const Figure& figure, const SignatureTable& signatures = kFigureSignatures);
 
-struct Board {
-    int BoardWidth = 5000;
-    int BoardHeight = 5000;
-    std::array<StickLine, kSticks> Stick{};
-    std::array<HitBox, kSticks> StickHitBox{};
-    SignatureTable FigureSignatures = kFigureSignatures;
-    bool FigureConnected = false;
-    int HitStick = 0;  // 1-based, 0 = none
+enum class Mirror { TopBottom, LeftRight };
 
-    Figure ToFigure() const;                 // columns X1, X2, Y1, Y2 of Stick(0..4)
-    void SetFigure(const Figure& figure);    // positions and hit boxes; colours and visibility stay
+class Board {
+public:
+    Board() { SetFigure(Figure{}); }
+    explicit Board(const Figure& figure) { SetFigure(figure); }
 
-    void UpdateStickHitBoxes();
-    void FindStickAt(float x, float y);      // sets HitStick
-    void CheckFigureConnected();             // sets FigureConnected
-    Bounds FigureBounds() const;
-    void CenterFigure();                     // the caller skips it while the computer thinks
-    void RotateBoard();                      // quarter turn, then CenterFigure
-    void FlipBoard(int mode);                // 0 top-bottom, 1 left-right, then CenterFigure
-    void PlaceShape(const Figure& shape);    // the table's coordinates, no centring, no check
+    const Figure& Sticks() const { return sticks_; }
+    void SetFigure(const Figure& figure);  // positions and hit boxes
+    void MoveStick(int stick, const FigureRow& place);
+
+    // The stick whose hit box holds the point strictly inside, the lowest index first.
+    int StickAt(float x, float y) const;
+    const HitBox& HitBoxOf(int stick) const { return hitBoxes_[static_cast<std::size_t>(stick)]; }
+    bool Connected() const { return CheckCandidateConnected(sticks_); }
+    Bounds FigureBounds() const { return zendrix::FigureBounds(sticks_); }
+
+    void Centre();                // in the middle of the board, on the grid
+    void Rotate();                // a quarter turn, then centred
+    void Reflect(Mirror mirror);  // then centred
+
+private:
+    Figure sticks_{};
+    std::array<HitBox, kSticks> hitBoxes_{};
 };
 
 }  // namespace zendrix

@@ -1,16 +1,18 @@
-// The main window's state as the layout gives it, the start-up, and the shape parade.
+// The main window's state as the layout gives it, the start-up, the options, the menus' own
+// commands, the dialogs, help, the exit, and the saved game.
 
 #include "game/game.h"
+#include "game/pause.h"
 
+#include <cmath>
+
+#include "game/texts.h"
+#include "storage/saved_game.h"
 #include "storage/settings.h"
 
 namespace zendrix {
 
 namespace {
-
-// The board edges of the window layout: the right edge line at x = 5000, the bottom one at y = 5000.
-constexpr int kLine2X1 = 5000;
-constexpr int kLine3Y = 5000;
 
 // The five sticks where the window layout draws them: X1, Y1, X2, Y2.
 constexpr std::array<std::array<int, 4>, kSticks> kLayoutSticks{{{2160, 1965, 2660, 1965},
@@ -19,40 +21,65 @@ constexpr std::array<std::array<int, 4>, kSticks> kLayoutSticks{{{2160, 1965, 26
                                                                   {3165, 2475, 3165, 2975},
                                                                   {3165, 2970, 3665, 2970}}};
 
-constexpr std::array<int, CardRowSize> kLayoutCardLefts{165, 915, 1650, 2385, 3120, 3900, 4650, 5415, 6195, 6945};
+constexpr std::array<int, kCardRowSize> kLayoutCardLefts{165, 915, 1650, 2385, 3120, 3900, 4650, 5415, 6195, 6945};
 constexpr int kLayoutCardTop = 5130;
-constexpr int kCardRowGap = 30;        // twips between two card pictures
+constexpr int kCardRowGap = 30;         // twips between two card pictures
 constexpr int kCardRowBelowBoard = 75;  // twips between the board's bottom edge and the card row
+constexpr int kParadeMilliseconds = 100;
+constexpr int kLayoutParadeMilliseconds = 200;
 
-void SetLabel(Label& label, std::string text, bool visible = true) {
-    label.text = std::move(text);
+void SetLabel(Label& label, std::string_view text, bool visible = true) {
+    label.text = std::string(text);
     label.visible = visible;
 }
 
-void LayOutControls(Game& game) {
-    game.Caption = std::string(AppTitle);
-    for (int i = 0; i < kSticks; ++i) {
-        const auto& s = kLayoutSticks[static_cast<std::size_t>(i)];
-        game.board.Stick[static_cast<std::size_t>(i)] = StickLine{s[0], s[1], s[2], s[3], kBlack, true};
+void SetMenu(MenuItem& item, std::string_view caption) { item.caption = std::string(caption); }
+
+Figure LayoutFigure() {
+    Figure figure{};
+    for (std::size_t i = 0; i < kSticks; ++i) {
+        const auto& s = kLayoutSticks[i];
+        figure[i] = {ToCoordinate(s[0]), ToCoordinate(s[2]), ToCoordinate(s[1]), ToCoordinate(s[3])};
     }
-    SetLabel(game.TimeOutLabel, "Timer = None");
-    SetLabel(game.TimeBox, "00:00:00");
-    for (Label* counter : {&game.CardsRemaining, &game.YourHandRemaining, &game.MyHandRemaining, &game.Discards})
+    return figure;
+}
+
+}  // namespace
+
+Game::Game(Host& host, Profile& settings) : Game(host, settings, settings) {}
+
+Game::Game(Host& host, Profile& settings, const Profile& shapeSettings)
+    : host_(host), settings_(settings), shapeSettings_(shapeSettings) {
+    LayOutControls();
+    Publish();
+}
+
+void Game::LayOutControls() {
+    SetCaption();
+    board_.SetFigure(LayoutFigure());
+    screen_.boardWidth = kBoardWidth;
+    screen_.boardHeight = kBoardHeight;
+    SetLabel(screen_.timeLimit, text::kNoTimeLimitYet);
+    SetLabel(screen_.playClock, text::kClockAtZero);
+    for (Label* counter : {&screen_.deckCount, &screen_.playerCardCount, &screen_.computerCardCount,
+                           &screen_.discardCount})
         SetLabel(*counter, "0");
-    SetLabel(game.Comment1, "");
-    SetLabel(game.Label5, "Flips", false);
-    SetLabel(game.Label4, "Rotations", false);
-    SetLabel(game.Label3, "Moves", false);
-    for (Label* counter : {&game.LabelFlips, &game.LabelRots, &game.LabelRecording}) SetLabel(*counter, "test", false);
+    SetLabel(screen_.commentLine, "");
+    WatchLabels& watch = screen_.watch;
+    SetLabel(watch.flipsCaption, text::kFlips, false);
+    SetLabel(watch.rotationsCaption, text::kRotations, false);
+    SetLabel(watch.placementsCaption, text::kPlacements, false);
+    for (Label* counter : {&watch.flips, &watch.rotations, &watch.placements})
+        SetLabel(*counter, text::kCounterBeforeWatch, false);
 
-    game.Button_Rotate = {"Rotate", false};
-    game.Button_HFlip = {"H-flip", false};
-    game.Button_VFlip = {"V-flip", false};
-    game.Button_Pass = {"PASS", true};
-    game.Button_Undo = {"UNDO", true};
+    screen_.rotate = {std::string(text::kRotate), false};
+    screen_.mirrorLeftRight = {std::string(text::kMirrorLeftRight), false};
+    screen_.mirrorTopBottom = {std::string(text::kMirrorTopBottom), false};
+    screen_.pass = {std::string(text::kPass), true};
+    screen_.undo = {std::string(text::kUndo), true};
 
-    for (std::size_t i = 0; i < CardRowSize; ++i) {
-        CardPicture& card = game.CARD[i];
+    for (std::size_t i = 0; i < kCardRowSize; ++i) {
+        CardPicture& card = screen_.cardRow[i];
         card = CardPicture{};
         card.left = kLayoutCardLefts[i];
         card.top = kLayoutCardTop;
@@ -63,158 +90,388 @@ void LayOutControls(Game& game) {
         card.background = i == 0 ? kComputerCardColour : kPlayerCardColour;
     }
 
-    game.Menu_Game.caption = "&Game";
-    game.Menu_Deal.caption = "&Deal";
-    game.Menu_Pause.caption = "&Pause";
-    game.Menu_Load.caption = "&Load saved game";
-    game.Menu_Load.enabled = false;
-    game.Menu_Save.caption = "&Save current game";
-    game.Menu_Save.enabled = false;
-    game.Menu_Exit.caption = "E&xit";
-    game.Menu_Options.caption = "&Options";
-    game.Menu_Confirm.caption = "Confirm &early game end";
-    game.Menu_SetTimer.caption = "Set game &timer...";
-    game.Menu_SeeCards.caption = "Computer's &cards";
-    game.Menu_SeeLastPlay.caption = "Computer's last &move...";
-    game.Menu_Watch.caption = "&Watch computer think";
-    game.Menu_SeeScores.caption = "Top ten &scores...";
-    game.Menu_Help.caption = "&Help";
-    game.Menu_Rules.caption = "&Rules";
-    game.Menu_About.caption = "&About...";
-    game.Menu_Debug.caption = "&Debug";
-    game.Menu_Debug.visible = false;
-    game.Menu_Analyze.caption = "Analyze shape input";
-    game.Menu_Record.caption = "Record shapes";
-    game.Menu_Restart.caption = "Restart Program";
+    SetMenu(screen_.gameMenu, text::kGameMenu);
+    SetMenu(screen_.deal, text::kDeal);
+    SetMenu(screen_.pause, text::kPause);
+    SetMenu(screen_.loadGame, text::kLoadGame);
+    screen_.loadGame.enabled = false;
+    SetMenu(screen_.saveGame, text::kSaveGame);
+    screen_.saveGame.enabled = false;
+    SetMenu(screen_.exit, text::kExit);
+    SetMenu(screen_.optionsMenu, text::kOptionsMenu);
+    SetMenu(screen_.confirmEnd, text::kConfirmEnd);
+    SetMenu(screen_.setTimer, text::kSetTimer);
+    SetMenu(screen_.otherHand, text::kShowComputerCards);
+    SetMenu(screen_.lastMove, text::kLastMove);
+    SetMenu(screen_.watchComputer, text::kWatch);
+    SetMenu(screen_.topTen, text::kTopTen);
+    SetMenu(screen_.helpMenu, text::kHelpMenu);
+    SetMenu(screen_.rules, text::kRules);
+    SetMenu(screen_.about, text::kAbout);
+    SetMenu(screen_.debugMenu, text::kDebugMenu);
+    screen_.debugMenu.visible = false;
+    SetMenu(screen_.analyze, text::kAnalyze);
+    SetMenu(screen_.record, text::kRecord);
+    SetMenu(screen_.restart, text::kRestart);
 
-    game.Timer1 = {1000, false};
-    game.Timer2 = {200, false};
-    game.Timer3 = {0, true};  // fires once the splash window gives it an interval
-    game.Timer4 = {0, false};
+    SetParade(kLayoutParadeMilliseconds, false);
+    screen_.startupTick = {0, false};
 }
 
-void LayOutCardRow(Game& game) {
-    const int width = game.CARD[0].width;
-    const int height = game.CARD[0].height;
-    for (std::size_t i = 0; i < CardRowSize; ++i) {
-        CardPicture& card = game.CARD[i];
-        card.top = kLine3Y + kCardRowBelowBoard;
+void Game::LayOutCardRow() {
+    const int width = screen_.cardRow[0].width;
+    const int height = screen_.cardRow[0].height;
+    for (std::size_t i = 0; i < kCardRowSize; ++i) {
+        CardPicture& card = screen_.cardRow[i];
+        card.top = kBoardHeight + kCardRowBelowBoard;
         card.width = width;
         card.height = height;
         card.enabled = false;
         card.visible = false;
-        if (i > 0) card.left = game.CARD[i - 1].left + width + kCardRowGap;
+        if (i > 0) card.left = screen_.cardRow[i - 1].left + width + kCardRowGap;
     }
+    cardsPlayable_ = 0;
 }
 
-void SetSticksVisible(Board& board, bool visible) {
-    for (StickLine& stick : board.Stick) stick.visible = visible;
+// ---- Start-up ---------------------------------------------------------------------------------
+
+void Game::Open() {
+    if (startupDeferred_) return;
+    Run([](Game& game) -> Task<> { co_await game.StartUp(); }(*this));
 }
 
-// The start-up proper; false when the shape table leaves nothing to play with.
-bool StartUp(Game& game) {
-    game.RestoringGame = false;
-    game.GameInProgress = false;
-    game.ScoreEntryPending = false;
-    game.Menu_Debug.visible = false;
-    game.board.BoardWidth = kLine2X1;
-    game.board.BoardHeight = kLine3Y;
-    game.search.BoardWidth = game.board.BoardWidth;
-    game.search.BoardHeight = game.board.BoardHeight;
-    game.board.UpdateStickHitBoxes();
-    game.ShowDealPrompt();
-    SetSticksVisible(game.board, false);
-    game.board.FigureSignatures = kFigureSignatures;
-    game.board.HitStick = 0;
+void Game::ArmStartup(int milliseconds) {
+    screen_.startupTick = {milliseconds, true};
+}
 
-    game.shapes = LoadShapeTable(game.shapeProfile);
-    if (game.shapes.NumShapes < 1) {
-        game.Message("Cannot continue. Shape table is invalid", Icon::Stop);
-        game.host.EndProgram();
-        return false;
+void Game::FinishStartup() {
+    if (Waiting()) return;
+    startupDeferred_ = false;
+    screen_.startupTick.running = false;
+    Run(StartupFlow());
+}
+
+Task<> Game::StartupFlow() {
+    const bool started = co_await StartUp();
+    if (started) screen_.windowShown = true;
+}
+
+Task<bool> Game::StartUp() {
+    gameInProgress_ = false;
+    scoreEntryPending_ = false;
+    screen_.debugMenu.visible = false;
+    ShowDealPrompt();
+    for (StickView& stick : screen_.sticks) stick.visible = false;
+
+    shapes_ = LoadShapeTable(shapeSettings_);
+    if (shapes_.NumShapes < 1) {
+        co_await Ask(text::kShapeTableInvalid, Icon::Stop);
+        host_.EndProgram();
+        co_return false;
     }
-    game.ApplyOptions();
+    ApplyOptions();
     // The host's random generator is seeded from the clock when the host is made.
 
-    game.MayMoveStick = false;
-    game.Button_Pass.enabled = false;
-    game.ScoreEntryPending = false;
-    game.Button_Undo.enabled = false;
-    LayOutCardRow(game);
-    game.ShowCounter(game.CardsRemaining, game.shapes.NumShapes);
-    game.Comment1.text = "Deal the cards when ready.";
-    game.Comment1.visible = true;
-    game.Form_Resize(false, true);
-    SetSticksVisible(game.board, true);
-    game.CheckSavedGame();
-    game.Timer2 = {100, true};
-    return true;
+    mayMoveStick_ = false;
+    passAllowed_ = false;
+    screen_.pass.enabled = false;
+    screen_.undo.enabled = false;
+    LayOutCardRow();
+    ShowCounter(screen_.deckCount, shapes_.NumShapes);
+    SetLabel(screen_.commentLine, text::kDealWhenReady);
+    WindowStateChanged(false, true);
+    for (StickView& stick : screen_.sticks) stick.visible = true;
+    CheckSavedGame();
+    SetParade(kParadeMilliseconds, true);
+    co_return true;
 }
 
-}  // namespace
-
-Game::Game(Host& gameHost, Profile& gameProfile) : Game(gameHost, gameProfile, gameProfile) {}
-
-Game::Game(Host& gameHost, Profile& gameProfile, const Profile& gameShapeProfile)
-    : host(gameHost), profile(gameProfile), shapeProfile(gameShapeProfile) {
-    LayOutControls(*this);
-    board.UpdateStickHitBoxes();
-}
-
-Answer Game::Message(std::string_view text, Icon icon, Buttons buttons) {
-    return host.Message(text, icon, buttons, AppTitle);
-}
-
-void Game::Form_Load() {
-    if (StartupDeferred) return;
-    StartUp(*this);
-}
-
-void Game::Timer3_Timer() {
-    StartupDeferred = false;
-    Timer3.enabled = false;
-    if (StartUp(*this)) WindowShown = true;
-}
-
-// The window prints "Click on Game/Deal to start the game" while PromptShown is set: 12-point
-// bold, centred in the strip right of the board and halfway down, which needs the font's metrics.
-// The first deal clears it.
+// The window prints the deal prompt while dealPromptShown is set: 12-point bold, centred in the
+// strip right of the board and halfway down, which needs the font's metrics. The first deal
+// clears it.
 void Game::ShowDealPrompt() {
-    Comment1.text = "Deal the cards when ready.";
-    PromptShown = true;
+    screen_.commentLine.text = std::string(text::kDealWhenReady);
+    screen_.dealPromptShown = true;
 }
 
-void Game::CenterFigure() {
-    if (ComputerThinking) return;
-    board.CenterFigure();
-}
-
-void Game::ShowNextShape() {
-    const auto paradeStopped = [this] { return Winner == 0 && !Timer2.enabled; };
-    if (paradeStopped()) return;
-    host.LetEventsRun();
-    if (paradeStopped()) return;  // a deal among those events has put its own figure on the board
-    if (ParadeShape > shapes.NumShapes - 1) ParadeShape = 0;
-    board.PlaceShape(shapes.Shapes[static_cast<std::size_t>(ParadeShape)]);
-    CenterFigure();
-    ++ParadeShape;
-    host.LetEventsRun();
+void Game::ReloadOptions() {
+    ApplyOptions();
+    Publish();
 }
 
 void Game::ApplyOptions() {
-    const Options options = LoadSettings(profile);
-    TimeLimit = options.TimeLimit;
-    if (TimeLimit == 0) {
-        TimeOutLabel.text = "Untimed Game";
-        TimeBox.text = "";
+    const Options options = LoadSettings(settings_);
+    clock_.SetLimit(options.TimeLimit);
+    if (!clock_.Timed()) {
+        screen_.timeLimit.text = std::string(text::kUntimedGame);
+        screen_.playClock.text.clear();
     } else {
-        TimeOutLabel.text = "Timer=" + std::to_string(TimeLimit);
-        TimeBox.text = "00:00:00";
+        screen_.timeLimit.text = text::TimeLimitLabel(clock_.Limit());
+        screen_.playClock.text = std::string(text::kClockAtZero);
     }
-    Menu_Debug.visible = options.Debug;
-    WatchComputer = options.Watch;
-    Menu_Watch.checked = options.Watch;
-    Menu_Confirm.checked = options.Confirm;
+    screen_.debugMenu.visible = options.Debug;
+    watchComputer_ = options.Watch;
+    screen_.watchComputer.checked = options.Watch;
+    confirmEnd_ = options.Confirm;
+    screen_.confirmEnd.checked = options.Confirm;
 }
+
+void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
+    clock_.SetLimit(seconds);
+    WriteTimer(settings_, typed);
+    if (!clock_.Timed()) {
+        screen_.playClock.text.clear();
+        screen_.timeLimit.text = std::string(text::kUntimedGame);
+    } else {
+        screen_.timeLimit.text = text::TimeLimitLabel(clock_.Limit());
+    }
+    Publish();
+}
+
+// ---- The menus' own commands --------------------------------------------------------------------
+
+void Game::GameMenuOpening() {
+    SetParade(screen_.paradeTicks.interval, false);
+    if (!gameInProgress_) {
+        screen_.pause.enabled = false;
+    } else if (clock_.Timed()) {
+        screen_.pause.enabled = true;
+    }
+    Publish();
+}
+
+void Game::OptionsMenuOpening() {
+    SetParade(screen_.paradeTicks.interval, false);
+    screen_.otherHand.enabled = gameInProgress_;
+    screen_.lastMove.enabled = lastMove_.figures[0][0][X1] != 0;
+    Publish();
+}
+
+void Game::HelpMenuOpening() {
+    SetParade(screen_.paradeTicks.interval, false);
+    Publish();
+}
+
+void Game::ToggleConfirmEnd() {
+    if (!Admits(Command::Plain)) return;
+    confirmEnd_ = !confirmEnd_;
+    screen_.confirmEnd.checked = confirmEnd_;
+    WriteConfirm(settings_, confirmEnd_);
+    Publish();
+}
+
+void Game::ToggleWatch() {
+    if (!Admits(Command::Plain)) return;
+    watchComputer_ = !watchComputer_;
+    screen_.watchComputer.checked = watchComputer_;
+    WriteWatch(settings_, watchComputer_);
+    Publish();
+}
+
+void Game::StartDialog(Dialog dialog) {
+    if (!Admits(Command::Plain)) return;
+    Run(DialogFlow(dialog));
+}
+
+// A running clock stops while a dialog is up and goes on when it closes.
+Task<> Game::DialogFlow(Dialog dialog) {
+    autoPaused_ = false;
+    if (gameInProgress_ && clock_.Running()) {
+        autoPaused_ = true;
+        TogglePauseNow();
+    }
+    co_await OpenModal(dialog);
+    if (autoPaused_) TogglePauseNow();
+    // An untimed game has no pause, so a game just switched to untimed must not be left with
+    // its clock, and with it the board, stopped.
+    if (dialog == Dialog::Timer && gameInProgress_ && !clock_.Timed() && !clock_.Running()) {
+        clock_.SetRunning(true);
+        clock_.Unpause();
+        SetCaption();
+        screen_.pause.caption = std::string(text::kPause);
+    }
+}
+
+void Game::ShowRules() {
+    if (!Admits(Command::Plain)) return;
+    Run(RulesFlow());
+}
+
+Task<> Game::RulesFlow() {
+    if (gameInProgress_) TogglePauseNow();
+    if (!host_.ShowHelp(HelpCommand::Contents) && !programExiting_) co_await Ask(text::kHelpFailed, Icon::Exclamation);
+}
+
+void Game::Exit() {
+    if (!Admits(Command::Exit)) return;
+    Run(ExitFlow());
+}
+
+Task<> Game::ExitFlow() {
+    const bool confirmed = co_await ConfirmEndGame();
+    if (!confirmed) co_return;
+    EndWaitingFlow();
+    programExiting_ = true;
+    host_.ShowHelp(HelpCommand::Quit);
+    host_.EndProgram();
+}
+
+// The window centres itself, draws the 3D frames and the grid when it repaints in its normal state.
+void Game::WindowStateChanged(bool minimized, bool normal) {
+    if (minimized) {
+        if (gameInProgress_) SetCaption(text::kPausedCaption);
+        autoPaused_ = gameInProgress_ && clock_.Running();
+        if (autoPaused_) TogglePauseNow();
+    }
+    if (!normal) return Publish();
+    if (autoPaused_) TogglePauseNow();
+    SetCaption(clock_.Paused() ? text::kPausedCaption : "");
+    Repaint();
+}
+
+void Game::SetCaption(std::string_view suffix) { screen_.caption = std::string(text::kAppTitle) + std::string(suffix); }
+
+// ---- Saved game ---------------------------------------------------------------------------------
+
+void Game::CheckSavedGame() {
+    screen_.saveGame.enabled = false;
+    screen_.loadGame.enabled = HasSavedGame(settings_);
+}
+
+void Game::SaveGame() {
+    if (!Admits(Command::Plain)) return;
+    Run(SaveFlow());
+}
+
+Task<> Game::SaveFlow() {
+    if (cards_.CountOf(Side::Player) == 0) {
+        co_await Ask(text::kNothingToSave, Icon::Exclamation);
+        co_return;
+    }
+    SavedGame saved;
+    saved.PlayerHand = cards_.HandOf(Side::Player);
+    saved.ComputerHand = cards_.HandOf(Side::Computer);
+    saved.PlayerCardCount = cards_.CountOf(Side::Player);
+    saved.ComputerCardCount = cards_.CountOf(Side::Computer);
+    saved.BoardFigure = board_.Sticks();
+    saved.ShapeUsed = cards_.ShapeUsed();
+    saved.DiscardCount = cards_.DiscardCount();
+    saved.DeckCount = cards_.DeckCount();
+    const LocalTime now = host_.Today();
+    saved.DateText = SaveDateText(now);
+    saved.TimeText = SaveTimeText(now);
+    // The old saved game goes only when the new one is in place, so a failed write keeps it.
+    if (!WriteSavedGame(settings_, saved)) {
+        co_await Ask(text::kSaveFailed, Icon::Stop);
+        co_return;
+    }
+    co_await Ask(text::kGameSaved, Icon::Information);
+    screen_.loadGame.enabled = true;
+}
+
+void Game::LoadSavedGame() {
+    if (!Admits(Command::EndsFlow)) return;
+    Run(LoadFlow());
+}
+
+Task<> Game::LoadFlow() {
+    const bool confirmed = co_await ConfirmEndGame();
+    if (!confirmed) co_return;
+    EndWaitingFlow();
+    winner_ = 0;
+    SetBanner(false);
+    co_await Yield(true);
+    HideCards();
+    cards_.Clear();
+    lastMove_ = {};
+
+    SavedGame saved;
+    if (!ReadSavedGame(settings_, saved)) {
+        host_.Beep();
+        co_await Ask(text::kLoadFailed, Icon::Stop);
+        gameInProgress_ = false;
+        co_await DealFlow(false);
+        co_return;
+    }
+    RestorePosition(saved);
+    for (StickView& stick : screen_.sticks) stick.visible = false;  // the deal shows them again
+    restoreMessage_ = text::GameRestored(saved.DateText, saved.TimeText);
+    co_await DealFlow(true);
+}
+
+void Game::RestorePosition(const SavedGame& position) {
+    cards_.Restore(position.PlayerHand, position.PlayerCardCount, position.ComputerHand, position.ComputerCardCount,
+                   position.ShapeUsed, position.DeckCount, position.DiscardCount);
+    board_.SetFigure(position.BoardFigure);
+    Publish();
+}
+
+// ---- The screen ---------------------------------------------------------------------------------
+
+void Game::Publish() {
+    if (!displayOverride_) ShowBoard(board_.Sticks());
+    screen_.playClockTicks = {1000, clock_.Running()};
+}
+
+void Game::ShowBoard(const Figure& figure) {
+    for (std::size_t i = 0; i < kSticks; ++i) {
+        StickView& stick = screen_.sticks[i];
+        stick.X1 = figure[i][X1];
+        stick.X2 = figure[i][X2];
+        stick.Y1 = figure[i][Y1];
+        stick.Y2 = figure[i][Y2];
+    }
+}
+
+void Game::Repaint() {
+    Publish();
+    host_.Repaint();
+}
+
+void Game::SetStickColours(Colour colour) {
+    for (StickView& stick : screen_.sticks) stick.colour = colour;
+}
+
+void Game::SetParade(int interval, bool running) {
+    paradeRunning_ = running;
+    screen_.paradeTicks = {interval, running};
+}
+
+void Game::SetBanner(bool running) {
+    bannerRunning_ = running;
+    screen_.bannerTicks = {150, running};
+}
+
+void Game::SetPlayClockRunning(bool running) { clock_.SetRunning(running); }
+
+void Game::ShowCounter(Label& label, int value) { label.text = (value >= 0 ? " " : "") + std::to_string(value); }
+
+void Game::ShowCounters() {
+    ShowCounter(screen_.deckCount, cards_.DeckCount());
+    ShowCounter(screen_.playerCardCount, cards_.CountOf(Side::Player));
+    ShowCounter(screen_.computerCardCount, cards_.CountOf(Side::Computer));
+    ShowCounter(screen_.discardCount, cards_.DiscardCount());
+}
+
+void Game::ShowWatchLabels(bool visible) {
+    WatchLabels& watch = screen_.watch;
+    for (Label* label : {&watch.placements, &watch.flips, &watch.rotations, &watch.placementsCaption,
+                         &watch.rotationsCaption, &watch.flipsCaption})
+        label->visible = visible;
+}
+
+void Game::EnableTurnButtons(bool enabled) {
+    for (Button* button : {&screen_.rotate, &screen_.mirrorLeftRight, &screen_.mirrorTopBottom})
+        button->enabled = enabled;
+}
+
+// The controls the player could use to act during the computer's turn. PASS stays disabled
+// afterwards until the player moves a stick; the card row comes back with the player's hand.
+void Game::EnableTurnControls(bool enabled) {
+    EnableTurnButtons(enabled);
+    for (MenuItem* menu : {&screen_.gameMenu, &screen_.optionsMenu, &screen_.helpMenu}) menu->enabled = enabled;
+}
+
+int32_t Game::WholeSeconds() { return static_cast<int32_t>(std::lround(host_.Now())); }
 
 }  // namespace zendrix

@@ -1,195 +1,263 @@
 #pragma once
-// All state of a game of Zendrix and every handler of the main window. The window shows this
-// state and passes its events in; the outside world is reached only through the Host.
+// A game of Zendrix: the rules' state in its owners, the flows of turns, and what the window
+// shows. The window calls the commands and the ticks, then shows screen(); the outside world is
+// reached only through the Host. A command that leads to a pause (a played card is followed by
+// the computer's turn, which shows its card for a while) runs up to the pause and returns; the
+// host's reply resumes it. While a flow waits, a command either is refused or, for a deal, a
+// load or an exit, ends the flow cleanly; no command ever runs inside another.
 
 #include <array>
+#include <coroutine>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "game/board.h"
-#include "game/controls.h"
 #include "core/figure.h"
+#include "game/board.h"
+#include "game/computer_player.h"
+#include "game/deal.h"
+#include "game/flow.h"
 #include "game/host.h"
+#include "game/play_clock.h"
+#include "game/player_move.h"
+#include "game/screen.h"
 #include "game/shapes.h"
 #include "storage/profile.h"
+#include "storage/saved_game.h"
 
 namespace zendrix {
 
 enum class MouseButton { Left, Right, Middle };
 
-// Seconds as "hh:mm:ss", each part with at least two digits.
-std::string ClockText(int32_t seconds);
+// Which hand the card row shows.
+enum class HandView { Player, Computer, ComputerBacks };
+
+// The computer's last turn as the last-move dialog shows it.
+struct LastMove {
+    std::array<Figure, 2> figures{};  // [0] before the turn, [1] after it
+    int16_t stick = -1;               // the stick moved, -1 for none
+};
 
 class Game {
 public:
-    Game(Host& host, Profile& profile);
+    Game(Host& host, Profile& settings);
     // The shapes from another file than the rest: an installed game's shipped file, while the
     // options, the saved game and the scores live in the user's copy.
-    Game(Host& host, Profile& profile, const Profile& shapeProfile);
+    Game(Host& host, Profile& settings, const Profile& shapeSettings);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-    Host& host;
-    Profile& profile;
-    const Profile& shapeProfile;
+    // ---- Start-up ---------------------------------------------------------------------------
+    void DeferStartup() { startupDeferred_ = true; }  // the splash shows first
+    void Open();                    // the window is made: starts up now unless deferred
+    void ArmStartup(int milliseconds);  // the splash hands over: the start-up tick comes next
+    void FinishStartup();           // the deferred start-up, then the window is shown
 
-    // ---- Start-up -------------------------------------------------------------------------
-    bool StartupDeferred = false;
-    void Form_Load();           // the start-up; returns at once while StartupDeferred is set
-    void Timer3_Timer();        // the deferred start-up: runs Form_Load once, then shows the window
-    bool WindowShown = false;   // the main window is visible (set by the deferred start-up)
-    bool PromptShown = false;   // "Click on Game/Deal to start the game" is printed on the surface
+    // ---- Commands of the board, the buttons and the card row ----------------------------------
+    void ClickBoard(MouseButton button, float x, float y);  // twips of the client area
+    void Rotate();
+    void MirrorLeftRight();
+    void MirrorTopBottom();
+    void Undo();
+    void Pass();
+    void PlayCard(int slot);
+
+    // ---- Menu commands ----------------------------------------------------------------------
+    void Deal();
+    void TogglePause();
+    void LoadSavedGame();
+    void SaveGame();
+    void Exit();
+    void ToggleConfirmEnd();
+    void ToggleWatch();
+    void ShowOtherHand();  // the computer's cards, or the player's again
+    void OpenTimerDialog() { StartDialog(Dialog::Timer); }
+    void OpenLastMove() { StartDialog(Dialog::LastMove); }
+    void OpenTopTen() { StartDialog(Dialog::Scores); }
+    void OpenAbout() { StartDialog(Dialog::About); }
+    void ShowRules();
+    void GameMenuOpening();
+    void OptionsMenuOpening();
+    void HelpMenuOpening();
+
+    // ---- The window ---------------------------------------------------------------------------
+    void WindowStateChanged(bool minimized, bool normal);
+    void CloseRequested() { Exit(); }
+
+    // ---- Ticks --------------------------------------------------------------------------------
+    void PlayClockTick();
+    void ParadeStep();
+    void BannerStep();
+
+    // ---- What the window and the dialogs read -------------------------------------------------
+    const Screen& screen() const { return screen_; }
+    const Board& board() const { return board_; }
+    const Cards& cards() const { return cards_; }
+    const PlayClock& clock() const { return clock_; }
+    const ShapeTable& shapes() const { return shapes_; }
+    const LastMove& lastMove() const { return lastMove_; }
+    Host& host() { return host_; }
+    Profile& settings() { return settings_; }
+
+    bool GameInProgress() const { return gameInProgress_; }
+    bool MayMoveStick() const { return mayMoveStick_; }
+    int SelectedStick() const { return move_.Selected(); }
+    int Winner() const { return winner_; }  // 0 none, 1 player, 2 computer
+    bool WatchComputer() const { return watchComputer_; }
+    int32_t ShapesMatched() const { return shapesMatched_; }
+    bool ScoreEntryPending() const { return scoreEntryPending_; }
+    HandView ShownHand() const { return shownHand_; }
+    bool Waiting() const;  // a flow waits for the host
+
+    // ---- Settings -----------------------------------------------------------------------------
+    void ReloadOptions();  // the options as the settings file holds them now
+    // The time-limit dialog's OK with a valid value: the limit, its labels and the file.
+    void ApplyTimeLimit(int32_t seconds, std::string_view typed);
+    // A message box over whatever window is up, for a dialog's own refusals; nothing waits for it.
+    void Tell(std::string_view text, Icon icon);
+
+    // Puts a position on the table as a load does: both hands, the deck, the discards and the
+    // board. The screen follows at the next deal; tools and tests arrange positions with it.
+    void RestorePosition(const SavedGame& position);
+
+    // The computer that plays the turns; tests compare its two ways of comparing figures.
+    ComputerPlayer& computer() { return computer_; }
+
+private:
+    class Pause;  // the awaitable of a wait, a message or a dialog
+
+    // A flow and what it waits for.
+    struct FlowSlot {
+        Task<> task;
+        uint64_t serial = 0;   // of its current wait; a reply for an older one is stale
+        bool endable = false;  // a deal or a load may end it here
+        bool modal = false;    // it waits for a message box or a dialog
+    };
+    enum class Command { Plain, EndsFlow, Exit };
+
+    // ---- Flows --------------------------------------------------------------------------------
+    // Whether a command may run now: nothing runs while a box is up, and while a flow waits only
+    // a deal or a load (where the flow allows) and the exit, each beside the waiting flow.
+    bool Admits(Command command) const;
+    // Runs a flow up to its first pause. A flow started while another waits runs beside it; the
+    // waiting one resumes only after it, unless it ends the waiting one.
+    void Run(Task<> flow);
+    void EndWaitingFlow();  // called by a flow beside the main one: the main flow ends here
+    void Resumed(std::coroutine_handle<> handle, bool side);
+    void FlowFinished();
+    FlowSlot& Slot(bool side) { return side ? side_ : main_; }
+    Pause Yield(bool endable);
+    Pause Delay(double until);
+    Pause Ask(std::string_view text, Icon icon, Buttons buttons = Buttons::Ok);
+    Pause OpenModal(Dialog dialog);
+
+    Task<> DealFlow(bool restoring);
+    Task<bool> ConfirmEndGame();
+    Task<> PassFlow();
+    Task<> PlayCardFlow(int slot);
+    Task<> ComputerTurn();
+    Task<> ShowWatchedSearch(const ComputerMove& move);
+    Task<bool> PlayMatchedCard(int card, std::string_view remark);
+    Task<> PlayerWins();
+    Task<> TimeOut();
+    Task<> SaveFlow();
+    Task<> LoadFlow();
+    Task<> ExitFlow();
+    Task<> DialogFlow(Dialog dialog);
+    Task<> StartupFlow();
+    Task<> BannerFlow();
+    Task<> ShowOtherHandFlow();
+    Task<> RulesFlow();
+    Task<> Message(std::string text, Icon icon);
+    void StartDialog(Dialog dialog);
+
+    // ---- Steps without pauses -------------------------------------------------------------------
+    void LayOutControls();
+    void LayOutCardRow();
     void ShowDealPrompt();
-
-    // ---- Board and shapes -----------------------------------------------------------------
-    Board board;
-    ShapeTable shapes;
-    OrientationSearch search;  // TrialFigure, ShapeMatched, MatchedCard, watch counters
-    int ParadeShape = 0;
-    void CenterFigure();       // does nothing while ComputerThinking
-    void ShowNextShape();      // one step of the shape parade
-
-    // ---- Player's move (stick selection, placement, undo) ---------------------------------
-    bool GameInProgress = false;
-    bool MayMoveStick = false;
-    int SelectedStick = 0;  // 1-based, 0 = none
-    int MovedStick = 0;     // 1-based, 0 = none
-    int OldX1 = 0, OldX2 = 0, OldY1 = 0, OldY2 = 0;
-    float TargetX1 = 0, TargetX2 = 0, TargetY1 = 0, TargetY2 = 0;
-    Figure UndoFigure{};
-    void Form_MouseDown(MouseButton button, float x, float y);  // twips of the client area
-    void Button_Rotate_Click();
-    void Button_HFlip_Click();
-    void Button_VFlip_Click();
-    void Button_Undo_Click();
-
-    // ---- Deck, hands and discards ---------------------------------------------------------
-    Hand PlayerHand{};
-    Hand ComputerHand{};
-    int16_t PlayerCardCount = 0;
-    int16_t ComputerCardCount = 0;
-    int16_t DeckCount = 0;
-    int16_t DiscardCount = 0;
-    std::array<bool, kShapeTableRows> ShapeUsed{};
-    Colour SavedCardColour = 0;
-    int RandomShapeIndex();  // (NumShapes - 1) x r, rounded
-    void ClearDeal();
-    void NewDeal();
-    bool DrawCard(int slot, Hand& hand);  // false when no card went into the slot
-    void ShowHand(int first, int count, const Hand& hand, char view);  // view 'U', 'C' or 'X'
+    void ApplyOptions();
+    void CheckSavedGame();
+    void StartNewPlay();
+    void PauseClock();
+    void ResumeClock();
+    void TogglePauseNow();
+    int32_t WholeSeconds();
+    void EndPlayersTurn();
+    void CloseGame();
+    void EndGameReset();
+    void ComputerWins();
+    void TakeCardForComputer();
+    void ShowWinBannerStep(std::size_t letter, bool withLetter);
+    void ParadeStepNow();
+    void ShowHand(int first, Side side, HandView view);
     void ScaleCardShape(int card, const Hand& hand, int slot);
     void HighlightCard(int slot, int card, const Hand& hand);
-    void RemoveCard(Hand& hand, int card);
     void HideCards();
-    void Menu_SeeCards_Click();
-    void ShowCounter(Label& label, int value);  // decimal with a leading blank for 0 and more
-
-    // ---- Playing a card -------------------------------------------------------------------
-    bool ShapeMatched = false;  // result of ShapeMatchesCard
-    int32_t ShapesMatched = 0;
-    void ShapeMatchesCard(const Hand& hand, int card);
-    void CARD_Click(int index);
-    // A played card or a pass ends the player's turn at once: while the rest of it lets events
-    // run, no card, stick move, pass, undo or time-out can slip in; a selected stick is released.
-    void EndPlayersTurn();
-
-    // ---- Turn flow ------------------------------------------------------------------------
-    int16_t Winner = 0;  // 0 none, 1 player, 2 computer
-    bool ComputerWon = false;
-    bool RestoringGame = false;
-    std::string RestoreMessage;
-    bool AutoPaused = false;
-    std::string WinBanner;
-    int16_t BannerBack = 0, BannerFore = 0, BannerPhase = 0;
-    void Menu_Deal_Click();
-    void Button_Pass_Click();
-    bool ConfirmEndGame();
-    void TogglePause();
-    // The computer's turn stops the clock of a timed game with PauseClock, whether or not the
-    // player had paused it, and hands back with ResumeClock and StartNewPlay.
-    void PauseClock();   // idempotent; caption " - Thinking..." while Comment1 begins with "Hmmm"
-    void ResumeClock();  // the paused clock of a timed game in progress goes on from PlayElapsed
-    void Menu_Pause_Click() { TogglePause(); }
-    void PlayerWins();
-    void ComputerWins();
-    void EndGameReset();
-    void ShowWinBanner(int winner);
-    void ShowWatchLabels(bool visible);    // the six labels of the watched computer turn
-    void EnableTurnButtons(bool enabled);  // Rotate, H-flip and V-flip
-    void Timer2_Timer() { ShowNextShape(); }
-    void Timer4_Timer();
-
-    // ---- Computer player ------------------------------------------------------------------
-    bool ComputerThinking = false;
-    Figure WorkFigure{};
-    bool FallbackFound = false;
-    int16_t FallbackStick = -1;
-    Figure FallbackFigure{};
-    int16_t PlacementsTried = 0;
-    int32_t ThinkStart = 0, ThinkClockShown = 0;
-    std::string SavedTimeText, MoveRemark, ComputerMessage, Taunt;
-    std::array<Figure, 2> LastMoveFigures{};  // [0] before the turn, [1] after it
-    int16_t LastMoveStick = -1;
-    void ComputerTurn();
-    // The search part of the turn: the board ends on the computer's move, centred, with
-    // ShapeMatched, MatchedCard, LastMoveStick and LastMoveFigures set. No waits unwatched.
-    void FindComputerMove();
-    void SearchMoves();
-    void ScanPlacements(int stick, int dx, int dy, const Bounds& box);  // one of a stick's two scans
-    void TryPlacement(int stick);
+    void ShowCounters();
+    void ShowWatchLabels(bool visible);
+    void EnableTurnButtons(bool enabled);
+    void EnableTurnControls(bool enabled);
+    void SetCaption(std::string_view suffix = {});
+    void SetStickColours(Colour colour);
+    void SetParade(int interval, bool running);
+    void SetPlayClockRunning(bool running);
     void ShowThinkingTime();
+    void ShowBoard(const Figure& figure);
+    void ShowCounter(Label& label, int value);
+    void SetBanner(bool running);
+    void StartBanner();
+    Task<bool> StartUp();
+    void RestartClockAfterTurn(bool boardWasLive);
+    bool StopClockForTurn();
+    void Repaint();  // the screen up to date and shown now
+    void Publish();  // the board's sticks and the clock's ticker into the screen
+    bool ShapeMatchesCard(const Hand& hand, int card) const;
 
-    // ---- Play clock -----------------------------------------------------------------------
-    int32_t TimeLimit = 0;
-    int32_t PlayStart = 0;
-    int32_t PlayElapsed = 0;
-    int32_t ElapsedSeconds = 0;
-    int32_t WholeSeconds();  // the monotonic clock in whole seconds, rounded
-    void StartNewPlay();     // the next play counts from zero: PlayStart = now, PlayElapsed = 0
-    void Timer1_Timer();     // PlayClockTick
-    void PlayClockTick();
+    Host& host_;
+    Profile& settings_;
+    const Profile& shapeSettings_;
 
-    // ---- Options, menus and window --------------------------------------------------------
-    bool WatchComputer = false;
-    bool ScoreEntryPending = false;
-    bool ProgramExiting = false;
-    void ApplyOptions();  // LoadSettings and its effect on the controls
-    void Menu_Game_Click();     // the Game menu opens
-    void Menu_Options_Click();  // the Options menu opens
-    void Menu_Help_Click();     // the Help menu opens
-    void Menu_Confirm_Click();
-    void Menu_Watch_Click();
-    void Menu_SetTimer_Click() { ConfirmGuardedDialog(Dialog::Timer); }
-    void Menu_SeeLastPlay_Click() { ConfirmGuardedDialog(Dialog::LastMove); }
-    void Menu_SeeScores_Click() { ConfirmGuardedDialog(Dialog::Scores); }
-    void Menu_About_Click() { ConfirmGuardedDialog(Dialog::About); }
-    void Menu_Rules_Click();
-    void Menu_Exit_Click();
-    void Form_QueryUnload() { Menu_Exit_Click(); }  // the close request is turned into Exit
-    void Form_Resize(bool minimized, bool normal);
-    void ConfirmGuardedDialog(Dialog dialog);
-    void ShowHelp(int command, long data);
+    ShapeTable shapes_;
+    Board board_;
+    PlayerMove move_;
+    Cards cards_{shapes_};
+    PlayClock clock_;
+    ComputerPlayer computer_;
+    LastMove lastMove_;
+    Screen screen_;
 
-    // ---- Saved game -----------------------------------------------------------------------
-    void Menu_Save_Click();  // SaveGame
-    void Menu_Load_Click();  // LoadGame
-    void CheckSavedGame();
+    // The flow of turns.
+    bool startupDeferred_ = false;
+    bool gameInProgress_ = false;
+    bool mayMoveStick_ = false;
+    bool passAllowed_ = false;
+    int cardsPlayable_ = 0;  // the first so many card pictures take clicks
+    int winner_ = 0;
+    bool computerWon_ = false;
+    bool thinking_ = false;  // the comment line says the computer thinks
+    bool watchComputer_ = false;
+    bool confirmEnd_ = false;
+    bool autoPaused_ = false;
+    bool scoreEntryPending_ = false;
+    bool programExiting_ = false;
+    bool paradeRunning_ = false;
+    bool bannerRunning_ = false;
+    int paradeShape_ = 0;
+    int32_t shapesMatched_ = 0;
+    HandView shownHand_ = HandView::Player;
+    Colour savedCardColour_ = 0;
+    std::string restoreMessage_;
+    // The winner's banner: its colours and which of the two it shows next.
+    int bannerBack_ = 0, bannerFore_ = 0, bannerPhase_ = 0;
+    bool displayOverride_ = false;  // a watched search shows its own figures
+    int32_t thinkStart_ = 0, thinkClockShown_ = 0;
 
-    // ---- Controls of the main window ------------------------------------------------------
-    std::string Caption;
-    Pointer MousePointer = Pointer::Normal;
-    Label Comment1, TimeBox, TimeOutLabel;
-    Label CardsRemaining, YourHandRemaining, MyHandRemaining, Discards;
-    Label LabelRecording, LabelFlips, LabelRots, Label3, Label4, Label5;
-    Button Button_Rotate, Button_HFlip, Button_VFlip, Button_Pass, Button_Undo;
-    std::array<CardPicture, CardRowSize> CARD{};
-    MenuItem Menu_Game, Menu_Deal, Menu_Pause, Menu_Load, Menu_Save, Menu_Exit;
-    MenuItem Menu_Options, Menu_Confirm, Menu_SetTimer, Menu_SeeCards, Menu_SeeLastPlay, Menu_Watch,
-        Menu_SeeScores;
-    MenuItem Menu_Help, Menu_Rules, Menu_About;
-    MenuItem Menu_Debug, Menu_Analyze, Menu_Record, Menu_Restart;
-    Timer Timer1, Timer2, Timer3, Timer4;
-
-    // Messages of the game are titled AppTitle.
-    Answer Message(std::string_view text, Icon icon, Buttons buttons = Buttons::Ok);
+    // The flows waiting for the host: the main one and at most one beside it.
+    FlowSlot main_;
+    FlowSlot side_;
+    bool runningSide_ = false;
+    std::coroutine_handle<> deferredResume_;  // the main flow's reply came while the side flow ran
+    bool timeOutDue_ = false;  // the play ran out while a flow waited
 };
 
 }  // namespace zendrix

@@ -1,7 +1,11 @@
 #pragma once
-// Every service the game needs from the outside world. The window implements it on Qt;
-// the tests implement it with a scripted clock, scripted random numbers and scripted answers.
+// Every service the game needs from the outside world. The window implements it on Qt; the
+// headless host answers from a script. Nothing here blocks: a wait, a message box or a dialog is
+// asked for with a reply, which the host calls once when the time has come or the player has
+// answered (the headless host may call it before the request returns).
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/local_time.h"
@@ -16,8 +20,16 @@ enum class Answer { Ok, Yes, No };
 enum class Dialog { About, Timer, LastMove, Scores };
 
 // Commands of the help window.
-constexpr int HELP_QUIT = 2;
-constexpr int HELP_CONTENTS = 3;
+enum class HelpCommand { Contents, Quit };
+
+struct MessageBox {
+    std::string text;
+    Icon icon = Icon::Information;
+    Buttons buttons = Buttons::Ok;
+    std::string title;
+};
+
+using Reply = std::function<void(Answer)>;
 
 class Host {
 public:
@@ -26,12 +38,13 @@ public:
     virtual double Random() = 0;       // uniform on [0, 1)
     virtual LocalTime Today() = 0;     // the calendar date and time of day, for records
     virtual void Beep() = 0;
-    virtual Answer Message(std::string_view text, Icon icon, Buttons buttons, std::string_view title) = 0;
-    virtual void Repaint() = 0;        // bring the window in line with the state now, run no events
-    virtual void LetEventsRun() = 0;   // show the state, then process pending events
-    virtual void WaitUntil(double when) = 0;  // let events run until Now() >= when, without spinning
-    virtual void ShowDialog(Dialog dialog) = 0;  // modal: returns when the dialog has closed
-    virtual bool ShowHelp(int command, long data) = 0;  // false when help could not be reached
+    virtual void Repaint() = 0;        // show the state now, in the middle of a step
+    // Replies once Now() has reached `until`; a time already past replies as soon as pending
+    // input and painting have had their turn.
+    virtual void Wait(double until, Reply reply) = 0;
+    virtual void Ask(const MessageBox& box, Reply reply) = 0;   // replies with the button pressed
+    virtual void Open(Dialog dialog, Reply reply) = 0;         // replies when the dialog has closed
+    virtual bool ShowHelp(HelpCommand command) = 0;            // false when help could not be reached
     virtual void EndProgram() = 0;     // end at once: no saving, no close notifications
 };
 

@@ -7,6 +7,7 @@
 
 #include "game/cards.h"
 #include "core/figure.h"
+#include "game/screen.h"
 
 namespace zendrix {
 

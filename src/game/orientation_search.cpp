@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/board.h"
 #include "game/shapes.h"
 
 namespace zendrix {
@@ -81,17 +82,15 @@ void OrientationSearch::MatchComputerHand() {
 }
 
 void OrientationSearch::RotateTrialFigure() {
-    QuarterTurn(TrialFigure, BoardWidth);
-    if (!CountRotations) return;
-    ++RotationsTried;
-    if (CountersChanged) CountersChanged(WatchCounter::Rotations);
+    QuarterTurn(TrialFigure, kBoardWidth);
+    if (CountRotations) ++RotationsTried;
 }
 
 void OrientationSearch::FlipTrialFigure(int mode) {
     if (mode == 0) {
-        MirrorTopBottom(TrialFigure, BoardHeight);
+        MirrorTopBottom(TrialFigure, kBoardHeight);
     } else {
-        MirrorLeftRight(TrialFigure, BoardWidth);
+        MirrorLeftRight(TrialFigure, kBoardWidth);
     }
 }
 
@@ -103,9 +102,7 @@ void OrientationSearch::CheckFlipSymmetry() {
         NormalizeFigure(mirrored);
         FlipSymmetric = FiguresEqual(TrialFigureNormal, mirrored);
     }
-    if (!CountFlips || FlipSymmetric) return;
-    ++FlipsTried;
-    if (CountersChanged) CountersChanged(WatchCounter::Flips);
+    if (CountFlips && !FlipSymmetric) ++FlipsTried;
 }
 
 void OrientationSearch::SearchOrientations() {

@@ -1,6 +1,7 @@
 #include "game/scores_dialog.h"
 
 #include "game/game.h"
+#include "game/texts.h"
 #include "storage/scores.h"
 
 namespace zendrix {
@@ -17,29 +18,32 @@ constexpr double kColumnLines[] = {780, 1700, 2700};
 }  // namespace
 
 ScoresDialog::ScoresDialog(Game& game) : game_(game) {
-    List1 = LoadScoreList(game_.profile);
-    CentreButtonOK();
-    const bool entry = game_.ScoreEntryPending && game_.ShapesMatched != 0;
+    List = LoadScoreList(game_.settings());
+    CentreOkButton();
+    const int32_t seconds = game_.clock().ElapsedSeconds();
+    const bool entry = game_.ScoreEntryPending() && game_.ShapesMatched() != 0;
     if (entry) {
-        Qualifies = CheckQualifies(List1, game_.ElapsedSeconds, game_.ShapesMatched);
-        if (Qualifies) ButtonOKLeft = kNameTextLeft + kNameTextWidth + 200;
+        Qualifies = CheckQualifies(List, seconds, game_.ShapesMatched());
+        if (Qualifies) OkButtonLeft = kInitialsLeft + kInitialsWidth + 200;
     }
     if (Qualifies) {
-        Label1.visible = true;
-        NameText = {"", true};
+        Prompt.visible = true;
+        Initials = {"", true};
     }
-    if (game_.ScoreEntryPending && !Qualifies) SorryBox = {SorryText(game_.ElapsedSeconds, game_.ShapesMatched), true};
+    if (game_.ScoreEntryPending() && !Qualifies) {
+        Sorry = {text::ScoreDoesNotQualify(seconds, game_.ShapesMatched()), true};
+    }
 }
 
-bool ScoresDialog::ButtonOK_Click() {
+bool ScoresDialog::Confirm() {
     if (!Qualifies) return true;
     // The list on screen is the one in memory, whether or not the file took it.
-    const RecordResult result = RecordScore(game_.profile, List1, game_.ElapsedSeconds, game_.ShapesMatched,
-                                            game_.host.Today(), NameText.text);
+    const RecordResult result = RecordScore(game_.settings(), List, game_.clock().ElapsedSeconds(),
+                                            game_.ShapesMatched(), game_.host().Today(), Initials.text);
     if (result == RecordResult::NothingToRecord) return true;
-    Label1.visible = false;
-    NameText = {"", false};
-    CentreButtonOK();
+    Prompt.visible = false;
+    Initials = {"", false};
+    CentreOkButton();
     Qualifies = false;
     return false;
 }
@@ -47,22 +51,19 @@ bool ScoresDialog::ButtonOK_Click() {
 ScoreTable ScoresDialog::PrintScores(double lineHeight, const TextWidth& width) {
     ScoreTable table;
     double y = lineHeight;  // an empty line first
-    auto print = [&](std::string text, double left) { table.texts.push_back({std::move(text), left, y}); };
-    auto printEndingAt = [&](std::string text, double right) {
-        const double left = right - width(text);
-        print(std::move(text), left);
-    };
+    auto print = [&](std::string_view shown, double left) { table.texts.push_back({std::string(shown), left, y}); };
+    auto printEndingAt = [&](std::string_view shown, double right) { print(shown, right - width(shown)); };
 
-    printEndingAt("Seconds", kSecondsRight);
-    printEndingAt("Shapes", kShapesRight);
+    printEndingAt(text::kSecondsHeading, kSecondsRight);
+    printEndingAt(text::kShapesHeading, kShapesRight);
     y += lineHeight;
-    print("Who", kWhoLeft);
-    printEndingAt("Elapsed", kSecondsRight);
-    printEndingAt("Matched", kShapesRight);
-    print("  Date  ", kShapesRight + kDateGap);
+    print(text::kWhoHeading, kWhoLeft);
+    printEndingAt(text::kElapsedHeading, kSecondsRight);
+    printEndingAt(text::kMatchedHeading, kShapesRight);
+    print(text::kDateHeading, kShapesRight + kDateGap);
     y += 2 * lineHeight;  // the second heading line, then an empty line
 
-    for (const ScoreRow& row : ScoreRows(List1)) {
+    for (const ScoreRow& row : ScoreRows(List)) {
         if (gridTop_ == 0) gridTop_ = y - kGridAboveRow;
         print(row.Initials, kWhoLeft);
         printEndingAt(row.Seconds, kSecondsRight);

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/controls.h"
+#include "game/screen.h"
+#include "game/texts.h"
 
 namespace zendrix {
 
@@ -35,29 +36,29 @@ class ScoresDialog {
 public:
     static constexpr int kWidth = 3996;
     static constexpr int kHeight = 4416;
-    static constexpr int kButtonOKWidth = 885;
-    static constexpr int kNameTextLeft = 1935;
-    static constexpr int kNameTextWidth = 855;
+    static constexpr int kOkButtonWidth = 885;
+    static constexpr int kInitialsLeft = 1935;
+    static constexpr int kInitialsWidth = 855;
     static constexpr int kTableBottom = 2790;  // Line2, where the column lines end
 
-    explicit ScoresDialog(Game& game);  // the opening, in entry mode while ScoreEntryPending
+    explicit ScoresDialog(Game& game);  // the opening, in entry mode while a score entry is pending
 
-    std::vector<std::string> List1;  // the ranking list, in list form and rank order
+    std::vector<std::string> List;  // the ranking list, in list form and rank order
     bool Qualifies = false;
-    Label SorryBox{"", false};
-    Label Label1{"Enter your initials", false};
-    Label NameText{"", false};
-    int ButtonOKLeft = 0;
+    Label Sorry{"", false};
+    Label Prompt{std::string(text::kEnterInitials), false};
+    Label Initials{"", false};
+    int OkButtonLeft = 0;
 
     // True when the window closes; false when the initials were recorded and the new list is shown.
-    bool ButtonOK_Click();
+    bool Confirm();
 
-    bool TableShown() const { return !List1.empty(); }
+    bool TableShown() const { return !List.empty(); }
     // The table for a font whose lines are lineHeight twips apart.
     ScoreTable PrintScores(double lineHeight, const TextWidth& width);
 
 private:
-    void CentreButtonOK() { ButtonOKLeft = (kWidth - kButtonOKWidth) / 2; }
+    void CentreOkButton() { OkButtonLeft = (kWidth - kOkButtonWidth) / 2; }
 
     Game& game_;
     double gridTop_ = 0;  // found by the first printed row, then kept

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,13 +30,8 @@ ShapeTable LoadShapeTable(const Profile& profile);
 constexpr uint64_t kNoFigureKey = ~uint64_t{0};
 uint64_t FigureKey(const Figure& figure);
 
-enum class WatchCounter { Rotations, Flips };
-
 // The computer's orientation search. The hand's normal forms are computed once per turn.
 struct OrientationSearch {
-    int BoardWidth = 5000;
-    int BoardHeight = 5000;
-
     Figure TrialFigure{};
     Figure TrialFigureNormal{};
     std::array<Figure, kHandCapacity> ComputerHandNormal{};
@@ -53,13 +47,12 @@ struct OrientationSearch {
     std::array<uint64_t, kHandCapacity> ComputerHandKeys{};
     uint64_t TrialFigureNormalKey = kNoFigureKey;
 
-    // Watch counters: rotations count only while the computer thinks and the user watches,
-    // flips whenever the user watches. The callback shows the counter that changed.
+    // The counters a watched turn shows: the quarter turns tried and the mirror images that
+    // differ from the figure.
     bool CountRotations = false;
     bool CountFlips = false;
     int16_t RotationsTried = 0;
     int16_t FlipsTried = 0;
-    std::function<void(WatchCounter)> CountersChanged;
 
     void NormalizeComputerHand(const Hand& hand, int count);
     void MatchComputerHand();

@@ -1,6 +1,6 @@
 #pragma once
 // The time-limit dialog without its window: the value being edited, the spin steps and OK.
-// The window shows TimerText and closes when ButtonOK_Click returns true; Cancel just closes.
+// The window shows TimerText and closes when Confirm returns true; Cancel just closes.
 
 #include <cstdint>
 #include <string>
@@ -18,11 +18,11 @@ public:
     std::string TimerText;
     int16_t SpinValue = 0;
 
-    void Spin1_SpinDown();
-    void Spin1_SpinUp();
-    // Stores a valid value in TimeLimit, the settings file and the main window's labels and
-    // returns true (the dialog closes); refuses any other value with a message and returns false.
-    bool ButtonOK_Click();
+    void StepDown();
+    void StepUp();
+    // Stores a valid value as the time limit, in the settings file and the main window's labels
+    // and returns true (the dialog closes); refuses any other value with a message, false.
+    bool Confirm();
 
 private:
     void ShowSpinValue();

@@ -1,258 +1,505 @@
-// The life of a game: the deal, the pass, pausing, both endings and the winner's banner.
+// The life of a game: the deal, the player's turn on the board and with the cards, the pass,
+// the play clock and its pause, both endings, the winner's banner and the shape parade.
 
+#include <algorithm>
 #include <string>
 
+#include "game/cards.h"
 #include "game/game.h"
-#include "storage/settings.h"
+#include "game/pause.h"
+#include "game/texts.h"
 
 namespace zendrix {
-
-void Game::ShowWatchLabels(bool visible) {
-    for (Label* label : {&LabelRecording, &LabelFlips, &LabelRots, &Label3, &Label4, &Label5}) label->visible = visible;
-}
-
-void Game::EnableTurnButtons(bool enabled) {
-    for (Button* button : {&Button_Rotate, &Button_HFlip, &Button_VFlip}) button->enabled = enabled;
-}
 
 namespace {
 
 // A starting figure and five cards for each side, all of different shapes.
 constexpr int kShapesForDeal = 11;
-
-void ClearSelection(Game& game) {
-    game.board.HitStick = 0;
-    game.SelectedStick = 0;
-    game.MovedStick = 0;
-    game.TargetX1 = game.TargetX2 = game.TargetY1 = game.TargetY2 = 0;
-    game.OldX1 = game.OldX2 = game.OldY1 = game.OldY2 = 0;
-    game.UndoFigure = Figure{};
-}
+constexpr int kBannerBack = 12;
+constexpr int kBannerFore = 15;
+constexpr int kBannerFontSize = 30;
 
 void BeepTimes(Host& host, int times) {
     for (int i = 0; i < times; ++i) host.Beep();
 }
 
-// Whoever won, the game is over: the board, PASS and UNDO stop taking input and no question
-// about ending the game is asked any more.
-void CloseGame(Game& game) {
-    game.Timer1.enabled = false;
-    game.Button_Undo.enabled = false;
-    game.GameInProgress = false;
-    game.MayMoveStick = false;
-    game.Button_Pass.enabled = false;
+bool OnBoard(float x, float y) {
+    return x >= 0 && x <= static_cast<float>(kBoardWidth) && y >= 0 && y <= static_cast<float>(kBoardHeight);
 }
-
-void StartBanner(Game& game) {
-    game.HideCards();
-    game.Timer4 = {150, true};
-}
-
-// Lets pending events run; a deal among them ends the banner before it paints over the new hand.
-bool BannerGoesOn(Game& game) {
-    game.host.LetEventsRun();
-    return game.Winner != 0;
-}
-
-bool ClockPaused(const Game& game) { return game.Menu_Pause.caption != "&Pause"; }
 
 }  // namespace
 
-void Game::Menu_Deal_Click() {
-    if (!RestoringGame && shapes.NumShapes < kShapesForDeal) {
-        Message("The shape table holds " + std::to_string(shapes.NumShapes) + " shapes. A game needs at least " +
-                    std::to_string(kShapesForDeal) + ": a starting figure and five cards for each side.",
-                Icon::Exclamation);
-        return;
+// ---- The deal -----------------------------------------------------------------------------------
+
+void Game::Deal() {
+    if (!Admits(Command::EndsFlow)) return;
+    Run(DealFlow(false));
+}
+
+Task<> Game::DealFlow(bool restoring) {
+    if (!restoring && shapes_.NumShapes < kShapesForDeal) {
+        co_await Ask(text::TooFewShapes(shapes_.NumShapes, kShapesForDeal), Icon::Exclamation);
+        co_return;
     }
-    Winner = 0;
-    host.LetEventsRun();
-    Timer4.enabled = false;
-    host.LetEventsRun();
-    if (!RestoringGame && !ConfirmEndGame()) return;
+    winner_ = 0;
+    co_await Yield(true);
+    SetBanner(false);
+    co_await Yield(true);
+    if (!restoring) {
+        const bool confirmed = co_await ConfirmEndGame();
+        if (!confirmed) co_return;
+    }
+    EndWaitingFlow();
 
     HideCards();
-    Caption = std::string(AppTitle);
-    Timer1.enabled = false;
-    Timer2 = {0, false};
-    Comment1.visible = true;
+    SetCaption();
+    clock_.SetRunning(false);
+    SetParade(0, false);
+    screen_.commentLine.visible = true;
     ShowWatchLabels(false);
-    PromptShown = false;
-    host.Repaint();
-    TimeBox.text = TimeLimit == 0 ? "" : "00:00:00";
-    Menu_Pause.caption = "&Pause";
-    GameInProgress = false;
-    ScoreEntryPending = false;
-    ElapsedSeconds = 0;
-    ShapesMatched = 0;
-    if (!RestoringGame) NewDeal();
+    screen_.dealPromptShown = false;
+    Repaint();
+    screen_.playClock.text = clock_.Timed() ? std::string(text::kClockAtZero) : "";
+    screen_.pause.caption = std::string(text::kPause);
+    clock_.ResetGame();
+    gameInProgress_ = false;
+    scoreEntryPending_ = false;
+    shapesMatched_ = 0;
+    if (!restoring) board_.SetFigure(cards_.NewDeal([this] { return host_.Random(); }));
 
-    board.UpdateStickHitBoxes();
-    for (StickLine& stick : board.Stick) {
+    for (StickView& stick : screen_.sticks) {
         stick.colour = kBlack;
         stick.visible = true;
     }
-    ShowCounter(CardsRemaining, DeckCount);
-    ShowCounter(YourHandRemaining, PlayerCardCount);
-    ShowCounter(MyHandRemaining, ComputerCardCount);
-    ShowCounter(Discards, DiscardCount);
-    ClearSelection(*this);
-    Button_Undo.enabled = false;
-    ShowHand(0, PlayerCardCount, PlayerHand, 'U');
-    Comment1.text = "Select a stick to move or match a shape.";
-    if (RestoringGame) {
-        Message(RestoreMessage, Icon::Information);
-        RestoreMessage.clear();
+    ShowCounters();
+    move_.Clear();
+    screen_.undo.enabled = false;
+    ShowHand(0, Side::Player, HandView::Player);
+    screen_.commentLine.text = std::string(text::kSelectOrMatch);
+    if (restoring) {
+        co_await Ask(restoreMessage_, Icon::Information);
+        restoreMessage_.clear();
     }
-    MayMoveStick = true;
-    GameInProgress = true;
-    Button_Pass.enabled = false;
+    mayMoveStick_ = true;
+    gameInProgress_ = true;
+    passAllowed_ = false;
+    screen_.pass.enabled = false;
     EnableTurnButtons(true);
     StartNewPlay();
-    Timer1 = {1000, true};
-    RestoringGame = false;
+    clock_.SetRunning(true);
 }
 
-void Game::Button_Pass_Click() {
-    Menu_Save.enabled = true;
-    DeckCount = static_cast<int16_t>(DeckCount - 1 < 1 ? 0 : DeckCount - 1);
-    // Only a card that really went into the hand counts: a loaded game whose deck count runs
-    // ahead of its undealt shapes, or a full hand, must not gain a blank card.
-    if (DeckCount > 0 && DrawCard(PlayerCardCount, PlayerHand)) {
-        ++PlayerCardCount;
-        ShowCounter(YourHandRemaining, PlayerCardCount);
+Task<bool> Game::ConfirmEndGame() {
+    if (!gameInProgress_ || !confirmEnd_) co_return true;
+    const bool pausedHere = clock_.Running();
+    if (pausedHere) TogglePauseNow();
+    const Answer answer = co_await Ask(text::kEndGame, Icon::Question, Buttons::YesNo);
+    if (answer == Answer::Yes) co_return true;
+    if (pausedHere) TogglePauseNow();
+    co_return false;
+}
+
+// ---- The player's turn on the board -------------------------------------------------------------
+
+void Game::ClickBoard(MouseButton button, float x, float y) {
+    if (!Admits(Command::Plain)) return;
+    if (!gameInProgress_ || !clock_.Running() || !mayMoveStick_ || button != MouseButton::Left || !OnBoard(x, y))
+        return;
+    const int selected = move_.Selected();
+    switch (move_.Click(board_, x, y)) {
+    case ClickResult::Missed: break;
+    case ClickResult::Selected:
+        screen_.sticks[static_cast<std::size_t>(move_.Selected())].colour = kRed;
+        screen_.undo.enabled = false;
+        screen_.commentLine.text = std::string(text::kMoveRedStick);
+        break;
+    case ClickResult::Released:
+        screen_.sticks[static_cast<std::size_t>(selected)].colour = kBlack;
+        screen_.commentLine.text = std::string(text::kSelectOrMatch);
+        break;
+    case ClickResult::Refused:
+        screen_.undo.enabled = false;
+        host_.Beep();
+        break;
+    case ClickResult::Placed:
+        screen_.sticks[static_cast<std::size_t>(selected)].colour = kBlack;
+        screen_.undo.enabled = true;
+        mayMoveStick_ = false;
+        screen_.commentLine.text = std::string(text::kMatchOrPass);
+        passAllowed_ = true;
+        screen_.pass.enabled = true;
+        break;
     }
+    Publish();
+}
+
+void Game::Rotate() {
+    if (!Admits(Command::Plain)) return;
+    board_.Rotate();
+    Publish();
+}
+
+void Game::MirrorLeftRight() {
+    if (!Admits(Command::Plain)) return;
+    board_.Reflect(Mirror::LeftRight);
+    Publish();
+}
+
+void Game::MirrorTopBottom() {
+    if (!Admits(Command::Plain)) return;
+    board_.Reflect(Mirror::TopBottom);
+    Publish();
+}
+
+void Game::Undo() {
+    if (!Admits(Command::Plain)) return;
+    if (!gameInProgress_ || !move_.Undo(board_)) {
+        host_.Beep();
+        return;
+    }
+    screen_.undo.enabled = false;
+    mayMoveStick_ = true;
+    passAllowed_ = false;
+    screen_.pass.enabled = false;
+    screen_.commentLine.text = std::string(text::kMoveUndone);
+    Publish();
+}
+
+// A played card or a pass ends the player's turn at once; a selected stick is released.
+void Game::EndPlayersTurn() {
+    for (CardPicture& card : screen_.cardRow) card.enabled = false;
+    cardsPlayable_ = 0;
+    mayMoveStick_ = false;
+    passAllowed_ = false;
+    screen_.pass.enabled = false;
+    screen_.undo.enabled = false;
+    if (move_.Selected() != kNoStick) screen_.sticks[static_cast<std::size_t>(move_.Selected())].colour = kBlack;
+    move_.Release();
+    // A timed clock stays off until the computer's turn starts the next play. An untimed game's
+    // clock counts nothing; the computer's turn reads it to hand the board back, so it stays on.
+    if (clock_.Timed()) clock_.SetRunning(false);
+}
+
+// ---- The player's cards and the pass ------------------------------------------------------------
+
+bool Game::ShapeMatchesCard(const Hand& hand, int card) const {
+    Figure onBoard = board_.Sticks();
+    Figure shown = hand[static_cast<std::size_t>(card)];
+    NormalizeFigure(shown);
+    NormalizeFigure(onBoard);
+    return FiguresEqual(onBoard, shown);
+}
+
+void Game::PlayCard(int slot) {
+    if (!Admits(Command::Plain)) return;
+    if (slot < 0 || slot >= kCardRowSize || slot >= cards_.CountOf(Side::Player) || !gameInProgress_) return;
+    if (slot >= cardsPlayable_) return;
+    Run(PlayCardFlow(slot));
+}
+
+Task<> Game::PlayCardFlow(int slot) {
+    screen_.saveGame.enabled = true;
+    if (!ShapeMatchesCard(cards_.HandOf(Side::Player), slot)) {
+        host_.Beep();
+        screen_.commentLine.text = std::string(text::kNoMatch);
+        co_return;
+    }
+    EndPlayersTurn();
+    ++shapesMatched_;
+    screen_.commentLine.text = std::string(text::kGoodWork);
+    HighlightCard(slot, slot, cards_.HandOf(Side::Player));
+    co_await Yield(true);
+    cards_.Discard(Side::Player, slot);
+    ShowCounter(screen_.discardCount, cards_.DiscardCount());
+    ShowCounter(screen_.playerCardCount, cards_.CountOf(Side::Player));
+    co_await Yield(true);
+    if (cards_.CountOf(Side::Player) < 1) {
+        co_await PlayerWins();
+        co_return;
+    }
+    screen_.cardRow[static_cast<std::size_t>(slot)].background = savedCardColour_;
+    ShowHand(0, Side::Player, HandView::Player);
+    co_await ComputerTurn();
+    if (computerWon_) co_return;
+    mayMoveStick_ = true;
+}
+
+void Game::Pass() {
+    if (!Admits(Command::Plain) || !passAllowed_) return;
+    Run(PassFlow());
+}
+
+Task<> Game::PassFlow() {
+    screen_.saveGame.enabled = true;
+    if (cards_.TakeFromDeck(Side::Player, [this] { return host_.Random(); }))
+        ShowCounter(screen_.playerCardCount, cards_.CountOf(Side::Player));
     // Shown after the draw, which sets the count to 0 when no undealt shape was left.
-    ShowCounter(CardsRemaining, DeckCount);
-    Comment1.text = "You passed? So sorry...";
-    ShowHand(0, PlayerCardCount, PlayerHand, 'U');
+    ShowCounter(screen_.deckCount, cards_.DeckCount());
+    screen_.commentLine.text = std::string(text::kPassed);
+    ShowHand(0, Side::Player, HandView::Player);
     // The new card shows while events run, but the turn is over: the next one begins, with a
     // stick move allowed again, when the computer hands back.
     EndPlayersTurn();
-    host.LetEventsRun();
-    ComputerTurn();
-    if (!ComputerWon) MayMoveStick = true;
+    co_await Yield(true);
+    co_await ComputerTurn();
+    if (!computerWon_) mayMoveStick_ = true;
 }
 
-bool Game::ConfirmEndGame() {
-    if (!GameInProgress || !Menu_Confirm.checked) return true;
-    const bool pausedHere = Timer1.enabled;
-    if (pausedHere) TogglePause();
-    if (Message("End the current game?", Icon::Question, Buttons::YesNo) == Answer::Yes) return true;
-    if (pausedHere) TogglePause();
-    return false;
+void Game::ShowOtherHand() {
+    if (!Admits(Command::Plain)) return;
+    Run(ShowOtherHandFlow());
+}
+
+Task<> Game::ShowOtherHandFlow() {
+    if (shownHand_ == HandView::Player) {
+        if (cards_.CountOf(Side::Computer) == 0) {
+            co_await Ask(text::kComputerHasNoCards, Icon::Exclamation);
+            co_return;
+        }
+        ShowHand(0, Side::Computer, HandView::Computer);
+    } else {
+        if (cards_.CountOf(Side::Player) == 0) {
+            co_await Ask(text::kPlayerHasNoCards, Icon::Exclamation);
+            co_return;
+        }
+        ShowHand(0, Side::Player, HandView::Player);
+    }
+}
+
+// ---- The card row -------------------------------------------------------------------------------
+
+void Game::ShowHand(int first, Side side, HandView view) {
+    const int count = std::min<int>(cards_.CountOf(side), kHandCapacity);
+    if (count < 1) return;
+    const int last = std::min(count - first - 1, kCardRowSize - 1);
+    if (last < 0) return;
+    const bool players = view == HandView::Player;
+    const Colour colour = players ? kPlayerCardColour : kComputerCardColour;
+    for (int s = 0; s <= last; ++s) {
+        CardPicture& card = screen_.cardRow[static_cast<std::size_t>(s)];
+        card.background = colour;
+        if (view == HandView::ComputerBacks) {
+            card.content = CardContent::CardBack;
+        } else {
+            ScaleCardShape(first + s, cards_.HandOf(side), s);
+        }
+        card.visible = true;
+        card.enabled = players;
+    }
+    for (int s = last + 1; s < kCardRowSize; ++s) {
+        screen_.cardRow[static_cast<std::size_t>(s)].visible = false;
+        screen_.cardRow[static_cast<std::size_t>(s)].enabled = false;
+    }
+    cardsPlayable_ = players ? last + 1 : 0;
+    shownHand_ = view;
+    screen_.otherHand.caption = std::string(players ? text::kShowComputerCards : text::kShowPlayerCards);
+    Repaint();
+}
+
+void Game::ScaleCardShape(int card, const Hand& hand, int slot) {
+    CardPicture& picture = screen_.cardRow[static_cast<std::size_t>(slot)];
+    const ScaledFigure scaled = ScaleFigure(hand[static_cast<std::size_t>(card)], picture.width, picture.height);
+    picture.content = CardContent::Drawing;
+    picture.figure = scaled.figure;
+    picture.offsetX = scaled.offsetX;
+    picture.offsetY = scaled.offsetY;
+}
+
+void Game::HighlightCard(int slot, int card, const Hand& hand) {
+    CardPicture& picture = screen_.cardRow[static_cast<std::size_t>(slot)];
+    savedCardColour_ = picture.background;
+    picture.background = kRed;
+    ScaleCardShape(card, hand, slot);
+    Repaint();
+}
+
+void Game::HideCards() {
+    for (CardPicture& card : screen_.cardRow) card.visible = false;
+    cardsPlayable_ = 0;
+}
+
+// ---- The play clock -----------------------------------------------------------------------------
+
+void Game::StartNewPlay() {
+    clock_.StartNewPlay(WholeSeconds());
+    timeOutDue_ = false;
 }
 
 void Game::TogglePause() {
-    if (ClockPaused(*this)) {
+    if (!Admits(Command::Plain)) return;
+    TogglePauseNow();
+    Publish();
+}
+
+void Game::TogglePauseNow() {
+    if (clock_.Paused()) {
         ResumeClock();
     } else {
         PauseClock();
     }
 }
 
+// Idempotent: the caption says why the clock stands.
 void Game::PauseClock() {
-    if (TimeLimit == 0) return;
-    Timer1.enabled = false;
-    const bool thinking = Comment1.text.starts_with("Hmmm");
-    Caption = std::string(AppTitle) + (thinking ? " - Thinking..." : " - Paused");
-    Menu_Pause.caption = "&Resume";
+    if (!clock_.Pause()) return;
+    SetCaption(thinking_ ? text::kThinkingCaption : text::kPausedCaption);
+    screen_.pause.caption = std::string(text::kResume);
 }
 
 void Game::ResumeClock() {
     // A finished game keeps its clock frozen.
-    if (TimeLimit == 0 || !ClockPaused(*this) || !GameInProgress) return;
-    PlayStart = WholeSeconds() - PlayElapsed;
-    Timer1.enabled = true;
-    Caption = std::string(AppTitle);
-    Menu_Pause.caption = "&Pause";
+    if (!gameInProgress_ || !clock_.Resume(WholeSeconds())) return;
+    SetCaption();
+    screen_.pause.caption = std::string(text::kPause);
 }
 
-void Game::PlayerWins() {
+void Game::PlayClockTick() {
+    if (!clock_.Running() || !clock_.Timed()) return;
+    const bool expired = clock_.Tick(WholeSeconds());
+    screen_.playClock.text = ClockText(clock_.PlayElapsed());
+    if (expired) {
+        clock_.SetRunning(false);
+        // Never a second box over one that is up: the time-out comes when the flow has ended.
+        if (Waiting()) {
+            timeOutDue_ = true;
+        } else {
+            Run(TimeOut());
+        }
+    }
+    Publish();
+}
+
+Task<> Game::TimeOut() {
+    host_.Beep();
+    co_await Ask(text::kTimeLimitExpired, Icon::Exclamation);
+    SetStickColours(kBlack);
+    co_await PassFlow();
+    if (computerWon_) co_return;
+    screen_.playClock.text = std::string(text::kClockAtZero);
+    StartNewPlay();
+    clock_.SetRunning(true);
+}
+
+// ---- The end of a game --------------------------------------------------------------------------
+
+// Whoever won, the game is over: the board, PASS and UNDO stop taking input and no question
+// about ending the game is asked any more.
+void Game::CloseGame() {
+    clock_.SetRunning(false);
+    screen_.undo.enabled = false;
+    gameInProgress_ = false;
+    mayMoveStick_ = false;
+    passAllowed_ = false;
+    screen_.pass.enabled = false;
+}
+
+Task<> Game::PlayerWins() {
     PauseClock();
-    Winner = 1;
-    BeepTimes(host, 5);
-    Comment1.text = "You're so good!";
-    StartBanner(*this);
-    Menu_Save.enabled = false;
-    CloseGame(*this);
+    winner_ = 1;
+    BeepTimes(host_, 5);
+    screen_.commentLine.text = std::string(text::kPlayerWon);
+    StartBanner();
+    screen_.saveGame.enabled = false;
+    CloseGame();
     EnableTurnButtons(false);
-    if (ShapesMatched != 0) {
-        ScoreEntryPending = true;
-        host.ShowDialog(Dialog::Scores);
-        ScoreEntryPending = false;
+    if (shapesMatched_ != 0) {
+        scoreEntryPending_ = true;
+        co_await OpenModal(Dialog::Scores);
+        scoreEntryPending_ = false;
     }
 }
 
 void Game::ComputerWins() {
-    MousePointer = Pointer::Normal;
-    ComputerThinking = false;
-    BeepTimes(host, 5);
-    Winner = 2;
+    screen_.pointer = Pointer::Normal;
+    thinking_ = false;
+    BeepTimes(host_, 5);
+    winner_ = 2;
     EndGameReset();
-    Comment1.text = "OH BABY! OH BABY!";
-    Menu_Save.enabled = false;
-    StartBanner(*this);
-    ComputerWon = true;
+    screen_.commentLine.text = std::string(text::kComputerWon);
+    screen_.saveGame.enabled = false;
+    StartBanner();
+    computerWon_ = true;
 }
 
 void Game::EndGameReset() {
-    CloseGame(*this);
-    Menu_Pause.caption = "&Pause";
-    TimeBox.text = TimeLimit == 0 ? "" : "00.00.00";
-    ScoreEntryPending = false;
+    CloseGame();
+    screen_.pause.caption = std::string(text::kPause);
+    clock_.Unpause();
+    screen_.playClock.text = clock_.Timed() ? std::string(text::kClockAfterGame) : "";
+    scoreEntryPending_ = false;
     ShowWatchLabels(false);
-    ShowCounter(CardsRemaining, shapes.NumShapes);
-    for (Label* counter : {&YourHandRemaining, &MyHandRemaining, &Discards}) counter->text = "0";
-    Menu_Game.enabled = true;
-    Menu_Options.enabled = true;
-    Menu_Help.enabled = true;
-    Menu_SeeLastPlay.enabled = false;
-    for (CardPicture& card : CARD) {
+    ShowCounter(screen_.deckCount, shapes_.NumShapes);
+    for (Label* counter : {&screen_.playerCardCount, &screen_.computerCardCount, &screen_.discardCount})
+        counter->text = "0";
+    screen_.gameMenu.enabled = true;
+    screen_.optionsMenu.enabled = true;
+    screen_.helpMenu.enabled = true;
+    screen_.lastMove.enabled = false;
+    for (CardPicture& card : screen_.cardRow) {
         card.content = CardContent::Nothing;
         card.background = kComputerCardColour;
         card.visible = false;
     }
-    LastMoveFigures.fill(Figure{});
+    cardsPlayable_ = 0;
+    lastMove_.figures.fill(Figure{});
 }
 
-void Game::ShowWinBanner(int winner) {
-    WinBanner = winner == 2 ? "I WIN!" : "YOU WIN!";
-    if (BannerBack == 0) {
-        BannerBack = 12;
-        BannerFore = 15;
-        BannerPhase = 0;
+// ---- The winner's banner and the shape parade ---------------------------------------------------
+
+void Game::StartBanner() {
+    HideCards();
+    SetBanner(true);
+}
+
+void Game::BannerStep() {
+    // The banner goes on under the top-ten window, beside the flow that waits for it.
+    if (winner_ == 0 || side_.task) return;
+    if (main_.task && !main_.modal) return;
+    Run(BannerFlow());
+}
+
+// A deal ends this flow wherever it waits, before it paints over the new hand.
+Task<> Game::BannerFlow() {
+    co_await Yield(true);
+    const std::string_view banner = winner_ == 2 ? text::kComputerBanner : text::kPlayerBanner;
+    if (bannerBack_ == 0) {
+        bannerBack_ = kBannerBack;
+        bannerFore_ = kBannerFore;
+        bannerPhase_ = 0;
     }
-    for (std::size_t i = 0; i < WinBanner.size(); ++i) {
-        CardPicture& card = CARD[i];
-        card.background = kPalette[static_cast<std::size_t>(BannerBack)];
-        card.letterColour = kPalette[static_cast<std::size_t>(BannerFore)];
+    for (std::size_t i = 0; i < banner.size(); ++i) {
+        CardPicture& card = screen_.cardRow[i];
+        card.background = kPalette[static_cast<std::size_t>(bannerBack_)];
+        card.letterColour = kPalette[static_cast<std::size_t>(bannerFore_)];
         card.content = CardContent::Nothing;
         card.visible = true;
         card.enabled = false;  // a banner letter is not a card to play
-        if (!BannerGoesOn(*this)) return;
-        card.fontSize = 30;
-        card.letter = WinBanner[i];
+        co_await Yield(true);
+        card.fontSize = kBannerFontSize;
+        card.letter = banner[i];
         card.content = CardContent::Letter;
-        if (!BannerGoesOn(*this)) return;
+        co_await Yield(true);
     }
-    if (BannerPhase == 0) {
-        BannerBack = 15;
-        BannerFore = 12;
-        BannerPhase = 1;
-    } else {
-        BannerBack = 12;
-        BannerFore = 15;
-        BannerPhase = 0;
-    }
+    const bool firstPhase = bannerPhase_ == 0;
+    bannerBack_ = firstPhase ? kBannerFore : kBannerBack;
+    bannerFore_ = firstPhase ? kBannerBack : kBannerFore;
+    bannerPhase_ = firstPhase ? 1 : 0;
+    co_await Yield(true);
+    ParadeStepNow();
 }
 
-void Game::Timer4_Timer() {
-    if (Winner == 0) return;
-    if (!BannerGoesOn(*this)) return;
-    ShowWinBanner(Winner);
-    host.LetEventsRun();
-    ShowNextShape();
+void Game::ParadeStep() {
+    if (Waiting()) return;
+    ParadeStepNow();
+    Publish();
+}
+
+void Game::ParadeStepNow() {
+    if (winner_ == 0 && !paradeRunning_) return;
+    if (paradeShape_ > shapes_.NumShapes - 1) paradeShape_ = 0;
+    board_.SetFigure(shapes_.Shapes[static_cast<std::size_t>(paradeShape_)]);
+    board_.Centre();
+    ++paradeShape_;
 }
 
 }  // namespace zendrix

@@ -1,7 +1,10 @@
 #pragma once
 // A host without a window: the clock moves only when the game waits or the caller advances it,
 // random numbers come from a seeded generator or a script, messages are recorded and answered
-// from a script. Tests, the analysis tool, the soak run and the benchmarks drive games with it.
+// from a script, and every wait, message and dialog is answered at once, before the request
+// returns. With `hold` set, requests are kept instead, so that a caller can look at the game
+// while it waits, send commands in between, and answer with ReplyNext.
+// Tests, the analysis tool, the soak run, the fuzzers and the benchmarks drive games with it.
 
 #include <cstdint>
 #include <deque>
@@ -9,6 +12,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/host.h"
@@ -17,11 +21,14 @@ namespace zendrix {
 
 class ScriptedHost : public Host {
 public:
-    struct RecordedMessage {
-        std::string text;
-        Icon icon;
-        Buttons buttons;
-        std::string title;
+    enum class RequestKind { Wait, Message, Dialog };
+
+    struct Request {
+        RequestKind kind = RequestKind::Wait;
+        double until = 0;    // a wait's end
+        MessageBox box;      // a message
+        Dialog dialog = Dialog::About;
+        Reply reply;
     };
 
     explicit ScriptedHost(uint32_t seed = 1) : generator_(seed) {}
@@ -30,16 +37,19 @@ public:
     LocalTime today{1996, 3, 7, 14, 5, 33};
     std::deque<double> randomScript;      // used first, then the seeded generator
     std::deque<Answer> answers;           // answers to Yes/No questions; Yes when empty
-    std::vector<RecordedMessage> messages;
-    std::vector<Dialog> dialogs;
-    std::vector<std::pair<int, long>> helpCalls;
+    std::vector<MessageBox> messages;     // every message asked for, in order
+    std::vector<Dialog> dialogs;          // every dialog opened, in order
+    std::vector<HelpCommand> helpCalls;
     bool helpReachable = true;
     int beeps = 0;
     int repaints = 0;
-    int eventRuns = 0;
+    int waits = 0;
     bool ended = false;
+    bool hold = false;                     // keep requests for ReplyNext instead of answering
+    std::deque<Request> held;
     std::function<void(Dialog)> onDialog;  // plays the part of the modal window
-    std::function<void()> onEvents;        // events that arrive while the game lets them run
+    // Looks at each request as it is made, before it is answered; must not send commands.
+    std::function<void(const Request&)> onRequest;
 
     double Now() override { return clock; }
     double Random() override {
@@ -52,32 +62,39 @@ public:
     }
     LocalTime Today() override { return today; }
     void Beep() override { ++beeps; }
-    Answer Message(std::string_view text, Icon icon, Buttons buttons, std::string_view title) override {
-        messages.push_back({std::string(text), icon, buttons, std::string(title)});
-        if (buttons == Buttons::Ok) return Answer::Ok;
-        if (answers.empty()) return Answer::Yes;
-        Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
     void Repaint() override { ++repaints; }
-    void LetEventsRun() override {
-        ++eventRuns;
-        if (onEvents) onEvents();
+
+    void Wait(double until, Reply reply) override {
+        ++waits;
+        Handle({RequestKind::Wait, until, {}, Dialog::About, std::move(reply)});
     }
-    void WaitUntil(double when) override {
-        LetEventsRun();
-        if (clock < when) clock = when;
+    void Ask(const MessageBox& box, Reply reply) override {
+        messages.push_back(box);
+        Handle({RequestKind::Message, 0, box, Dialog::About, std::move(reply)});
     }
-    void ShowDialog(Dialog dialog) override {
+    void Open(Dialog dialog, Reply reply) override {
         dialogs.push_back(dialog);
-        if (onDialog) onDialog(dialog);
+        Handle({RequestKind::Dialog, 0, {}, dialog, std::move(reply)});
     }
-    bool ShowHelp(int command, long data) override {
-        helpCalls.emplace_back(command, data);
+    bool ShowHelp(HelpCommand command) override {
+        helpCalls.push_back(command);
         return helpReachable;
     }
     void EndProgram() override { ended = true; }
+
+    // Answers the oldest held request as the window would: a wait moves the clock to its end.
+    // False when none is held.
+    bool ReplyNext() {
+        if (held.empty()) return false;
+        Request request = std::move(held.front());
+        held.pop_front();
+        Respond(request);
+        return true;
+    }
+    void ReplyAll() {
+        while (ReplyNext()) {
+        }
+    }
 
     const std::string& LastMessage() const {
         static const std::string none;
@@ -85,6 +102,37 @@ public:
     }
 
 private:
+    void Handle(Request request) {
+        if (onRequest) onRequest(request);
+        if (hold) {
+            held.push_back(std::move(request));
+            return;
+        }
+        Respond(request);
+    }
+
+    void Respond(Request& request) {
+        zendrix::Answer answer = zendrix::Answer::Ok;
+        switch (request.kind) {
+        case RequestKind::Wait:
+            if (clock < request.until) clock = request.until;
+            break;
+        case RequestKind::Message:
+            if (request.box.buttons == Buttons::YesNo) {
+                answer = zendrix::Answer::Yes;
+                if (!answers.empty()) {
+                    answer = answers.front();
+                    answers.pop_front();
+                }
+            }
+            break;
+        case RequestKind::Dialog:
+            if (onDialog) onDialog(request.dialog);
+            break;
+        }
+        if (request.reply) request.reply(answer);
+    }
+
     std::mt19937 generator_;
 };
 

@@ -1,0 +1,117 @@
+#include "game/computer_player.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/board.h"
+
+namespace zendrix {
+
+namespace {
+
+bool IsNewPlace(const FigureRow& row, const Figure& figure) {
+    return std::find(figure.begin(), figure.end(), row) == figure.end();
+}
+
+}  // namespace
+
+ComputerMove ComputerPlayer::Decide(const Figure& board, const Hand& hand, int count, bool watched) {
+    ComputerMove move;
+    move.before = board;
+    work_ = board;
+    search_.TrialFigure = board;
+    search_.RotationsTried = 0;
+    search_.FlipsTried = 0;
+    search_.CountRotations = watched;
+    search_.CountFlips = watched;
+    search_.NormalizeComputerHand(hand, count);
+    search_.SearchOrientations();
+    if (watched) move.frames.push_back({board, -1, 0, search_.RotationsTried, search_.FlipsTried, false});
+
+    Board result;
+    if (search_.ShapeMatched) {
+        move.stick = -1;
+        result.SetFigure(search_.TrialFigure);  // the orientation in which it matched
+    } else {
+        search_.TrialFigure = board;
+        SearchMoves(move, watched);
+        if (search_.ShapeMatched) {
+            result.SetFigure(search_.TrialFigure);  // the matching candidate in the orientation that matched
+        } else {
+            // Without a match the record shows the fallback move, or none.
+            move.stick = move.fallbackStick;
+            result.SetFigure(fallbackFound_ ? fallbackFigure_ : work_);
+        }
+    }
+    search_.CountRotations = false;
+    result.Centre();
+    move.after = result.Sticks();
+    move.matched = search_.ShapeMatched;
+    move.card = search_.MatchedCard;
+    move.rotations = search_.RotationsTried;
+    move.flips = search_.FlipsTried;
+    return move;
+}
+
+void ComputerPlayer::SearchMoves(ComputerMove& move, bool watched) {
+    fallbackFound_ = false;
+    move.placements = 0;
+    const Bounds box = FigureBounds(work_);  // of the figure as the turn found it, kept throughout
+    // Upright placements first, then lying ones: (dx, dy).
+    constexpr std::array<std::array<int, 2>, 2> kExtents{{{0, kGridStep}, {kGridStep, 0}}};
+    for (int stick = 0; stick < kSticks && !search_.ShapeMatched; ++stick) {
+        for (const auto& [dx, dy] : kExtents) {
+            Figure shown = work_;
+            if (ScanPlacements(move, shown, stick, dx, dy, box, watched)) return;
+            search_.TrialFigure = work_;
+        }
+    }
+}
+
+// Rows top to bottom, each row left to right: upright sticks over the box's columns from one
+// cell above the box to one below, lying sticks over its rows from one cell left to one right.
+// True when a placement matched.
+bool ComputerPlayer::ScanPlacements(ComputerMove& move, Figure& shown, int stick, int dx, int dy, const Bounds& box,
+                                    bool watched) {
+    int x1 = box.minX1 - dx;
+    int x2 = x1 + dx;
+    int y1 = x1 == x2 ? box.minY1 - kGridStep : box.minY1;
+    int y2 = y1 + dy;
+    while (true) {
+        ++move.placements;
+        const FigureRow place{ToCoordinate(x1), ToCoordinate(x2), ToCoordinate(y1), ToCoordinate(y2)};
+        shown[stick] = place;
+        search_.TrialFigure[stick] = place;
+        search_.ShapeMatched = false;
+        const bool connected = !HasRepeatedRow(search_.TrialFigure) && CheckCandidateConnected(search_.TrialFigure);
+        if (connected) TryPlacement(move, stick);
+        if (watched) {
+            move.frames.push_back(
+                {shown, stick, move.placements, search_.RotationsTried, search_.FlipsTried, connected});
+        }
+        if (search_.ShapeMatched) return true;
+
+        if (x1 >= box.maxX2) {
+            if (y1 >= box.maxY2) return false;
+            x1 = box.minX1 - dx;
+            y1 += kGridStep;
+            y2 = y1 + dy;
+        } else {
+            x1 += kGridStep;
+        }
+        x2 = x1 + dx;
+    }
+}
+
+void ComputerPlayer::TryPlacement(ComputerMove& move, int stick) {
+    const Figure& trial = search_.TrialFigure;
+    if (!fallbackFound_ && IsNewPlace(trial[stick], work_)) {
+        fallbackFound_ = true;
+        move.fallbackStick = static_cast<int16_t>(stick);
+        fallbackFigure_ = trial;
+    }
+    move.stick = static_cast<int16_t>(stick);
+    search_.SearchOrientations();
+}
+
+}  // namespace zendrix

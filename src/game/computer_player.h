@@ -1,0 +1,57 @@
+#pragma once
+// The computer's choice of move, found on a copy of the position: the figure as it stands when
+// it matches a card in one of the twelve orientations, else the first one-stick move in scan
+// order after which it does; failing that the first move to a new place, or none.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/figure.h"
+#include "core/figure_record.h"
+#include "game/shapes.h"
+
+namespace zendrix {
+
+// What a watched turn shows for one step of the search.
+struct WatchFrame {
+    Figure figure{};          // the board as shown, the tried stick at its trial place
+    int stick = -1;           // the stick tried (drawn red); -1 for the search without a move
+    int16_t placements = 0;   // counters as shown after this step
+    int16_t rotations = 0;
+    int16_t flips = 0;
+    bool connected = false;   // a placement the orientations were tried on: shown for a second
+};
+
+struct ComputerMove {
+    bool matched = false;
+    int16_t card = 0;            // the card played, when matched
+    int16_t stick = -1;          // the stick moved, -1 for none
+    int16_t fallbackStick = -1;  // the first stick that found a new place, -1 for none
+    int16_t placements = 0;      // places tried by the one-stick scan
+    int16_t rotations = 0;       // quarter turns and mirror images tried, as a watched turn counts them
+    int16_t flips = 0;
+    Figure before{};             // the board as the turn found it
+    Figure after{};              // the board after the move, centred
+    std::vector<WatchFrame> frames;  // only for a watched turn
+};
+
+class ComputerPlayer {
+public:
+    // The first `count` cards of the hand, in hand order. A watched search records its frames.
+    ComputerMove Decide(const Figure& board, const Hand& hand, int count, bool watched);
+
+    // The search compares figures by key; off, row by row (the tests' reference).
+    void SetCompareByKey(bool byKey) { search_.CompareByKey = byKey; }
+
+private:
+    void SearchMoves(ComputerMove& move, bool watched);
+    bool ScanPlacements(ComputerMove& move, Figure& shown, int stick, int dx, int dy, const Bounds& box, bool watched);
+    void TryPlacement(ComputerMove& move, int stick);
+
+    OrientationSearch search_;
+    Figure work_{};
+    bool fallbackFound_ = false;
+    Figure fallbackFigure_{};
+};
+
+}  // namespace zendrix

@@ -1,0 +1,170 @@
+// The computer's turn: it stops the clock, decides on a copy of the position, shows a watched
+// search place by place, plays its matched card after showing it for a while or takes a card,
+// comments on the result in the comment line and hands back.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/game.h"
+#include "game/pause.h"
+#include "game/texts.h"
+
+namespace zendrix {
+
+namespace {
+
+constexpr double kMatchedCardSeconds = 2.5;
+constexpr double kPlacementSeconds = 1.0;
+
+}  // namespace
+
+// The board takes clicks only while the clock runs. PauseClock stops it in a timed game, also
+// when the player had paused; an untimed game's clock does nothing but keep the board live, so
+// it is stopped here for the turn. Returns whether the board was live.
+bool Game::StopClockForTurn() {
+    const bool boardWasLive = clock_.Running();
+    PauseClock();
+    clock_.SetRunning(false);
+    return boardWasLive;
+}
+
+// The player's next play starts at zero.
+void Game::RestartClockAfterTurn(bool boardWasLive) {
+    if (!clock_.Timed()) {
+        clock_.SetRunning(boardWasLive);
+        return;
+    }
+    ResumeClock();
+    StartNewPlay();
+}
+
+Task<> Game::ComputerTurn() {
+    screen_.pointer = Pointer::Hourglass;
+    computerWon_ = false;
+
+    EnableTurnControls(false);
+    passAllowed_ = false;
+    screen_.pass.enabled = false;
+    for (CardPicture& card : screen_.cardRow) card.enabled = false;
+    cardsPlayable_ = 0;
+    screen_.commentLine.text = std::string(text::kThinking);
+    thinking_ = true;
+    Repaint();
+    // After the comment: a timed game's caption then reads " - Thinking...".
+    const bool boardWasLive = StopClockForTurn();
+    co_await Yield(false);
+
+    const std::string savedTimeText = screen_.playClock.text;
+    screen_.playClock.text = std::string(text::kClockAtZero);
+    thinkStart_ = thinkClockShown_ = WholeSeconds();
+    const bool watched = watchComputer_;
+    if (watched) {
+        for (Label* counter : {&screen_.watch.placements, &screen_.watch.flips, &screen_.watch.rotations})
+            counter->text = "0";
+        ShowWatchLabels(true);
+        board_.Centre();
+        co_await Yield(false);
+    }
+
+    const ComputerMove move = computer_.Decide(board_.Sticks(), cards_.HandOf(Side::Computer),
+                                               cards_.CountOf(Side::Computer), watched);
+    if (watched) co_await ShowWatchedSearch(move);
+    board_.SetFigure(move.after);
+    lastMove_ = {{move.before, move.after}, move.stick};
+    if (move.matched) {
+        const std::string_view remark = move.stick == kNoStick ? text::kMatchedWithoutMove : text::kMatchedAfterMove;
+        const bool won = co_await PlayMatchedCard(move.card, remark);
+        if (won) co_return;
+    } else {
+        TakeCardForComputer();
+    }
+
+    screen_.playClock.text = savedTimeText;
+    RestartClockAfterTurn(boardWasLive);
+    for (CardPicture& card : screen_.cardRow) {
+        if (card.content == CardContent::CardBack) card.content = CardContent::Nothing;
+    }
+    screen_.pointer = Pointer::Normal;
+    ShowHand(0, Side::Player, HandView::Player);
+    EnableTurnControls(true);
+    if (watched) ShowWatchLabels(false);
+}
+
+// Every place tried shows its stick in red with the counters; every connected one stays on
+// screen for about a second while the orientations are tried on it.
+Task<> Game::ShowWatchedSearch(const ComputerMove& move) {
+    displayOverride_ = true;
+    WatchLabels& watch = screen_.watch;
+    int16_t rotations = 0, flips = 0;
+    const auto showCounters = [&](const WatchFrame& frame) {
+        if (frame.rotations != rotations) ShowCounter(watch.rotations, rotations = frame.rotations);
+        if (frame.flips != flips) ShowCounter(watch.flips, flips = frame.flips);
+    };
+    for (const WatchFrame& frame : move.frames) {
+        if (frame.stick == kNoStick) {
+            showCounters(frame);
+            Repaint();
+            continue;
+        }
+        StickView& stick = screen_.sticks[static_cast<std::size_t>(frame.stick)];
+        ShowBoard(frame.figure);
+        stick.colour = kRed;
+        watch.placements.text = std::to_string(frame.placements);
+        Repaint();
+        if (frame.connected) {
+            const double shownUntil = std::round(host_.Now() + kPlacementSeconds);
+            showCounters(frame);
+            Repaint();
+            co_await Delay(shownUntil);
+        }
+        if (host_.Now() - thinkClockShown_ > kPlacementSeconds) {
+            ShowThinkingTime();
+            thinkClockShown_ = WholeSeconds();
+        }
+        stick.colour = kBlack;
+    }
+    displayOverride_ = false;
+}
+
+void Game::ShowThinkingTime() {
+    const auto elapsed = static_cast<int>(std::lround(host_.Now() - thinkStart_));
+    screen_.playClock.text = ClockText(elapsed);
+    Repaint();
+}
+
+// Shows the matched card face up on red among the face-down cards, removes it after a while.
+// Returns true when it was the computer's last card and the computer has won.
+Task<bool> Game::PlayMatchedCard(int card, std::string_view remark) {
+    ShowHand(std::max(card - (kCardRowSize - 1), 0), Side::Computer, HandView::ComputerBacks);
+    const int slot = std::min(card, kCardRowSize - 1);
+    screen_.cardRow[static_cast<std::size_t>(slot)].content = CardContent::Nothing;
+    HighlightCard(slot, card, cards_.HandOf(Side::Computer));
+    co_await Delay(std::round(host_.Now() + kMatchedCardSeconds));
+
+    cards_.Discard(Side::Computer, card);
+    ShowCounter(screen_.discardCount, cards_.DiscardCount());
+    ShowCounter(screen_.computerCardCount, cards_.CountOf(Side::Computer));
+    if (cards_.CountOf(Side::Computer) < 1) {
+        ComputerWins();
+        co_return true;
+    }
+    screen_.commentLine.text = text::ComputerMatched(remark);
+    thinking_ = false;
+    co_return false;
+}
+
+// The rule of the player's pass. The remark claims a card only when one went into the hand,
+// and the deck count is shown after the draw, which sets it to 0 on finding no shape left.
+void Game::TakeCardForComputer() {
+    std::string_view remark = text::kCouldNotMatch;
+    if (cards_.TakeFromDeck(Side::Computer, [this] { return host_.Random(); })) {
+        remark = text::kTookACard;
+        ShowCounter(screen_.computerCardCount, cards_.CountOf(Side::Computer));
+    }
+    ShowCounter(screen_.deckCount, cards_.DeckCount());
+    screen_.commentLine.text = text::ComputerTookCard(remark, text::Taunt(cards_.CountOf(Side::Computer)));
+    thinking_ = false;
+}
+
+}  // namespace zendrix

@@ -1,0 +1,113 @@
+#pragma once
+// What the main window shows: one plain state that the game's flows write and the window reads.
+// The rules keep their own state and never read this back.
+
+#include <array>
+#include <string>
+
+#include "core/figure.h"
+
+namespace zendrix {
+
+// 24-bit colours as 0x00BBGGRR.
+using Colour = uint32_t;
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kRed = 0x0000FF;
+constexpr Colour kLightGrey = 0xC0C0C0;
+constexpr Colour kDarkGrey = 0x808080;
+constexpr Colour kPlayerCardColour = 0x80FF80;    // light green
+constexpr Colour kComputerCardColour = 0xFFFF80;  // light cyan
+
+// The standard 16-colour palette (12 light red, 15 bright white).
+constexpr std::array<Colour, 16> kPalette{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                          0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                          0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+struct Label {
+    std::string text;
+    bool visible = true;
+};
+
+struct Button {
+    std::string caption;
+    bool enabled = true;
+};
+
+struct MenuItem {
+    std::string caption;  // "&" marks the access letter
+    bool enabled = true;
+    bool visible = true;
+    bool checked = false;
+};
+
+// A tick the window delivers every `interval` milliseconds while it runs.
+struct Ticker {
+    int interval = 0;
+    bool running = false;
+};
+
+enum class Pointer { Normal, Hourglass };
+
+// A stick as drawn, in twips of the client area.
+struct StickView {
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    Colour colour = kBlack;
+    bool visible = true;
+};
+
+// What a card picture shows after its last clear.
+enum class CardContent { Nothing, Drawing, CardBack, Letter };  // Drawing: the scaled figure
+
+struct CardPicture {
+    int left = 0, top = 0, width = 700, height = 700;  // twips
+    bool visible = false;
+    bool enabled = false;
+    Colour background = kComputerCardColour;
+    CardContent content = CardContent::Nothing;
+    Figure figure{};     // the scaled figure, drawn offset by (offsetX, offsetY) in black, width 3
+    int offsetX = 0;
+    int offsetY = 0;
+    char letter = ' ';   // the banner letter in letterColour
+    Colour letterColour = kBlack;
+    int fontSize = 0;
+};
+
+constexpr int kCardRowSize = 10;
+
+// The six labels of a watched computer turn: captions and counters.
+struct WatchLabels {
+    Label flipsCaption, rotationsCaption, placementsCaption;
+    Label flips, rotations, placements;
+};
+
+struct Screen {
+    std::string caption;
+    Pointer pointer = Pointer::Normal;
+    bool windowShown = false;
+    bool dealPromptShown = false;  // "Click on Game/Deal to start the game" on the surface
+
+    int boardWidth = 5000;
+    int boardHeight = 5000;
+    std::array<StickView, kSticks> sticks{};
+
+    Label commentLine;
+    Label timeLimit, playClock;
+    Label deckCount, playerCardCount, computerCardCount, discardCount;
+    WatchLabels watch;
+
+    Button rotate, mirrorLeftRight, mirrorTopBottom, pass, undo;
+    std::array<CardPicture, kCardRowSize> cardRow{};
+
+    MenuItem gameMenu, deal, pause, loadGame, saveGame, exit;
+    MenuItem optionsMenu, confirmEnd, setTimer, otherHand, lastMove, watchComputer, topTen;
+    MenuItem helpMenu, rules, about;
+    MenuItem debugMenu, analyze, record, restart;
+
+    Ticker playClockTicks;  // the play clock, once a second
+    Ticker paradeTicks;     // the shape parade before the first game
+    Ticker startupTick;     // the start-up, once, when the splash hands over
+    Ticker bannerTicks;     // the winner's banner and the parade after a game
+};
+
+}  // namespace zendrix

@@ -1,0 +1,56 @@
+#include "game/texts.h"
+
+#include <array>
+
+namespace zendrix::text {
+
+std::string ComputerMatched(std::string_view how) {
+    return "Yes! I matched a shape " + std::string(how) + "  Select a stick to move or match a shape.";
+}
+
+std::string_view Taunt(int cards) {
+    struct Row {
+        int fewest, most;
+        std::string_view taunt;
+    };
+    static constexpr std::array<Row, 10> kTaunts{{
+        {1, 3, "I'm getting better at this."},
+        {4, 5, ""},
+        {6, 7, "I think my glasses are fogged up."},
+        {8, 9, "I'm not really very good at this for a computer."},
+        {10, 12, "I think some of my bits have bitten the dust."},
+        {13, 15, "I stink at this game!"},
+        {16, 18, "It's time I buckle down."},
+        {19, 20, "Excuse me. I think I hear my mother calling."},
+        {21, 23, "I'm coming, Mom!"},
+        {24, 28, "I think it's past my bedtime."},
+    }};
+    for (const Row& row : kTaunts) {
+        if (cards >= row.fewest && cards <= row.most) return row.taunt;
+    }
+    return "Have you ever heard of computer suicide?";
+}
+
+std::string ComputerTookCard(std::string_view remark, std::string_view taunt) {
+    return std::string(remark) + std::string(taunt) + " Select a stick to move or match a shape.";
+}
+
+std::string TooFewShapes(int shapes, int needed) {
+    return "The shape table holds " + std::to_string(shapes) + " shapes. A game needs at least " +
+           std::to_string(needed) + ": a starting figure and five cards for each side.";
+}
+
+std::string GameRestored(std::string_view date, std::string_view time) {
+    return "The game from " + std::string(date) + " at " + std::string(time) + "\r\n" +
+           "has been successfully restored.";
+}
+
+std::string ScoreDoesNotQualify(int32_t elapsedSeconds, int32_t shapesMatched) {
+    return "Sorry.  Your score of " + std::to_string(elapsedSeconds) + " seconds and " +
+           std::to_string(shapesMatched) + " match" + (shapesMatched == 1 ? "" : "es") +
+           " doesn't qualify for entry into the sacred list.";
+}
+
+std::string TimeLimitLabel(int32_t seconds) { return "Timer=" + std::to_string(seconds); }
+
+}  // namespace zendrix::text

@@ -1,0 +1,122 @@
+#pragma once
+// Every text the player reads: messages, comment lines, captions, labels and the computer's
+// remarks, in one place so that a translation replaces them here. Texts that take values are
+// functions. "&" marks a menu item's access letter.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zendrix::text {
+
+inline constexpr std::string_view kAppTitle = "Zendrix";
+inline constexpr std::string_view kPausedCaption = " - Paused";
+inline constexpr std::string_view kThinkingCaption = " - Thinking...";
+
+// ---- Comment line ---------------------------------------------------------------------------
+inline constexpr std::string_view kDealWhenReady = "Deal the cards when ready.";
+inline constexpr std::string_view kSelectOrMatch = "Select a stick to move or match a shape.";
+inline constexpr std::string_view kMoveRedStick = "Move the red stick to its new location.";
+inline constexpr std::string_view kMatchOrPass = "Click on matching shape or PASS...";
+inline constexpr std::string_view kMoveUndone = "Last move undone.  Select a stick to move or match a shape.";
+inline constexpr std::string_view kNoMatch = "Sorry, your shape doesn't match. Try again or PASS.";
+inline constexpr std::string_view kGoodWork = "Good work!";
+inline constexpr std::string_view kPassed = "You passed? So sorry...";
+inline constexpr std::string_view kPlayerWon = "You're so good!";
+inline constexpr std::string_view kComputerWon = "OH BABY! OH BABY!";
+inline constexpr std::string_view kThinking = "Hmmm... I'm thinking.";
+
+// ---- The computer's remarks -------------------------------------------------------------------
+inline constexpr std::string_view kMatchedWithoutMove = "without moving a stick! ";
+inline constexpr std::string_view kMatchedAfterMove = "after I moved a stick. ";
+inline constexpr std::string_view kCouldNotMatch = "I couldn't match a shape. ";
+inline constexpr std::string_view kTookACard = "I couldn't match a shape, so I took a card. ";
+// "Yes! I matched a shape " + how + "  Select a stick to move or match a shape."
+std::string ComputerMatched(std::string_view how);
+// What the computer says after taking a card, holding this many.
+std::string_view Taunt(int cards);
+// The remark, the taunt and the call to the player's turn.
+std::string ComputerTookCard(std::string_view remark, std::string_view taunt);
+
+// ---- The winner's banner ----------------------------------------------------------------------
+inline constexpr std::string_view kPlayerBanner = "YOU WIN!";
+inline constexpr std::string_view kComputerBanner = "I WIN!";
+
+// ---- Messages ---------------------------------------------------------------------------------
+inline constexpr std::string_view kShapeTableInvalid = "Cannot continue. Shape table is invalid";
+inline constexpr std::string_view kEndGame = "End the current game?";
+inline constexpr std::string_view kTimeLimitExpired =
+    "Sorry. The time limit has expired.\r\nYou get an extra card, and\r\nnow it's my turn to play.";
+inline constexpr std::string_view kComputerHasNoCards = "Computer has no cards";
+inline constexpr std::string_view kPlayerHasNoCards = "You have no cards";
+inline constexpr std::string_view kNothingToSave = "Nothing to save!";
+inline constexpr std::string_view kSaveFailed = "The game could not be saved.";
+inline constexpr std::string_view kGameSaved = "The current game has been saved.";
+inline constexpr std::string_view kLoadFailed =
+    "Error in attempting to load the saved game.\r\n\r\nClick OK to start a new game.";
+inline constexpr std::string_view kHelpFailed = "Error executing WINHELP!";
+inline constexpr std::string_view kInvalidTimer = "Invalid timer value. Must be 0 thru 3600";
+// A deal refused because the table cannot give a starting figure and five cards to each side.
+std::string TooFewShapes(int shapes, int needed);
+// "The game from 03-07-1996 at 14:05" CR LF "has been successfully restored."
+std::string GameRestored(std::string_view date, std::string_view time);
+// "Sorry.  Your score of 254 seconds and 12 matches doesn't qualify for entry into the sacred list."
+std::string ScoreDoesNotQualify(int32_t elapsedSeconds, int32_t shapesMatched);
+
+// ---- Labels -----------------------------------------------------------------------------------
+inline constexpr std::string_view kNoTimeLimitYet = "Timer = None";
+inline constexpr std::string_view kUntimedGame = "Untimed Game";
+std::string TimeLimitLabel(int32_t seconds);  // "Timer=60"
+inline constexpr std::string_view kClockAtZero = "00:00:00";
+inline constexpr std::string_view kClockAfterGame = "00.00.00";
+inline constexpr std::string_view kFlips = "Flips";
+inline constexpr std::string_view kRotations = "Rotations";
+inline constexpr std::string_view kPlacements = "Moves";
+inline constexpr std::string_view kCounterBeforeWatch = "test";
+inline constexpr std::string_view kCardsHeading = "Cards:";
+inline constexpr std::string_view kInDeck = "In deck...........";
+inline constexpr std::string_view kYourHand = "Your hand.......";
+inline constexpr std::string_view kMyHand = "My hand.........";
+inline constexpr std::string_view kDiscards = "Discards.............";
+inline constexpr std::string_view kDealPrompt = "Click on Game/Deal to start the game";
+inline constexpr std::string_view kEnterInitials = "Enter your initials";
+// The headings of the top-ten table: two lines over the columns.
+inline constexpr std::string_view kSecondsHeading = "Seconds";
+inline constexpr std::string_view kShapesHeading = "Shapes";
+inline constexpr std::string_view kWhoHeading = "Who";
+inline constexpr std::string_view kElapsedHeading = "Elapsed";
+inline constexpr std::string_view kMatchedHeading = "Matched";
+inline constexpr std::string_view kDateHeading = "  Date  ";
+
+// ---- Buttons ----------------------------------------------------------------------------------
+inline constexpr std::string_view kRotate = "Rotate";
+inline constexpr std::string_view kMirrorLeftRight = "H-flip";
+inline constexpr std::string_view kMirrorTopBottom = "V-flip";
+inline constexpr std::string_view kPass = "PASS";
+inline constexpr std::string_view kUndo = "UNDO";
+
+// ---- Menus ------------------------------------------------------------------------------------
+inline constexpr std::string_view kGameMenu = "&Game";
+inline constexpr std::string_view kDeal = "&Deal";
+inline constexpr std::string_view kPause = "&Pause";
+inline constexpr std::string_view kResume = "&Resume";
+inline constexpr std::string_view kLoadGame = "&Load saved game";
+inline constexpr std::string_view kSaveGame = "&Save current game";
+inline constexpr std::string_view kExit = "E&xit";
+inline constexpr std::string_view kOptionsMenu = "&Options";
+inline constexpr std::string_view kConfirmEnd = "Confirm &early game end";
+inline constexpr std::string_view kSetTimer = "Set game &timer...";
+inline constexpr std::string_view kShowComputerCards = "Computer's &cards";
+inline constexpr std::string_view kShowPlayerCards = "&Your Cards";
+inline constexpr std::string_view kLastMove = "Computer's last &move...";
+inline constexpr std::string_view kWatch = "&Watch computer think";
+inline constexpr std::string_view kTopTen = "Top ten &scores...";
+inline constexpr std::string_view kHelpMenu = "&Help";
+inline constexpr std::string_view kRules = "&Rules";
+inline constexpr std::string_view kAbout = "&About...";
+inline constexpr std::string_view kDebugMenu = "&Debug";
+inline constexpr std::string_view kAnalyze = "Analyze shape input";
+inline constexpr std::string_view kRecord = "Record shapes";
+inline constexpr std::string_view kRestart = "Restart Program";
+
+}  // namespace zendrix::text
