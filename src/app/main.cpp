@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/texts.h"
 #include "storage/profile.h"
 #include "storage/settings.h"
 #include "storage/settings_paths.h"
@@ -36,7 +37,7 @@ public:
 int main(int argc, char* argv[]) {
     using namespace zendrix;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(ui::ToQString(AppTitle));
+    QApplication::setApplicationName(ui::ToQString(text::kAppTitle));
     QIcon icon(QStringLiteral(":/zendrix/zendrix.svg"));
     icon.addFile(QStringLiteral(":/zendrix/zendrix.png"), QSize(48, 48));
     QApplication::setWindowIcon(icon);
@@ -68,20 +69,20 @@ int main(int argc, char* argv[]) {
     const bool quitAfterStartup = parser.isSet(quitOption);
     QuitWhenShown quitWhenShown;
     if (quitAfterStartup) {
-        host.SetMessageHandler([](std::string_view text, Icon, Buttons, std::string_view) {
-            std::cerr << text << '\n';
+        host.SetMessageHandler([](const MessageBox& box) {
+            std::cerr << box.text << '\n';
             return Answer::Ok;
         });
     }
 
-    std::unique_ptr<ui::FormMain> mainWindow;
-    ui::FormLogo splash(game, [&]() -> ui::FormMain& {
-        mainWindow = std::make_unique<ui::FormMain>(game);
+    std::unique_ptr<ui::MainWindow> mainWindow;
+    ui::FormLogo splash(game, [&]() -> ui::MainWindow& {
+        mainWindow = std::make_unique<ui::MainWindow>(game);
         if (quitAfterStartup) mainWindow->installEventFilter(&quitWhenShown);
         host.SetWindow(mainWindow.get());
         return *mainWindow;
     });
     splash.Load();
     const int status = QApplication::exec();
-    return quitAfterStartup && !game.WindowShown ? 1 : status;
+    return quitAfterStartup && !game.screen().windowShown ? 1 : status;
 }

@@ -7,6 +7,7 @@
 #include <QSvgWidget>
 
 #include "storage/settings.h"
+#include "game/texts.h"
 #include "ui/qt_text.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
@@ -44,7 +45,7 @@ FormAbout::FormAbout(QWidget* parent, const Twips& twips)
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     AddLabel("Abt_Name", {3696, 348, 2832, 252}, left,
-             ToQString(AppTitle) + QStringLiteral(" -- Version ") + ToQString(ProgramVersion));
+             ToQString(text::kAppTitle) + QStringLiteral(" -- Version ") + ToQString(ProgramVersion));
     AddLabel("Label11", {312, 4176, 1908, 252}, right, QStringLiteral("Windows version . . ."));
     AddLabel("Label10", {312, 4428, 1908, 252}, right, QStringLiteral("Mode . . ."));
     AddLabel("Label8", {312, 4692, 1908, 252}, right, QStringLiteral("Free memory . . ."));

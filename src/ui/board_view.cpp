@@ -6,6 +6,8 @@
 
 #include "ui/style.h"
 #include "ui/look3d.h"
+#include "ui/qt_text.h"
+#include "game/texts.h"
 
 namespace zendrix::ui {
 
@@ -17,7 +19,7 @@ constexpr int kGridOffset = 10;  // the grid stands 10 twips right of and below 
 constexpr int kCardRowGap = 75;  // the card row starts 75 twips below the board
 constexpr int kCardHeight = 700;
 
-bool SameStick(const StickLine& a, const StickLine& b) {
+bool SameStick(const StickView& a, const StickView& b) {
     return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.colour == b.colour &&
            a.visible == b.visible;
 }
@@ -29,15 +31,16 @@ BoardView::BoardView(const Twips& twips, QWidget* parent) : QWidget(parent), twi
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardView::SetBoard(const Board& board, bool promptShown) {
-    if (board.BoardWidth != boardWidth_ || board.BoardHeight != boardHeight_) {
-        boardWidth_ = board.BoardWidth;
-        boardHeight_ = board.BoardHeight;
+void BoardView::SetBoard(const Screen& screen) {
+    const bool promptShown = screen.dealPromptShown;
+    if (screen.boardWidth != boardWidth_ || screen.boardHeight != boardHeight_) {
+        boardWidth_ = screen.boardWidth;
+        boardHeight_ = screen.boardHeight;
         update();
     }
     for (int i = 0; i < kSticks; ++i) {
-        const StickLine& now = board.Stick[static_cast<std::size_t>(i)];
-        StickLine& shown = sticks_[static_cast<std::size_t>(i)];
+        const StickView& now = screen.sticks[static_cast<std::size_t>(i)];
+        StickView& shown = sticks_[static_cast<std::size_t>(i)];
         if (SameStick(now, shown)) continue;
         update(StickRect(shown));
         shown = now;
@@ -51,7 +54,7 @@ void BoardView::SetBoard(const Board& board, bool promptShown) {
 
 QPointF BoardView::ToPaint(double x, double y) const { return twips_.ToDevicePixels(x, y, devicePixelRatioF()); }
 
-QRect BoardView::StickRect(const StickLine& stick) const {
+QRect BoardView::StickRect(const StickView& stick) const {
     QRect ends = QRectF(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2)).normalized().toAlignedRect();
     int margin = kStickPixels / 2 + 2;
     return ends.adjusted(-margin, -margin, margin, margin);
@@ -68,7 +71,7 @@ QFont BoardView::PromptFont() const {
 // under the comment line; it is centred in the card row instead, which is empty until the deal.
 QRect BoardView::PromptRect() const {
     QFontMetrics metrics(PromptFont());
-    QString prompt = QString::fromLatin1(kPrompt);
+    QString prompt = ToQString(text::kDealPrompt);
     double scaleWidth = twips_.ToTwips(width());
     double textWidth = twips_.ToTwips(metrics.horizontalAdvance(prompt));
     double textHeight = twips_.ToTwips(metrics.height());
@@ -111,7 +114,7 @@ void BoardView::PaintEdges(QPainter& painter) const {
 
 void BoardView::PaintSticks(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const StickLine& stick : sticks_) {
+    for (const StickView& stick : sticks_) {
         if (!stick.visible) continue;
         painter.setPen(QPen(ToQColor(stick.colour), kStickPixels, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2));
@@ -123,7 +126,7 @@ void BoardView::PaintPrompt(QPainter& painter) const {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(PromptFont());
     painter.setPen(Qt::black);
-    painter.drawText(PromptRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromLatin1(kPrompt));
+    painter.drawText(PromptRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(text::kDealPrompt));
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

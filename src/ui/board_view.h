@@ -18,18 +18,17 @@ class BoardView : public QWidget {
 public:
     BoardView(const Twips& twips, QWidget* parent);
 
-    void SetBoard(const Board& board, bool promptShown);
+    void SetBoard(const Screen& screen);
 
     std::function<void(MouseButton, float x, float y)> onMouseDown;  // twips of the client area
 
-    static constexpr char kPrompt[] = "Click on Game/Deal to start the game";
-
+    
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QRect StickRect(const StickLine& stick) const;
+    QRect StickRect(const StickView& stick) const;
     QRect PromptRect() const;
     QFont PromptFont() const;
     void PaintGrid(QPainter& painter) const;
@@ -39,7 +38,7 @@ private:
     QPointF ToPaint(double x, double y) const;
 
     const Twips& twips_;
-    std::array<StickLine, kSticks> sticks_{};
+    std::array<StickView, kSticks> sticks_{};
     int boardWidth_ = 5000;
     int boardHeight_ = 5000;
     bool promptShown_ = false;

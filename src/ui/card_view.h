@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "game/controls.h"
+#include "game/screen.h"
 #include "ui/twips.h"
 
 namespace zendrix::ui {

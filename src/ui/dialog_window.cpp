@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "core/figure.h"
+#include "game/screen.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 

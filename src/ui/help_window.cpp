@@ -7,13 +7,14 @@
 #include <algorithm>
 
 #include "storage/settings.h"
+#include "game/texts.h"
 #include "ui/qt_text.h"
 
 namespace zendrix::ui {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(ToQString(AppTitle) + QStringLiteral(" Help"));
+    setWindowTitle(ToQString(text::kAppTitle) + QStringLiteral(" Help"));
     browser_->setOpenExternalLinks(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -62,7 +62,7 @@ FormComputer::FormComputer(const Game& game, QWidget* parent, const Twips& twips
     Place(*Heading(QStringLiteral("After..."), "Label3", this), 2355, 225, 540, 255);
 
     for (int i = 0; i < 2; ++i) {
-        auto* picture = new LastMovePicture(PrepareLastMoveFigure(game.LastMoveFigures, game.LastMoveStick, i),
+        auto* picture = new LastMovePicture(PrepareLastMoveFigure(game.lastMove().figures, game.lastMove().stick, i),
                                             twips, this);
         picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         Place(*picture, kPictureLefts[i], kPictureTop, kLastMovePictureSize, kLastMovePictureSize);

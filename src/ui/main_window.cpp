@@ -13,6 +13,7 @@
 #include "ui/qt_text.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
+#include "game/texts.h"
 
 namespace zendrix::ui {
 
@@ -28,15 +29,15 @@ void PaintGrey(QWidget* widget) {
 
 }  // namespace
 
-FormMain::FormMain(Game& game, const Twips& twips) : game_(game), twips_(twips) {
-    setObjectName(QStringLiteral("FormMain"));
+MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twips) {
+    setObjectName(QStringLiteral("MainWindow"));
     setFont(LayoutFont());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     board_ = new BoardView(twips_, this);
     board_->setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
     board_->onMouseDown = [this](MouseButton button, float x, float y) {
-        Run([this, button, x, y] { game_.Form_MouseDown(button, x, y); });
+        Run([this, button, x, y] { game_.ClickBoard(button, x, y); });
     };
     setCentralWidget(board_);
     BuildControls();
@@ -44,23 +45,24 @@ FormMain::FormMain(Game& game, const Twips& twips) : game_(game), twips_(twips) 
     BuildTimers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Draw3DLook(board_, 1, 2);
-    game_.Form_Load();  // returns at once while the splash defers the start-up
+    game_.Open();  // returns at once while the splash defers the start-up
     SyncFromGame();
 }
 
-QPoint FormMain::ToPixels(double x, double y) const { return {twips_.ToPixels(x), twips_.ToPixels(y)}; }
+QPoint MainWindow::ToPixels(double x, double y) const { return {twips_.ToPixels(x), twips_.ToPixels(y)}; }
 
-void FormMain::Run(const std::function<void()>& handler) {
-    handler();
+void MainWindow::Run(const std::function<void()>& command) {
+    command();
     SyncFromGame();
 }
 
-void FormMain::Run(void (Game::*handler)()) {
-    (game_.*handler)();
+void MainWindow::Run(void (Game::*command)()) {
+    (game_.*command)();
     SyncFromGame();
 }
 
-QLabel* FormMain::AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, Label Game::*state) {
+QLabel* MainWindow::AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment,
+                             const Label* state) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(twips_.ToPixels(twipsRect));
@@ -72,7 +74,7 @@ QLabel* FormMain::AddLabel(QWidget* parent, const char* name, QRect twipsRect, Q
     return label;
 }
 
-QWidget* FormMain::AddPanel(const char* name, QRect twipsRect) {
+QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
     auto* panel = new QWidget(board_);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setGeometry(twips_.ToPixels(twipsRect));
@@ -81,163 +83,168 @@ QWidget* FormMain::AddPanel(const char* name, QRect twipsRect) {
     return panel;
 }
 
-void FormMain::AddButton(const char* name, QRect twipsRect, Button Game::*state, void (Game::*click)()) {
+void MainWindow::AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)()) {
     auto* button = new QPushButton(board_);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(twips_.ToPixels(twipsRect));
     button->setAutoDefault(false);
     TagNo3D(button);
     connect(button, &QPushButton::clicked, this, [this, click] { Run(click); });
-    buttons_.push_back({state, button});
+    buttons_.push_back({&state, button});
 }
 
-void FormMain::BuildControls() {
+void MainWindow::BuildControls() {
+    const Screen& screen = game_.screen();
     // Labels print their text from the top of their box.
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
-    AddLabel(board_, "TimeOutLabel", {5355, 120, 2175, 225}, centred, &Game::TimeOutLabel)->setProperty(kTagProperty, QString());
-    QWidget* clock = AddPanel("Picture1", {5355, 540, 2175, 255});
-    AddLabel(clock, "TimeBox", {720, 15, 765, 225}, centred, &Game::TimeBox);
+    AddLabel(board_, "timeLimit", {5355, 120, 2175, 225}, centred, &screen.timeLimit)->setProperty(kTagProperty, QString());
+    QWidget* clock = AddPanel("clockPanel", {5355, 540, 2175, 255});
+    AddLabel(clock, "playClock", {720, 15, 765, 225}, centred, &screen.playClock);
 
-    QWidget* counters = AddPanel("Picture2", {5370, 975, 2175, 1335});
-    AddLabel(counters, "Label2", {30, 15, 630, 180}, left, nullptr)->setText(QStringLiteral("Cards:"));
-    AddLabel(counters, "LabelInDeck", {315, 255, 1350, 300}, left, nullptr)->setText(QStringLiteral("In deck..........."));
-    AddLabel(counters, "CardsRemaining", {1635, 285, 300, 285}, right, &Game::CardsRemaining);
-    AddLabel(counters, "LabelYourHand", {315, 525, 1305, 270}, left, nullptr)->setText(QStringLiteral("Your hand......."));
-    AddLabel(counters, "YourHandRemaining", {1635, 540, 300, 270}, right, &Game::YourHandRemaining);
-    AddLabel(counters, "LabelMyHand", {315, 780, 1305, 315}, left, nullptr)->setText(QStringLiteral("My hand........."));
-    AddLabel(counters, "MyHandRemaining", {1635, 765, 300, 270}, right, &Game::MyHandRemaining);
-    AddLabel(counters, "Label1", {315, 1050, 1305, 240}, left, nullptr)->setText(QStringLiteral("Discards............."));
-    AddLabel(counters, "Discards", {1635, 1050, 300, 270}, right, &Game::Discards);
+    QWidget* counters = AddPanel("countersPanel", {5370, 975, 2175, 1335});
+    AddLabel(counters, "cardsHeading", {30, 15, 630, 180}, left, nullptr)->setText(ToQString(text::kCardsHeading));
+    AddLabel(counters, "deckCaption", {315, 255, 1350, 300}, left, nullptr)->setText(ToQString(text::kInDeck));
+    AddLabel(counters, "deckCount", {1635, 285, 300, 285}, right, &screen.deckCount);
+    AddLabel(counters, "playerHandCaption", {315, 525, 1305, 270}, left, nullptr)->setText(ToQString(text::kYourHand));
+    AddLabel(counters, "playerCardCount", {1635, 540, 300, 270}, right, &screen.playerCardCount);
+    AddLabel(counters, "computerHandCaption", {315, 780, 1305, 315}, left, nullptr)->setText(ToQString(text::kMyHand));
+    AddLabel(counters, "computerCardCount", {1635, 765, 300, 270}, right, &screen.computerCardCount);
+    AddLabel(counters, "discardCaption", {315, 1050, 1305, 240}, left, nullptr)->setText(ToQString(text::kDiscards));
+    AddLabel(counters, "discardCount", {1635, 1050, 300, 270}, right, &screen.discardCount);
 
-    QLabel* comment = AddLabel(board_, "Comment1", {5355, 2580, 2175, 1245}, left, &Game::Comment1);
+    QLabel* comment = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
     comment->setWordWrap(true);
     comment->setProperty(kTagProperty, QString());
 
-    AddButton("Button_Rotate", {5355, 4050, 705, 435}, &Game::Button_Rotate, &Game::Button_Rotate_Click);
-    AddButton("Button_HFlip", {6090, 4050, 705, 435}, &Game::Button_HFlip, &Game::Button_HFlip_Click);
-    AddButton("Button_VFlip", {6825, 4050, 705, 435}, &Game::Button_VFlip, &Game::Button_VFlip_Click);
-    AddButton("Button_Pass", {5355, 4530, 1440, 435}, &Game::Button_Pass, &Game::Button_Pass_Click);
-    AddButton("Button_Undo", {6825, 4530, 705, 435}, &Game::Button_Undo, &Game::Button_Undo_Click);
+    AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate);
+    AddButton("mirrorLeftRight", {6090, 4050, 705, 435}, screen.mirrorLeftRight, &Game::MirrorLeftRight);
+    AddButton("mirrorTopBottom", {6825, 4050, 705, 435}, screen.mirrorTopBottom, &Game::MirrorTopBottom);
+    AddButton("pass", {5355, 4530, 1440, 435}, screen.pass, &Game::Pass);
+    AddButton("undo", {6825, 4530, 705, 435}, screen.undo, &Game::Undo);
 
-    for (int i = 0; i < CardRowSize; ++i) {
+    for (int i = 0; i < kCardRowSize; ++i) {
         auto* card = new CardView(i, twips_, board_);
-        card->onClick = [this](int index) { Run([this, index] { game_.CARD_Click(index); }); };
+        card->onClick = [this](int index) { Run([this, index] { game_.PlayCard(index); }); };
         cards_[static_cast<std::size_t>(i)] = card;
     }
 
-    AddLabel(board_, "Label5", {1500, 165, 465, 240}, left, &Game::Label5);
-    AddLabel(board_, "Label4", {2130, 165, 810, 240}, left, &Game::Label4);
-    AddLabel(board_, "Label3", {3075, 165, 795, 240}, left, &Game::Label3);
-    for (auto [name, x, state] : {std::tuple{"LabelFlips", 1455, &Game::LabelFlips},
-                                  std::tuple{"LabelRots", 2265, &Game::LabelRots},
-                                  std::tuple{"LabelRecording", 3105, &Game::LabelRecording}}) {
+    const WatchLabels& watch = screen.watch;
+    AddLabel(board_, "flipsCaption", {1500, 165, 465, 240}, left, &watch.flipsCaption);
+    AddLabel(board_, "rotationsCaption", {2130, 165, 810, 240}, left, &watch.rotationsCaption);
+    AddLabel(board_, "placementsCaption", {3075, 165, 795, 240}, left, &watch.placementsCaption);
+    for (auto [name, x, state] : {std::tuple{"flipsCounter", 1455, &watch.flips},
+                                  std::tuple{"rotationsCounter", 2265, &watch.rotations},
+                                  std::tuple{"placementsCounter", 3105, &watch.placements}}) {
         QLabel* counter = AddLabel(board_, name, {x, 465, 525, 240}, centred, state);
         counter->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
 }
 
-QMenu* FormMain::AddMenu(const char* name, MenuItem Game::*state, void (Game::*opening)()) {
-    QMenu* menu = menuBar()->addMenu(ToQString((game_.*state).caption));
+QMenu* MainWindow::AddMenu(const char* name, const MenuItem& state, void (Game::*opening)()) {
+    QMenu* menu = menuBar()->addMenu(ToQString(state.caption));
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     if (opening) connect(menu, &QMenu::aboutToShow, this, [this, opening] { Run(opening); });
-    menus_.push_back({state, menu});
+    menuItems_.push_back({&state, menu->menuAction()});
     return menu;
 }
 
-void FormMain::AddMenuItem(QMenu* menu, const char* name, MenuItem Game::*state, void (Game::*click)()) {
-    QAction* action = menu->addAction(ToQString((game_.*state).caption));
+void MainWindow::AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)()) {
+    QAction* action = menu->addAction(ToQString(state.caption));
     action->setObjectName(QString::fromLatin1(name));
     if (click) connect(action, &QAction::triggered, this, [this, click] { Run(click); });
-    menuItems_.push_back({state, action});
+    menuItems_.push_back({&state, action});
 }
 
-void FormMain::BuildMenus() {
-    QMenu* gameMenu = AddMenu("Menu_Game", &Game::Menu_Game, &Game::Menu_Game_Click);
-    AddMenuItem(gameMenu, "Menu_Deal", &Game::Menu_Deal, &Game::Menu_Deal_Click);
-    AddMenuItem(gameMenu, "Menu_Pause", &Game::Menu_Pause, &Game::Menu_Pause_Click);
-    AddMenuItem(gameMenu, "Menu_Load", &Game::Menu_Load, &Game::Menu_Load_Click);
-    AddMenuItem(gameMenu, "Menu_Save", &Game::Menu_Save, &Game::Menu_Save_Click);
-    AddMenuItem(gameMenu, "Menu_Exit", &Game::Menu_Exit, &Game::Menu_Exit_Click);
+void MainWindow::BuildMenus() {
+    const Screen& screen = game_.screen();
+    QMenu* gameMenu = AddMenu("gameMenu", screen.gameMenu, &Game::GameMenuOpening);
+    AddMenuItem(gameMenu, "deal", screen.deal, &Game::Deal);
+    AddMenuItem(gameMenu, "pause", screen.pause, &Game::TogglePause);
+    AddMenuItem(gameMenu, "loadGame", screen.loadGame, &Game::LoadSavedGame);
+    AddMenuItem(gameMenu, "saveGame", screen.saveGame, &Game::SaveGame);
+    AddMenuItem(gameMenu, "exit", screen.exit, &Game::Exit);
 
-    QMenu* options = AddMenu("Menu_Options", &Game::Menu_Options, &Game::Menu_Options_Click);
-    AddMenuItem(options, "Menu_Confirm", &Game::Menu_Confirm, &Game::Menu_Confirm_Click);
-    AddMenuItem(options, "Menu_SetTimer", &Game::Menu_SetTimer, &Game::Menu_SetTimer_Click);
-    AddMenuItem(options, "Menu_SeeCards", &Game::Menu_SeeCards, &Game::Menu_SeeCards_Click);
-    AddMenuItem(options, "Menu_SeeLastPlay", &Game::Menu_SeeLastPlay, &Game::Menu_SeeLastPlay_Click);
-    AddMenuItem(options, "Menu_Watch", &Game::Menu_Watch, &Game::Menu_Watch_Click);
-    AddMenuItem(options, "Menu_SeeScores", &Game::Menu_SeeScores, &Game::Menu_SeeScores_Click);
+    QMenu* options = AddMenu("optionsMenu", screen.optionsMenu, &Game::OptionsMenuOpening);
+    AddMenuItem(options, "confirmEnd", screen.confirmEnd, &Game::ToggleConfirmEnd);
+    AddMenuItem(options, "setTimer", screen.setTimer, &Game::OpenTimerDialog);
+    AddMenuItem(options, "otherHand", screen.otherHand, &Game::ShowOtherHand);
+    AddMenuItem(options, "lastMove", screen.lastMove, &Game::OpenLastMove);
+    AddMenuItem(options, "watchComputer", screen.watchComputer, &Game::ToggleWatch);
+    AddMenuItem(options, "topTen", screen.topTen, &Game::OpenTopTen);
 
-    QMenu* help = AddMenu("Menu_Help", &Game::Menu_Help, &Game::Menu_Help_Click);
-    AddMenuItem(help, "Menu_Rules", &Game::Menu_Rules, &Game::Menu_Rules_Click);
-    AddMenuItem(help, "Menu_About", &Game::Menu_About, &Game::Menu_About_Click);
+    QMenu* help = AddMenu("helpMenu", screen.helpMenu, &Game::HelpMenuOpening);
+    AddMenuItem(help, "rules", screen.rules, &Game::ShowRules);
+    AddMenuItem(help, "about", screen.about, &Game::OpenAbout);
 
     // The Debug menu's items do nothing.
-    QMenu* debug = AddMenu("Menu_Debug", &Game::Menu_Debug, nullptr);
-    AddMenuItem(debug, "Menu_Analyze", &Game::Menu_Analyze, nullptr);
-    AddMenuItem(debug, "Menu_Record", &Game::Menu_Record, nullptr);
-    AddMenuItem(debug, "Menu_Restart", &Game::Menu_Restart, nullptr);
+    QMenu* debug = AddMenu("debugMenu", screen.debugMenu, nullptr);
+    AddMenuItem(debug, "analyze", screen.analyze, nullptr);
+    AddMenuItem(debug, "record", screen.record, nullptr);
+    AddMenuItem(debug, "restart", screen.restart, nullptr);
 }
 
-void FormMain::BuildTimers() {
-    const std::array<Timer Game::*, 4> states{&Game::Timer1, &Game::Timer2, &Game::Timer3, &Game::Timer4};
-    const std::array<void (Game::*)(), 4> ticks{&Game::Timer1_Timer, &Game::Timer2_Timer, &Game::Timer3_Timer,
-                                                &Game::Timer4_Timer};
+void MainWindow::BuildTimers() {
+    const Screen& screen = game_.screen();
+    const std::array<const Ticker*, 4> states{&screen.playClockTicks, &screen.paradeTicks, &screen.startupTick,
+                                              &screen.bannerTicks};
+    const std::array<void (Game::*)(), 4> ticks{&Game::PlayClockTick, &Game::ParadeStep, &Game::FinishStartup,
+                                                &Game::BannerStep};
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         connect(&timers_[i], &QTimer::timeout, this, [this, state = states[i], tick = ticks[i]] {
-            // A tick that Qt delivers after the game disabled the timer is not the game's tick.
-            const Timer& timer = game_.*state;
-            if (!timer.enabled || timer.interval <= 0) return SyncFromGame();
+            // A tick that Qt delivers after the game stopped its ticker is not the game's tick.
+            if (!state->running || state->interval <= 0) return SyncFromGame();
             Run(tick);
         });
     }
 }
 
-void FormMain::SyncFromGame() {
-    setWindowTitle(ToQString(game_.Caption));
+void MainWindow::SyncFromGame() {
+    const Screen& screen = game_.screen();
+    setWindowTitle(ToQString(screen.caption));
     SyncPointer();
-    board_->SetBoard(game_.board, game_.PromptShown);
+    board_->SetBoard(screen);
     for (const LabelBinding& binding : labels_) {
-        const Label& label = game_.*binding.state;
-        binding.widget->setText(ToQString(label.text));
-        binding.widget->setVisible(label.visible);
+        binding.widget->setText(ToQString(binding.state->text));
+        binding.widget->setVisible(binding.state->visible);
     }
     for (const ButtonBinding& binding : buttons_) {
-        const Button& button = game_.*binding.state;
-        binding.widget->setText(ToQString(button.caption));
-        binding.widget->setEnabled(button.enabled);
+        binding.widget->setText(ToQString(binding.state->caption));
+        binding.widget->setEnabled(binding.state->enabled);
     }
-    for (std::size_t i = 0; i < cards_.size(); ++i) cards_[i]->SetPicture(game_.CARD[i]);
+    for (std::size_t i = 0; i < cards_.size(); ++i) cards_[i]->SetPicture(screen.cardRow[i]);
     SyncMenus();
     SyncTimers();
-    if (game_.WindowShown && !shown_) {
+    if (screen.windowShown && !shown_) {
         shown_ = true;
         CentreOnScreen();
         show();
     }
 }
 
-void FormMain::SyncMenus() {
-    auto apply = [](QAction* action, const MenuItem& item) {
+void MainWindow::SyncMenus() {
+    for (const MenuBinding& binding : menuItems_) {
+        const MenuItem& item = *binding.state;
+        QAction* action = binding.action;
         action->setText(ToQString(item.caption));
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
-    };
-    for (const TopMenuBinding& binding : menus_) apply(binding.menu->menuAction(), game_.*binding.state);
-    for (const MenuBinding& binding : menuItems_) apply(binding.action, game_.*binding.state);
+    }
 }
 
-void FormMain::SyncTimers() {
-    const std::array<const Timer*, 4> states{&game_.Timer1, &game_.Timer2, &game_.Timer3, &game_.Timer4};
+void MainWindow::SyncTimers() {
+    const Screen& screen = game_.screen();
+    const std::array<const Ticker*, 4> states{&screen.playClockTicks, &screen.paradeTicks, &screen.startupTick,
+                                              &screen.bannerTicks};
     for (std::size_t i = 0; i < timers_.size(); ++i) {
-        const Timer& state = *states[i];
+        const Ticker& state = *states[i];
         QTimer& timer = timers_[i];
-        if (!state.enabled || state.interval <= 0) {
+        if (!state.running || state.interval <= 0) {
             timer.stop();
             continue;
         }
@@ -246,21 +253,21 @@ void FormMain::SyncTimers() {
     }
 }
 
-void FormMain::SyncPointer() {
-    if (game_.MousePointer == shownPointer_) return;
-    if (game_.MousePointer == Pointer::Hourglass)
+void MainWindow::SyncPointer() {
+    if (game_.screen().pointer == shownPointer_) return;
+    if (game_.screen().pointer == Pointer::Hourglass)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
-    shownPointer_ = game_.MousePointer;
+    shownPointer_ = game_.screen().pointer;
 }
 
-void FormMain::RepaintNow() {
+void MainWindow::RepaintNow() {
     SyncFromGame();
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
-void FormMain::CentreOnScreen() {
+void MainWindow::CentreOnScreen() {
     const QScreen* screen = this->screen();
     if (!screen) return;
     QRect area = screen->geometry();
@@ -270,18 +277,18 @@ void FormMain::CentreOnScreen() {
     move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 
-void FormMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The window closes only through Exit, which ends the program.
     event->ignore();
-    Run(&Game::Form_QueryUnload);
+    Run(&Game::CloseRequested);
 }
 
-void FormMain::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     bool minimized = isMinimized();
     bool normal = (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
-    Run([this, minimized, normal] { game_.Form_Resize(minimized, normal); });
+    Run([this, minimized, normal] { game_.WindowStateChanged(minimized, normal); });
     if (normal) CentreOnScreen();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// FormMain: shows the game's state and passes the player's events in. Every handler runs on the
-// Game; afterwards (and whenever the game lets events run) SyncFromGame brings the widgets in
-// line with the state. The four QTimers mirror Timer1 to Timer4.
+// The main window: shows the game's screen and passes the player's events in. Every command runs
+// on the Game; afterwards (and after every reply of the host) SyncFromGame brings the widgets in
+// line with the screen. Four QTimers deliver the game's ticks while its tickers run.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -25,16 +25,17 @@ class CardView;
 constexpr int kClientWidth = 7752;
 constexpr int kClientHeight = 5940;
 
-class FormMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    FormMain(Game& game, const Twips& twips = Twips::Screen());
+    MainWindow(Game& game, const Twips& twips = Twips::Screen());
 
     void SyncFromGame();
     void RepaintNow();  // sync, then paint what changed at once without running other events
 
     BoardView* board() const { return board_; }
-    QTimer& timer(int number) { return timers_[static_cast<std::size_t>(number - 1)]; }
+    enum class Tick { PlayClock, Parade, Startup, Banner };
+    QTimer& timer(Tick tick) { return timers_[static_cast<std::size_t>(tick)]; }
     QPoint ToPixels(double x, double y) const;  // a point of the client area in twips, in board pixels
 
 protected:
@@ -43,31 +44,27 @@ protected:
 
 private:
     struct LabelBinding {
-        Label Game::*state;
+        const Label* state;
         QLabel* widget;
     };
     struct ButtonBinding {
-        Button Game::*state;
+        const Button* state;
         QPushButton* widget;
     };
     struct MenuBinding {
-        MenuItem Game::*state;
+        const MenuItem* state;
         QAction* action;
     };
-    struct TopMenuBinding {
-        MenuItem Game::*state;
-        QMenu* menu;
-    };
 
-    void Run(const std::function<void()>& handler);
-    void Run(void (Game::*handler)());
-    QLabel* AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, Label Game::*state);
+    void Run(const std::function<void()>& command);
+    void Run(void (Game::*command)());
+    QLabel* AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, const Label* state);
     QWidget* AddPanel(const char* name, QRect twipsRect);
-    void AddButton(const char* name, QRect twipsRect, Button Game::*state, void (Game::*click)());
+    void AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)());
     void BuildControls();
     void BuildMenus();
-    QMenu* AddMenu(const char* name, MenuItem Game::*state, void (Game::*opening)());
-    void AddMenuItem(QMenu* menu, const char* name, MenuItem Game::*state, void (Game::*click)());
+    QMenu* AddMenu(const char* name, const MenuItem& state, void (Game::*opening)());
+    void AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)());
     void BuildTimers();
     void SyncMenus();
     void SyncTimers();
@@ -77,11 +74,10 @@ private:
     Game& game_;
     const Twips& twips_;
     BoardView* board_ = nullptr;
-    std::array<CardView*, CardRowSize> cards_{};
+    std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
     std::vector<ButtonBinding> buttons_;
     std::vector<MenuBinding> menuItems_;
-    std::vector<TopMenuBinding> menus_;
     std::array<QTimer, 4> timers_;
     Pointer shownPointer_ = Pointer::Normal;
     bool shown_ = false;

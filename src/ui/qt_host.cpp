@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
@@ -27,14 +26,6 @@ QMessageBox::Icon ToMessageBoxIcon(Icon icon) {
     case Icon::Stop: return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
-}
-
-Answer ShowMessageBox(QWidget* parent, std::string_view text, Icon icon, Buttons buttons, std::string_view title) {
-    QMessageBox box(ToMessageBoxIcon(icon), ToQString(title), ToQString(text),
-                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    int result = box.exec();
-    if (buttons == Buttons::Ok) return Answer::Ok;
-    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 }  // namespace
@@ -64,61 +55,70 @@ LocalTime QtHost::Today() {
 
 void QtHost::Beep() { QApplication::beep(); }
 
-Answer QtHost::Message(std::string_view text, Icon icon, Buttons buttons, std::string_view title) {
-    if (ended_) return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
-    Sync();
-    Answer answer = messageHandler_ ? messageHandler_(text, icon, buttons, title)
-                                    : ShowMessageBox(window_ && window_->isVisible() ? window_ : nullptr, text,
-                                                     icon, buttons, title);
-    Sync();
-    return answer;
-}
-
 void QtHost::Sync() {
     if (window_ && !ended_) window_->SyncFromGame();
+}
+
+void QtHost::ReplyThenSync(const Reply& reply, Answer answer) {
+    if (ended_) return;
+    reply(answer);
+    Sync();
 }
 
 void QtHost::Repaint() {
     if (window_ && !ended_) window_->RepaintNow();
 }
 
-void QtHost::LetEventsRun() {
+void QtHost::Wait(double until, Reply reply) {
     if (ended_) return;
     Sync();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // A minute at most per round, so that no wait overflows the timer's milliseconds.
+    const double left = std::clamp(std::ceil((until - Now()) * 1000.0), 0.0, 60000.0);
+    QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, qApp, [this, until, reply = std::move(reply)] {
+        if (Now() < until) return Wait(until, reply);
+        ReplyThenSync(reply, Answer::Ok);
+    });
 }
 
-void QtHost::WaitUntil(double when) {
-    Sync();
-    while (!ended_ && Now() < when) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        // A minute at most per round, so that no wait overflows the timer's milliseconds.
-        timer.start(static_cast<int>(std::min(std::ceil((when - Now()) * 1000.0), 60000.0)));
-        loop.exec();
-        if (timer.isActive()) break;  // the application is ending: stop waiting
-    }
-    Sync();
+// Over the window the player is looking at: a dialog's own refusal goes over the dialog.
+QWidget* QtHost::ActiveWindow() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return window_ && window_->isVisible() ? window_ : nullptr;
 }
 
-void QtHost::ShowDialog(Dialog dialog) {
+void QtHost::Ask(const MessageBox& request, Reply reply) {
+    if (ended_) return;
+    Sync();
+    if (messageHandler_) return ReplyThenSync(reply, messageHandler_(request));
+    const bool yesNo = request.buttons == Buttons::YesNo;
+    auto* box = new QMessageBox(ToMessageBoxIcon(request.icon), ToQString(request.title), ToQString(request.text),
+                                yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, ActiveWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [this, yesNo, reply = std::move(reply)](int result) {
+        const Answer answer = !yesNo ? Answer::Ok : result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+        ReplyThenSync(reply, answer);
+    });
+    box->open();
+}
+
+void QtHost::Open(Dialog dialog, Reply reply) {
     auto factory = dialogs_.find(dialog);
-    if (ended_ || factory == dialogs_.end()) return;
+    if (ended_) return;
     Sync();
-    std::unique_ptr<QDialog> window = factory->second(window_);
-    if (window) window->exec();
-    Sync();
+    QDialog* window = factory == dialogs_.end() ? nullptr : factory->second(window_).release();
+    if (!window) return ReplyThenSync(reply, Answer::Ok);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QDialog::finished, window,
+                     [this, reply = std::move(reply)] { ReplyThenSync(reply, Answer::Ok); });
+    window->open();
 }
 
-bool QtHost::ShowHelp(int command, long /*data*/) {
+bool QtHost::ShowHelp(HelpCommand command) {
     switch (command) {
-    case HELP_CONTENTS: return OpenHelp();
-    case HELP_QUIT: CloseHelp(); return true;
-    default: return true;
+    case HelpCommand::Contents: return OpenHelp();
+    case HelpCommand::Quit: CloseHelp(); return true;
     }
+    return true;
 }
 
 bool QtHost::OpenHelp() {

@@ -1,6 +1,7 @@
 #pragma once
-// The game's outside world on Qt: a monotonic clock, a seeded generator, message boxes, the
-// beep, waits on a nested event loop, the modal dialogs, the help window and the program's end.
+// The game's outside world on Qt: a monotonic clock, a seeded generator, the beep, and the
+// requests that do not block: a wait is a single-shot timer, a message box and a dialog are opened
+// with open() and reply when they finish. Every reply brings the main window in line afterwards.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -18,17 +19,18 @@ class QWidget;
 
 namespace zendrix::ui {
 
-class FormMain;
+class MainWindow;
 
 class QtHost : public Host {
 public:
-    using MessageHandler = std::function<Answer(std::string_view text, Icon icon, Buttons buttons, std::string_view title)>;
+    // Answers a message instead of a box: tests, and a start-up that only prints.
+    using MessageHandler = std::function<Answer(const MessageBox& box)>;
     using DialogFactory = std::function<std::unique_ptr<QDialog>(QWidget* parent)>;
 
     QtHost();
     ~QtHost() override;
 
-    void SetWindow(FormMain* window) { window_ = window; }
+    void SetWindow(MainWindow* window) { window_ = window; }
     void SetHelpFile(std::filesystem::path file) { helpFile_ = std::move(file); }
     // Dialogs of kinds without a factory show nothing.
     void RegisterDialog(Dialog dialog, DialogFactory factory) { dialogs_[dialog] = std::move(factory); }
@@ -43,20 +45,21 @@ public:
     double Random() override;
     LocalTime Today() override;
     void Beep() override;
-    Answer Message(std::string_view text, Icon icon, Buttons buttons, std::string_view title) override;
     void Repaint() override;
-    void LetEventsRun() override;
-    void WaitUntil(double when) override;
-    void ShowDialog(Dialog dialog) override;
-    bool ShowHelp(int command, long data) override;
+    void Wait(double until, Reply reply) override;
+    void Ask(const MessageBox& box, Reply reply) override;
+    void Open(Dialog dialog, Reply reply) override;
+    bool ShowHelp(HelpCommand command) override;
     void EndProgram() override;
 
 private:
     void Sync();
+    void ReplyThenSync(const Reply& reply, Answer answer);
+    QWidget* ActiveWindow() const;
     bool OpenHelp();
     void CloseHelp();
 
-    FormMain* window_ = nullptr;
+    MainWindow* window_ = nullptr;
     std::filesystem::path helpFile_;
     QPointer<HelpWindow> help_;
     std::map<Dialog, DialogFactory> dialogs_;

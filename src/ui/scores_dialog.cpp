@@ -46,7 +46,7 @@ FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
     sorryBox_->setAutoFillBackground(true);
     Place(*sorryBox_, 60, 2820, 3885, 900);
 
-    label1_ = new QLabel(ToQString(model_.Label1.text), this);
+    label1_ = new QLabel(ToQString(model_.Prompt.text), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setFont(SansSerifFont(9.6));
     Place(*label1_, 105, 3990, 1890, 345);
@@ -55,17 +55,17 @@ FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
     nameText_->setObjectName(QStringLiteral("NameText"));
     nameText_->setFont(SansSerifFont(9.6));
     nameText_->setMaxLength(kInitialsLength);
-    Place(*nameText_, ScoresDialog::kNameTextLeft, 3945, ScoresDialog::kNameTextWidth, 375);
+    Place(*nameText_, ScoresDialog::kInitialsLeft, 3945, ScoresDialog::kInitialsWidth, 375);
 
     // OK is the default and the cancel button: Enter and Esc both click it.
     buttonOK_ = new QPushButton(QStringLiteral("OK"), this);
     buttonOK_->setObjectName(QStringLiteral("ButtonOK"));
     buttonOK_->setDefault(true);
-    connect(buttonOK_, &QPushButton::clicked, this, &FormScores::ButtonOK_Click);
+    connect(buttonOK_, &QPushButton::clicked, this, &FormScores::Confirm);
     setTabOrder(nameText_, buttonOK_);
 
     ShowModel();
-    if (model_.NameText.visible) {
+    if (model_.Initials.visible) {
         nameText_->setFocus();
     } else {
         buttonOK_->setFocus();
@@ -73,19 +73,19 @@ FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
 }
 
 void FormScores::ShowModel() {
-    sorryBox_->setText(ToQString(model_.SorryBox.text));
-    sorryBox_->setVisible(model_.SorryBox.visible);
+    sorryBox_->setText(ToQString(model_.Sorry.text));
+    sorryBox_->setVisible(model_.Sorry.visible);
     sorryBox_->raise();
-    label1_->setVisible(model_.Label1.visible);
-    nameText_->setText(ToQString(model_.NameText.text));
-    nameText_->setVisible(model_.NameText.visible);
-    Place(*buttonOK_, model_.ButtonOKLeft, kButtonTop, ScoresDialog::kButtonOKWidth, kButtonHeight);
+    label1_->setVisible(model_.Prompt.visible);
+    nameText_->setText(ToQString(model_.Initials.text));
+    nameText_->setVisible(model_.Initials.visible);
+    Place(*buttonOK_, model_.OkButtonLeft, kButtonTop, ScoresDialog::kOkButtonWidth, kButtonHeight);
     update();
 }
 
-void FormScores::ButtonOK_Click() {
-    model_.NameText.text = nameText_->text().toStdString();
-    if (model_.ButtonOK_Click()) {
+void FormScores::Confirm() {
+    model_.Initials.text = nameText_->text().toStdString();
+    if (model_.Confirm()) {
         accept();
         return;
     }

@@ -27,7 +27,7 @@ protected:
 
 private:
     void ShowModel();
-    void ButtonOK_Click();
+    void Confirm();
     void PaintTable(QPainter& painter);
 
     ScoresDialog model_;

@@ -1,6 +1,5 @@
 #include "ui/splash.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -8,6 +7,7 @@
 #include <QSvgWidget>
 
 #include "storage/settings.h"
+#include "game/texts.h"
 #include "ui/qt_text.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
@@ -46,7 +46,7 @@ FormLogo::FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips
       labVersion_(nullptr) {
     setObjectName(QStringLiteral("FormLogo"));
     setFont(LayoutFont());
-    setWindowTitle(ToQString(AppTitle));
+    setWindowTitle(ToQString(text::kAppTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(twips_.ToPixels(kWidth), twips_.ToPixels(kHeight));
     QPalette palette = this->palette();
@@ -64,16 +64,15 @@ FormLogo::FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips
     labVersion_ = VersionLabel(frame1_, "labVersion", {792, 180, 420, 228}, twips_);
     timer1_.setSingleShot(true);
     timer1_.setInterval(kSplashMilliseconds);
-    connect(&timer1_, &QTimer::timeout, this, &FormLogo::Timer1_Timer);
+    connect(&timer1_, &QTimer::timeout, this, &FormLogo::SplashDone);
 }
 
 void FormLogo::Load() {
-    game_.StartupDeferred = true;
+    game_.DeferStartup();
     mainWindow_ = &loadMainWindow_();
     Ctl3D_Start();
     labVersion_->setText(ToQString(ProgramVersion));
     show();
-    QCoreApplication::processEvents();
     timer1_.start();
 }
 
@@ -102,15 +101,10 @@ void FormLogo::paintEvent(QPaintEvent*) {
     Paint3DLook(painter, this);
 }
 
-void FormLogo::Timer1_Timer() {
-    timer1_.stop();
-    QCoreApplication::processEvents();
-    SplashDone();
-}
-
+// The splash has been on screen for its time: the main window's start-up tick comes next.
 void FormLogo::SplashDone() {
-    QCoreApplication::processEvents();
-    game_.Timer3 = {kStartupMilliseconds, true};
+    timer1_.stop();
+    game_.ArmStartup(kStartupMilliseconds);
     mainWindow_->SyncFromGame();
     close();
 }

@@ -15,12 +15,12 @@ class QSvgWidget;
 
 namespace zendrix::ui {
 
-class FormMain;
+class MainWindow;
 
 class FormLogo : public QWidget {
     Q_OBJECT
 public:
-    using LoadMainWindow = std::function<FormMain&()>;  // creates the main window, hidden
+    using LoadMainWindow = std::function<MainWindow&()>;  // creates the main window, hidden
 
     FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips = Twips::Screen());
 
@@ -32,13 +32,12 @@ protected:
 
 private:
     void ResizeLogo();
-    void Timer1_Timer();
     void SplashDone();
 
     Game& game_;
     LoadMainWindow loadMainWindow_;
     const Twips& twips_;
-    FormMain* mainWindow_ = nullptr;
+    MainWindow* mainWindow_ = nullptr;
     QSvgWidget* imgLogo_;
     QFrame* frame1_;
     QLabel* labVersion_;

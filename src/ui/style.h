@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "core/figure.h"
+#include "game/screen.h"
 
 namespace zendrix::ui {
 

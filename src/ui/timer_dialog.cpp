@@ -67,11 +67,11 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
     up->setGeometry(0, 0, spin->width(), half);
     down->setGeometry(0, half, spin->width(), spin->height() - half);
     connect(up, &QToolButton::clicked, this, [this] {
-        model_.Spin1_SpinUp();
+        model_.StepUp();
         ShowValue();
     });
     connect(down, &QToolButton::clicked, this, [this] {
-        model_.Spin1_SpinDown();
+        model_.StepDown();
         ShowValue();
     });
 
@@ -81,7 +81,7 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
     ok->setAutoDefault(true);
     TagNo3D(ok);
     Place(*ok, 1215, 1860, 990, 375);
-    connect(ok, &QPushButton::clicked, this, &FormTimer::ButtonOK_Click);
+    connect(ok, &QPushButton::clicked, this, &FormTimer::Confirm);
 
     // Esc rejects the dialog, as the Cancel button does.
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -100,8 +100,8 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
 
 void FormTimer::ShowValue() { timerText_->setText(QString::fromStdString(model_.TimerText)); }
 
-void FormTimer::ButtonOK_Click() {
-    if (model_.ButtonOK_Click()) accept();
+void FormTimer::Confirm() {
+    if (model_.Confirm()) accept();
 }
 
 }  // namespace zendrix::ui

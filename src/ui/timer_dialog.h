@@ -22,7 +22,7 @@ public:
 
 private:
     void ShowValue();
-    void ButtonOK_Click();
+    void Confirm();
 
     TimerDialog model_;
     QLabel* timerText_;
