@@ -77,7 +77,7 @@ Figure AsFigure(const Sticks& sticks) {
 // The shape's one representative: of its eight orientations lying at least as wide as high,
 // the smallest in row order. Turns and mirrors are the game's own.
 Sticks Representative(const Sticks& sticks) {
-    const int boardWidth = Board{}.BoardWidth;
+    const int boardWidth = kBoardWidth;
     std::vector<Sticks> lying;
     Figure figure = AsFigure(sticks);
     for (int side = 0; side < 2; ++side) {
@@ -122,9 +122,9 @@ int main(int argc, char** argv) {
     file << "[Zendrix]\nTimer=0\nDebug=No\nWatch=No\nConfirm=YES\n\n[" << kShapesSection << "]\n";
     Board board;
     for (std::size_t k = 0; k < shapes.size(); ++k) {
-        board.PlaceShape(AsFigure(shapes[k]));
-        board.CenterFigure();
-        file << ShapeKey(static_cast<int>(k) + 1) << '=' << WriteFigureRecord(board.ToFigure()) << '\n';
+        board.SetFigure(AsFigure(shapes[k]));
+        board.Centre();
+        file << ShapeKey(static_cast<int>(k) + 1) << '=' << WriteFigureRecord(board.Sticks()) << '\n';
     }
     file.close();
     if (!file) {

@@ -1,6 +1,8 @@
 // zendrix-analyze: the computer's decision for positions read from standard input, found by the
 // game's own search (no deck, no draw, no waits).
 //
+//   zendrix-analyze [--trace] < positions.txt
+//
 // Input, one position after another:
 //   BOARD <record>
 //   CARD <record>      one line per card of the computer's hand, in hand order (none to 56)
@@ -9,16 +11,31 @@
 // Output, one line per position:
 //   MATCH card=K stick=S figure=<record>    the card played, the stick moved (-1 for none)
 //   NOMATCH stick=S figure=<record>         the stick moved anyway (-1 for none)
-// The figure is the board after the computer's move, centred. A malformed line ends the run
-// with a message naming the line and exit status 1.
+// The figure is the board after the computer's move, centred. With --trace, each answer is
+// followed by
+//   TRACE placements=P fallback=S rotations=R flips=F
+// P the places tried by the one-stick scan (0 when the figure matched as it stood), S the
+// first stick that found a new place (-1 for none), R and F the quarter turns and mirror images
+// tried, counted as a watched computer turn shows them. A malformed line ends the run with a
+// message naming the line and exit status 1.
 
 #include <iostream>
+#include <string_view>
 
 #include "analyze_input.h"
 
-int main() {
+int main(int argc, char** argv) {
+    bool trace = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--trace") {
+            trace = true;
+        } else {
+            std::cerr << "usage: zendrix-analyze [--trace] < positions.txt\n";
+            return 2;
+        }
+    }
     try {
-        zendrix::analyze::Analyze(std::cin, std::cout);
+        zendrix::analyze::Analyze(std::cin, std::cout, trace);
     } catch (const zendrix::analyze::InputError& error) {
         std::cout.flush();
         std::cerr << error.Message() << '\n';

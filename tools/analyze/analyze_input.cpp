@@ -8,9 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game.h"
-#include "headless/scripted_host.h"
-#include "game/shapes.h"
+#include "core/figure_record.h"
+#include "game/computer_player.h"
 
 namespace zendrix::analyze {
 
@@ -52,23 +51,26 @@ Figure ParseRecord(std::string_view record, int line) {
     return ReadFigureRecord(record);
 }
 
-std::string Decide(const Position& position) {
-    ScriptedHost host;
-    Profile profile("");  // never read: the search needs no settings
-    Game game(host, profile);
-    game.board.SetFigure(position.board);
-    std::copy(position.hand.begin(), position.hand.end(), game.ComputerHand.begin());
-    game.ComputerCardCount = static_cast<int16_t>(position.hand.size());
-    game.FindComputerMove();
-    const std::string move = "stick=" + std::to_string(game.LastMoveStick) +
-                             " figure=" + WriteFigureRecord(game.board.ToFigure());
-    if (!game.search.ShapeMatched) return "NOMATCH " + move;
-    return "MATCH card=" + std::to_string(game.search.MatchedCard) + " " + move;
+// The answer line, and with a trace the counters of the same search watched: a watched search
+// decides as an unwatched one, and only it counts the orientations tried.
+std::string Decide(const Position& position, bool trace) {
+    Hand hand{};
+    std::copy(position.hand.begin(), position.hand.end(), hand.begin());
+    const int count = static_cast<int>(position.hand.size());
+    const ComputerMove move = ComputerPlayer().Decide(position.board, hand, count, trace);
+    const std::string answer = "stick=" + std::to_string(move.stick) + " figure=" + WriteFigureRecord(move.after);
+    std::string lines = move.matched ? "MATCH card=" + std::to_string(move.card) + " " + answer : "NOMATCH " + answer;
+    if (trace) {
+        lines += "\nTRACE placements=" + std::to_string(move.placements) +
+                 " fallback=" + std::to_string(move.fallbackStick) + " rotations=" + std::to_string(move.rotations) +
+                 " flips=" + std::to_string(move.flips);
+    }
+    return lines;
 }
 
 }  // namespace
 
-void Analyze(std::istream& in, std::ostream& out) {
+void Analyze(std::istream& in, std::ostream& out, bool trace) {
     std::optional<Position> position;
     std::string text;
     int line = 0;
@@ -90,7 +92,7 @@ void Analyze(std::istream& in, std::ostream& out) {
             position->hand.push_back(ParseRecord(entry.substr(5), line));
         } else if (entry == "END") {
             if (!position) throw InputError(line, "END outside a position (a position begins with BOARD)");
-            out << Decide(*position) << '\n';
+            out << Decide(*position, trace) << '\n';
             position.reset();
         } else {
             throw InputError(line, "expected BOARD <record>, CARD <record> or END, found " + Quoted(entry));

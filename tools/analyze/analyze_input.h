@@ -19,7 +19,8 @@ private:
 };
 
 // Reads the input position by position, answering each as soon as its END is read. A malformed
-// line throws InputError; what was answered before it is already written.
-void Analyze(std::istream& in, std::ostream& out);
+// line throws InputError; what was answered before it is already written. With trace, each
+// answer is followed by the search's counters.
+void Analyze(std::istream& in, std::ostream& out, bool trace = false);
 
 }  // namespace zendrix::analyze

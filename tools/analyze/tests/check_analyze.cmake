@@ -1,6 +1,8 @@
-# Runs TOOL with INPUT on standard input; checks the exit status, standard output against
-# EXPECTED_OUTPUT (when that file exists) and standard error against EXPECTED_STDERR.
-execute_process(COMMAND ${TOOL} INPUT_FILE ${INPUT}
+# Runs TOOL with ARGS ("|" between arguments) and INPUT on standard input; checks the exit
+# status, standard output against EXPECTED_OUTPUT (when that file exists) and standard error
+# against EXPECTED_STDERR.
+string(REPLACE "|" ";" arguments "${ARGS}")
+execute_process(COMMAND ${TOOL} ${arguments} INPUT_FILE ${INPUT}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status STREQUAL EXPECTED_STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECTED_STATUS}; standard error: ${errors}")
