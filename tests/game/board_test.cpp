@@ -30,47 +30,45 @@ struct HitCase {
     int hitStick;
 };
 
-class FindStickAtTest : public ::testing::TestWithParam<HitCase> {};
+class StickAtTest : public ::testing::TestWithParam<HitCase> {};
 
-// Stick 1 lies from (1000, 2000) to (1500, 2000), stick 2 from (3000, 3000) to (3000, 3500).
-TEST_P(FindStickAtTest, HitsOnlyStrictlyInsideTheBox) {
-    Board board = BoardWith(MakeFigure({{2, 4, 'h'}, {6, 6, 'v'}, {9, 0, 'h'}, {0, 9, 'v'}, {9, 9, 'v'}}));
+// Stick 0 lies from (1000, 2000) to (1500, 2000), stick 1 from (3000, 3000) to (3000, 3500).
+TEST_P(StickAtTest, HitsOnlyStrictlyInsideTheBox) {
+    const Board board = BoardWith(MakeFigure({{2, 4, 'h'}, {6, 6, 'v'}, {9, 0, 'h'}, {0, 9, 'v'}, {9, 9, 'v'}}));
     const HitCase& hit = GetParam();
-    board.FindStickAt(hit.x, hit.y);
-    EXPECT_EQ(board.HitStick, hit.hitStick);
+    EXPECT_EQ(board.StickAt(hit.x, hit.y), hit.hitStick);
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, FindStickAtTest,
-                         ::testing::Values(HitCase{1200, 2044, 1}, HitCase{1200, 2045, 0}, HitCase{1200, 1956, 1},
-                                           HitCase{1200, 1955, 0}, HitCase{956, 2000, 1}, HitCase{955, 2000, 0},
-                                           HitCase{1544, 2000, 1}, HitCase{1545, 2000, 0}, HitCase{1200, 2044.9f, 1},
-                                           HitCase{3044, 3200, 2}, HitCase{3045, 3200, 0}, HitCase{2956, 3200, 2},
-                                           HitCase{2955, 3200, 0}, HitCase{3000, 3544, 2}, HitCase{3000, 3545, 0}),
-                         [](const auto& test) { return CaseName(test.index, "x", test.param.x, "y", test.param.y); });
+INSTANTIATE_TEST_SUITE_P(
+    Distances, StickAtTest,
+    ::testing::Values(HitCase{1200, 2044, 0}, HitCase{1200, 2045, kNoStick}, HitCase{1200, 1956, 0},
+                      HitCase{1200, 1955, kNoStick}, HitCase{956, 2000, 0}, HitCase{955, 2000, kNoStick},
+                      HitCase{1544, 2000, 0}, HitCase{1545, 2000, kNoStick}, HitCase{1200, 2044.9f, 0},
+                      HitCase{3044, 3200, 1}, HitCase{3045, 3200, kNoStick}, HitCase{2956, 3200, 1},
+                      HitCase{2955, 3200, kNoStick}, HitCase{3000, 3544, 1}, HitCase{3000, 3545, kNoStick}),
+    [](const auto& test) { return CaseName(test.index, "x", test.param.x, "y", test.param.y); });
 
-TEST(FindStickAt, OverlappingBoxesGiveTheLowerIndex) {
-    // Sticks 2 and 4 meet at (2500, 4000).
+TEST(StickAt, OverlappingBoxesGiveTheLowerIndex) {
+    // Sticks 1 and 3 meet at (2500, 4000).
     for (const Figure& figure : {MakeFigure({{9, 0, 'h'}, {4, 8, 'h'}, {0, 0, 'v'}, {5, 8, 'v'}, {9, 9, 'v'}}),
                                  MakeFigure({{9, 0, 'h'}, {5, 8, 'v'}, {0, 0, 'v'}, {4, 8, 'h'}, {9, 9, 'v'}})}) {
-        Board board = BoardWith(figure);
-        board.FindStickAt(2510, 4010);
-        EXPECT_EQ(board.HitStick, 2);
+        const Board board = BoardWith(figure);
+        EXPECT_EQ(board.StickAt(2510, 4010), 1);
     }
 }
 
-TEST(FindStickAt, AMissClearsTheLastHit) {
-    Board board = BoardWith(StraightRow());
-    board.FindStickAt(750, 2000);
-    EXPECT_EQ(board.HitStick, 1);
-    board.FindStickAt(750, 3000);
-    EXPECT_EQ(board.HitStick, 0);
+TEST(StickAt, AMissAfterAHitFindsNoStick) {
+    const Board board = BoardWith(StraightRow());
+    EXPECT_EQ(board.StickAt(750, 2000), 0);
+    EXPECT_EQ(board.StickAt(750, 3000), kNoStick);
 }
 
-TEST(UpdateStickHitBoxes, Extends45TwipsBeyondEachEnd) {
+TEST(HitBoxOf, Extends45TwipsBeyondEachEnd) {
     Board board;
-    board.Stick[3] = {.X1 = 1500, .Y1 = 2000, .X2 = 1500, .Y2 = 2500};
-    board.UpdateStickHitBoxes();
-    const HitBox& box = board.StickHitBox[3];
+    Figure figure{};
+    figure[3] = {1500, 1500, 2000, 2500};  // X1, X2, Y1, Y2
+    board.SetFigure(figure);
+    const HitBox& box = board.HitBoxOf(3);
     EXPECT_EQ(box.left, 1455.0f);
     EXPECT_EQ(box.right, 1545.0f);
     EXPECT_EQ(box.top, 1955.0f);
@@ -88,10 +86,8 @@ class ConnectivityTest : public ::testing::TestWithParam<ConnectedCase> {};
 TEST_P(ConnectivityTest, MatchesTheFigure) {
     const ConnectedCase& shape = GetParam();
     EXPECT_EQ(CheckCandidateConnected(shape.figure), shape.connected);
-    Board board = BoardWith(shape.figure);
-    board.FigureConnected = !shape.connected;
-    board.CheckFigureConnected();
-    EXPECT_EQ(board.FigureConnected, shape.connected);
+    const Board board = BoardWith(shape.figure);
+    EXPECT_EQ(board.Connected(), shape.connected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,11 +121,12 @@ TEST(CheckCandidateConnected, LoneStickFailsBeforeTheSignatureSearch) {
     EXPECT_FALSE(CheckCandidateConnected(fourAndOne, withSixFour));
 }
 
-TEST(CheckFigureConnected, UsesTheBoardsSignatures) {
-    Board board = BoardWith(StraightRow());
-    board.FigureSignatures[3] = {0, 0};  // the chain's (8, 2)
-    board.CheckFigureConnected();
-    EXPECT_FALSE(board.FigureConnected);
+TEST(CheckCandidateConnected, UsesTheGivenSignatures) {
+    SignatureTable withoutChain = kFigureSignatures;
+    withoutChain[3] = {0, 0};  // the chain's (8, 2)
+    EXPECT_FALSE(CheckCandidateConnected(StraightRow(), withoutChain));
+    // The board holds to the five connected figures' own table.
+    EXPECT_TRUE(BoardWith(StraightRow()).Connected());
 }
 
 bool Touches(const FigureRow& a, const FigureRow& b) {
@@ -207,24 +204,24 @@ struct CentreCase {
     int top;
 };
 
-class CenterFigureTest : public ::testing::TestWithParam<CentreCase> {};
+class CentreTest : public ::testing::TestWithParam<CentreCase> {};
 
-TEST_P(CenterFigureTest, MovesTheFigureToTheGridAlignedCentre) {
+TEST_P(CentreTest, MovesTheFigureToTheGridAlignedCentre) {
     const CentreCase& centre = GetParam();
     Board board = BoardWith(centre.figure);
-    board.CenterFigure();
+    board.Centre();
     const Bounds bounds = board.FigureBounds();
     EXPECT_EQ(bounds.minX1, centre.left);
     EXPECT_EQ(bounds.minY1, centre.top);
     Figure before = centre.figure;
-    Figure after = board.ToFigure();
+    Figure after = board.Sticks();
     NormalizeFigure(before);
     NormalizeFigure(after);
     EXPECT_EQ(after, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sizes, CenterFigureTest,
+    Sizes, CentreTest,
     ::testing::Values(
         CentreCase{"Wide2500High500", MakeFigure({{0, 0, 'h'}, {1, 0, 'h'}, {2, 1, 'h'}, {3, 1, 'h'}, {4, 1, 'h'}}),
                    1500, 2500},
@@ -234,48 +231,54 @@ INSTANTIATE_TEST_SUITE_P(
                    2000, 2500}),
     [](const ::testing::TestParamInfo<CentreCase>& param) { return param.param.name; });
 
-TEST(CenterFigure, UpdatesTheHitBoxes) {
+TEST(Centre, UpdatesTheHitBoxes) {
     Board board = BoardWith(StraightRow());
-    board.CenterFigure();
-    board.FindStickAt(1750, 2500);
-    EXPECT_EQ(board.HitStick, 1);
+    board.Centre();
+    EXPECT_EQ(board.StickAt(1750, 2500), 0);
 }
 
-TEST(RotateBoard, FourTurnsLeaveTheFigureWhereCentringPutsIt) {
+TEST(Rotate, FourTurnsLeaveTheFigureWhereCentringPutsIt) {
     for (const Figure& figure : {StraightRow(), LShape(), PlusWithTail()}) {
         Board turned = BoardWith(figure);
-        for (int i = 0; i < 4; ++i) turned.RotateBoard();
+        for (int i = 0; i < 4; ++i) turned.Rotate();
         Board centred = BoardWith(figure);
-        centred.CenterFigure();
-        EXPECT_EQ(turned.ToFigure(), centred.ToFigure());
+        centred.Centre();
+        EXPECT_EQ(turned.Sticks(), centred.Sticks());
     }
 }
 
-TEST(RotateBoard, TurnsARowIntoACentredColumn) {
+TEST(Rotate, TurnsARowIntoACentredColumn) {
     Board board = BoardWith(StraightRow());
-    board.RotateBoard();
-    EXPECT_EQ(board.ToFigure(), MakeFigure({{5, 3, 'v'}, {5, 4, 'v'}, {5, 5, 'v'}, {5, 6, 'v'}, {5, 7, 'v'}}));
+    board.Rotate();
+    EXPECT_EQ(board.Sticks(), MakeFigure({{5, 3, 'v'}, {5, 4, 'v'}, {5, 5, 'v'}, {5, 6, 'v'}, {5, 7, 'v'}}));
 }
 
-TEST(FlipBoard, MirrorsAndCentres) {
+TEST(Reflect, MirrorsAndCentres) {
     Board leftRight = BoardWith(LShape());
-    leftRight.FlipBoard(1);
-    EXPECT_EQ(leftRight.ToFigure(), MakeFigure({{6, 4, 'v'}, {6, 5, 'v'}, {6, 6, 'v'}, {5, 7, 'h'}, {4, 7, 'h'}}));
+    leftRight.Reflect(Mirror::LeftRight);
+    EXPECT_EQ(leftRight.Sticks(), MakeFigure({{6, 4, 'v'}, {6, 5, 'v'}, {6, 6, 'v'}, {5, 7, 'h'}, {4, 7, 'h'}}));
     Board topBottom = BoardWith(LShape());
-    topBottom.FlipBoard(0);
-    EXPECT_EQ(topBottom.ToFigure(), MakeFigure({{4, 6, 'v'}, {4, 5, 'v'}, {4, 4, 'v'}, {4, 4, 'h'}, {5, 4, 'h'}}));
+    topBottom.Reflect(Mirror::TopBottom);
+    EXPECT_EQ(topBottom.Sticks(), MakeFigure({{4, 6, 'v'}, {4, 5, 'v'}, {4, 4, 'v'}, {4, 4, 'h'}, {5, 4, 'h'}}));
 }
 
-TEST(PlaceShape, UsesTheTablesCoordinatesAndKeepsColours) {
+// The board holds only places; how the sticks are drawn lives in the game's screen.
+TEST(SetFigure, UsesTheTablesCoordinatesWithoutCentring) {
     Board board;
-    board.Stick[2].colour = kRed;
-    board.Stick[4].visible = false;
-    board.PlaceShape(LShape());
-    EXPECT_EQ(board.ToFigure(), LShape());
-    EXPECT_EQ(board.Stick[2].colour, kRed);
-    EXPECT_FALSE(board.Stick[4].visible);
-    board.FindStickAt(1000, 1200);
-    EXPECT_EQ(board.HitStick, 1);
+    board.SetFigure(LShape());
+    EXPECT_EQ(board.Sticks(), LShape());
+    EXPECT_EQ(board.StickAt(1000, 1200), 0);
+}
+
+TEST(MoveStick, MovesOneStickAndItsHitBox) {
+    Board board = BoardWith(StraightRow());
+    const FigureRow place = testing::StickRow({7, 7, 'v'});
+    board.MoveStick(2, place);
+    Figure expected = StraightRow();
+    expected[2] = place;
+    EXPECT_EQ(board.Sticks(), expected);
+    EXPECT_EQ(board.StickAt(3500, 3750), 2);
+    EXPECT_EQ(board.StickAt(1750, 2000), kNoStick);
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "game/game.h"
-#include "headless/scripted_host.h"
+#include "game/computer_player.h"
 #include "game/shapes.h"
 #include "search_positions.h"
 
@@ -19,7 +18,7 @@ struct Decision {
     bool matched = false;
     int card = 0;
     Figure figure{};
-    int lastMoveStick = 0;
+    int lastMoveStick = 0;  // the stick the last-move record shows, -1 for none
     int fallbackStick = 0;
     int placements = 0, rotations = 0, flips = 0;
     bool operator==(const Decision&) const = default;
@@ -31,17 +30,13 @@ std::ostream& operator<<(std::ostream& out, const Decision& d) {
 }
 
 Decision Decide(const Figure& board, const std::vector<Figure>& cards, bool byKey, bool watch) {
-    ScriptedHost host;
-    Profile profile{"computer-search-test.INI"};
-    Game game(host, profile);
-    game.board.SetFigure(board);
-    std::copy(cards.begin(), cards.end(), game.ComputerHand.begin());
-    game.ComputerCardCount = static_cast<int16_t>(cards.size());
-    game.WatchComputer = watch;
-    game.search.CompareByKey = byKey;
-    game.FindComputerMove();
-    return {game.search.ShapeMatched, game.search.MatchedCard, game.board.ToFigure(), game.LastMoveStick,
-            game.FallbackStick, game.PlacementsTried, game.search.RotationsTried, game.search.FlipsTried};
+    ComputerPlayer computer;
+    computer.SetCompareByKey(byKey);
+    Hand hand{};
+    std::copy(cards.begin(), cards.end(), hand.begin());
+    const ComputerMove move = computer.Decide(board, hand, static_cast<int>(cards.size()), watch);
+    return {move.matched, move.card, move.after, move.stick, move.fallbackStick, move.placements, move.rotations,
+            move.flips};
 }
 
 // Hands as a game deals them: different shapes of the shipped table, each as its card shows it.

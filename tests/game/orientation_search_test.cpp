@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "case_names.h"
@@ -23,14 +25,12 @@ Figure Asymmetric() { return LShape(); }
 
 struct Search {
     OrientationSearch search;
-    std::vector<WatchCounter> changes;
 
     Search(const Figure& trial, const std::vector<Figure>& cards, bool byKey = true) {
         Hand hand{};
         std::copy(cards.begin(), cards.end(), hand.begin());
         search.CompareByKey = byKey;
         search.CountRotations = search.CountFlips = true;
-        search.CountersChanged = [this](WatchCounter counter) { changes.push_back(counter); };
         search.NormalizeComputerHand(hand, static_cast<int>(cards.size()));
         search.TrialFigure = trial;
     }
@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(TableOrder, OrientationOrderTest,
 struct SymmetryCase {
     const char* name;
     Figure figure;
-    std::vector<WatchCounter> changes;  // of a search that finds nothing
+    // Of a search that finds nothing: the quarter turns and the mirror images it tried.
+    int rotations;
+    int flips;
 };
 
 class FlipSymmetryTest : public ::testing::TestWithParam<SymmetryCase> {};
@@ -78,21 +80,22 @@ TEST_P(FlipSymmetryTest, SkipsAMirrorImageThatIsATranslate) {
     const SymmetryCase& c = GetParam();
     for (bool byKey : {false, true}) {
         Search s(c.figure, {}, byKey);
-        s.Run();
-        EXPECT_EQ(s.changes, c.changes) << c.name << (byKey ? " by key" : " by rows");
+        const OrientationSearch& result = s.Run();
+        EXPECT_FALSE(result.ShapeMatched);
+        EXPECT_EQ(result.RotationsTried, c.rotations) << c.name << (byKey ? " by key" : " by rows");
+        EXPECT_EQ(result.FlipsTried, c.flips) << c.name << (byKey ? " by key" : " by rows");
     }
 }
 
-constexpr WatchCounter R = WatchCounter::Rotations;
-constexpr WatchCounter F = WatchCounter::Flips;
-
 INSTANTIATE_TEST_SUITE_P(
     Figures, FlipSymmetryTest,
-    ::testing::Values(SymmetryCase{"asymmetric", Asymmetric(), {R, R, R, R, F, R, R, R, F, R, R, R}},
+    // Four turns of the figure, then for each mirror image that differs from it, one more
+    // image and its three turns.
+    ::testing::Values(SymmetryCase{"asymmetric", Asymmetric(), 4 + 3 + 3, 2},
                       // The plus with a tail is its own top-bottom mirror image: 5 to 8 are skipped.
-                      SymmetryCase{"top-bottom", PlusWithTail(), {R, R, R, R, F, R, R, R}},
-                      SymmetryCase{"left-right", Orientation(PlusWithTail(), 2), {R, R, R, R, F, R, R, R}},
-                      SymmetryCase{"both", StraightRow(), {R, R, R, R}}),
+                      SymmetryCase{"top-bottom", PlusWithTail(), 4 + 3, 1},
+                      SymmetryCase{"left-right", Orientation(PlusWithTail(), 2), 4 + 3, 1},
+                      SymmetryCase{"both", StraightRow(), 4, 0}),
     [](const ::testing::TestParamInfo<SymmetryCase>& symmetry) {
         std::string name = symmetry.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -139,7 +142,11 @@ TEST(OrientationSearch, RotationsCountOnlyWhenAskedAndFlipsLikewise) {
     s.Run();
     EXPECT_EQ(s.search.RotationsTried, 0);
     EXPECT_EQ(s.search.FlipsTried, 2);
-    EXPECT_EQ(s.changes, (std::vector<WatchCounter>{F, F}));
+    Search onlyTurns(Asymmetric(), {});
+    onlyTurns.search.CountFlips = false;
+    onlyTurns.Run();
+    EXPECT_EQ(onlyTurns.search.RotationsTried, 10);
+    EXPECT_EQ(onlyTurns.search.FlipsTried, 0);
 }
 
 TEST(FigureKey, EqualForTranslatesAndAnyRowOrder) {
@@ -204,7 +211,8 @@ TEST(OrientationSearch, KeysDecideExactlyAsRows) {
         ASSERT_EQ(actual.MatchedCard, expected.MatchedCard) << "round " << round;
         ASSERT_EQ(actual.TrialFigure, expected.TrialFigure) << "round " << round;
         ASSERT_EQ(actual.FlipSymmetric, expected.FlipSymmetric) << "round " << round;
-        ASSERT_EQ(byKeys.changes, byRows.changes) << "round " << round;
+        ASSERT_EQ(actual.RotationsTried, expected.RotationsTried) << "round " << round;
+        ASSERT_EQ(actual.FlipsTried, expected.FlipsTried) << "round " << round;
         matched += expected.ShapeMatched;
     }
     // Both outcomes are well represented.

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game_driver.h"
+#include "search_positions.h"
 
 namespace zendrix::game_test {
 namespace {
@@ -40,15 +43,59 @@ struct Win {
 
 class ScoresDialogTest : public ::testing::Test {
 protected:
+    // The top-ten window as it opens: after a win of these seconds and shapes, or from the menu.
     void Open(const std::vector<std::string>& records, std::optional<Win> win) {
-        driver_ = std::make_unique<GameDriver>(Options() + ScoresSection(records));
-        Game& g = driver_->game;
-        g.ScoreEntryPending = win.has_value();
+        dialog_.reset();
+        driver_ = std::make_unique<GameDriver>(Options("3600") + ScoresSection(records) +
+                                               ShapesSection(DistinctShapes()));
         if (win) {
-            g.ElapsedSeconds = win->seconds;
-            g.ShapesMatched = win->shapes;
+            WinWith(*win);
+            if (HasFatalFailure()) return;
         }
-        dialog_ = std::make_unique<ScoresDialog>(g);
+        dialog_ = std::make_unique<ScoresDialog>(driver_->game);
+    }
+
+    // A timed game that runs `seconds`, then the player matches `shapes` cards in a row; the
+    // top-ten window that the last one opens is still up.
+    void WinWith(Win win) {
+        GameDriver& d = *driver_;
+        d.Start();
+        d.Deal();
+        ASSERT_TRUE(d.game.GameInProgress());
+        SavedGame position = d.Position();
+        position.PlayerHand = {};
+        for (int i = 0; i < win.shapes; ++i) position.PlayerHand[static_cast<std::size_t>(i)] = testing::StraightRow();
+        position.PlayerCardCount = static_cast<int16_t>(win.shapes);
+        // No card the computer holds is one stick move from the board, and the deck gives none.
+        const std::vector<Figure> away = testing::ShapesAwayFromStraightRow();
+        position.ComputerHand = {};
+        std::copy(away.begin(), away.end(), position.ComputerHand.begin());
+        position.ComputerCardCount = static_cast<int16_t>(away.size());
+        position.DeckCount = 0;
+        position.BoardFigure = testing::StraightRow();
+        d.game.RestorePosition(position);
+        for (int second = 0; second < win.seconds; ++second) d.Tick();
+        ASSERT_EQ(d.game.clock().ElapsedSeconds(), win.seconds);
+
+        for (int left = win.shapes; left > 1; --left) {
+            d.SetBoard(testing::StraightRow());  // back from the computer's move
+            d.game.PlayCard(0);
+            ASSERT_FALSE(d.game.Waiting());
+            ASSERT_EQ(d.game.cards().CountOf(Side::Player), left - 1);
+            ASSERT_EQ(d.game.Winner(), 0);
+        }
+        d.SetBoard(testing::StraightRow());
+        d.host.hold = true;
+        d.game.PlayCard(0);
+        while (!d.host.held.empty() && d.host.held.front().kind != ScriptedHost::RequestKind::Dialog) {
+            d.host.ReplyNext();
+        }
+        ASSERT_FALSE(d.host.held.empty());
+        ASSERT_EQ(d.host.held.front().dialog, Dialog::Scores);
+        ASSERT_EQ(d.game.Winner(), 1);
+        ASSERT_TRUE(d.game.ScoreEntryPending());
+        ASSERT_EQ(d.game.ShapesMatched(), win.shapes);
+        ASSERT_EQ(d.game.clock().ElapsedSeconds(), win.seconds);
     }
 
     std::string Stored(int rank) {
@@ -65,26 +112,26 @@ constexpr int kCentred = (3996 - 885) / 2;
 constexpr int kBesideInitials = 1935 + 855 + 200;
 
 TEST_F(ScoresDialogTest, TheFirstWinQualifiesAndIsStoredAsScore01) {
-    Open({}, Win{254, 12});
+    ASSERT_NO_FATAL_FAILURE(Open({}, Win{254, 12}));
     EXPECT_TRUE(dialog_->Qualifies);
-    EXPECT_TRUE(dialog_->Label1.visible);
-    EXPECT_EQ(dialog_->Label1.text, "Enter your initials");
-    EXPECT_TRUE(dialog_->NameText.visible);
-    EXPECT_FALSE(dialog_->SorryBox.visible);
-    EXPECT_EQ(dialog_->ButtonOKLeft, kBesideInitials);
+    EXPECT_TRUE(dialog_->Prompt.visible);
+    EXPECT_EQ(dialog_->Prompt.text, "Enter your initials");
+    EXPECT_TRUE(dialog_->Initials.visible);
+    EXPECT_FALSE(dialog_->Sorry.visible);
+    EXPECT_EQ(dialog_->OkButtonLeft, kBesideInitials);
     EXPECT_FALSE(dialog_->TableShown());
 
-    dialog_->NameText.text = " jd";
-    EXPECT_FALSE(dialog_->ButtonOK_Click()) << "the window stays open with the new list";
+    dialog_->Initials.text = " jd";
+    EXPECT_FALSE(dialog_->Confirm()) << "the window stays open with the new list";
     EXPECT_EQ(Stored(1), "00025400012960307JD");
     EXPECT_EQ(Stored(2), "");
     EXPECT_FALSE(dialog_->Qualifies);
-    EXPECT_FALSE(dialog_->Label1.visible);
-    EXPECT_FALSE(dialog_->NameText.visible);
-    EXPECT_EQ(dialog_->NameText.text, "");
-    EXPECT_EQ(dialog_->ButtonOKLeft, kCentred);
+    EXPECT_FALSE(dialog_->Prompt.visible);
+    EXPECT_FALSE(dialog_->Initials.visible);
+    EXPECT_EQ(dialog_->Initials.text, "");
+    EXPECT_EQ(dialog_->OkButtonLeft, kCentred);
     EXPECT_TRUE(dialog_->TableShown());
-    EXPECT_TRUE(dialog_->ButtonOK_Click()) << "the next click closes";
+    EXPECT_TRUE(dialog_->Confirm()) << "the next click closes";
     EXPECT_EQ(Stored(2), "");
 }
 
@@ -101,53 +148,53 @@ TEST_F(ScoresDialogTest, AScoreThatDoesNotQualifyShowsTheSorryMessage) {
          "Sorry.  Your score of 5 seconds and 1 match doesn't qualify for entry into the sacred list."},
     };
     for (const Case& c : cases) {
-        Open(c.records, c.win);
+        ASSERT_NO_FATAL_FAILURE(Open(c.records, c.win));
         EXPECT_FALSE(dialog_->Qualifies);
-        EXPECT_TRUE(dialog_->SorryBox.visible);
-        EXPECT_EQ(dialog_->SorryBox.text, c.sorry);
-        EXPECT_FALSE(dialog_->Label1.visible);
-        EXPECT_FALSE(dialog_->NameText.visible);
-        EXPECT_EQ(dialog_->ButtonOKLeft, kCentred);
+        EXPECT_TRUE(dialog_->Sorry.visible);
+        EXPECT_EQ(dialog_->Sorry.text, c.sorry);
+        EXPECT_FALSE(dialog_->Prompt.visible);
+        EXPECT_FALSE(dialog_->Initials.visible);
+        EXPECT_EQ(dialog_->OkButtonLeft, kCentred);
         EXPECT_TRUE(dialog_->TableShown());
-        EXPECT_TRUE(dialog_->ButtonOK_Click());
+        EXPECT_TRUE(dialog_->Confirm());
         for (int rank = 1; rank <= 10; ++rank) EXPECT_EQ(Stored(rank), c.records[static_cast<std::size_t>(rank - 1)]);
     }
 }
 
 TEST_F(ScoresDialogTest, AnEqualScoreOfALaterDateQualifiesButDropsOutEleventh) {
     const std::vector<std::string> records = TenRecords(0, 0, 20);
-    Open(records, Win{0, 20});
+    ASSERT_NO_FATAL_FAILURE(Open(records, Win{0, 20}));
     ASSERT_TRUE(dialog_->Qualifies);
-    dialog_->NameText.text = "zz";
-    EXPECT_FALSE(dialog_->ButtonOK_Click());
-    EXPECT_EQ(dialog_->List1.size(), 11u);
-    EXPECT_EQ(dialog_->List1.back(), "00000009979960307ZZ");
+    dialog_->Initials.text = "zz";
+    EXPECT_FALSE(dialog_->Confirm());
+    EXPECT_EQ(dialog_->List.size(), 11u);
+    EXPECT_EQ(dialog_->List.back(), "00000009979960307ZZ");
     for (int rank = 1; rank <= 10; ++rank) EXPECT_EQ(Stored(rank), records[static_cast<std::size_t>(rank - 1)]);
     EXPECT_EQ(Stored(11), "");
 }
 
 TEST_F(ScoresDialogTest, BlankInitialsCloseWithoutRecording) {
-    Open({}, Win{30, 4});
-    dialog_->NameText.text = "   ";
-    EXPECT_TRUE(dialog_->ButtonOK_Click());
+    ASSERT_NO_FATAL_FAILURE(Open({}, Win{30, 4}));
+    dialog_->Initials.text = "   ";
+    EXPECT_TRUE(dialog_->Confirm());
     EXPECT_EQ(Stored(1), "");
 }
 
 TEST_F(ScoresDialogTest, ViewModeShowsTheListAndCloses) {
-    Open(TenRecords(10, 3, 30), std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(Open(TenRecords(10, 3, 30), std::nullopt));
     EXPECT_FALSE(dialog_->Qualifies);
-    EXPECT_FALSE(dialog_->SorryBox.visible);
-    EXPECT_FALSE(dialog_->NameText.visible);
-    EXPECT_EQ(dialog_->ButtonOKLeft, kCentred);
+    EXPECT_FALSE(dialog_->Sorry.visible);
+    EXPECT_FALSE(dialog_->Initials.visible);
+    EXPECT_EQ(dialog_->OkButtonLeft, kCentred);
     EXPECT_TRUE(dialog_->TableShown());
-    EXPECT_TRUE(dialog_->ButtonOK_Click());
+    EXPECT_TRUE(dialog_->Confirm());
 
-    Open({}, std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(Open({}, std::nullopt));
     EXPECT_FALSE(dialog_->TableShown()) << "no table, not even its headings";
 }
 
 TEST_F(ScoresDialogTest, TheTableEndsItsNumberColumnsAtTheirEdges) {
-    Open({"00123400012960307JD", "00000000003991231AB"}, std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(Open({"00123400012960307JD", "00000000003991231AB"}, std::nullopt));
     const auto width = [](std::string_view text) { return 10.0 * static_cast<double>(text.size()); };
     const ScoreTable table = dialog_->PrintScores(200, width);
     struct Expected {

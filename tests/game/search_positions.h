@@ -32,8 +32,8 @@ inline Figure ShiftedCells(const Figure& figure, int cellsRight, int cellsDown) 
 inline Figure Centred(const Figure& figure) {
     Board board;
     board.SetFigure(figure);
-    board.CenterFigure();
-    return board.ToFigure();
+    board.Centre();
+    return board.Sticks();
 }
 
 // Shapes that no single stick move of StraightRow() reaches in any orientation: a straight row

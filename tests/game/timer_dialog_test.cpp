@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -15,27 +16,38 @@ namespace {
 class TimerDialogTest : public ::testing::Test {
 protected:
     std::string FileText() const {
-        std::ifstream in(driver_.file.Path());
+        std::ifstream in(driver_->file.Path());
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
-    void StartWith(int32_t limit, std::string clockText) {
-        game_.TimeLimit = limit;
-        game_.TimeBox.text = std::move(clockText);
-        game_.TimeOutLabel.text = "before";
+    // A game with this limit in the settings file; with seconds, a dealt game whose play clock
+    // has run that long.
+    void StartWith(int32_t limit, int seconds = 0) {
+        driver_ = std::make_unique<game_test::GameDriver>(game_test::Options(std::to_string(limit)) +
+                                                          game_test::ShapesSection(game_test::DistinctShapes()));
+        if (seconds == 0) {
+            game().ReloadOptions();
+            return;
+        }
+        driver_->Start();
+        driver_->Deal();
+        for (int i = 0; i < seconds; ++i) driver_->Tick();
+        ASSERT_EQ(game().screen().playClock.text, ClockText(seconds));
     }
 
-    game_test::GameDriver driver_{game_test::Options("30")};
-    Game& game_ = driver_.game;
-    Profile& profile_ = driver_.profile;
-    ScriptedHost& host_ = driver_.host;
+    Game& game() { return driver_->game; }
+    Profile& profile() { return driver_->profile; }
+    ScriptedHost& host() { return driver_->host; }
+    const Screen& screen() { return game().screen(); }
+
+    std::unique_ptr<game_test::GameDriver> driver_;
 };
 
 TEST_F(TimerDialogTest, LoadShowsTheCurrentLimit) {
-    StartWith(45, "00:00:12");
-    TimerDialog dialog(game_);
+    StartWith(45, 12);
+    TimerDialog dialog(game());
     EXPECT_EQ(dialog.TimerText, "45");
     EXPECT_EQ(dialog.SpinValue, 45);
 }
@@ -50,60 +62,63 @@ TEST_F(TimerDialogTest, SpinStaysInsideItsBounds) {
     const Case cases[] = {{2, false, 5, "0"}, {0, false, 1, "0"}, {3598, true, 5, "3600"},
                           {3600, true, 1, "3600"}, {0, true, 3, "3"}, {3600, false, 2, "3598"}};
     for (const Case& c : cases) {
-        StartWith(c.start, "");
-        TimerDialog dialog(game_);
-        for (int i = 0; i < c.steps; ++i) c.up ? dialog.Spin1_SpinUp() : dialog.Spin1_SpinDown();
+        StartWith(c.start);
+        TimerDialog dialog(game());
+        for (int i = 0; i < c.steps; ++i) c.up ? dialog.StepUp() : dialog.StepDown();
         EXPECT_EQ(dialog.TimerText, c.shown) << "from " << c.start;
         EXPECT_EQ(std::to_string(dialog.SpinValue), c.shown);
     }
-    EXPECT_EQ(game_.TimeLimit, 3600) << "spinning alone changes no limit";
+    EXPECT_EQ(game().clock().Limit(), 3600) << "spinning alone changes no limit";
 }
 
 TEST_F(TimerDialogTest, OkWithZeroMakesTheGameUntimedAtOnce) {
-    StartWith(2, "00:00:07");
-    TimerDialog dialog(game_);
-    dialog.Spin1_SpinDown();
-    dialog.Spin1_SpinDown();
-    EXPECT_TRUE(dialog.ButtonOK_Click());
-    EXPECT_EQ(game_.TimeLimit, 0);
-    EXPECT_EQ(game_.TimeOutLabel.text, "Untimed Game");
-    EXPECT_EQ(game_.TimeBox.text, "");
-    EXPECT_EQ(profile_.Read("Zendrix", "Timer", 20), "0");
+    StartWith(2, 1);
+    TimerDialog dialog(game());
+    dialog.StepDown();
+    dialog.StepDown();
+    EXPECT_TRUE(dialog.Confirm());
+    EXPECT_EQ(game().clock().Limit(), 0);
+    EXPECT_EQ(screen().timeLimit.text, "Untimed Game");
+    EXPECT_EQ(screen().playClock.text, "");
+    EXPECT_EQ(profile().Read("Zendrix", "Timer", 20), "0");
 }
 
 TEST_F(TimerDialogTest, UntimedToNinetyLeavesTheClockTextAlone) {
-    StartWith(0, "");
-    TimerDialog dialog(game_);
-    for (int i = 0; i < 90; ++i) dialog.Spin1_SpinUp();
-    EXPECT_TRUE(dialog.ButtonOK_Click());
-    EXPECT_EQ(game_.TimeLimit, 90);
-    EXPECT_EQ(game_.TimeOutLabel.text, "Timer=90");
-    EXPECT_EQ(game_.TimeBox.text, "");
+    StartWith(0);
+    TimerDialog dialog(game());
+    for (int i = 0; i < 90; ++i) dialog.StepUp();
+    EXPECT_TRUE(dialog.Confirm());
+    EXPECT_EQ(game().clock().Limit(), 90);
+    EXPECT_EQ(screen().timeLimit.text, "Timer=90");
+    EXPECT_EQ(screen().playClock.text, "");
     EXPECT_NE(FileText().find("Timer=90\n"), std::string::npos);
 }
 
 TEST_F(TimerDialogTest, OkWithoutChangeWritesTheCurrentLimitAgain) {
-    StartWith(45, "00:00:12");
-    TimerDialog dialog(game_);
-    EXPECT_TRUE(dialog.ButtonOK_Click());
-    EXPECT_EQ(profile_.Read("Zendrix", "Timer", 20), "45");
-    EXPECT_EQ(game_.TimeOutLabel.text, "Timer=45");
-    EXPECT_EQ(game_.TimeBox.text, "00:00:12");
+    StartWith(45, 12);
+    ASSERT_TRUE(profile().Write("Zendrix", "Timer", "7"));  // the file alone, as another copy of the game might
+    TimerDialog dialog(game());
+    EXPECT_TRUE(dialog.Confirm());
+    EXPECT_EQ(profile().Read("Zendrix", "Timer", 20), "45");
+    EXPECT_EQ(screen().timeLimit.text, "Timer=45");
+    EXPECT_EQ(screen().playClock.text, "00:00:12");
 }
 
 TEST_F(TimerDialogTest, CancelAfterSpinningChangesNothing) {
-    StartWith(45, "00:00:12");
+    StartWith(45, 12);
+    host().messages.clear();
     const std::string before = FileText();
+    const std::string labelBefore = screen().timeLimit.text;
     {
-        TimerDialog dialog(game_);
-        dialog.Spin1_SpinUp();
-        dialog.Spin1_SpinUp();
+        TimerDialog dialog(game());
+        dialog.StepUp();
+        dialog.StepUp();
     }
-    EXPECT_EQ(game_.TimeLimit, 45);
-    EXPECT_EQ(game_.TimeOutLabel.text, "before");
-    EXPECT_EQ(game_.TimeBox.text, "00:00:12");
+    EXPECT_EQ(game().clock().Limit(), 45);
+    EXPECT_EQ(screen().timeLimit.text, labelBefore);
+    EXPECT_EQ(screen().playClock.text, "00:00:12");
     EXPECT_EQ(FileText(), before);
-    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_TRUE(host().messages.empty());
 }
 
 // The spin button cannot produce these texts; OK still reads whatever the field holds.
@@ -115,31 +130,32 @@ TEST_F(TimerDialogTest, OkReadsTheFieldByTheNumberRule) {
     };
     const Case cases[] = {{" 90 ", 90, "90"}, {"3600.4", 3600, "3600.4"}, {"12x", 12, "12x"}, {"abc", 0, "abc"}};
     for (const Case& c : cases) {
-        StartWith(45, "00:00:12");
-        TimerDialog dialog(game_);
+        StartWith(45, 12);
+        TimerDialog dialog(game());
         dialog.TimerText = c.text;
-        EXPECT_TRUE(dialog.ButtonOK_Click()) << c.text;
-        EXPECT_EQ(game_.TimeLimit, c.limit) << c.text;
-        EXPECT_EQ(profile_.Read("Zendrix", "Timer", 20), c.written);
+        EXPECT_TRUE(dialog.Confirm()) << c.text;
+        EXPECT_EQ(game().clock().Limit(), c.limit) << c.text;
+        EXPECT_EQ(profile().Read("Zendrix", "Timer", 20), c.written);
     }
 }
 
 TEST_F(TimerDialogTest, OkRefusesAValueOutsideTheRange) {
     for (const char* text : {"-1", "3601", "3600.5", "99999999999"}) {
-        StartWith(45, "00:00:12");
-        host_.messages.clear();
-        host_.beeps = 0;
+        StartWith(45, 12);
+        host().messages.clear();
+        host().beeps = 0;
         const std::string before = FileText();
-        TimerDialog dialog(game_);
+        const std::string labelBefore = screen().timeLimit.text;
+        TimerDialog dialog(game());
         dialog.TimerText = text;
-        EXPECT_FALSE(dialog.ButtonOK_Click()) << text;
-        EXPECT_EQ(host_.beeps, 1);
-        ASSERT_EQ(host_.messages.size(), 1u);
-        EXPECT_EQ(host_.messages[0].text, "Invalid timer value. Must be 0 thru 3600");
-        EXPECT_EQ(host_.messages[0].icon, Icon::Exclamation);
-        EXPECT_EQ(host_.messages[0].title, "Zendrix");
-        EXPECT_EQ(game_.TimeLimit, 45);
-        EXPECT_EQ(game_.TimeOutLabel.text, "before");
+        EXPECT_FALSE(dialog.Confirm()) << text;
+        EXPECT_EQ(host().beeps, 1);
+        ASSERT_EQ(host().messages.size(), 1u);
+        EXPECT_EQ(host().messages[0].text, "Invalid timer value. Must be 0 thru 3600");
+        EXPECT_EQ(host().messages[0].icon, Icon::Exclamation);
+        EXPECT_EQ(host().messages[0].title, "Zendrix");
+        EXPECT_EQ(game().clock().Limit(), 45);
+        EXPECT_EQ(screen().timeLimit.text, labelBefore);
         EXPECT_EQ(dialog.TimerText, text) << "the dialog stays open with its value";
         EXPECT_EQ(FileText(), before);
     }
