@@ -11,9 +11,10 @@
 #include <random>
 #include <vector>
 
-#include "game/game.h"
-#include "headless/scripted_host.h"
+#include "core/figure_record.h"
+#include "game/computer_player.h"
 #include "game/shapes.h"
+#include "storage/profile.h"
 
 namespace zendrix {
 namespace {
@@ -54,19 +55,18 @@ Figure OnBoard(Figure figure) {
 }
 
 struct Turn {
-    ScriptedHost host;
-    Profile profile{"zendrix-bench.INI"};
-    Game game{host, profile};
+    ComputerPlayer computer;
+    Hand hand{};
+    int count = 0;
     Figure board{};
+    ComputerMove move;
 
-    Turn(const Figure& start, const std::vector<Figure>& cards) : board(start) {
-        std::copy(cards.begin(), cards.end(), game.ComputerHand.begin());
-        game.ComputerCardCount = static_cast<int16_t>(cards.size());
+    Turn(const Figure& start, const std::vector<Figure>& cards, bool byKey)
+        : count(static_cast<int>(cards.size())), board(start) {
+        std::copy(cards.begin(), cards.end(), hand.begin());
+        computer.SetCompareByKey(byKey);
     }
-    void Run() {
-        game.board.SetFigure(board);
-        game.FindComputerMove();
-    }
+    void Run() { move = computer.Decide(board, hand, count, false); }
 };
 
 // A square with a tail: 85 placements, 52 of them valid, the most of any figure.
@@ -80,10 +80,9 @@ Figure WorstBoard() {
 std::vector<Figure> UnreachableCards() {
     std::vector<Figure> cards;
     for (const Figure& figure : AllFixedFigures()) {
-        Turn probe(WorstBoard(), {figure});
-        probe.game.search.CompareByKey = false;
+        Turn probe(WorstBoard(), {figure}, false);
         probe.Run();
-        if (!probe.game.search.ShapeMatched) cards.push_back(OnBoard(figure));
+        if (!probe.move.matched) cards.push_back(OnBoard(figure));
         if (cards.size() == 49) break;
     }
     return cards;
@@ -92,18 +91,17 @@ std::vector<Figure> UnreachableCards() {
 void Measure(benchmark::State& state, Turn& turn, bool expectMatch) {
     for (auto _ : state) {
         turn.Run();
-        benchmark::DoNotOptimize(turn.game.search.MatchedCard);
+        benchmark::DoNotOptimize(turn.move.card);
     }
-    if (turn.game.search.ShapeMatched != expectMatch) state.SkipWithError("the position does not play as intended");
-    state.counters["placements"] = turn.game.PlacementsTried;
+    if (turn.move.matched != expectMatch) state.SkipWithError("the position does not play as intended");
+    state.counters["placements"] = turn.move.placements;
 }
 
 void WorstCase(benchmark::State& state) {
     if (Shipped().NumShapes < 55) state.SkipWithError("the shipped shape table is missing");
     static const std::vector<Figure> cards = UnreachableCards();
     if (cards.size() != 49) state.SkipWithError("fewer than 49 cards away from the board figure");
-    Turn turn(WorstBoard(), cards);
-    turn.game.search.CompareByKey = state.range(0) != 0;
+    Turn turn(WorstBoard(), cards, state.range(0) != 0);
     Measure(state, turn, false);
 }
 BENCHMARK(WorstCase)->ArgName("keys")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -117,15 +115,15 @@ void TypicalTurn(benchmark::State& state) {
     for (int deal = 0; deal < 64; ++deal) {
         std::vector<Figure> dealt = shapes;
         std::shuffle(dealt.begin(), dealt.end(), random);
-        turns.push_back(std::make_unique<Turn>(dealt[0], std::vector<Figure>(dealt.begin() + 1, dealt.begin() + 6)));
-        turns.back()->game.search.CompareByKey = state.range(0) != 0;
+        turns.push_back(std::make_unique<Turn>(dealt[0], std::vector<Figure>(dealt.begin() + 1, dealt.begin() + 6),
+                                               state.range(0) != 0));
     }
     std::size_t next = 0;
     int matched = 0;
     for (auto _ : state) {
         Turn& turn = *turns[next++ % turns.size()];
         turn.Run();
-        matched += turn.game.search.ShapeMatched;
+        matched += turn.move.matched;
     }
     state.counters["matched"] = benchmark::Counter(matched, benchmark::Counter::kAvgIterations);
 }
@@ -134,8 +132,7 @@ BENCHMARK(TypicalTurn)->ArgName("keys")->Arg(1)->Arg(0)->Unit(benchmark::kMicros
 // The figure on the board shows the first card as it stands.
 void ImmediateMatch(benchmark::State& state) {
     const auto& shapes = Shipped().Shapes;
-    Turn turn(shapes[7], {shapes[7], shapes[1], shapes[2], shapes[3], shapes[4]});
-    turn.game.search.CompareByKey = state.range(0) != 0;
+    Turn turn(shapes[7], {shapes[7], shapes[1], shapes[2], shapes[3], shapes[4]}, state.range(0) != 0);
     Measure(state, turn, true);
 }
 BENCHMARK(ImmediateMatch)->ArgName("keys")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
