@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "game_driver.h"
 
 namespace zendrix::game_test {
 namespace {
 
+constexpr char kTimeLimitExpired[] =
+    "Sorry. The time limit has expired.\r\nYou get an extra card, and\r\nnow it's my turn to play.";
 
 class TurnFlow : public ::testing::Test {
 protected:
@@ -18,25 +21,37 @@ protected:
         d->Deal();
     }
     Game& g() { return d->game; }
+    const Screen& screen() { return d->game.screen(); }
+    // Changes the position as a loaded game could hold it.
+    template <typename Change>
+    void Arrange(Change change) {
+        SavedGame position = d->Position();
+        change(position);
+        g().RestorePosition(position);
+    }
     // One legal stick move, after which PASS is possible.
     void MoveAStick() {
         d->SetBoard(kHook);
         d->Click(2750, 1000);
         d->Click(1100, 1900);
-        ASSERT_TRUE(g().Button_Pass.enabled);
+        ASSERT_TRUE(screen().pass.enabled);
     }
-    // What the game showed when it let events run just before the computer's turn.
+    // What the game showed when it paused just before the computer's turn.
     struct Seen {
         int16_t deck = -1, playerCards = -1;
         std::string comment, deckLabel, caption;
         bool clockRunning = false;
     };
     void WatchThePass() {
-        d->host.onEvents = [this] {
-            if (g().Comment1.text == "You passed? So sorry...")
-                seen = {g().DeckCount, g().PlayerCardCount, g().Comment1.text, g().CardsRemaining.text,
-                        g().Caption, g().Timer1.enabled};
+        d->host.onRequest = [this](const ScriptedHost::Request&) {
+            if (screen().commentLine.text == "You passed? So sorry...")
+                seen = {g().cards().DeckCount(), g().cards().CountOf(Side::Player), screen().commentLine.text,
+                        screen().deckCount.text, screen().caption, screen().playClockTicks.running};
         };
+    }
+    int MessagesSaying(const std::string& text) const {
+        return static_cast<int>(std::count_if(d->host.messages.begin(), d->host.messages.end(),
+                                              [&](const MessageBox& box) { return box.text == text; }));
     }
     Seen seen;
     std::unique_ptr<GameDriver> d;
@@ -53,28 +68,30 @@ class PassRule : public TurnFlow, public ::testing::WithParamInterface<PassCase>
 
 TEST_P(PassRule, DeckCountRunsOneAboveTheUndealtShapes) {
     Begin("0");
-    g().DeckCount = GetParam().deckBefore;
+    Arrange([this](SavedGame& p) { p.DeckCount = GetParam().deckBefore; });
     MoveAStick();
     WatchThePass();
-    g().Button_Pass_Click();
+    g().Pass();
     EXPECT_EQ(seen.comment, "You passed? So sorry...");
     EXPECT_EQ(seen.deck, GetParam().deckAfter);
     EXPECT_EQ(seen.deckLabel, " " + std::to_string(GetParam().deckAfter));
     EXPECT_EQ(seen.playerCards, GetParam().playerCards);
-    EXPECT_EQ(g().PlayerCardCount, GetParam().playerCards);
-    EXPECT_EQ(g().YourHandRemaining.text, " " + std::to_string(GetParam().playerCards));
-    EXPECT_TRUE(g().Menu_Save.enabled);
+    EXPECT_EQ(g().cards().CountOf(Side::Player), GetParam().playerCards);
+    EXPECT_EQ(screen().playerCardCount.text, " " + std::to_string(GetParam().playerCards));
+    EXPECT_TRUE(screen().saveGame.enabled);
     // The computer has played its turn and handed back.
-    EXPECT_TRUE(g().GameInProgress);
-    EXPECT_TRUE(g().MayMoveStick);
-    EXPECT_FALSE(g().Button_Pass.enabled);
-    EXPECT_FALSE(g().Button_Undo.enabled);
-    EXPECT_TRUE(g().Button_Rotate.enabled);
-    EXPECT_TRUE(g().Timer1.enabled);
-    EXPECT_NE(g().Comment1.text, "You passed? So sorry...");
-    EXPECT_GE(g().DeckCount, 0);
-    const int dealt = static_cast<int>(std::count(g().ShapeUsed.begin(), g().ShapeUsed.end(), true)) - 1;
-    EXPECT_EQ(g().PlayerCardCount + g().ComputerCardCount + g().DiscardCount, dealt);
+    EXPECT_TRUE(g().GameInProgress());
+    EXPECT_TRUE(g().MayMoveStick());
+    EXPECT_FALSE(screen().pass.enabled);
+    EXPECT_FALSE(screen().undo.enabled);
+    EXPECT_TRUE(screen().rotate.enabled);
+    EXPECT_TRUE(screen().playClockTicks.running);
+    EXPECT_NE(screen().commentLine.text, "You passed? So sorry...");
+    EXPECT_GE(g().cards().DeckCount(), 0);
+    const auto& used = g().cards().ShapeUsed();
+    const int dealt = static_cast<int>(std::count(used.begin(), used.end(), true)) - 1;
+    EXPECT_EQ(g().cards().CountOf(Side::Player) + g().cards().CountOf(Side::Computer) + g().cards().DiscardCount(),
+              dealt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, PassRule,
@@ -86,25 +103,27 @@ INSTANTIATE_TEST_SUITE_P(Decks, PassRule,
 // counts no card it did not draw.
 TEST_F(TurnFlow, PassCountsOnlyACardThatWasDrawn) {
     Begin("0");
-    std::fill(g().ShapeUsed.begin(), g().ShapeUsed.end(), true);
-    g().DeckCount = 5;
+    Arrange([](SavedGame& p) {
+        p.ShapeUsed.fill(true);
+        p.DeckCount = 5;
+    });
     MoveAStick();
     WatchThePass();
-    g().Button_Pass_Click();
+    g().Pass();
     EXPECT_EQ(seen.playerCards, 5);
     EXPECT_EQ(seen.deck, 0);
     EXPECT_EQ(seen.deckLabel, " 0");
-    EXPECT_EQ(g().YourHandRemaining.text, " 5");
+    EXPECT_EQ(screen().playerCardCount.text, " 5");
 }
 
 TEST_F(TurnFlow, PassWithAFullHandAddsNoCard) {
     Begin("0");
-    g().PlayerCardCount = kHandCapacity;
+    Arrange([](SavedGame& p) { p.PlayerCardCount = kHandCapacity; });
     MoveAStick();
     WatchThePass();
-    g().Button_Pass_Click();
+    g().Pass();
     EXPECT_EQ(seen.playerCards, kHandCapacity);
-    EXPECT_LE(g().PlayerCardCount, kHandCapacity);
+    EXPECT_LE(g().cards().CountOf(Side::Player), kHandCapacity);
 }
 
 // What could arrive while the pass lets the message and the new card appear: a second click on
@@ -119,37 +138,42 @@ class PassReentry : public TurnFlow, public ::testing::WithParamInterface<PassIn
 TEST_P(PassReentry, NoSecondPassCardPlayOrMoveSlipsIn) {
     Begin("60");
     MoveAStick();
-    g().PlayerHand[0] = g().board.ToFigure();  // a card the figure matches
+    Arrange([this](SavedGame& p) { p.PlayerHand[0] = g().board().Sticks(); });  // a card the figure matches
     int passShown = 0, playShown = 0;
-    d->host.onEvents = [&] {
-        if (g().Comment1.text == "Good work!") ++playShown;
-        if (g().Comment1.text != "You passed? So sorry...") return;
-        if (++passShown == 1) GetParam().intrude(*d);
+    d->host.onRequest = [&](const ScriptedHost::Request&) {
+        if (screen().commentLine.text == "Good work!") ++playShown;
+        if (screen().commentLine.text == "You passed? So sorry...") ++passShown;
     };
-    g().Button_Pass_Click();
+    d->host.hold = true;
+    g().Pass();
+    ASSERT_EQ(passShown, 1);
+    ASSERT_TRUE(g().Waiting());
+    GetParam().intrude(*d);
+    d->host.hold = false;
+    d->host.ReplyAll();
     EXPECT_EQ(passShown, 1);
     EXPECT_EQ(playShown, 0);
     EXPECT_TRUE(d->host.messages.empty());
-    EXPECT_EQ(g().PlayerCardCount, 6);
-    EXPECT_EQ(g().ShapesMatched, 0);
-    EXPECT_EQ(g().SelectedStick, 0);
-    for (const StickLine& stick : g().board.Stick) EXPECT_EQ(stick.colour, kBlack);
-    EXPECT_TRUE(g().MayMoveStick);
-    EXPECT_TRUE(g().Timer1.enabled);
+    EXPECT_EQ(g().cards().CountOf(Side::Player), 6);
+    EXPECT_EQ(g().ShapesMatched(), 0);
+    EXPECT_EQ(g().SelectedStick(), kNoStick);
+    for (const StickView& stick : screen().sticks) EXPECT_EQ(stick.colour, kBlack);
+    EXPECT_TRUE(g().MayMoveStick());
+    EXPECT_TRUE(screen().playClockTicks.running);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, PassReentry,
     ::testing::Values(PassIntruder{"SecondPass",
                                    [](GameDriver& d) {
-                                       if (d.game.Button_Pass.enabled) d.game.Button_Pass_Click();
+                                       if (d.game.screen().pass.enabled) d.game.Pass();
                                    }},
-                      PassIntruder{"MatchingCard", [](GameDriver& d) { d.game.CARD_Click(0); }},
+                      PassIntruder{"MatchingCard", [](GameDriver& d) { d.game.PlayCard(0); }},
                       PassIntruder{"BoardClick",
                                    [](GameDriver& d) {
-                                       const StickLine& stick = d.game.board.Stick[0];
-                                       d.Click(static_cast<float>(stick.X1 + stick.X2) / 2,
-                                               static_cast<float>(stick.Y1 + stick.Y2) / 2);
+                                       const FigureRow& stick = d.game.board().Sticks()[0];
+                                       d.Click(static_cast<float>(stick[X1] + stick[X2]) / 2,
+                                               static_cast<float>(stick[Y1] + stick[Y2]) / 2);
                                    }},
                       PassIntruder{"TimeOut",
                                    [](GameDriver& d) {
@@ -161,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TurnFlow, DealDuringARunningGameAsksAndNoKeepsEverything) {
     Begin("60");
     for (int t = 0; t < 3; ++t) d->Tick();
-    const Hand hand = g().PlayerHand;
-    const Figure figure = g().board.ToFigure();
+    const Hand hand = g().cards().HandOf(Side::Player);
+    const Figure figure = g().board().Sticks();
     d->host.answers = {Answer::No};
     d->Deal();
     ASSERT_EQ(d->host.messages.size(), 1u);
@@ -170,14 +194,14 @@ TEST_F(TurnFlow, DealDuringARunningGameAsksAndNoKeepsEverything) {
     EXPECT_EQ(d->host.messages[0].icon, Icon::Question);
     EXPECT_EQ(d->host.messages[0].buttons, Buttons::YesNo);
     EXPECT_EQ(d->host.messages[0].title, "Zendrix");
-    EXPECT_EQ(g().PlayerHand, hand);
-    EXPECT_EQ(g().board.ToFigure(), figure);
-    EXPECT_EQ(g().CardsRemaining.text, " 2");
-    EXPECT_TRUE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix");
-    EXPECT_EQ(g().Menu_Pause.caption, "&Pause");
+    EXPECT_EQ(g().cards().HandOf(Side::Player), hand);
+    EXPECT_EQ(g().board().Sticks(), figure);
+    EXPECT_EQ(screen().deckCount.text, " 2");
+    EXPECT_TRUE(screen().playClockTicks.running);
+    EXPECT_EQ(screen().caption, "Zendrix");
+    EXPECT_EQ(screen().pause.caption, "&Pause");
     d->Tick();
-    EXPECT_EQ(g().TimeBox.text, "00:00:04");
+    EXPECT_EQ(screen().playClock.text, "00:00:04");
 }
 
 TEST_F(TurnFlow, DealAnsweredYesStartsANewGame) {
@@ -187,12 +211,12 @@ TEST_F(TurnFlow, DealAnsweredYesStartsANewGame) {
     d->host.answers = {Answer::Yes};
     d->Deal();
     EXPECT_EQ(d->host.messages.size(), 1u);
-    EXPECT_EQ(g().TimeBox.text, "00:00:00");
-    EXPECT_TRUE(g().MayMoveStick);
-    EXPECT_FALSE(g().Button_Pass.enabled);
-    EXPECT_TRUE(g().Timer1.enabled);
+    EXPECT_EQ(screen().playClock.text, "00:00:00");
+    EXPECT_TRUE(g().MayMoveStick());
+    EXPECT_FALSE(screen().pass.enabled);
+    EXPECT_TRUE(screen().playClockTicks.running);
     d->Tick();
-    EXPECT_EQ(g().TimeBox.text, "00:00:01");
+    EXPECT_EQ(screen().playClock.text, "00:00:01");
 }
 
 TEST_F(TurnFlow, PausedGameStaysPausedWhenTheQuestionIsDeclined) {
@@ -201,60 +225,74 @@ TEST_F(TurnFlow, PausedGameStaysPausedWhenTheQuestionIsDeclined) {
     d->host.answers = {Answer::No};
     d->Deal();
     EXPECT_EQ(d->host.messages.size(), 1u);
-    EXPECT_FALSE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix - Paused");
+    EXPECT_FALSE(screen().playClockTicks.running);
+    EXPECT_EQ(screen().caption, "Zendrix - Paused");
 }
 
 TEST_F(TurnFlow, DealWithConfirmationOffNeverAsks) {
     Begin("60", "NO");
     d->Deal();
     EXPECT_TRUE(d->host.messages.empty());
-    EXPECT_TRUE(g().GameInProgress);
+    EXPECT_TRUE(g().GameInProgress());
 }
 
 TEST_F(TurnFlow, PauseAndResumeInATimedGame) {
     Begin("60");
-    g().Menu_Pause_Click();
-    EXPECT_FALSE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix - Paused");
-    EXPECT_EQ(g().Menu_Pause.caption, "&Resume");
+    g().TogglePause();
+    EXPECT_FALSE(screen().playClockTicks.running);
+    EXPECT_TRUE(g().clock().Paused());
+    EXPECT_EQ(screen().caption, "Zendrix - Paused");
+    EXPECT_EQ(screen().pause.caption, "&Resume");
     d->Click(2750, 1000);
-    EXPECT_EQ(g().SelectedStick, 0);  // the paused board takes no clicks
-    g().Menu_Pause_Click();
-    EXPECT_TRUE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix");
-    EXPECT_EQ(g().Menu_Pause.caption, "&Pause");
+    EXPECT_EQ(g().SelectedStick(), kNoStick);  // the paused board takes no clicks
+    g().TogglePause();
+    EXPECT_TRUE(screen().playClockTicks.running);
+    EXPECT_EQ(screen().caption, "Zendrix");
+    EXPECT_EQ(screen().pause.caption, "&Pause");
 }
 
+// The computer's turn pauses a timed clock itself, and the caption says why; the player cannot
+// toggle the pause while the turn waits.
 TEST_F(TurnFlow, PauseWhileTheComputerThinksSaysSo) {
     Begin("60");
-    g().Comment1.text = "Hmmm... I'm thinking.";
+    MoveAStick();
+    d->host.hold = true;
+    g().Pass();
+    while (screen().commentLine.text != "Hmmm... I'm thinking." && d->host.ReplyNext()) {
+    }
+    ASSERT_EQ(screen().commentLine.text, "Hmmm... I'm thinking.");
+    ASSERT_TRUE(g().Waiting());
+    EXPECT_EQ(screen().caption, "Zendrix - Thinking...");
     g().TogglePause();
-    EXPECT_EQ(g().Caption, "Zendrix - Thinking...");
+    EXPECT_EQ(screen().caption, "Zendrix - Thinking...");
+    d->host.hold = false;
+    d->host.ReplyAll();
+    EXPECT_EQ(screen().caption, "Zendrix");
 }
 
 TEST_F(TurnFlow, UntimedGameHasNoPause) {
     Begin("0");
-    g().Menu_Pause_Click();
-    EXPECT_TRUE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix");
-    EXPECT_EQ(g().Menu_Pause.caption, "&Pause");
+    g().TogglePause();
+    EXPECT_TRUE(screen().playClockTicks.running);
+    EXPECT_FALSE(g().clock().Paused());
+    EXPECT_EQ(screen().caption, "Zendrix");
+    EXPECT_EQ(screen().pause.caption, "&Pause");
     for (int t = 0; t < 5; ++t) d->Tick();
-    EXPECT_EQ(g().TimeBox.text, "");
-    EXPECT_EQ(g().ElapsedSeconds, 0);
+    EXPECT_EQ(screen().playClock.text, "");
+    EXPECT_EQ(g().clock().ElapsedSeconds(), 0);
 }
 
 TEST_F(TurnFlow, PlayPausedAtSevenSecondsShowsEightAtTheNextTick) {
     Begin("60");
     for (int t = 0; t < 7; ++t) d->Tick();
-    EXPECT_EQ(g().TimeBox.text, "00:00:07");
+    EXPECT_EQ(screen().playClock.text, "00:00:07");
     g().TogglePause();
     d->host.clock += 5000.4;
     d->Tick();  // the stopped clock does not tick
     g().TogglePause();
     d->Tick();
-    EXPECT_EQ(g().TimeBox.text, "00:00:08");
-    EXPECT_EQ(g().ElapsedSeconds, 8);
+    EXPECT_EQ(screen().playClock.text, "00:00:08");
+    EXPECT_EQ(g().clock().ElapsedSeconds(), 8);
 }
 
 TEST_F(TurnFlow, ComputerTurnDuringAPauseKeepsTheClockStoppedAndTheNextPlayRuns) {
@@ -264,30 +302,30 @@ TEST_F(TurnFlow, ComputerTurnDuringAPauseKeepsTheClockStoppedAndTheNextPlayRuns)
     g().TogglePause();
     bool clockRanWhileThinking = false;
     std::string captionWhileThinking;
-    d->host.onEvents = [&] {
-        if (!g().Comment1.text.starts_with("Hmmm")) return;
-        clockRanWhileThinking = clockRanWhileThinking || g().Timer1.enabled;
-        captionWhileThinking = g().Caption;
+    d->host.onRequest = [&](const ScriptedHost::Request&) {
+        if (!screen().commentLine.text.starts_with("Hmmm")) return;
+        clockRanWhileThinking = clockRanWhileThinking || screen().playClockTicks.running;
+        captionWhileThinking = screen().caption;
     };
-    g().Button_Pass_Click();
+    g().Pass();
     EXPECT_FALSE(clockRanWhileThinking);
     EXPECT_EQ(captionWhileThinking, "Zendrix - Thinking...");
-    EXPECT_TRUE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix");
-    EXPECT_EQ(g().Menu_Pause.caption, "&Pause");
+    EXPECT_TRUE(screen().playClockTicks.running);
+    EXPECT_EQ(screen().caption, "Zendrix");
+    EXPECT_EQ(screen().pause.caption, "&Pause");
     d->Tick();
-    EXPECT_EQ(g().TimeBox.text, "00:00:01");
+    EXPECT_EQ(screen().playClock.text, "00:00:01");
 }
 
 TEST_F(TurnFlow, PauseRightAfterTheComputerCountsTheNewPlayFromZero) {
     Begin("60");
     for (int t = 0; t < 40; ++t) d->Tick();
     MoveAStick();
-    g().Button_Pass_Click();
+    g().Pass();
     g().TogglePause();
     g().TogglePause();
     d->Tick();
-    EXPECT_EQ(g().TimeBox.text, "00:00:01");
+    EXPECT_EQ(screen().playClock.text, "00:00:01");
 }
 
 struct ExpiryCase {
@@ -304,8 +342,7 @@ TEST_P(TimeLimitExpiry, ExpiresOnTheTickThatReachesTheLimit) {
     EXPECT_TRUE(d->host.messages.empty());
     d->Tick();
     ASSERT_FALSE(d->host.messages.empty());
-    EXPECT_EQ(d->host.messages[0].text,
-              "Sorry. The time limit has expired.\r\nYou get an extra card, and\r\nnow it's my turn to play.");
+    EXPECT_EQ(d->host.messages[0].text, kTimeLimitExpired);
     EXPECT_EQ(d->host.messages[0].icon, Icon::Exclamation);
 }
 
@@ -323,10 +360,10 @@ class TimeOut : public TurnFlow, public ::testing::WithParamInterface<TimeOutCas
 
 TEST_P(TimeOut, PassesForThePlayerAndStartsANewPlay) {
     Begin("5");
-    g().DeckCount = GetParam().deckBefore;
-    d->Click(static_cast<float>(g().board.Stick[0].X1 + g().board.Stick[0].X2) / 2,
-             static_cast<float>(g().board.Stick[0].Y1 + g().board.Stick[0].Y2) / 2);
-    ASSERT_EQ(g().SelectedStick, 1);
+    Arrange([this](SavedGame& p) { p.DeckCount = GetParam().deckBefore; });
+    const FigureRow& first = g().board().Sticks()[0];
+    d->Click(static_cast<float>(first[X1] + first[X2]) / 2, static_cast<float>(first[Y1] + first[Y2]) / 2);
+    ASSERT_EQ(g().SelectedStick(), 0);
     WatchThePass();
     const int beeps = d->host.beeps;
     for (int t = 0; t < 5; ++t) d->Tick();
@@ -335,15 +372,15 @@ TEST_P(TimeOut, PassesForThePlayerAndStartsANewPlay) {
     EXPECT_EQ(seen.comment, "You passed? So sorry...");
     EXPECT_EQ(seen.playerCards, GetParam().playerCards);
     EXPECT_FALSE(seen.clockRunning);
-    for (const StickLine& stick : g().board.Stick) EXPECT_EQ(stick.colour, kBlack);
-    EXPECT_EQ(g().SelectedStick, 0);
-    if (g().ComputerWon) return;
-    EXPECT_EQ(g().TimeBox.text, "00:00:00");
-    EXPECT_TRUE(g().Timer1.enabled);
-    EXPECT_TRUE(g().MayMoveStick);
+    for (const StickView& stick : screen().sticks) EXPECT_EQ(stick.colour, kBlack);
+    EXPECT_EQ(g().SelectedStick(), kNoStick);
+    if (g().Winner() == 2) return;
+    EXPECT_EQ(screen().playClock.text, "00:00:00");
+    EXPECT_TRUE(screen().playClockTicks.running);
+    EXPECT_TRUE(g().MayMoveStick());
     d->Tick();
-    EXPECT_EQ(g().TimeBox.text, "00:00:01");
-    EXPECT_EQ(g().ElapsedSeconds, 6);
+    EXPECT_EQ(screen().playClock.text, "00:00:01");
+    EXPECT_EQ(g().clock().ElapsedSeconds(), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, TimeOut,
@@ -353,16 +390,52 @@ INSTANTIATE_TEST_SUITE_P(Decks, TimeOut,
 TEST_F(TurnFlow, TimeOutThatLetsTheComputerWinLeavesTheClockOff) {
     Begin("5");
     // The computer's only card is the figure on the board.
-    g().ComputerHand[0] = g().board.ToFigure();
-    g().ComputerCardCount = 1;
+    Arrange([](SavedGame& p) {
+        p.ComputerHand[0] = p.BoardFigure;
+        p.ComputerCardCount = 1;
+    });
     for (int t = 0; t < 5; ++t) d->Tick();
-    EXPECT_TRUE(g().ComputerWon);
-    EXPECT_EQ(g().Winner, 2);
-    EXPECT_FALSE(g().Timer1.enabled);
-    EXPECT_EQ(g().TimeBox.text, "00.00.00");
-    EXPECT_EQ(g().Comment1.text, "OH BABY! OH BABY!");
+    EXPECT_EQ(g().Winner(), 2);
+    EXPECT_FALSE(g().GameInProgress());
+    EXPECT_FALSE(screen().playClockTicks.running);
+    EXPECT_EQ(screen().playClock.text, "00.00.00");
+    EXPECT_EQ(screen().commentLine.text, "OH BABY! OH BABY!");
     d->Tick();
-    EXPECT_EQ(g().TimeBox.text, "00.00.00");
+    EXPECT_EQ(screen().playClock.text, "00.00.00");
+}
+
+// The play can run out while a message box is up, here the one that confirms a save. The
+// time-out's own message never goes on top of it: it follows, once, when the box has closed.
+TEST_F(TurnFlow, TimeOutWhileAMessageIsUpComesAfterTheMessageCloses) {
+    Begin("5");
+    d->host.hold = true;
+    g().SaveGame();
+    ASSERT_EQ(d->host.messages.size(), 1u);
+    ASSERT_EQ(d->host.messages[0].text, "The current game has been saved.");
+    ASSERT_EQ(d->host.held.size(), 1u);
+    const int beeps = d->host.beeps;
+    for (int t = 0; t < 8; ++t) d->Tick();  // past the limit of five seconds
+    EXPECT_EQ(d->host.messages.size(), 1u) << d->host.LastMessage();
+    EXPECT_EQ(d->host.held.size(), 1u);
+    EXPECT_EQ(d->host.beeps, beeps);
+    EXPECT_EQ(MessagesSaying(kTimeLimitExpired), 0);
+
+    ASSERT_TRUE(d->host.ReplyNext());  // the player closes the box
+    ASSERT_EQ(d->host.messages.size(), 2u);
+    EXPECT_EQ(d->host.messages[1].text, kTimeLimitExpired);
+    EXPECT_EQ(d->host.messages[1].icon, Icon::Exclamation);
+    EXPECT_EQ(d->host.beeps, beeps + 1);
+    EXPECT_TRUE(screen().loadGame.enabled) << "the save went through";
+
+    d->host.hold = false;
+    d->host.ReplyAll();
+    for (int t = 0; t < 2; ++t) d->Tick();
+    EXPECT_EQ(MessagesSaying(kTimeLimitExpired), 1);
+    EXPECT_FALSE(g().Waiting());
+    if (g().Winner() == 2) return;
+    EXPECT_TRUE(g().MayMoveStick());
+    EXPECT_TRUE(screen().playClockTicks.running);
+    EXPECT_EQ(screen().playClock.text, "00:00:02");
 }
 
 }  // namespace
