@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "game/game.h"
 #include "storage/profile.h"
+#include "storage/saved_game.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 
@@ -21,6 +23,11 @@ double ProcessorSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The host answers by events: sleep in the event loop until the flow that waits has ended.
+void RunWhileWaiting(const zendrix::Game& game) {
+    while (game.Waiting()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace
@@ -37,23 +44,47 @@ int main(int argc, char* argv[]) {
     std::filesystem::copy_file(argv[1], settings);
     Profile profile(settings);
     ui::QtHost host;
-    host.SetMessageHandler([](std::string_view, Icon, Buttons, std::string_view) { return Answer::Yes; });
+    host.SetMessageHandler([](const MessageBox&) { return Answer::Yes; });
     Game game(host, profile);
-    game.StartupDeferred = true;
-    ui::FormMain window(game);
+    game.DeferStartup();
+    ui::MainWindow window(game);
     host.SetWindow(&window);
-    game.Timer3_Timer();
+    game.FinishStartup();
+    RunWhileWaiting(game);
     window.SyncFromGame();
-    game.Menu_Deal_Click();
+    game.Deal();
+    RunWhileWaiting(game);
     window.SyncFromGame();
-    game.board.SetFigure(game.ComputerHand[0]);
+    if (!game.GameInProgress()) {
+        std::fprintf(stderr, "no game was dealt\n");
+        return 1;
+    }
+
+    // The player's first card on the board and in the computer's hand: the player plays it, and
+    // the computer's turn finds its own first card as the board stands.
+    SavedGame position;
+    const Cards& cards = game.cards();
+    position.PlayerHand = cards.HandOf(Side::Player);
+    position.ComputerHand = cards.HandOf(Side::Computer);
+    position.PlayerCardCount = cards.CountOf(Side::Player);
+    position.ComputerCardCount = cards.CountOf(Side::Computer);
+    position.ShapeUsed = cards.ShapeUsed();
+    position.DeckCount = cards.DeckCount();
+    position.DiscardCount = cards.DiscardCount();
+    position.ComputerHand[0] = position.PlayerHand[0];
+    position.BoardFigure = position.PlayerHand[0];
+    game.RestorePosition(position);
+    window.SyncFromGame();
+    const int16_t computerCards = cards.CountOf(Side::Computer);
 
     double cpuBefore = ProcessorSeconds();
     auto wallBefore = std::chrono::steady_clock::now();
-    game.Button_Pass_Click();
+    game.PlayCard(0);
+    window.SyncFromGame();
+    RunWhileWaiting(game);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     double cpu = ProcessorSeconds() - cpuBefore;
     std::printf("computer's turn with the 2.5-second display: %.2f s, processor %.3f s, %.2f%% of one core\n", wall,
                 cpu, 100.0 * cpu / wall);
-    return game.ComputerCardCount == 4 ? 0 : 1;
+    return cards.CountOf(Side::Computer) == computerCards - 1 ? 0 : 1;
 }
