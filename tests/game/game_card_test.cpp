@@ -3,28 +3,43 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "game/texts.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {
 namespace {
 
+// Shows the player's hand again after a position was arranged: the card row follows the cards.
+void ShowPlayersHand(Game& game) {
+    game.ShowOtherHand();
+    game.ShowOtherHand();
+}
+
 // Deals a known game from the twelve distinct shapes: the board starts on shape 7, the player
 // holds 0, 2, 4, 6, 9 and the computer 1, 3, 5, 8, 10.
+void DealKnownGame(GameDriver& d) {
+    d.Start();
+    d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
+    d.Deal();
+}
+
 class CardPlay : public ::testing::Test {
 protected:
     explicit CardPlay(const std::string& timer = "0") : d(Options(timer) + ShapesSection(DistinctShapes())) {
-        d.Start();
-        d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
-        d.Deal();
+        DealKnownGame(d);
     }
     // Leaves the player one card, shape k, and the board on that shape moved elsewhere.
     void OneCardLeftMatchingTheBoard(int k = 2) {
-        Game& g = d.game;
-        g.PlayerHand[0] = DistinctShapes()[static_cast<std::size_t>(k)];
-        g.PlayerCardCount = 1;
-        g.ShowHand(0, 1, g.PlayerHand, 'U');
-        d.SetBoard(Shifted(g.PlayerHand[0], 500, 1500));
+        SavedGame position = d.Position();
+        position.PlayerHand[0] = DistinctShapes()[static_cast<std::size_t>(k)];
+        position.PlayerCardCount = 1;
+        position.BoardFigure = Shifted(position.PlayerHand[0], 500, 1500);
+        d.game.RestorePosition(position);
+        ShowPlayersHand(d.game);
     }
+    const Screen& S() const { return d.game.screen(); }
+    const Hand& PlayerHand() const { return d.game.cards().HandOf(Side::Player); }
+    const Hand& ComputerHand() const { return d.game.cards().HandOf(Side::Computer); }
     GameDriver d;
 };
 
@@ -35,59 +50,70 @@ protected:
 
 TEST_F(CardPlay, TranslateMatchesButAQuarterTurnDoesNotUntilTurnedBack) {
     Game& g = d.game;
-    d.SetBoard(Shifted(g.PlayerHand[1], 1000, 500));  // shape 2, the staircase
-    g.ShapeMatchesCard(g.PlayerHand, 1);
-    EXPECT_TRUE(g.ShapeMatched);
-    g.ShapeMatchesCard(g.PlayerHand, 0);
-    EXPECT_FALSE(g.ShapeMatched);
-    g.Button_Rotate_Click();
-    g.ShapeMatchesCard(g.PlayerHand, 1);
-    EXPECT_FALSE(g.ShapeMatched);
-    for (int turn = 0; turn < 3; ++turn) g.Button_Rotate_Click();
-    g.ShapeMatchesCard(g.PlayerHand, 1);
-    EXPECT_TRUE(g.ShapeMatched);
+    const Figure staircase = PlayerHand()[1];  // shape 2
+    d.SetBoard(Shifted(staircase, 1000, 500));
+    // A card that does not match is refused with a beep and stays in the hand.
+    g.PlayCard(0);
+    EXPECT_EQ(d.host.beeps, 1);
+    EXPECT_EQ(S().commentLine.text, text::kNoMatch);
+    g.Rotate();
+    g.PlayCard(1);
+    EXPECT_EQ(d.host.beeps, 2);
+    EXPECT_EQ(g.ShapesMatched(), 0);
+    for (int turn = 0; turn < 3; ++turn) g.Rotate();
+    g.PlayCard(1);
+    EXPECT_EQ(d.host.beeps, 2);
+    EXPECT_EQ(g.ShapesMatched(), 1);
+
+    // The translate alone matches too, without any turn.
+    GameDriver e(Options() + ShapesSection(DistinctShapes()));
+    DealKnownGame(e);
+    e.SetBoard(Shifted(staircase, 1000, 500));
+    e.game.PlayCard(1);
+    EXPECT_EQ(e.host.beeps, 0);
+    EXPECT_EQ(e.game.ShapesMatched(), 1);
 }
 
 TEST_F(CardPlay, NonMatchingCardTwiceGivesTwoBeepsAndTheSameMessage) {
     Game& g = d.game;
     for (int click = 0; click < 2; ++click) {
-        g.CARD_Click(3);
-        EXPECT_EQ(g.Comment1.text, "Sorry, your shape doesn't match. Try again or PASS.");
+        g.PlayCard(3);
+        EXPECT_EQ(S().commentLine.text, "Sorry, your shape doesn't match. Try again or PASS.");
     }
     EXPECT_EQ(d.host.beeps, 2);
-    EXPECT_EQ(g.ShapesMatched, 0);
-    EXPECT_EQ(g.PlayerCardCount, 5);
-    EXPECT_EQ(g.DiscardCount, 0);
-    EXPECT_TRUE(g.MayMoveStick);
-    EXPECT_TRUE(g.Menu_Save.enabled);
-    EXPECT_EQ(g.board.ToFigure(), DistinctShapes()[7]);
+    EXPECT_EQ(g.ShapesMatched(), 0);
+    EXPECT_EQ(g.cards().CountOf(Side::Player), 5);
+    EXPECT_EQ(g.cards().DiscardCount(), 0);
+    EXPECT_TRUE(g.MayMoveStick());
+    EXPECT_TRUE(S().saveGame.enabled);
+    EXPECT_EQ(g.board().Sticks(), DistinctShapes()[7]);
 }
 
 TEST_F(CardPlay, MatchingCardWithoutAMoveIsPlayedAndTheComputerAnswers) {
     Game& g = d.game;
-    const Figure played = g.PlayerHand[1];
+    const Figure played = PlayerHand()[1];
     d.SetBoard(Shifted(played, 500, 500));
     std::string commentDuringPlay;
-    d.host.onEvents = [&] {
-        if (commentDuringPlay.empty()) commentDuringPlay = g.Comment1.text;
+    d.host.onRequest = [&](const ScriptedHost::Request&) {
+        if (commentDuringPlay.empty()) commentDuringPlay = g.screen().commentLine.text;
     };
-    g.CARD_Click(1);
+    g.PlayCard(1);
     EXPECT_EQ(commentDuringPlay, "Good work!");
-    EXPECT_EQ(g.ShapesMatched, 1);
-    EXPECT_EQ(g.PlayerCardCount, 4);
-    EXPECT_EQ(g.YourHandRemaining.text, " 4");
-    EXPECT_NE(g.PlayerHand[1], played);
-    EXPECT_GE(g.DiscardCount, 1);
+    EXPECT_EQ(g.ShapesMatched(), 1);
+    EXPECT_EQ(g.cards().CountOf(Side::Player), 4);
+    EXPECT_EQ(S().playerCardCount.text, " 4");
+    EXPECT_NE(PlayerHand()[1], played);
+    EXPECT_GE(g.cards().DiscardCount(), 1);
     EXPECT_EQ(d.host.beeps, 0);
-    EXPECT_TRUE(g.Menu_Save.enabled);
+    EXPECT_TRUE(S().saveGame.enabled);
     // The computer has played; the player's next turn has begun.
-    EXPECT_NE(g.Comment1.text, "Good work!");
-    EXPECT_FALSE(g.Button_Undo.enabled);
-    EXPECT_FALSE(g.Button_Pass.enabled);
-    EXPECT_TRUE(g.MayMoveStick);
-    EXPECT_EQ(g.SelectedStick, 0);
-    for (int i = 0; i < CardRowSize; ++i) {
-        const CardPicture& card = g.CARD[static_cast<std::size_t>(i)];
+    EXPECT_NE(S().commentLine.text, "Good work!");
+    EXPECT_FALSE(S().undo.enabled);
+    EXPECT_FALSE(S().pass.enabled);
+    EXPECT_TRUE(g.MayMoveStick());
+    EXPECT_EQ(g.SelectedStick(), kNoStick);
+    for (int i = 0; i < kCardRowSize; ++i) {
+        const CardPicture& card = S().cardRow[static_cast<std::size_t>(i)];
         EXPECT_EQ(card.visible && card.enabled, i < 4) << i;
         if (i < 4) {
             EXPECT_EQ(card.background, kPlayerCardColour) << i;
@@ -97,13 +123,13 @@ TEST_F(CardPlay, MatchingCardWithoutAMoveIsPlayedAndTheComputerAnswers) {
 
 TEST_F(CardPlay, HiddenOrFaceUpComputerCardsTakeNoClick) {
     Game& g = d.game;
-    g.CARD_Click(7);  // beyond the hand
-    g.Menu_SeeCards_Click();
-    d.SetBoard(g.ComputerHand[0]);
-    g.CARD_Click(0);
+    g.PlayCard(7);  // beyond the hand
+    g.ShowOtherHand();
+    d.SetBoard(ComputerHand()[0]);
+    g.PlayCard(0);
     EXPECT_EQ(d.host.beeps, 0);
-    EXPECT_EQ(g.ComputerCardCount, 5);
-    EXPECT_FALSE(g.Menu_Save.enabled);
+    EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
+    EXPECT_FALSE(S().saveGame.enabled);
 }
 
 TEST_F(TimedCardPlay, PlayerWinsWithTheLastCard) {
@@ -116,76 +142,76 @@ TEST_F(TimedCardPlay, PlayerWinsWithTheLastCard) {
     } seen;
     d.host.onDialog = [&](Dialog dialog) {
         ASSERT_EQ(dialog, Dialog::Scores);
-        seen = {g.ScoreEntryPending, g.TimeBox.text, g.Caption};
+        seen = {g.ScoreEntryPending(), g.screen().playClock.text, g.screen().caption};
     };
-    g.CARD_Click(0);
+    g.PlayCard(0);
 
     EXPECT_EQ(d.host.beeps, 5);
-    EXPECT_EQ(g.Comment1.text, "You're so good!");
-    EXPECT_EQ(g.Winner, 1);
-    EXPECT_EQ(g.ShapesMatched, 1);
-    EXPECT_EQ(g.YourHandRemaining.text, " 0");
-    EXPECT_EQ(g.Discards.text, " 1");
-    EXPECT_EQ(g.Timer4.interval, 150);
-    EXPECT_TRUE(g.Timer4.enabled);
-    EXPECT_FALSE(g.Menu_Save.enabled);
-    for (const CardPicture& card : g.CARD) EXPECT_FALSE(card.visible);
+    EXPECT_EQ(S().commentLine.text, "You're so good!");
+    EXPECT_EQ(g.Winner(), 1);
+    EXPECT_EQ(g.ShapesMatched(), 1);
+    EXPECT_EQ(S().playerCardCount.text, " 0");
+    EXPECT_EQ(S().discardCount.text, " 1");
+    EXPECT_EQ(S().bannerTicks.interval, 150);
+    EXPECT_TRUE(S().bannerTicks.running);
+    EXPECT_FALSE(S().saveGame.enabled);
+    for (const CardPicture& card : S().cardRow) EXPECT_FALSE(card.visible);
     ASSERT_EQ(d.host.dialogs.size(), 1u);
     EXPECT_TRUE(seen.pending);
     EXPECT_EQ(seen.time, "00:00:05");
     EXPECT_EQ(seen.caption, "Zendrix - Paused");
-    EXPECT_FALSE(g.ScoreEntryPending);
-    EXPECT_EQ(g.ElapsedSeconds, 5);
+    EXPECT_FALSE(g.ScoreEntryPending());
+    EXPECT_EQ(g.clock().ElapsedSeconds(), 5);
     // The finished game is closed like one the computer won: frozen board and clock.
-    EXPECT_FALSE(g.GameInProgress);
-    EXPECT_FALSE(g.Timer1.enabled);
-    EXPECT_FALSE(g.MayMoveStick);
-    EXPECT_FALSE(g.Button_Pass.enabled);
-    EXPECT_FALSE(g.Button_Undo.enabled);
-    EXPECT_FALSE(g.Button_Rotate.enabled);
-    EXPECT_EQ(g.TimeBox.text, "00:00:05");
+    EXPECT_FALSE(g.GameInProgress());
+    EXPECT_FALSE(S().playClockTicks.running);
+    EXPECT_FALSE(g.MayMoveStick());
+    EXPECT_FALSE(S().pass.enabled);
+    EXPECT_FALSE(S().undo.enabled);
+    EXPECT_FALSE(S().rotate.enabled);
+    EXPECT_EQ(S().playClock.text, "00:00:05");
     g.TogglePause();
-    g.Menu_Game_Click();
-    EXPECT_FALSE(g.Menu_Pause.enabled);
+    g.GameMenuOpening();
+    EXPECT_FALSE(S().pause.enabled);
     d.Tick();
-    EXPECT_EQ(g.TimeBox.text, "00:00:05");
+    EXPECT_EQ(S().playClock.text, "00:00:05");
     // A new deal asks nothing.
     const std::size_t messages = d.host.messages.size();
     d.Deal();
     EXPECT_EQ(d.host.messages.size(), messages);
-    EXPECT_TRUE(g.GameInProgress);
-    EXPECT_EQ(g.Winner, 0);
-    EXPECT_FALSE(g.Timer4.enabled);
-    EXPECT_EQ(g.Caption, "Zendrix");
+    EXPECT_TRUE(g.GameInProgress());
+    EXPECT_EQ(g.Winner(), 0);
+    EXPECT_FALSE(S().bannerTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix");
 }
 
 TEST_F(CardPlay, UntimedWinFreezesTheBoardToo) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
-    g.CARD_Click(0);
-    EXPECT_EQ(g.Winner, 1);
-    EXPECT_FALSE(g.Timer1.enabled);
-    EXPECT_EQ(g.Caption, "Zendrix");
+    g.PlayCard(0);
+    EXPECT_EQ(g.Winner(), 1);
+    EXPECT_FALSE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix");
     EXPECT_EQ(d.host.dialogs, std::vector<Dialog>{Dialog::Scores});
-    const Figure before = g.board.ToFigure();
-    d.Click(static_cast<float>(g.board.Stick[0].X1 + 250), static_cast<float>(g.board.Stick[0].Y1));
-    EXPECT_EQ(g.SelectedStick, 0);
-    EXPECT_EQ(g.board.ToFigure(), before);
+    const Figure before = g.board().Sticks();
+    d.Click(static_cast<float>(S().sticks[0].X1 + 250), static_cast<float>(S().sticks[0].Y1));
+    EXPECT_EQ(g.SelectedStick(), kNoStick);
+    EXPECT_EQ(g.board().Sticks(), before);
 }
 
 TEST_F(CardPlay, WinningWithAStickStillSelectedReleasesIt) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
-    const StickLine& first = g.board.Stick[0];
+    const StickView& first = S().sticks[0];
     if (first.X1 != first.X2) {
         d.Click(static_cast<float>(first.X1 + 250), static_cast<float>(first.Y1));
     } else {
         d.Click(static_cast<float>(first.X1), static_cast<float>(first.Y1 + 250));
     }
-    ASSERT_EQ(g.SelectedStick, 1);
-    g.CARD_Click(0);
-    EXPECT_EQ(g.SelectedStick, 0);
-    EXPECT_EQ(g.board.Stick[0].colour, kBlack);
+    ASSERT_EQ(g.SelectedStick(), 0);
+    g.PlayCard(0);
+    EXPECT_EQ(g.SelectedStick(), kNoStick);
+    EXPECT_EQ(S().sticks[0].colour, kBlack);
 }
 
 // The tick that ends the play's time arrives while the played card is shown.
@@ -203,20 +229,21 @@ TEST_P(LateTick, ThePlayedCardCountsAndNoTimeOutFollows) {
     if (GetParam().cardsBefore == 1) {
         OneCardLeftMatchingTheBoard();
     } else {
-        d.SetBoard(g.PlayerHand[0]);
+        d.SetBoard(PlayerHand()[0]);
     }
-    bool ticked = false;
-    d.host.onEvents = [&] {
-        if (ticked || g.Comment1.text != "Good work!") return;
-        ticked = true;
-        d.Tick();
-    };
-    g.CARD_Click(0);
-    ASSERT_TRUE(ticked);
+    d.host.hold = true;
+    g.PlayCard(0);
+    ASSERT_TRUE(g.Waiting());
+    ASSERT_EQ(S().commentLine.text, "Good work!");
+    // The tick was on its way when the card was played.
+    d.host.clock += 1.0;
+    g.PlayClockTick();
+    d.host.ReplyAll();
+    EXPECT_FALSE(g.Waiting());
     EXPECT_TRUE(d.host.messages.empty());
-    EXPECT_EQ(g.ShapesMatched, 1);
-    EXPECT_EQ(g.PlayerCardCount, GetParam().cardsAfter);
-    EXPECT_EQ(g.Winner, GetParam().cardsAfter == 0 ? 1 : 0);
+    EXPECT_EQ(g.ShapesMatched(), 1);
+    EXPECT_EQ(g.cards().CountOf(Side::Player), GetParam().cardsAfter);
+    EXPECT_EQ(g.Winner(), GetParam().cardsAfter == 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, LateTick,
@@ -226,25 +253,67 @@ INSTANTIATE_TEST_SUITE_P(Hands, LateTick,
 TEST_F(CardPlay, CardClicksDuringThePlayAreRefused) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
-    int reentries = 0;
-    d.host.onEvents = [&] {
-        if (reentries++ == 0) g.CARD_Click(0);  // a second click while the first one is shown
-    };
-    g.CARD_Click(0);
-    EXPECT_EQ(g.ShapesMatched, 1);
-    EXPECT_EQ(g.DiscardCount, 1);
-    EXPECT_EQ(g.PlayerCardCount, 0);
+    d.host.hold = true;
+    g.PlayCard(0);
+    ASSERT_TRUE(g.Waiting());
+    g.PlayCard(0);  // a second click while the first one is shown
+    d.host.ReplyAll();
+    EXPECT_EQ(g.ShapesMatched(), 1);
+    EXPECT_EQ(g.cards().DiscardCount(), 1);
+    EXPECT_EQ(g.cards().CountOf(Side::Player), 0);
+}
+
+// A deal chosen while a played card waits for the computer's turn ends the play: the computer
+// never plays that turn, and the new game starts with five fresh cards on each side.
+TEST_F(CardPlay, DealWhileAPlayedCardWaitsEndsThePlayBeforeTheComputersTurn) {
+    Game& g = d.game;
+    const std::vector<Figure> shapes = DistinctShapes();
+    d.SetBoard(Shifted(PlayerHand()[1], 500, 500));
+    d.host.hold = true;
+    g.PlayCard(1);
+    ASSERT_TRUE(g.Waiting());
+    ASSERT_EQ(S().commentLine.text, "Good work!");
+    d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
+    g.Deal();
+    d.host.ReplyAll();
+
+    EXPECT_FALSE(g.Waiting());
+    EXPECT_TRUE(d.host.held.empty());
+    EXPECT_EQ(d.host.LastMessage(), text::kEndGame);  // the deal's own question, nothing of a turn
+    EXPECT_TRUE(g.GameInProgress());
+    EXPECT_TRUE(g.MayMoveStick());
+    EXPECT_EQ(S().commentLine.text, "Select a stick to move or match a shape.");
+    EXPECT_EQ(S().pointer, Pointer::Normal);
+    EXPECT_EQ(g.ShapesMatched(), 0);
+    EXPECT_EQ(g.board().Sticks(), shapes[7]);
+    EXPECT_EQ(g.cards().CountOf(Side::Player), 5);
+    EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
+    const std::array<int, 5> computer{1, 3, 5, 8, 10};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(ComputerHand()[i], shapes[static_cast<std::size_t>(computer[i])]) << i;
+    EXPECT_EQ(g.cards().DiscardCount(), 0);
+    EXPECT_EQ(S().discardCount.text, " 0");
+    EXPECT_EQ(g.lastMove().figures[0], Figure{});  // no computer turn was recorded
+    EXPECT_TRUE(S().rotate.enabled);
+    EXPECT_TRUE(S().gameMenu.enabled);
+    for (int i = 0; i < kCardRowSize; ++i) {
+        const CardPicture& card = S().cardRow[static_cast<std::size_t>(i)];
+        EXPECT_EQ(card.visible && card.enabled, i < 5) << i;
+        if (i < 5) {
+            EXPECT_EQ(card.background, kPlayerCardColour) << i;
+        }
+    }
 }
 
 TEST_F(CardPlay, PlayerBannerSpellsYouWinOnEightCards) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
-    g.CARD_Click(0);
-    const int parade = g.ParadeShape;
-    g.Timer4_Timer();
+    g.PlayCard(0);
+    // No parade step has run in this game, so the banner's parade begins with the first shape.
+    g.BannerStep();
     const std::string banner = "YOU WIN!";
-    for (std::size_t i = 0; i < CardRowSize; ++i) {
-        const CardPicture& card = g.CARD[i];
+    for (std::size_t i = 0; i < kCardRowSize; ++i) {
+        const CardPicture& card = S().cardRow[i];
         if (i >= banner.size()) {
             EXPECT_FALSE(card.visible) << i;
             continue;
@@ -257,89 +326,101 @@ TEST_F(CardPlay, PlayerBannerSpellsYouWinOnEightCards) {
         EXPECT_EQ(card.background, kPalette[12]);
         EXPECT_EQ(card.letterColour, kPalette[15]);
     }
-    EXPECT_EQ(g.ParadeShape, parade + 1);
-    Figure shown = g.board.ToFigure();
-    Figure expected = g.shapes.Shapes[static_cast<std::size_t>(parade)];
-    NormalizeFigure(shown);
-    NormalizeFigure(expected);
-    EXPECT_TRUE(FiguresEqual(shown, expected));
-    g.Timer4_Timer();
-    EXPECT_EQ(g.CARD[0].background, kPalette[15]);
-    EXPECT_EQ(g.CARD[0].letterColour, kPalette[12]);
-    g.Timer4_Timer();
-    EXPECT_EQ(g.CARD[7].background, kPalette[12]);
+    EXPECT_TRUE(FiguresEqual(Normalized(g.board().Sticks()), Normalized(g.shapes().Shapes[0])));
+    g.BannerStep();
+    EXPECT_EQ(S().cardRow[0].background, kPalette[15]);
+    EXPECT_EQ(S().cardRow[0].letterColour, kPalette[12]);
+    EXPECT_TRUE(FiguresEqual(Normalized(g.board().Sticks()), Normalized(g.shapes().Shapes[1])));
+    g.BannerStep();
+    EXPECT_EQ(S().cardRow[7].background, kPalette[12]);
 }
 
-// A deal that arrives during any of the event runs of a banner tick ("YOU WIN!": one before the
-// banner, two per letter, one before the parade step and two inside it) keeps its hand and figure.
+// A deal that arrives during any of the pauses of a banner tick ("YOU WIN!": one before the
+// banner, two per letter and one before the parade step) keeps its hand and figure.
 class DealDuringTheBanner : public CardPlay, public ::testing::WithParamInterface<int> {};
 
 TEST_P(DealDuringTheBanner, StopsItBeforeItPaintsOverTheHandOrTheBoard) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
-    g.CARD_Click(0);
-    int events = 0;
-    Figure dealt{};
-    d.host.onEvents = [&] {
-        if (++events != GetParam()) return;
-        g.Menu_Deal_Click();
-        dealt = g.board.ToFigure();
-    };
-    g.Timer4_Timer();
-    ASSERT_GE(events, GetParam());
-    EXPECT_EQ(g.Winner, 0);
-    EXPECT_TRUE(g.GameInProgress);
-    EXPECT_EQ(g.board.ToFigure(), dealt);
+    g.PlayCard(0);
+    d.host.hold = true;
+    g.BannerStep();
+    for (int pause = 1; pause < GetParam(); ++pause) ASSERT_TRUE(d.host.ReplyNext()) << pause;
+    ASSERT_FALSE(d.host.held.empty());
+    ASSERT_TRUE(g.Waiting());
+    d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
+    g.Deal();
+    d.host.ReplyAll();
+    EXPECT_FALSE(g.Waiting());
+    EXPECT_EQ(g.Winner(), 0);
+    EXPECT_TRUE(g.GameInProgress());
+    EXPECT_EQ(g.board().Sticks(), DistinctShapes()[7]);  // as dealt, not centred by a parade step
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(g.CARD[i].content, CardContent::Drawing) << i;
-        EXPECT_EQ(g.CARD[i].background, kPlayerCardColour) << i;
+        EXPECT_EQ(S().cardRow[i].content, CardContent::Drawing) << i;
+        EXPECT_EQ(S().cardRow[i].background, kPlayerCardColour) << i;
     }
-    EXPECT_FALSE(g.CARD[5].visible);
+    EXPECT_FALSE(S().cardRow[5].visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(EventRuns, DealDuringTheBanner, ::testing::Range(1, 21),
-                         [](const auto& test) { return CaseName(test.index, "at_run", test.param); });
+INSTANTIATE_TEST_SUITE_P(Pauses, DealDuringTheBanner, ::testing::Range(1, 19),
+                         [](const auto& test) { return CaseName(test.index, "at_pause", test.param); });
 
 struct ComputerWinCase {
     const char* name;
     std::string timer;
     const char* timeBox;
+    const char* caption;  // as the computer's turn left it
 };
 
 class ComputerWin : public ::testing::TestWithParam<ComputerWinCase> {};
 
+// The computer holds one card, the shape the player plays: its turn matches it without a move
+// and wins.
 TEST_P(ComputerWin, ResetsTheWindowAndShowsIWin) {
     GameDriver d(Options(GetParam().timer) + ShapesSection(DistinctShapes()));
     d.Start();
     d.Deal();
     Game& g = d.game;
-    g.LastMoveFigures[0] = g.board.ToFigure();
-    g.Caption = "Zendrix - Thinking...";
-    g.ComputerWins();
+    SavedGame position = d.Position();
+    position.ComputerHand[0] = position.PlayerHand[0];
+    position.ComputerCardCount = 1;
+    position.BoardFigure = position.PlayerHand[0];
+    g.RestorePosition(position);
+    bool lastMoveShown = false;
+    std::string captionDuringTurn;
+    d.host.onRequest = [&](const ScriptedHost::Request&) {
+        if (g.lastMove().figures[0] != Figure{}) lastMoveShown = true;
+        captionDuringTurn = g.screen().caption;
+    };
+    g.PlayCard(0);
+    const Screen& s = g.screen();
+    ASSERT_TRUE(lastMoveShown);
     EXPECT_EQ(d.host.beeps, 5);
-    EXPECT_EQ(g.Winner, 2);
-    EXPECT_TRUE(g.ComputerWon);
-    EXPECT_FALSE(g.ComputerThinking);
-    EXPECT_EQ(g.Comment1.text, "OH BABY! OH BABY!");
-    EXPECT_EQ(g.TimeBox.text, std::string(GetParam().timeBox));
-    EXPECT_EQ(g.Caption, "Zendrix - Thinking...");
-    EXPECT_EQ(g.CardsRemaining.text, " 12");
-    EXPECT_EQ(g.YourHandRemaining.text, "0");
-    EXPECT_EQ(g.MyHandRemaining.text, "0");
-    EXPECT_EQ(g.Discards.text, "0");
-    EXPECT_FALSE(g.GameInProgress);
-    EXPECT_FALSE(g.Timer1.enabled);
-    EXPECT_FALSE(g.Menu_Save.enabled);
-    EXPECT_FALSE(g.Menu_SeeLastPlay.enabled);
-    EXPECT_EQ(g.LastMoveFigures[0], Figure{});
-    EXPECT_EQ(g.Menu_Pause.caption, "&Pause");
-    EXPECT_TRUE(g.Timer4.enabled);
-    g.Timer4_Timer();
+    EXPECT_EQ(g.Winner(), 2);
+    EXPECT_FALSE(g.MayMoveStick());  // the player's turn does not come back
+    EXPECT_EQ(s.pointer, Pointer::Normal);
+    EXPECT_EQ(s.commentLine.text, "OH BABY! OH BABY!");
+    EXPECT_EQ(s.playClock.text, std::string(GetParam().timeBox));
+    EXPECT_EQ(captionDuringTurn, GetParam().caption);
+    EXPECT_EQ(s.caption, GetParam().caption);
+    EXPECT_EQ(s.deckCount.text, " 12");
+    EXPECT_EQ(s.playerCardCount.text, "0");
+    EXPECT_EQ(s.computerCardCount.text, "0");
+    EXPECT_EQ(s.discardCount.text, "0");
+    EXPECT_FALSE(g.GameInProgress());
+    EXPECT_FALSE(s.playClockTicks.running);
+    EXPECT_FALSE(s.saveGame.enabled);
+    EXPECT_FALSE(s.lastMove.enabled);
+    EXPECT_EQ(g.lastMove().figures[0], Figure{});
+    EXPECT_EQ(s.pause.caption, "&Pause");
+    EXPECT_TRUE(s.bannerTicks.running);
+    d.host.onRequest = nullptr;
+    g.BannerStep();
     const std::string banner = "I WIN!";
-    for (std::size_t i = 0; i < CardRowSize; ++i) {
-        EXPECT_EQ(g.CARD[i].visible, i < banner.size()) << i;
+    for (std::size_t i = 0; i < kCardRowSize; ++i) {
+        EXPECT_EQ(s.cardRow[i].visible, i < banner.size()) << i;
         if (i < banner.size()) {
-            EXPECT_EQ(g.CARD[i].letter, banner[i]);
+            EXPECT_EQ(s.cardRow[i].letter, banner[i]);
         }
     }
     const std::size_t messages = d.host.messages.size();
@@ -348,8 +429,8 @@ TEST_P(ComputerWin, ResetsTheWindowAndShowsIWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, ComputerWin,
-                         ::testing::Values(ComputerWinCase{"Timed", "45", "00.00.00"},
-                                           ComputerWinCase{"Untimed", "0", ""}),
+                         ::testing::Values(ComputerWinCase{"Timed", "45", "00.00.00", "Zendrix - Thinking..."},
+                                           ComputerWinCase{"Untimed", "0", "", "Zendrix"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GameHand, RowShowsOnlyTenCardsAndRemoveCloses) {
@@ -357,21 +438,37 @@ TEST(GameHand, RowShowsOnlyTenCardsAndRemoveCloses) {
     d.Start();
     d.Deal();
     Game& g = d.game;
+    const Screen& s = g.screen();
     const std::vector<Figure> shapes = DistinctShapes();
-    for (std::size_t i = 0; i < 11; ++i) g.PlayerHand[i] = shapes[i];
-    g.PlayerCardCount = 11;
-    g.ShowHand(0, 11, g.PlayerHand, 'U');
-    for (const CardPicture& card : g.CARD) EXPECT_TRUE(card.visible && card.enabled);
-    g.RemoveCard(g.PlayerHand, 0);
-    g.PlayerCardCount = 10;
-    EXPECT_EQ(g.PlayerHand[0], shapes[1]);
-    EXPECT_EQ(g.PlayerHand[9], shapes[10]);
-    EXPECT_EQ(g.Discards.text, " 1");
-    g.ShowHand(0, 3, g.PlayerHand, 'X');
-    EXPECT_EQ(g.CARD[2].content, CardContent::CardBack);
-    EXPECT_FALSE(g.CARD[2].enabled);
-    EXPECT_FALSE(g.CARD[3].visible);
-    EXPECT_EQ(g.Menu_SeeCards.caption, "&Your Cards");
+    SavedGame position = d.Position();
+    for (std::size_t i = 0; i < 11; ++i) position.PlayerHand[i] = shapes[i];
+    position.PlayerCardCount = 11;
+    // The computer's first of three cards matches the board the player leaves.
+    position.ComputerHand[0] = shapes[0];
+    position.ComputerHand[1] = shapes[11];
+    position.ComputerHand[2] = shapes[10];
+    position.ComputerCardCount = 3;
+    position.DiscardCount = 0;
+    position.BoardFigure = shapes[0];
+    g.RestorePosition(position);
+    ShowPlayersHand(g);
+    for (const CardPicture& card : s.cardRow) EXPECT_TRUE(card.visible && card.enabled);
+
+    d.host.hold = true;
+    g.PlayCard(0);
+    ASSERT_TRUE(d.ReplyUntil([&] { return g.cards().CountOf(Side::Player) == 10; }));
+    EXPECT_EQ(g.cards().HandOf(Side::Player)[0], shapes[1]);
+    EXPECT_EQ(g.cards().HandOf(Side::Player)[9], shapes[10]);
+    EXPECT_EQ(s.discardCount.text, " 1");
+    // The computer's matched card shows face up among its face-down cards.
+    ASSERT_TRUE(d.ReplyUntil([&] { return g.ShownHand() == HandView::ComputerBacks; }));
+    EXPECT_EQ(s.cardRow[0].background, kRed);
+    EXPECT_EQ(s.cardRow[2].content, CardContent::CardBack);
+    EXPECT_FALSE(s.cardRow[2].enabled);
+    EXPECT_FALSE(s.cardRow[3].visible);
+    EXPECT_EQ(s.otherHand.caption, "&Your Cards");
+    d.host.ReplyAll();
+    EXPECT_EQ(g.cards().CountOf(Side::Computer), 2);
 }
 
 TEST(GameHand, SeeCardsSwitchesBetweenTheHands) {
@@ -379,18 +476,21 @@ TEST(GameHand, SeeCardsSwitchesBetweenTheHands) {
     d.Start();
     d.Deal();
     Game& g = d.game;
-    g.Menu_SeeCards_Click();
-    EXPECT_EQ(g.Menu_SeeCards.caption, "&Your Cards");
-    EXPECT_EQ(g.CARD[0].background, kComputerCardColour);
-    EXPECT_FALSE(g.CARD[0].enabled);
-    g.Menu_SeeCards_Click();
-    EXPECT_EQ(g.Menu_SeeCards.caption, "Computer's &cards");
-    EXPECT_TRUE(g.CARD[0].enabled);
-    g.ComputerCardCount = 0;
-    g.Menu_SeeCards_Click();
+    const Screen& s = g.screen();
+    g.ShowOtherHand();
+    EXPECT_EQ(s.otherHand.caption, "&Your Cards");
+    EXPECT_EQ(s.cardRow[0].background, kComputerCardColour);
+    EXPECT_FALSE(s.cardRow[0].enabled);
+    g.ShowOtherHand();
+    EXPECT_EQ(s.otherHand.caption, "Computer's &cards");
+    EXPECT_TRUE(s.cardRow[0].enabled);
+    SavedGame position = d.Position();
+    position.ComputerCardCount = 0;
+    g.RestorePosition(position);
+    g.ShowOtherHand();
     EXPECT_EQ(d.host.LastMessage(), "Computer has no cards");
     EXPECT_EQ(d.host.messages.back().icon, Icon::Exclamation);
-    EXPECT_EQ(g.Menu_SeeCards.caption, "Computer's &cards");
+    EXPECT_EQ(s.otherHand.caption, "Computer's &cards");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "game/texts.h"
 #include "game_driver.h"
+#include "storage/saved_game.h"
 
 namespace zendrix::game_test {
 namespace {
@@ -15,41 +17,47 @@ int ShapeIndexOf(const std::vector<Figure>& shapes, const Figure& figure) {
     return it == shapes.end() ? -1 : static_cast<int>(it - shapes.begin());
 }
 
+int UsedCount(const Game& game) {
+    const auto& used = game.cards().ShapeUsed();
+    return static_cast<int>(std::count(used.begin(), used.end(), true));
+}
+
 TEST(GameDeal, NewGameState) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()));
     d.Start();
     d.Deal();
     const Game& g = d.game;
+    const Screen& s = g.screen();
     EXPECT_TRUE(d.host.messages.empty());
-    EXPECT_TRUE(g.GameInProgress);
-    EXPECT_TRUE(g.MayMoveStick);
-    EXPECT_EQ(g.Comment1.text, "Select a stick to move or match a shape.");
-    EXPECT_EQ(g.CardsRemaining.text, " 2");
-    EXPECT_EQ(g.YourHandRemaining.text, " 5");
-    EXPECT_EQ(g.MyHandRemaining.text, " 5");
-    EXPECT_EQ(g.Discards.text, " 0");
-    EXPECT_EQ(g.PlayerCardCount, 5);
-    EXPECT_EQ(g.ComputerCardCount, 5);
-    EXPECT_EQ(g.DeckCount, 2);
-    EXPECT_EQ(g.DiscardCount, 0);
-    EXPECT_FALSE(g.Button_Pass.enabled);
-    EXPECT_FALSE(g.Button_Undo.enabled);
-    EXPECT_TRUE(g.Button_Rotate.enabled);
-    EXPECT_TRUE(g.Button_HFlip.enabled);
-    EXPECT_TRUE(g.Button_VFlip.enabled);
-    EXPECT_EQ(g.Timer1.interval, 1000);
-    EXPECT_TRUE(g.Timer1.enabled);
-    EXPECT_FALSE(g.Timer2.enabled);
-    EXPECT_EQ(g.Timer2.interval, 0);
-    EXPECT_FALSE(g.PromptShown);
-    EXPECT_EQ(g.TimeBox.text, "");
-    EXPECT_EQ(g.Menu_Pause.caption, "&Pause");
-    EXPECT_EQ(g.Caption, "Zendrix");
-    EXPECT_EQ(g.ShapesMatched, 0);
-    EXPECT_EQ(g.ElapsedSeconds, 0);
-    EXPECT_EQ(g.Menu_SeeCards.caption, "Computer's &cards");
-    for (int i = 0; i < CardRowSize; ++i) {
-        const CardPicture& card = g.CARD[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(g.GameInProgress());
+    EXPECT_TRUE(g.MayMoveStick());
+    EXPECT_EQ(s.commentLine.text, "Select a stick to move or match a shape.");
+    EXPECT_EQ(s.deckCount.text, " 2");
+    EXPECT_EQ(s.playerCardCount.text, " 5");
+    EXPECT_EQ(s.computerCardCount.text, " 5");
+    EXPECT_EQ(s.discardCount.text, " 0");
+    EXPECT_EQ(g.cards().CountOf(Side::Player), 5);
+    EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
+    EXPECT_EQ(g.cards().DeckCount(), 2);
+    EXPECT_EQ(g.cards().DiscardCount(), 0);
+    EXPECT_FALSE(s.pass.enabled);
+    EXPECT_FALSE(s.undo.enabled);
+    EXPECT_TRUE(s.rotate.enabled);
+    EXPECT_TRUE(s.mirrorLeftRight.enabled);
+    EXPECT_TRUE(s.mirrorTopBottom.enabled);
+    EXPECT_EQ(s.playClockTicks.interval, 1000);
+    EXPECT_TRUE(s.playClockTicks.running);
+    EXPECT_FALSE(s.paradeTicks.running);
+    EXPECT_EQ(s.paradeTicks.interval, 0);
+    EXPECT_FALSE(s.dealPromptShown);
+    EXPECT_EQ(s.playClock.text, "");
+    EXPECT_EQ(s.pause.caption, "&Pause");
+    EXPECT_EQ(s.caption, "Zendrix");
+    EXPECT_EQ(g.ShapesMatched(), 0);
+    EXPECT_EQ(g.clock().ElapsedSeconds(), 0);
+    EXPECT_EQ(s.otherHand.caption, "Computer's &cards");
+    for (int i = 0; i < kCardRowSize; ++i) {
+        const CardPicture& card = s.cardRow[static_cast<std::size_t>(i)];
         EXPECT_EQ(card.visible, i < 5) << i;
         EXPECT_EQ(card.enabled, i < 5) << i;
         if (i < 5) {
@@ -57,7 +65,7 @@ TEST(GameDeal, NewGameState) {
             EXPECT_EQ(card.content, CardContent::Drawing);
         }
     }
-    for (const StickLine& stick : g.board.Stick) {
+    for (const StickView& stick : s.sticks) {
         EXPECT_EQ(stick.colour, kBlack);
         EXPECT_TRUE(stick.visible);
     }
@@ -70,16 +78,16 @@ TEST(GameDeal, CardsAlternateAndTheStartingFigureStandsWhereTheTableSaysIt) {
     d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
     d.Deal();
     const Game& g = d.game;
-    EXPECT_EQ(g.board.ToFigure(), shapes[7]);
+    EXPECT_EQ(g.board().Sticks(), shapes[7]);
     const std::array<int, 5> player{0, 2, 4, 6, 9};
     const std::array<int, 5> computer{1, 3, 5, 8, 10};
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(g.PlayerHand[i], shapes[static_cast<std::size_t>(player[i])]) << i;
-        EXPECT_EQ(g.ComputerHand[i], shapes[static_cast<std::size_t>(computer[i])]) << i;
+        EXPECT_EQ(g.cards().HandOf(Side::Player)[i], shapes[static_cast<std::size_t>(player[i])]) << i;
+        EXPECT_EQ(g.cards().HandOf(Side::Computer)[i], shapes[static_cast<std::size_t>(computer[i])]) << i;
     }
-    EXPECT_EQ(std::count(g.ShapeUsed.begin(), g.ShapeUsed.end(), true), 11);
-    EXPECT_FALSE(g.ShapeUsed[11]);
-    EXPECT_EQ(g.TimeBox.text, "00:00:00");
+    EXPECT_EQ(UsedCount(g), 11);
+    EXPECT_FALSE(g.cards().ShapeUsed()[11]);
+    EXPECT_EQ(g.screen().playClock.text, "00:00:00");
 }
 
 TEST(GameDeal, NoShapeDealtTwiceAndTheStartingShapeNeverDealt) {
@@ -88,16 +96,17 @@ TEST(GameDeal, NoShapeDealtTwiceAndTheStartingShapeNeverDealt) {
         GameDriver d(Options() + ShapesSection(shapes), seed);
         d.Start();
         d.Deal();
-        std::set<int> seen{ShapeIndexOf(shapes, d.game.board.ToFigure())};
+        const Cards& cards = d.game.cards();
+        std::set<int> seen{ShapeIndexOf(shapes, d.game.board().Sticks())};
         for (std::size_t i = 0; i < 5; ++i) {
-            seen.insert(ShapeIndexOf(shapes, d.game.PlayerHand[i]));
-            seen.insert(ShapeIndexOf(shapes, d.game.ComputerHand[i]));
+            seen.insert(ShapeIndexOf(shapes, cards.HandOf(Side::Player)[i]));
+            seen.insert(ShapeIndexOf(shapes, cards.HandOf(Side::Computer)[i]));
         }
         EXPECT_EQ(seen.size(), 11u) << "seed " << seed;
         EXPECT_EQ(seen.count(-1), 0u) << "seed " << seed;
-        for (int index : seen) EXPECT_TRUE(d.game.ShapeUsed[static_cast<std::size_t>(index)]);
-        EXPECT_EQ(d.game.CardsRemaining.text, " 45");
-        EXPECT_EQ(d.game.DeckCount, 45);
+        for (int index : seen) EXPECT_TRUE(cards.ShapeUsed()[static_cast<std::size_t>(index)]);
+        EXPECT_EQ(d.game.screen().deckCount.text, " 45");
+        EXPECT_EQ(cards.DeckCount(), 45);
     }
 }
 
@@ -107,8 +116,8 @@ TEST(GameDeal, EndIndicesOfTheDeckCanBeDrawn) {
     d.Start();
     d.ScriptShapes({0, 11});
     d.Deal();
-    EXPECT_EQ(d.game.board.ToFigure(), shapes[0]);
-    EXPECT_EQ(d.game.PlayerHand[0], shapes[11]);
+    EXPECT_EQ(d.game.board().Sticks(), shapes[0]);
+    EXPECT_EQ(d.game.cards().HandOf(Side::Player)[0], shapes[11]);
 }
 
 TEST(GameDeal, TooSmallTableRefusesTheDeal) {
@@ -122,11 +131,11 @@ TEST(GameDeal, TooSmallTableRefusesTheDeal) {
     EXPECT_EQ(d.host.messages[0].text,
               "The shape table holds 10 shapes. A game needs at least 11: a starting figure and five cards for "
               "each side.");
-    EXPECT_FALSE(d.game.GameInProgress);
-    EXPECT_EQ(d.game.PlayerCardCount, 0);
-    EXPECT_EQ(d.game.CardsRemaining.text, " 10");
-    EXPECT_TRUE(d.game.Timer2.enabled);  // the parade goes on
-    EXPECT_FALSE(d.game.Timer1.enabled);
+    EXPECT_FALSE(d.game.GameInProgress());
+    EXPECT_EQ(d.game.cards().CountOf(Side::Player), 0);
+    EXPECT_EQ(d.game.screen().deckCount.text, " 10");
+    EXPECT_TRUE(d.game.screen().paradeTicks.running);  // the parade goes on
+    EXPECT_FALSE(d.game.screen().playClockTicks.running);
 }
 
 TEST(GameDeal, ElevenShapesDealWithOneInTheDeckCounter) {
@@ -135,11 +144,13 @@ TEST(GameDeal, ElevenShapesDealWithOneInTheDeckCounter) {
     GameDriver d(Options() + ShapesSection(shapes));
     d.Start();
     d.Deal();
-    EXPECT_TRUE(d.game.GameInProgress);
-    EXPECT_EQ(d.game.CardsRemaining.text, " 1");
-    EXPECT_EQ(std::count(d.game.ShapeUsed.begin(), d.game.ShapeUsed.end(), true), 11);
+    EXPECT_TRUE(d.game.GameInProgress());
+    EXPECT_EQ(d.game.screen().deckCount.text, " 1");
+    EXPECT_EQ(UsedCount(d.game), 11);
 }
 
+// A load deals the saved game as it was instead of new cards, and its deal asks nothing but
+// tells that the game was restored.
 TEST(GameDeal, RestoreModeKeepsTheLoadedGameAndAsksNothing) {
     const std::vector<Figure> shapes = DistinctShapes();
     GameDriver d(Options("30") + ShapesSection(shapes));
@@ -147,45 +158,101 @@ TEST(GameDeal, RestoreModeKeepsTheLoadedGameAndAsksNothing) {
     d.Deal();
     Game& g = d.game;
     for (int t = 0; t < 4; ++t) d.Tick();
-    g.ShapesMatched = 3;
+    d.SetBoard(g.cards().HandOf(Side::Player)[0]);
+    g.PlayCard(0);
+    ASSERT_EQ(g.ShapesMatched(), 1);
+    ASSERT_EQ(g.clock().ElapsedSeconds(), 4);
+    ASSERT_TRUE(d.host.messages.empty());
     // What a load leaves behind: hands, counts, used shapes and the board figure.
-    g.ClearDeal();
-    g.PlayerHand[0] = shapes[4];
-    g.PlayerHand[1] = shapes[5];
-    g.ComputerHand[0] = shapes[6];
-    g.PlayerCardCount = 2;
-    g.ComputerCardCount = 1;
-    g.DeckCount = 3;
-    g.DiscardCount = 6;
-    for (std::size_t i = 0; i < 10; ++i) g.ShapeUsed[i] = true;
-    d.SetBoard(shapes[9]);
-    g.RestoringGame = true;
-    g.RestoreMessage = "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.";
-    d.Deal();
+    SavedGame saved;
+    saved.PlayerHand[0] = shapes[4];
+    saved.PlayerHand[1] = shapes[5];
+    saved.ComputerHand[0] = shapes[6];
+    saved.PlayerCardCount = 2;
+    saved.ComputerCardCount = 1;
+    saved.DeckCount = 3;
+    saved.DiscardCount = 6;
+    for (std::size_t i = 0; i < 10; ++i) saved.ShapeUsed[i] = true;
+    saved.BoardFigure = shapes[9];
+    saved.DateText = SaveDateText(d.host.today);
+    saved.TimeText = SaveTimeText(d.host.today);
+    ASSERT_TRUE(WriteSavedGame(d.profile, saved));
+    g.LoadSavedGame();
 
-    ASSERT_EQ(d.host.messages.size(), 1u);
-    EXPECT_EQ(d.host.messages[0].text, "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.");
-    EXPECT_EQ(d.host.messages[0].icon, Icon::Information);
-    EXPECT_EQ(d.host.messages[0].buttons, Buttons::Ok);
-    EXPECT_EQ(g.RestoreMessage, "");
-    EXPECT_FALSE(g.RestoringGame);
-    EXPECT_EQ(g.board.ToFigure(), shapes[9]);
-    EXPECT_EQ(g.PlayerHand[1], shapes[5]);
-    EXPECT_EQ(g.CardsRemaining.text, " 3");
-    EXPECT_EQ(g.YourHandRemaining.text, " 2");
-    EXPECT_EQ(g.MyHandRemaining.text, " 1");
-    EXPECT_EQ(g.Discards.text, " 6");
-    EXPECT_TRUE(g.CARD[1].visible);
-    EXPECT_FALSE(g.CARD[2].visible);
-    EXPECT_EQ(std::count(g.ShapeUsed.begin(), g.ShapeUsed.end(), true), 10);
-    EXPECT_EQ(g.ShapesMatched, 0);
-    EXPECT_EQ(g.ElapsedSeconds, 0);
-    EXPECT_EQ(g.Comment1.text, "Select a stick to move or match a shape.");
-    EXPECT_TRUE(g.GameInProgress);
-    EXPECT_TRUE(g.MayMoveStick);
-    EXPECT_EQ(g.TimeBox.text, "00:00:00");
+    // The load asks whether to end the game in progress; its deal asks nothing more.
+    ASSERT_EQ(d.host.messages.size(), 2u);
+    EXPECT_EQ(d.host.messages[0].text, text::kEndGame);
+    EXPECT_EQ(d.host.messages[1].text, "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.");
+    EXPECT_EQ(d.host.messages[1].icon, Icon::Information);
+    EXPECT_EQ(d.host.messages[1].buttons, Buttons::Ok);
+    const Screen& s = g.screen();
+    EXPECT_EQ(g.board().Sticks(), shapes[9]);
+    EXPECT_EQ(g.cards().HandOf(Side::Player)[1], shapes[5]);
+    EXPECT_EQ(s.deckCount.text, " 3");
+    EXPECT_EQ(s.playerCardCount.text, " 2");
+    EXPECT_EQ(s.computerCardCount.text, " 1");
+    EXPECT_EQ(s.discardCount.text, " 6");
+    EXPECT_TRUE(s.cardRow[1].visible);
+    EXPECT_FALSE(s.cardRow[2].visible);
+    EXPECT_EQ(UsedCount(g), 10);
+    EXPECT_EQ(g.ShapesMatched(), 0);
+    EXPECT_EQ(g.clock().ElapsedSeconds(), 0);
+    EXPECT_EQ(s.commentLine.text, "Select a stick to move or match a shape.");
+    EXPECT_TRUE(g.GameInProgress());
+    EXPECT_TRUE(g.MayMoveStick());
+    EXPECT_EQ(s.playClock.text, "00:00:00");
     d.Tick();
-    EXPECT_EQ(g.TimeBox.text, "00:00:01");
+    EXPECT_EQ(s.playClock.text, "00:00:01");
+    // The restore is over: the next deal is a plain one, with new cards and no restore message.
+    d.Deal();
+    ASSERT_EQ(d.host.messages.size(), 3u);
+    EXPECT_EQ(d.host.messages[2].text, text::kEndGame);
+    EXPECT_EQ(g.cards().CountOf(Side::Player), 5);
+    EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
+}
+
+// A deal chosen while a pass waits for the computer's turn ends the pass: the computer never
+// plays that turn, and the new game starts with five fresh cards on each side.
+TEST(GameDeal, DealWhileAPassWaitsEndsThePassBeforeTheComputersTurn) {
+    const std::vector<Figure> shapes = DistinctShapes();
+    GameDriver d(Options() + ShapesSection(shapes));
+    d.Start();
+    d.Deal();
+    Game& g = d.game;
+    d.SetBoard(kHook);
+    d.Click(2750, 1000);
+    d.Click(1100, 1900);
+    ASSERT_TRUE(g.screen().pass.enabled);
+
+    d.host.hold = true;
+    g.Pass();
+    ASSERT_TRUE(g.Waiting());
+    ASSERT_EQ(g.screen().commentLine.text, "You passed? So sorry...");
+    ASSERT_EQ(g.cards().CountOf(Side::Player), 6);
+    d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
+    g.Deal();
+    d.host.ReplyAll();
+
+    EXPECT_FALSE(g.Waiting());
+    EXPECT_TRUE(d.host.held.empty());
+    EXPECT_EQ(d.host.LastMessage(), text::kEndGame);  // the deal's own question, nothing of a turn
+    EXPECT_TRUE(g.GameInProgress());
+    EXPECT_TRUE(g.MayMoveStick());
+    EXPECT_EQ(g.screen().commentLine.text, "Select a stick to move or match a shape.");
+    EXPECT_EQ(g.screen().pointer, Pointer::Normal);
+    EXPECT_EQ(g.board().Sticks(), shapes[7]);
+    EXPECT_EQ(g.cards().CountOf(Side::Player), 5);
+    EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
+    const std::array<int, 5> computer{1, 3, 5, 8, 10};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(g.cards().HandOf(Side::Computer)[i], shapes[static_cast<std::size_t>(computer[i])]) << i;
+    EXPECT_EQ(g.cards().DeckCount(), 2);
+    EXPECT_EQ(g.cards().DiscardCount(), 0);
+    EXPECT_EQ(g.lastMove().figures[0], Figure{});  // no computer turn was recorded
+    EXPECT_TRUE(g.screen().rotate.enabled);
+    EXPECT_TRUE(g.screen().gameMenu.enabled);
+    for (int i = 0; i < kCardRowSize; ++i)
+        EXPECT_EQ(g.screen().cardRow[static_cast<std::size_t>(i)].enabled, i < 5) << i;
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include "game/game.h"
 #include "headless/scripted_host.h"
 #include "game/shapes.h"
+#include "storage/saved_game.h"
 #include "storage/profile.h"
 
 namespace zendrix::game_test {
 
+using testing::Normalized;
 using testing::Shifted;
 
 // A settings file in the temporary directory, removed again at the end of the test.
@@ -111,33 +113,60 @@ struct GameDriver {
     Profile profile;
     Game game;
 
+    // The splash's way: the start-up waits for its tick.
     void Start() {
-        game.StartupDeferred = true;
-        game.Form_Load();
-        game.StartupDeferred = false;
-        game.Timer3.interval = 100;
-        game.Timer3_Timer();
+        game.DeferStartup();
+        game.Open();
+        game.ArmStartup(100);
+        game.FinishStartup();
     }
 
     // Random numbers that pick these shape indices of the loaded table, in this order.
     void ScriptShapes(std::initializer_list<int> indices) {
         for (int index : indices)
-            host.randomScript.push_back(std::min(static_cast<double>(index) / (game.shapes.NumShapes - 1), 1.0 - 1e-9));
+            host.randomScript.push_back(std::min(static_cast<double>(index) / (game.shapes().NumShapes - 1), 1.0 - 1e-9));
     }
 
-    void Deal() { game.Menu_Deal_Click(); }
+    void Deal() { game.Deal(); }
 
+    // The position as it stands, with another figure on the board.
     void SetBoard(const Figure& figure) {
-        game.board.SetFigure(figure);
-        game.board.UpdateStickHitBoxes();
+        SavedGame position = Position();
+        position.BoardFigure = figure;
+        game.RestorePosition(position);
     }
 
-    void Click(float x, float y) { game.Form_MouseDown(MouseButton::Left, x, y); }
+    // The position as it stands: hands, deck, discards and board.
+    SavedGame Position() const {
+        SavedGame position;
+        const Cards& cards = game.cards();
+        position.PlayerHand = cards.HandOf(Side::Player);
+        position.ComputerHand = cards.HandOf(Side::Computer);
+        position.PlayerCardCount = cards.CountOf(Side::Player);
+        position.ComputerCardCount = cards.CountOf(Side::Computer);
+        position.ShapeUsed = cards.ShapeUsed();
+        position.DeckCount = cards.DeckCount();
+        position.DiscardCount = cards.DiscardCount();
+        position.BoardFigure = game.board().Sticks();
+        return position;
+    }
+
+    void Click(float x, float y) { game.ClickBoard(MouseButton::Left, x, y); }
+
+    // With host.hold set: answers the held requests one at a time until `done` holds. False when
+    // the requests ran out first.
+    template <typename Done>
+    bool ReplyUntil(Done done) {
+        while (!done()) {
+            if (!host.ReplyNext()) return false;
+        }
+        return true;
+    }
 
     // One second passes and the play clock ticks if it runs.
     void Tick() {
         host.clock += 1.0;
-        if (game.Timer1.enabled) game.Timer1_Timer();
+        if (game.screen().playClockTicks.running) game.PlayClockTick();
     }
 };
 

@@ -8,6 +8,7 @@ namespace zendrix::game_test {
 namespace {
 
 constexpr float kStick5X = 2750, kStick5Y = 1000;
+constexpr int kBarEnd = 4;  // the hook's stick under (kStick5X, kStick5Y)
 
 class PlayerMove : public ::testing::Test {
 protected:
@@ -17,30 +18,32 @@ protected:
         d.SetBoard(kHook);
         d.host.messages.clear();
     }
-    const StickLine& Stick(int number) const { return d.game.board.Stick[static_cast<std::size_t>(number - 1)]; }
+    const StickView& Stick(int index) const { return d.game.screen().sticks[static_cast<std::size_t>(index)]; }
+    const std::string& Comment() const { return d.game.screen().commentLine.text; }
     GameDriver d;
 };
 
 TEST_F(PlayerMove, SelectionMakesTheStickRed) {
     d.Click(kStick5X, kStick5Y);
-    EXPECT_EQ(d.game.SelectedStick, 5);
-    EXPECT_EQ(d.game.MovedStick, 5);
-    EXPECT_EQ(Stick(5).colour, kRed);
-    EXPECT_EQ(d.game.UndoFigure, kHook);
-    EXPECT_EQ(d.game.OldX1, 2500);
-    EXPECT_EQ(d.game.OldX2, 3000);
-    EXPECT_EQ(d.game.OldY1, 1000);
-    EXPECT_EQ(d.game.OldY2, 1000);
-    EXPECT_EQ(d.game.Comment1.text, "Move the red stick to its new location.");
-    EXPECT_FALSE(d.game.Button_Undo.enabled);
+    EXPECT_EQ(d.game.SelectedStick(), kBarEnd);
+    EXPECT_EQ(Stick(kBarEnd).colour, kRed);
+    // The selection moves nothing yet: the stick still stands where it was taken from.
+    EXPECT_EQ(d.game.board().Sticks(), kHook);
+    EXPECT_EQ(d.game.board().Sticks()[kBarEnd], (FigureRow{2500, 3000, 1000, 1000}));
+    EXPECT_EQ(Comment(), "Move the red stick to its new location.");
+    EXPECT_FALSE(d.game.screen().undo.enabled);
     EXPECT_EQ(d.host.beeps, 0);
+    // The figure as it was at the selection is the one an undo goes back to.
+    d.Click(1100, 1900);
+    d.game.Undo();
+    EXPECT_EQ(d.game.board().Sticks(), kHook);
 }
 
 TEST_F(PlayerMove, ClickOnNoStickSelectsNothingSilently) {
     d.Click(4000, 4000);
-    EXPECT_EQ(d.game.SelectedStick, 0);
+    EXPECT_EQ(d.game.SelectedStick(), kNoStick);
     EXPECT_EQ(d.host.beeps, 0);
-    EXPECT_EQ(d.game.Comment1.text, "Select a stick to move or match a shape.");
+    EXPECT_EQ(Comment(), "Select a stick to move or match a shape.");
 }
 
 struct IgnoredClick {
@@ -52,8 +55,8 @@ struct IgnoredClick {
 class PlayerMoveIgnored : public PlayerMove, public ::testing::WithParamInterface<IgnoredClick> {};
 
 TEST_P(PlayerMoveIgnored, ClickChangesNothing) {
-    d.game.Form_MouseDown(GetParam().button, GetParam().x, GetParam().y);
-    EXPECT_EQ(d.game.SelectedStick, 0);
+    d.game.ClickBoard(GetParam().button, GetParam().x, GetParam().y);
+    EXPECT_EQ(d.game.SelectedStick(), kNoStick);
     EXPECT_EQ(d.host.beeps, 0);
 }
 
@@ -63,10 +66,15 @@ INSTANTIATE_TEST_SUITE_P(Clicks, PlayerMoveIgnored,
                                            IgnoredClick{"BelowBoard", MouseButton::Left, 1000, 5001}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(PlayerMove, ClickIgnoredWhileTheClockIsStopped) {
-    d.game.Timer1.enabled = false;
+TEST(PlayerMoveTimed, ClickIgnoredWhileTheClockIsStopped) {
+    GameDriver d(Options("60") + ShapesSection(DistinctShapes()));
+    d.Start();
+    d.Deal();
+    d.SetBoard(kHook);
+    d.game.TogglePause();
+    ASSERT_FALSE(d.game.screen().playClockTicks.running);
     d.Click(kStick5X, kStick5Y);
-    EXPECT_EQ(d.game.SelectedStick, 0);
+    EXPECT_EQ(d.game.SelectedStick(), kNoStick);
 }
 
 struct Placement {
@@ -81,19 +89,22 @@ TEST_P(PlayerMovePlacement, StickGoesOnTheNearerEdgeOfTheCell) {
     d.Click(kStick5X, kStick5Y);
     d.Click(GetParam().x, GetParam().y);
     const auto& t = GetParam().target;
-    EXPECT_EQ(Stick(5).X1, t[0]);
-    EXPECT_EQ(Stick(5).X2, t[1]);
-    EXPECT_EQ(Stick(5).Y1, t[2]);
-    EXPECT_EQ(Stick(5).Y2, t[3]);
-    EXPECT_EQ(Stick(5).colour, kBlack);
-    EXPECT_EQ(d.game.TargetX1, static_cast<float>(t[0]));
-    EXPECT_EQ(d.game.TargetY2, static_cast<float>(t[3]));
-    EXPECT_EQ(d.game.SelectedStick, 0);
-    EXPECT_EQ(d.game.board.HitStick, 0);
-    EXPECT_FALSE(d.game.MayMoveStick);
-    EXPECT_TRUE(d.game.Button_Undo.enabled);
-    EXPECT_TRUE(d.game.Button_Pass.enabled);
-    EXPECT_EQ(d.game.Comment1.text, "Click on matching shape or PASS...");
+    EXPECT_EQ(Stick(kBarEnd).X1, t[0]);
+    EXPECT_EQ(Stick(kBarEnd).X2, t[1]);
+    EXPECT_EQ(Stick(kBarEnd).Y1, t[2]);
+    EXPECT_EQ(Stick(kBarEnd).Y2, t[3]);
+    EXPECT_EQ(Stick(kBarEnd).colour, kBlack);
+    const FigureRow& moved = d.game.board().Sticks()[kBarEnd];
+    EXPECT_EQ(moved[X1], t[0]);
+    EXPECT_EQ(moved[Y2], t[3]);
+    EXPECT_EQ(d.game.SelectedStick(), kNoStick);
+    // The hit boxes follow the move.
+    EXPECT_EQ(d.game.board().StickAt(static_cast<float>(t[0] + t[1]) / 2 + 20, static_cast<float>(t[2] + t[3]) / 2 + 20),
+              kBarEnd);
+    EXPECT_FALSE(d.game.MayMoveStick());
+    EXPECT_TRUE(d.game.screen().undo.enabled);
+    EXPECT_TRUE(d.game.screen().pass.enabled);
+    EXPECT_EQ(Comment(), "Click on matching shape or PASS...");
     EXPECT_EQ(d.host.beeps, 0);
 }
 
@@ -116,15 +127,18 @@ TEST_P(PlayerMoveRejected, BeepsAndKeepsTheStickSelected) {
     d.Click(kStick5X, kStick5Y);
     d.Click(GetParam().x, GetParam().y);
     EXPECT_EQ(d.host.beeps, 1);
-    EXPECT_EQ(d.game.board.ToFigure(), kHook);
-    EXPECT_EQ(d.game.SelectedStick, 5);
-    EXPECT_EQ(Stick(5).colour, kRed);
-    EXPECT_TRUE(d.game.MayMoveStick);
-    EXPECT_FALSE(d.game.Button_Undo.enabled);
-    EXPECT_FALSE(d.game.Button_Pass.enabled);
-    EXPECT_EQ(d.game.TargetX1 + d.game.TargetX2 + d.game.TargetY1 + d.game.TargetY2, 0.0f);
-    EXPECT_EQ(d.game.Comment1.text, "Move the red stick to its new location.");
+    EXPECT_EQ(d.game.board().Sticks(), kHook);
+    EXPECT_EQ(d.game.SelectedStick(), kBarEnd);
+    EXPECT_EQ(Stick(kBarEnd).colour, kRed);
+    EXPECT_TRUE(d.game.MayMoveStick());
+    EXPECT_FALSE(d.game.screen().undo.enabled);
+    EXPECT_FALSE(d.game.screen().pass.enabled);
+    EXPECT_EQ(Comment(), "Move the red stick to its new location.");
     EXPECT_TRUE(d.host.messages.empty());
+    // No place was taken, so there is nothing to take back.
+    d.game.Undo();
+    EXPECT_EQ(d.host.beeps, 2);
+    EXPECT_EQ(d.game.board().Sticks(), kHook);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PlayerMoveRejected,
@@ -137,13 +151,13 @@ INSTANTIATE_TEST_SUITE_P(Places, PlayerMoveRejected,
 TEST_F(PlayerMove, ClickOnTheRedStickCancelsTheSelection) {
     d.Click(kStick5X, kStick5Y);
     d.Click(kStick5X + 20, kStick5Y + 20);
-    EXPECT_EQ(d.game.SelectedStick, 0);
-    EXPECT_EQ(Stick(5).colour, kBlack);
-    EXPECT_EQ(d.game.Comment1.text, "Select a stick to move or match a shape.");
-    EXPECT_TRUE(d.game.MayMoveStick);
-    d.game.Button_Undo_Click();
+    EXPECT_EQ(d.game.SelectedStick(), kNoStick);
+    EXPECT_EQ(Stick(kBarEnd).colour, kBlack);
+    EXPECT_EQ(Comment(), "Select a stick to move or match a shape.");
+    EXPECT_TRUE(d.game.MayMoveStick());
+    d.game.Undo();
     EXPECT_EQ(d.host.beeps, 1);  // nothing to undo: the cancelled selection left no target
-    EXPECT_EQ(d.game.board.ToFigure(), kHook);
+    EXPECT_EQ(d.game.board().Sticks(), kHook);
 }
 
 TEST_F(PlayerMove, ClickAtTheRightEdgeOfTheBoardCounts) {
@@ -155,78 +169,78 @@ TEST_F(PlayerMove, ClickAtTheRightEdgeOfTheBoardCounts) {
     d.SetBoard(bar);
     d.Click(2750, 1000);
     d.Click(5001, 1200);
-    EXPECT_EQ(d.game.SelectedStick, 1);  // off the board: ignored
+    EXPECT_EQ(d.game.SelectedStick(), 0);  // off the board: ignored
     d.Click(5000, 1200);
-    EXPECT_EQ(d.game.SelectedStick, 0);
-    EXPECT_EQ(Stick(1).X1, 5000);
-    EXPECT_EQ(Stick(1).X2, 5000);
-    EXPECT_EQ(Stick(1).Y1, 1000);
-    EXPECT_EQ(Stick(1).Y2, 1500);
+    EXPECT_EQ(d.game.SelectedStick(), kNoStick);
+    EXPECT_EQ(Stick(0).X1, 5000);
+    EXPECT_EQ(Stick(0).X2, 5000);
+    EXPECT_EQ(Stick(0).Y1, 1000);
+    EXPECT_EQ(Stick(0).Y2, 1500);
 }
 
 TEST_F(PlayerMove, AfterAMoveTheBoardIgnoresClicksUntilUndo) {
     d.Click(kStick5X, kStick5Y);
     d.Click(1100, 1900);
-    const Figure moved = d.game.board.ToFigure();
+    const Figure moved = d.game.board().Sticks();
     d.Click(1250, 1000);
-    EXPECT_EQ(d.game.SelectedStick, 0);
-    EXPECT_EQ(d.game.board.ToFigure(), moved);
+    EXPECT_EQ(d.game.SelectedStick(), kNoStick);
+    EXPECT_EQ(d.game.board().Sticks(), moved);
     EXPECT_EQ(d.host.beeps, 0);
 }
 
 TEST_F(PlayerMove, UndoRestoresTheFigureOnce) {
     d.Click(kStick5X, kStick5Y);
     d.Click(1100, 1900);
-    d.game.Button_Undo_Click();
-    EXPECT_EQ(d.game.board.ToFigure(), kHook);
-    EXPECT_EQ(d.game.UndoFigure, Figure{});
-    EXPECT_TRUE(d.game.MayMoveStick);
-    EXPECT_FALSE(d.game.Button_Undo.enabled);
-    EXPECT_FALSE(d.game.Button_Pass.enabled);
-    EXPECT_EQ(d.game.Comment1.text, "Last move undone.  Select a stick to move or match a shape.");
+    d.game.Undo();
+    EXPECT_EQ(d.game.board().Sticks(), kHook);
+    EXPECT_TRUE(d.game.MayMoveStick());
+    EXPECT_FALSE(d.game.screen().undo.enabled);
+    EXPECT_FALSE(d.game.screen().pass.enabled);
+    EXPECT_EQ(Comment(), "Last move undone.  Select a stick to move or match a shape.");
     EXPECT_EQ(d.host.beeps, 0);
-    d.game.Button_Undo_Click();
+    // The figure to go back to is spent.
+    d.game.Undo();
     EXPECT_EQ(d.host.beeps, 1);
-    EXPECT_EQ(d.game.Comment1.text, "Last move undone.  Select a stick to move or match a shape.");
+    EXPECT_EQ(Comment(), "Last move undone.  Select a stick to move or match a shape.");
     // A new move is possible again.
     d.Click(kStick5X, kStick5Y);
-    EXPECT_EQ(d.game.SelectedStick, 5);
+    EXPECT_EQ(d.game.SelectedStick(), kBarEnd);
 }
 
 TEST_F(PlayerMove, UndoAlsoTakesBackATurnMadeAfterTheSelection) {
     d.Click(kStick5X, kStick5Y);
-    d.game.Button_Rotate_Click();
-    const Figure turned = d.game.board.ToFigure();
+    d.game.Rotate();
+    const Figure turned = d.game.board().Sticks();
     EXPECT_NE(turned, kHook);
-    EXPECT_EQ(Stick(5).colour, kRed);
-    // The turned figure: find a free place next to stick 1's end and move stick 5 there.
-    d.Click(static_cast<float>(Stick(1).X1) + 10, static_cast<float>(Stick(1).Y1) + 250);
-    ASSERT_EQ(d.game.SelectedStick, 0) << "the move on the turned figure is completed";
-    d.game.Button_Undo_Click();
-    EXPECT_EQ(d.game.board.ToFigure(), kHook);
+    EXPECT_EQ(Stick(kBarEnd).colour, kRed);
+    // The turned figure: find a free place next to the first stick's end and move the selected stick there.
+    d.Click(static_cast<float>(Stick(0).X1) + 10, static_cast<float>(Stick(0).Y1) + 250);
+    ASSERT_EQ(d.game.SelectedStick(), kNoStick) << "the move on the turned figure is completed";
+    d.game.Undo();
+    EXPECT_EQ(d.game.board().Sticks(), kHook);
 }
 
 TEST_F(PlayerMove, UndoBeepsWithoutAGame) {
     GameDriver idle(Options() + ShapesSection(DistinctShapes()));
     idle.Start();
-    idle.game.Button_Undo_Click();
+    idle.game.Undo();
     EXPECT_EQ(idle.host.beeps, 1);
 }
 
 TEST_F(PlayerMove, FlipsKeepTheShapeAndCentreIt) {
-    d.game.Button_HFlip_Click();
-    Figure flipped = d.game.board.ToFigure();
-    d.game.Button_HFlip_Click();
-    Figure back = d.game.board.ToFigure();
+    d.game.MirrorLeftRight();
+    Figure flipped = d.game.board().Sticks();
+    d.game.MirrorLeftRight();
+    Figure back = d.game.board().Sticks();
     Figure original = kHook;
     NormalizeFigure(back);
     NormalizeFigure(original);
     EXPECT_TRUE(FiguresEqual(back, original));
     NormalizeFigure(flipped);
     EXPECT_FALSE(FiguresEqual(flipped, original));
-    d.game.Button_VFlip_Click();
-    d.game.Button_VFlip_Click();
-    Figure twice = d.game.board.ToFigure();
+    d.game.MirrorTopBottom();
+    d.game.MirrorTopBottom();
+    Figure twice = d.game.board().Sticks();
     NormalizeFigure(twice);
     EXPECT_TRUE(FiguresEqual(twice, original));
 }

@@ -28,14 +28,14 @@ TEST(GameShapeProfile, ShapesFromTheShippedFileOptionsAndWritesInTheUsersCopy) {
     Profile settings(user.Path());
     const Profile shapes(shipped.Path());
     Game game(host, settings, shapes);
-    game.Timer3_Timer();
+    game.FinishStartup();
 
-    ASSERT_TRUE(game.WindowShown);
-    EXPECT_EQ(game.shapes.NumShapes, 12);
-    EXPECT_EQ(game.shapes.Shapes[0], DistinctShapes()[0]);
-    EXPECT_EQ(game.TimeLimit, 90);
-    EXPECT_FALSE(game.Menu_Confirm.checked);
-    game.Menu_Watch_Click();
+    ASSERT_TRUE(game.screen().windowShown);
+    EXPECT_EQ(game.shapes().NumShapes, 12);
+    EXPECT_EQ(game.shapes().Shapes[0], DistinctShapes()[0]);
+    EXPECT_EQ(game.clock().Limit(), 90);
+    EXPECT_FALSE(game.screen().confirmEnd.checked);
+    game.ToggleWatch();
     EXPECT_EQ(settings.Read("Zendrix", "Watch", 20), "Yes");
     EXPECT_EQ(Contents(shipped.Path()), shippedText);
 }
@@ -47,9 +47,9 @@ TEST(GameShapeProfile, ShippedFileWithoutShapesEndsTheProgramWhateverTheCopyHold
     Profile settings(user.Path());
     const Profile shapes(shipped.Path());
     Game game(host, settings, shapes);
-    game.Timer3_Timer();
+    game.FinishStartup();
 
-    EXPECT_FALSE(game.WindowShown);
+    EXPECT_FALSE(game.screen().windowShown);
     EXPECT_TRUE(host.ended);
     EXPECT_EQ(host.LastMessage(), "Cannot continue. Shape table is invalid");
 }

@@ -23,75 +23,78 @@ TEST(GameFixture, ShapesAreConnectedAndDistinct) {
 
 TEST(GameStartup, LayoutBeforeStartUp) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()));
-    const Game& g = d.game;
-    EXPECT_EQ(g.Caption, "Zendrix");
-    EXPECT_EQ(g.TimeOutLabel.text, "Timer = None");
-    EXPECT_EQ(g.TimeBox.text, "00:00:00");
-    EXPECT_EQ(g.Button_Rotate.caption, "Rotate");
-    EXPECT_EQ(g.Button_HFlip.caption, "H-flip");
-    EXPECT_EQ(g.Button_VFlip.caption, "V-flip");
-    EXPECT_EQ(g.Button_Pass.caption, "PASS");
-    EXPECT_EQ(g.Button_Undo.caption, "UNDO");
-    EXPECT_FALSE(g.Button_Rotate.enabled);
-    EXPECT_EQ(g.Menu_Confirm.caption, "Confirm &early game end");
-    EXPECT_EQ(g.Menu_SeeLastPlay.caption, "Computer's last &move...");
-    EXPECT_EQ(g.Menu_Exit.caption, "E&xit");
-    EXPECT_FALSE(g.Menu_Debug.visible);
-    EXPECT_EQ(g.LabelRecording.text, "test");
-    EXPECT_FALSE(g.LabelRecording.visible);
-    EXPECT_EQ(g.Label4.text, "Rotations");
-    EXPECT_EQ(g.CARD[7].left, 5415);
-    EXPECT_EQ(g.CARD[1].width, 705);
-    EXPECT_EQ(g.board.Stick[2].X1, 2670);
-    EXPECT_EQ(g.board.Stick[2].Y2, 2475);
+    const Screen& s = d.game.screen();
+    EXPECT_EQ(s.caption, "Zendrix");
+    EXPECT_EQ(s.timeLimit.text, "Timer = None");
+    EXPECT_EQ(s.playClock.text, "00:00:00");
+    EXPECT_EQ(s.rotate.caption, "Rotate");
+    EXPECT_EQ(s.mirrorLeftRight.caption, "H-flip");
+    EXPECT_EQ(s.mirrorTopBottom.caption, "V-flip");
+    EXPECT_EQ(s.pass.caption, "PASS");
+    EXPECT_EQ(s.undo.caption, "UNDO");
+    EXPECT_FALSE(s.rotate.enabled);
+    EXPECT_EQ(s.confirmEnd.caption, "Confirm &early game end");
+    EXPECT_EQ(s.lastMove.caption, "Computer's last &move...");
+    EXPECT_EQ(s.exit.caption, "E&xit");
+    EXPECT_FALSE(s.debugMenu.visible);
+    EXPECT_EQ(s.watch.placements.text, "test");
+    EXPECT_FALSE(s.watch.placements.visible);
+    EXPECT_EQ(s.watch.rotationsCaption.text, "Rotations");
+    EXPECT_EQ(s.cardRow[7].left, 5415);
+    EXPECT_EQ(s.cardRow[1].width, 705);
+    EXPECT_EQ(s.sticks[2].X1, 2670);
+    EXPECT_EQ(s.sticks[2].Y2, 2475);
 }
 
-TEST(GameStartup, DeferredLoadDoesNothingThenTimer3StartsOnce) {
+TEST(GameStartup, DeferredOpenDoesNothingThenTheStartupTickStartsOnce) {
     GameDriver d(Options("90", "yes", "yes please") + ShapesSection(DistinctShapes()));
-    d.game.StartupDeferred = true;
-    d.game.Form_Load();
-    EXPECT_EQ(d.game.shapes.NumShapes, 0);
-    EXPECT_EQ(d.game.Comment1.text, "");
-    EXPECT_FALSE(d.game.WindowShown);
+    d.game.DeferStartup();
+    d.game.Open();
+    EXPECT_EQ(d.game.shapes().NumShapes, 0);
+    EXPECT_EQ(d.game.screen().commentLine.text, "");
+    EXPECT_FALSE(d.game.screen().windowShown);
 
-    d.game.Timer3 = {100, true};
-    d.game.Timer3_Timer();
+    d.game.ArmStartup(100);
+    EXPECT_TRUE(d.game.screen().startupTick.running);
+    d.game.FinishStartup();
     const Game& g = d.game;
-    EXPECT_FALSE(g.StartupDeferred);
-    EXPECT_FALSE(g.Timer3.enabled);
-    EXPECT_TRUE(g.WindowShown);
-    EXPECT_EQ(g.shapes.NumShapes, 12);
-    EXPECT_EQ(g.CardsRemaining.text, " 12");
-    EXPECT_EQ(g.Comment1.text, "Deal the cards when ready.");
-    EXPECT_TRUE(g.Comment1.visible);
-    EXPECT_TRUE(g.PromptShown);
-    EXPECT_EQ(g.Timer2.interval, 100);
-    EXPECT_TRUE(g.Timer2.enabled);
-    EXPECT_EQ(g.ParadeShape, 0);
-    EXPECT_FALSE(g.GameInProgress);
-    EXPECT_FALSE(g.MayMoveStick);
-    EXPECT_FALSE(g.Button_Pass.enabled);
-    EXPECT_FALSE(g.Button_Undo.enabled);
-    EXPECT_FALSE(g.Menu_Save.enabled);
-    EXPECT_FALSE(g.Menu_Load.enabled);
-    EXPECT_EQ(g.Caption, "Zendrix");
-    for (const StickLine& stick : g.board.Stick) EXPECT_TRUE(stick.visible);
+    const Screen& s = g.screen();
+    EXPECT_FALSE(s.startupTick.running);
+    EXPECT_TRUE(s.windowShown);
+    EXPECT_EQ(g.shapes().NumShapes, 12);
+    EXPECT_EQ(s.deckCount.text, " 12");
+    EXPECT_EQ(s.commentLine.text, "Deal the cards when ready.");
+    EXPECT_TRUE(s.commentLine.visible);
+    EXPECT_TRUE(s.dealPromptShown);
+    EXPECT_EQ(s.paradeTicks.interval, 100);
+    EXPECT_TRUE(s.paradeTicks.running);
+    EXPECT_FALSE(g.GameInProgress());
+    EXPECT_FALSE(g.MayMoveStick());
+    EXPECT_FALSE(s.pass.enabled);
+    EXPECT_FALSE(s.undo.enabled);
+    EXPECT_FALSE(s.saveGame.enabled);
+    EXPECT_FALSE(s.loadGame.enabled);
+    EXPECT_EQ(s.caption, "Zendrix");
+    for (const StickView& stick : s.sticks) EXPECT_TRUE(stick.visible);
     // Options
-    EXPECT_EQ(g.TimeLimit, 90);
-    EXPECT_EQ(g.TimeOutLabel.text, "Timer=90");
-    EXPECT_EQ(g.TimeBox.text, "00:00:00");
-    EXPECT_TRUE(g.WatchComputer);
-    EXPECT_TRUE(g.Menu_Watch.checked);
-    EXPECT_TRUE(g.Menu_Confirm.checked);
-    EXPECT_FALSE(g.Menu_Debug.visible);
+    EXPECT_EQ(g.clock().Limit(), 90);
+    EXPECT_EQ(s.timeLimit.text, "Timer=90");
+    EXPECT_EQ(s.playClock.text, "00:00:00");
+    EXPECT_TRUE(g.WatchComputer());
+    EXPECT_TRUE(s.watchComputer.checked);
+    EXPECT_TRUE(s.confirmEnd.checked);
+    EXPECT_FALSE(s.debugMenu.visible);
     EXPECT_TRUE(d.host.messages.empty());
+    // The parade begins with the table's first shape.
+    d.game.ParadeStep();
+    EXPECT_TRUE(FiguresEqual(Normalized(g.board().Sticks()), Normalized(DistinctShapes()[0])));
 }
 
 TEST(GameStartup, CardRowLaidOutHiddenAndDisabled) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()));
     d.Start();
-    for (int i = 0; i < CardRowSize; ++i) {
-        const CardPicture& card = d.game.CARD[static_cast<std::size_t>(i)];
+    for (int i = 0; i < kCardRowSize; ++i) {
+        const CardPicture& card = d.game.screen().cardRow[static_cast<std::size_t>(i)];
         EXPECT_EQ(card.left, 165 + i * 730) << i;
         EXPECT_EQ(card.top, 5075);
         EXPECT_EQ(card.width, 700);
@@ -104,12 +107,13 @@ TEST(GameStartup, CardRowLaidOutHiddenAndDisabled) {
 TEST(GameStartup, UntimedOptionsAndDebugMenu) {
     GameDriver d("[Zendrix]\nTimer=0\nDebug=YES\nConfirm=NO\n" + ShapesSection(DistinctShapes()));
     d.Start();
-    EXPECT_EQ(d.game.TimeLimit, 0);
-    EXPECT_EQ(d.game.TimeOutLabel.text, "Untimed Game");
-    EXPECT_EQ(d.game.TimeBox.text, "");
-    EXPECT_TRUE(d.game.Menu_Debug.visible);
-    EXPECT_FALSE(d.game.Menu_Confirm.checked);
-    EXPECT_FALSE(d.game.Menu_Watch.checked);
+    const Screen& s = d.game.screen();
+    EXPECT_EQ(d.game.clock().Limit(), 0);
+    EXPECT_EQ(s.timeLimit.text, "Untimed Game");
+    EXPECT_EQ(s.playClock.text, "");
+    EXPECT_TRUE(s.debugMenu.visible);
+    EXPECT_FALSE(s.confirmEnd.checked);
+    EXPECT_FALSE(s.watchComputer.checked);
 }
 
 struct InvalidTableCase {
@@ -128,13 +132,14 @@ TEST_P(InvalidShapeTable, EndsTheProgramBeforeTheOptions) {
     EXPECT_EQ(d.host.messages[0].buttons, Buttons::Ok);
     EXPECT_EQ(d.host.messages[0].title, "Zendrix");
     EXPECT_TRUE(d.host.ended);
-    EXPECT_FALSE(d.game.WindowShown);
+    const Screen& s = d.game.screen();
+    EXPECT_FALSE(s.windowShown);
     // Nothing after the shape table ran: no options, no parade.
-    EXPECT_EQ(d.game.TimeLimit, 0);
-    EXPECT_EQ(d.game.TimeOutLabel.text, "Timer = None");
-    EXPECT_FALSE(d.game.Menu_Watch.checked);
-    EXPECT_FALSE(d.game.Menu_Confirm.checked);
-    EXPECT_FALSE(d.game.Timer2.enabled);
+    EXPECT_EQ(d.game.clock().Limit(), 0);
+    EXPECT_EQ(s.timeLimit.text, "Timer = None");
+    EXPECT_FALSE(s.watchComputer.checked);
+    EXPECT_FALSE(s.confirmEnd.checked);
+    EXPECT_FALSE(s.paradeTicks.running);
 }
 
 std::string ShapeLine(const std::string& record) { return "[Shapes]\nS001=" + record + "\n"; }
@@ -152,7 +157,7 @@ TEST(GameStartup, MissingSettingsFileEndsTheProgram) {
     ScriptedHost host;
     Profile profile(std::filesystem::temp_directory_path() / "zendrix_no_such_file.INI");
     Game game(host, profile);
-    game.Timer3_Timer();
+    game.FinishStartup();
     EXPECT_EQ(host.LastMessage(), "Cannot continue. Shape table is invalid");
     EXPECT_TRUE(host.ended);
 }
@@ -161,14 +166,14 @@ TEST(GameStartup, SavedGameEnablesLoad) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()) + "[Saved Game]\nCSHP=" +
                  WriteFigureRecord(DistinctShapes()[0]) + "\n");
     d.Start();
-    EXPECT_TRUE(d.game.Menu_Load.enabled);
-    EXPECT_FALSE(d.game.Menu_Save.enabled);
+    EXPECT_TRUE(d.game.screen().loadGame.enabled);
+    EXPECT_FALSE(d.game.screen().saveGame.enabled);
 }
 
 TEST(GameStartup, SavedGameWithoutBoardKeepsLoadDisabled) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()) + "[Saved Game]\nUCNT=05\nCCNT=05\n");
     d.Start();
-    EXPECT_FALSE(d.game.Menu_Load.enabled);
+    EXPECT_FALSE(d.game.screen().loadGame.enabled);
 }
 
 TEST(GameStartup, ParadeShowsTheTableInOrderAndStartsAgain) {
@@ -176,24 +181,24 @@ TEST(GameStartup, ParadeShowsTheTableInOrderAndStartsAgain) {
     GameDriver d(Options() + ShapesSection(shapes));
     d.Start();
     for (std::size_t step = 0; step < shapes.size() + 1; ++step) {
-        d.game.Timer2_Timer();
-        Figure shown = d.game.board.ToFigure();
+        d.game.ParadeStep();
+        Figure shown = d.game.board().Sticks();
         Figure expected = shapes[step % shapes.size()];
         NormalizeFigure(shown);
         NormalizeFigure(expected);
         EXPECT_TRUE(FiguresEqual(shown, expected)) << step;
     }
-    d.game.Menu_Game_Click();
-    const Figure before = d.game.board.ToFigure();
-    d.game.Timer2_Timer();
-    EXPECT_EQ(d.game.board.ToFigure(), before);
+    d.game.GameMenuOpening();
+    const Figure before = d.game.board().Sticks();
+    d.game.ParadeStep();
+    EXPECT_EQ(d.game.board().Sticks(), before);
 }
 
 TEST(GameStartup, SixtyRecordsGiveFiftyFiveShapes) {
     GameDriver d(Options() + ShapesSection(ChainShapes(60)));
     d.Start();
-    EXPECT_EQ(d.game.shapes.NumShapes, 55);
-    EXPECT_EQ(d.game.CardsRemaining.text, " 55");
+    EXPECT_EQ(d.game.shapes().NumShapes, 55);
+    EXPECT_EQ(d.game.screen().deckCount.text, " 55");
 }
 
 }  // namespace

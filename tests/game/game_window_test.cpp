@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_driver.h"
+#include "storage/settings.h"
 
 namespace zendrix::game_test {
 namespace {
@@ -15,43 +16,54 @@ protected:
         if (deal) d->Deal();
     }
     Game& g() { return d->game; }
+    const Screen& S() { return d->game.screen(); }
     std::unique_ptr<GameDriver> d;
 };
 
 TEST_F(WindowCommands, GameMenuStopsTheParadeAndSetsPause) {
     Begin("0", false);
-    g().Menu_Game_Click();
-    EXPECT_FALSE(g().Timer2.enabled);
-    EXPECT_FALSE(g().Menu_Pause.enabled);
+    g().GameMenuOpening();
+    EXPECT_FALSE(S().paradeTicks.running);
+    EXPECT_FALSE(S().pause.enabled);
     d->Deal();
-    g().Menu_Game_Click();
-    EXPECT_FALSE(g().Menu_Pause.enabled);  // an untimed game keeps what it had
-    g().TimeLimit = 30;
-    g().Menu_Game_Click();
-    EXPECT_TRUE(g().Menu_Pause.enabled);
+    g().GameMenuOpening();
+    EXPECT_FALSE(S().pause.enabled);  // an untimed game keeps what it had
+    WriteTimer(d->profile, "30");
+    g().ReloadOptions();
+    g().GameMenuOpening();
+    EXPECT_TRUE(S().pause.enabled);
 }
 
 TEST_F(WindowCommands, OptionsMenuEnablesWhatCanBeUsed) {
     Begin("0", false);
-    g().Menu_Options_Click();
-    EXPECT_FALSE(g().Timer2.enabled);
-    EXPECT_FALSE(g().Menu_SeeCards.enabled);
-    EXPECT_FALSE(g().Menu_SeeLastPlay.enabled);
+    g().OptionsMenuOpening();
+    EXPECT_FALSE(S().paradeTicks.running);
+    EXPECT_FALSE(S().otherHand.enabled);
+    EXPECT_FALSE(S().lastMove.enabled);
     d->Deal();
-    g().Menu_Options_Click();
-    EXPECT_TRUE(g().Menu_SeeCards.enabled);
-    EXPECT_FALSE(g().Menu_SeeLastPlay.enabled);
-    g().LastMoveFigures[0] = g().board.ToFigure();
-    g().GameInProgress = false;
-    g().Menu_Options_Click();
-    EXPECT_TRUE(g().Menu_SeeLastPlay.enabled);
-    EXPECT_FALSE(g().Menu_SeeCards.enabled);
+    g().OptionsMenuOpening();
+    EXPECT_TRUE(S().otherHand.enabled);
+    EXPECT_FALSE(S().lastMove.enabled);
+    // A played card gives the computer a turn to show; then the player wins with the last card.
+    d->SetBoard(g().cards().HandOf(Side::Player)[0]);
+    g().PlayCard(0);
+    ASSERT_NE(g().lastMove().figures[0], Figure{});
+    SavedGame position = d->Position();
+    position.PlayerCardCount = 1;
+    position.BoardFigure = position.PlayerHand[0];
+    g().RestorePosition(position);
+    g().PlayCard(0);
+    ASSERT_EQ(g().Winner(), 1);
+    ASSERT_FALSE(g().GameInProgress());
+    g().OptionsMenuOpening();
+    EXPECT_TRUE(S().lastMove.enabled);
+    EXPECT_FALSE(S().otherHand.enabled);
 }
 
 TEST_F(WindowCommands, HelpMenuStopsTheParade) {
     Begin("0", false);
-    g().Menu_Help_Click();
-    EXPECT_FALSE(g().Timer2.enabled);
+    g().HelpMenuOpening();
+    EXPECT_FALSE(S().paradeTicks.running);
 }
 
 struct GuardedDialog {
@@ -68,48 +80,49 @@ TEST_P(DialogPause, RunningClockStopsWhileTheDialogIsOpen) {
     bool runningInside = true;
     std::string captionInside;
     d->host.onDialog = [&](Dialog) {
-        runningInside = g().Timer1.enabled;
-        captionInside = g().Caption;
+        runningInside = S().playClockTicks.running;
+        captionInside = S().caption;
         d->host.clock += 600;
     };
     (g().*GetParam().command)();
     EXPECT_EQ(d->host.dialogs, std::vector<Dialog>{GetParam().dialog});
     EXPECT_FALSE(runningInside);
     EXPECT_EQ(captionInside, "Zendrix - Paused");
-    EXPECT_TRUE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix");
+    EXPECT_TRUE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix");
     d->Tick();
-    EXPECT_EQ(g().TimeBox.text, "00:00:04");
+    EXPECT_EQ(S().playClock.text, "00:00:04");
 }
 
 TEST_P(DialogPause, PausedOrNoGameStaysAsItWas) {
     Begin("60");
     g().TogglePause();
     (g().*GetParam().command)();
-    EXPECT_FALSE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix - Paused");
+    EXPECT_FALSE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix - Paused");
 
     Begin("60", false);
     (g().*GetParam().command)();
-    EXPECT_FALSE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix");
-    EXPECT_FALSE(g().AutoPaused);
+    EXPECT_FALSE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix");
+    // Nothing was paused for the dialog, so nothing is resumed for it later: a game dealt now
+    // keeps running when the window is shown again.
+    d->Deal();
+    g().WindowStateChanged(false, true);
+    EXPECT_TRUE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogPause,
-    ::testing::Values(GuardedDialog{"About", &Game::Menu_About_Click, Dialog::About},
-                      GuardedDialog{"Timer", &Game::Menu_SetTimer_Click, Dialog::Timer},
-                      GuardedDialog{"LastMove", &Game::Menu_SeeLastPlay_Click, Dialog::LastMove},
-                      GuardedDialog{"Scores", &Game::Menu_SeeScores_Click, Dialog::Scores}),
+    ::testing::Values(GuardedDialog{"About", &Game::OpenAbout, Dialog::About},
+                      GuardedDialog{"Timer", &Game::OpenTimerDialog, Dialog::Timer},
+                      GuardedDialog{"LastMove", &Game::OpenLastMove, Dialog::LastMove},
+                      GuardedDialog{"Scores", &Game::OpenTopTen, Dialog::Scores}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // What the time-limit dialog does on OK with a new limit.
-void SetLimit(Game& game, int32_t limit) {
-    game.TimeLimit = limit;
-    game.TimeOutLabel.text = limit == 0 ? "Untimed Game" : "Timer=" + std::to_string(limit);
-    game.TimeBox.text = limit == 0 ? "" : "00:00:00";
-}
+void SetLimit(Game& game, int32_t limit) { game.ApplyTimeLimit(limit, std::to_string(limit)); }
 
 struct LimitChange {
     const char* name;
@@ -122,13 +135,13 @@ TEST_P(SwitchToUntimed, LeavesTheBoardUsable) {
     Begin("60");
     if (GetParam().pausedByPlayer) g().TogglePause();
     d->host.onDialog = [&](Dialog) { SetLimit(g(), 0); };
-    g().Menu_SetTimer_Click();
-    EXPECT_TRUE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix");
-    EXPECT_EQ(g().Menu_Pause.caption, "&Pause");
-    d->Click(static_cast<float>(g().board.Stick[0].X1 + g().board.Stick[0].X2) / 2,
-             static_cast<float>(g().board.Stick[0].Y1 + g().board.Stick[0].Y2) / 2);
-    EXPECT_EQ(g().SelectedStick, 1);
+    g().OpenTimerDialog();
+    EXPECT_TRUE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix");
+    EXPECT_EQ(S().pause.caption, "&Pause");
+    d->Click(static_cast<float>(S().sticks[0].X1 + S().sticks[0].X2) / 2,
+             static_cast<float>(S().sticks[0].Y1 + S().sticks[0].Y2) / 2);
+    EXPECT_EQ(g().SelectedStick(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, SwitchToUntimed,
@@ -138,102 +151,104 @@ INSTANTIATE_TEST_SUITE_P(States, SwitchToUntimed,
 TEST_F(WindowCommands, SwitchingAnUntimedGameToTimedLeavesItPaused) {
     Begin("0");
     d->host.onDialog = [&](Dialog) { SetLimit(g(), 90); };
-    g().Menu_SetTimer_Click();
-    EXPECT_FALSE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix - Paused");
-    EXPECT_EQ(g().Menu_Pause.caption, "&Resume");
+    g().OpenTimerDialog();
+    EXPECT_FALSE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix - Paused");
+    EXPECT_EQ(S().pause.caption, "&Resume");
     g().TogglePause();
-    EXPECT_TRUE(g().Timer1.enabled);
+    EXPECT_TRUE(S().playClockTicks.running);
 }
 
 TEST_F(WindowCommands, MinimisingARunningTimedGamePausesItUntilRestored) {
     Begin("60");
     for (int t = 0; t < 2; ++t) d->Tick();
-    g().Form_Resize(true, false);
-    EXPECT_FALSE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix - Paused");
+    g().WindowStateChanged(true, false);
+    EXPECT_FALSE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix - Paused");
     d->host.clock += 300;
-    g().Form_Resize(false, true);
-    EXPECT_TRUE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix");
+    g().WindowStateChanged(false, true);
+    EXPECT_TRUE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix");
     d->Tick();
-    EXPECT_EQ(g().TimeBox.text, "00:00:03");
+    EXPECT_EQ(S().playClock.text, "00:00:03");
 }
 
 TEST_F(WindowCommands, MinimisingAPausedGameLeavesItPaused) {
     Begin("60");
     g().TogglePause();
-    g().Form_Resize(true, false);
-    g().Form_Resize(false, true);
-    EXPECT_FALSE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix - Paused");
+    g().WindowStateChanged(true, false);
+    g().WindowStateChanged(false, true);
+    EXPECT_FALSE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix - Paused");
 }
 
 TEST_F(WindowCommands, MinimisingAnUntimedGameShowsPausedOnlyWhileMinimised) {
     Begin("0");
-    g().Form_Resize(true, false);
-    EXPECT_EQ(g().Caption, "Zendrix - Paused");
-    g().Form_Resize(false, true);
-    EXPECT_EQ(g().Caption, "Zendrix");
-    EXPECT_TRUE(g().Timer1.enabled);
+    g().WindowStateChanged(true, false);
+    EXPECT_EQ(S().caption, "Zendrix - Paused");
+    g().WindowStateChanged(false, true);
+    EXPECT_EQ(S().caption, "Zendrix");
+    EXPECT_TRUE(S().playClockTicks.running);
 }
 
 TEST_F(WindowCommands, MinimisingWithoutAGameChangesNothing) {
     Begin("60", false);
-    g().Form_Resize(true, false);
-    EXPECT_EQ(g().Caption, "Zendrix");
-    g().Form_Resize(false, true);
-    EXPECT_EQ(g().Caption, "Zendrix");
-    EXPECT_FALSE(g().Timer1.enabled);
+    g().WindowStateChanged(true, false);
+    EXPECT_EQ(S().caption, "Zendrix");
+    g().WindowStateChanged(false, true);
+    EXPECT_EQ(S().caption, "Zendrix");
+    EXPECT_FALSE(S().playClockTicks.running);
 }
 
 TEST_F(WindowCommands, ExitDeclinedKeepsTheGame) {
     Begin("60");
     d->host.answers = {Answer::No};
-    g().Menu_Exit_Click();
+    g().Exit();
     EXPECT_EQ(d->host.LastMessage(), "End the current game?");
     EXPECT_FALSE(d->host.ended);
-    EXPECT_FALSE(g().ProgramExiting);
-    EXPECT_TRUE(g().GameInProgress);
-    EXPECT_TRUE(g().Timer1.enabled);
+    EXPECT_TRUE(g().GameInProgress());
+    EXPECT_TRUE(S().playClockTicks.running);
     EXPECT_TRUE(d->host.helpCalls.empty());
+    // The program is not on its way out: help that cannot be reached is still reported.
+    d->host.helpReachable = false;
+    g().ShowRules();
+    EXPECT_EQ(d->host.LastMessage(), "Error executing WINHELP!");
 }
 
 TEST_F(WindowCommands, CloseRequestAsksLikeExitAndEnds) {
     Begin("60");
     d->host.helpReachable = false;
-    g().Form_QueryUnload();
+    g().CloseRequested();
     EXPECT_EQ(d->host.messages.size(), 1u);  // the question; no help error while exiting
-    EXPECT_TRUE(g().ProgramExiting);
-    EXPECT_EQ(d->host.helpCalls, (std::vector<std::pair<int, long>>{{HELP_QUIT, 0}}));
+    EXPECT_EQ(d->host.helpCalls, std::vector<HelpCommand>{HelpCommand::Quit});
     EXPECT_TRUE(d->host.ended);
 }
 
 TEST_F(WindowCommands, ExitWithoutAGameEndsAtOnce) {
     Begin("0", false);
-    g().Menu_Exit_Click();
+    g().Exit();
     EXPECT_TRUE(d->host.messages.empty());
     EXPECT_TRUE(d->host.ended);
 }
 
 TEST_F(WindowCommands, RulesTogglesTheClockOnceAndOpensHelp) {
     Begin("60");
-    g().Menu_Rules_Click();
-    EXPECT_FALSE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix - Paused");
-    g().Menu_Rules_Click();
-    EXPECT_TRUE(g().Timer1.enabled);
-    EXPECT_EQ(g().Caption, "Zendrix");
-    EXPECT_EQ(d->host.helpCalls, (std::vector<std::pair<int, long>>{{HELP_CONTENTS, 1}, {HELP_CONTENTS, 1}}));
+    g().ShowRules();
+    EXPECT_FALSE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix - Paused");
+    g().ShowRules();
+    EXPECT_TRUE(S().playClockTicks.running);
+    EXPECT_EQ(S().caption, "Zendrix");
+    EXPECT_EQ(d->host.helpCalls, (std::vector<HelpCommand>{HelpCommand::Contents, HelpCommand::Contents}));
     EXPECT_TRUE(d->host.messages.empty());
 }
 
 TEST_F(WindowCommands, RulesWithoutAGameLeavesTheClockAndReportsUnreachableHelp) {
     Begin("60", false);
     d->host.helpReachable = false;
-    g().Menu_Rules_Click();
-    EXPECT_EQ(g().Caption, "Zendrix");
-    EXPECT_EQ(g().Menu_Pause.caption, "&Pause");
+    g().ShowRules();
+    EXPECT_EQ(S().caption, "Zendrix");
+    EXPECT_EQ(S().pause.caption, "&Pause");
     ASSERT_EQ(d->host.messages.size(), 1u);
     EXPECT_EQ(d->host.messages[0].text, "Error executing WINHELP!");
     EXPECT_EQ(d->host.messages[0].icon, Icon::Exclamation);
@@ -241,19 +256,19 @@ TEST_F(WindowCommands, RulesWithoutAGameLeavesTheClockAndReportsUnreachableHelp)
 
 TEST_F(WindowCommands, OptionTogglesWriteAtOnce) {
     Begin("0", false);
-    ASSERT_TRUE(g().Menu_Confirm.checked);
-    g().Menu_Confirm_Click();
-    EXPECT_FALSE(g().Menu_Confirm.checked);
+    ASSERT_TRUE(S().confirmEnd.checked);
+    g().ToggleConfirmEnd();
+    EXPECT_FALSE(S().confirmEnd.checked);
     EXPECT_EQ(d->profile.Read("Zendrix", "Confirm", 20), "NO");
-    g().Menu_Confirm_Click();
+    g().ToggleConfirmEnd();
     EXPECT_EQ(d->profile.Read("Zendrix", "Confirm", 20), "YES");
 
-    g().Menu_Watch_Click();
-    EXPECT_TRUE(g().WatchComputer);
-    EXPECT_TRUE(g().Menu_Watch.checked);
+    g().ToggleWatch();
+    EXPECT_TRUE(g().WatchComputer());
+    EXPECT_TRUE(S().watchComputer.checked);
     EXPECT_EQ(d->profile.Read("Zendrix", "Watch", 20), "Yes");
-    g().Menu_Watch_Click();
-    EXPECT_FALSE(g().WatchComputer);
+    g().ToggleWatch();
+    EXPECT_FALSE(g().WatchComputer());
     EXPECT_EQ(d->profile.Read("Zendrix", "Watch", 20), "No");
 }
 
