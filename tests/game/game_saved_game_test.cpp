@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "game_driver.h"
@@ -19,33 +21,56 @@ constexpr char kRestored[] = "The game from 03-07-1996 at 14:05\r\nhas been succ
 
 std::string Settings(const std::string& timer = "60") { return Options(timer) + ShapesSection(ChainShapes(40)); }
 
-// A game in the middle of play whose every saved value differs from a fresh deal.
+// A game in the middle of play whose every saved value differs from a fresh deal, with a matched
+// card and ticks of the clock that a load must clear.
 void PlayIntoAPosition(GameDriver& d) {
     d.Start();
     d.Deal();
     Game& g = d.game;
+    // A card of the figure on the board: the player plays it and the computer takes its turn.
+    SavedGame position = d.Position();
+    position.PlayerHand[0] = position.BoardFigure;
+    g.RestorePosition(position);
+    g.PlayCard(0);
+    ASSERT_EQ(g.ShapesMatched(), 1);
+
     const std::vector<Figure> shapes = ChainShapes(40);
-    g.ShapeUsed.fill(false);
+    position = SavedGame{};
     const std::array<int, 8> player{31, 2, 17, 9, 24, 5, 38, 12};
     const std::array<int, 3> computer{7, 33, 20};
     for (std::size_t i = 0; i < player.size(); ++i) {
-        g.PlayerHand[i] = shapes[static_cast<std::size_t>(player[i])];
-        g.ShapeUsed[static_cast<std::size_t>(player[i])] = true;
+        position.PlayerHand[i] = shapes[static_cast<std::size_t>(player[i])];
+        position.ShapeUsed[static_cast<std::size_t>(player[i])] = true;
     }
     for (std::size_t i = 0; i < computer.size(); ++i) {
-        g.ComputerHand[i] = shapes[static_cast<std::size_t>(computer[i])];
-        g.ShapeUsed[static_cast<std::size_t>(computer[i])] = true;
+        position.ComputerHand[i] = shapes[static_cast<std::size_t>(computer[i])];
+        position.ShapeUsed[static_cast<std::size_t>(computer[i])] = true;
     }
-    g.ShapeUsed[0] = g.ShapeUsed[39] = true;
-    g.PlayerCardCount = 8;
-    g.ComputerCardCount = 3;
-    g.DeckCount = 17;
-    g.DiscardCount = 13;
-    d.SetBoard(Cells({{0, 1, 0, 0}, {1, 1, 0, 1}, {1, 2, 1, 1}, {2, 2, 1, 2}, {2, 3, 2, 2}}, 1500, 2000));
-    g.ShapesMatched = 6;
-    g.ElapsedSeconds = 140;
+    position.ShapeUsed[0] = position.ShapeUsed[39] = true;
+    position.PlayerCardCount = 8;
+    position.ComputerCardCount = 3;
+    position.DeckCount = 17;
+    position.DiscardCount = 13;
+    position.BoardFigure = Cells({{0, 1, 0, 0}, {1, 1, 0, 1}, {1, 2, 1, 1}, {2, 2, 1, 2}, {2, 3, 2, 2}}, 1500, 2000);
+    g.RestorePosition(position);
     d.Tick();
     d.Tick();
+    ASSERT_GT(g.clock().ElapsedSeconds(), 0);
+}
+
+// The position of a game without a driver, as a save would store it.
+SavedGame PositionOf(const Game& g) {
+    SavedGame position;
+    const Cards& cards = g.cards();
+    position.PlayerHand = cards.HandOf(Side::Player);
+    position.ComputerHand = cards.HandOf(Side::Computer);
+    position.PlayerCardCount = cards.CountOf(Side::Player);
+    position.ComputerCardCount = cards.CountOf(Side::Computer);
+    position.ShapeUsed = cards.ShapeUsed();
+    position.DeckCount = cards.DeckCount();
+    position.DiscardCount = cards.DiscardCount();
+    position.BoardFigure = g.board().Sticks();
+    return position;
 }
 
 // What a save keeps, and what the card row shows of it.
@@ -54,16 +79,17 @@ struct Position {
     int16_t playerCount = 0, computerCount = 0, deck = 0, discards = 0;
     std::array<bool, kShapeTableRows> used{};
     Figure board{};
-    std::array<bool, CardRowSize> cardShown{};
-    std::array<Figure, CardRowSize> cardFigure{};
+    std::array<bool, kCardRowSize> cardShown{};
+    std::array<Figure, kCardRowSize> cardFigure{};
 
     explicit Position(const Game& g)
-        : player(g.PlayerHand), computer(g.ComputerHand), playerCount(g.PlayerCardCount),
-          computerCount(g.ComputerCardCount), deck(g.DeckCount), discards(g.DiscardCount), used(g.ShapeUsed),
-          board(g.board.ToFigure()) {
-        for (std::size_t i = 0; i < CardRowSize; ++i) {
-            cardShown[i] = g.CARD[i].visible;
-            cardFigure[i] = g.CARD[i].figure;
+        : player(g.cards().HandOf(Side::Player)), computer(g.cards().HandOf(Side::Computer)),
+          playerCount(g.cards().CountOf(Side::Player)), computerCount(g.cards().CountOf(Side::Computer)),
+          deck(g.cards().DeckCount()), discards(g.cards().DiscardCount()), used(g.cards().ShapeUsed()),
+          board(g.board().Sticks()) {
+        for (std::size_t i = 0; i < kCardRowSize; ++i) {
+            cardShown[i] = g.screen().cardRow[i].visible;
+            cardFigure[i] = g.screen().cardRow[i].figure;
         }
     }
     bool operator==(const Position&) const = default;
@@ -83,42 +109,54 @@ void ExpectSamePosition(const Position& loaded, const Position& saved) {
 
 void ExpectRestoredToPlay(GameDriver& d) {
     const Game& g = d.game;
+    const Screen& screen = g.screen();
     EXPECT_EQ(d.host.messages.back().text, kRestored);
     EXPECT_EQ(d.host.messages.back().icon, Icon::Information);
     EXPECT_EQ(d.host.messages.back().title, "Zendrix");
-    EXPECT_TRUE(g.GameInProgress);
-    EXPECT_TRUE(g.MayMoveStick);
-    EXPECT_FALSE(g.RestoringGame);
-    EXPECT_EQ(g.RestoreMessage, "");
-    EXPECT_EQ(g.ShapesMatched, 0);
-    EXPECT_EQ(g.ElapsedSeconds, 0);
-    EXPECT_EQ(g.Winner, 0);
-    EXPECT_FALSE(g.Timer4.enabled);
-    EXPECT_TRUE(g.Timer1.enabled);
-    EXPECT_EQ(g.TimeBox.text, "00:00:00");
-    EXPECT_EQ(g.Comment1.text, "Select a stick to move or match a shape.");
-    EXPECT_EQ(g.YourHandRemaining.text, " 8");
-    EXPECT_EQ(g.MyHandRemaining.text, " 3");
-    EXPECT_EQ(g.CardsRemaining.text, " 17");
-    EXPECT_EQ(g.Discards.text, " 13");
-    for (const StickLine& stick : g.board.Stick) EXPECT_TRUE(stick.visible);
-    for (std::size_t i = 0; i < CardRowSize; ++i) {
-        EXPECT_EQ(g.CARD[i].visible, i < 8) << i;
-        EXPECT_EQ(g.CARD[i].background, kPlayerCardColour) << i;
+    EXPECT_TRUE(g.GameInProgress());
+    EXPECT_TRUE(g.MayMoveStick());
+    EXPECT_FALSE(g.Waiting());
+    EXPECT_EQ(g.ShapesMatched(), 0);
+    EXPECT_EQ(g.clock().ElapsedSeconds(), 0);
+    EXPECT_EQ(g.Winner(), 0);
+    EXPECT_FALSE(screen.bannerTicks.running);
+    EXPECT_TRUE(screen.playClockTicks.running);
+    EXPECT_EQ(screen.playClock.text, "00:00:00");
+    EXPECT_EQ(screen.commentLine.text, "Select a stick to move or match a shape.");
+    EXPECT_EQ(screen.playerCardCount.text, " 8");
+    EXPECT_EQ(screen.computerCardCount.text, " 3");
+    EXPECT_EQ(screen.deckCount.text, " 17");
+    EXPECT_EQ(screen.discardCount.text, " 13");
+    for (const StickView& stick : screen.sticks) EXPECT_TRUE(stick.visible);
+    for (std::size_t i = 0; i < kCardRowSize; ++i) {
+        EXPECT_EQ(screen.cardRow[i].visible, i < 8) << i;
+        EXPECT_EQ(screen.cardRow[i].background, kPlayerCardColour) << i;
     }
     d.Tick();
-    EXPECT_EQ(g.TimeBox.text, "00:00:01") << "the clock counts the restored play from zero";
+    EXPECT_EQ(screen.playClock.text, "00:00:01") << "the clock counts the restored play from zero";
+}
+
+// The restore is over once it has been shown: the next deal asks as for any running game and
+// deals a new one, with no word of a restored game.
+void ExpectTheNextDealIsANewGame(GameDriver& d) {
+    d.host.messages.clear();
+    d.Deal();
+    ASSERT_EQ(d.host.messages.size(), 1u);
+    EXPECT_EQ(d.host.messages[0].text, "End the current game?");
+    EXPECT_EQ(d.game.cards().CountOf(Side::Player), 5);
+    EXPECT_EQ(d.game.cards().CountOf(Side::Computer), 5);
+    EXPECT_TRUE(d.game.GameInProgress());
 }
 
 TEST(GameSavedGame, SaveConfirmsAndEnablesLoad) {
     GameDriver d(Settings());
     PlayIntoAPosition(d);
-    ASSERT_FALSE(d.game.Menu_Load.enabled);
-    d.game.Menu_Save_Click();
+    ASSERT_FALSE(d.game.screen().loadGame.enabled);
+    d.game.SaveGame();
     ASSERT_EQ(d.host.messages.size(), 1u);
     EXPECT_EQ(d.host.messages[0].text, "The current game has been saved.");
     EXPECT_EQ(d.host.messages[0].icon, Icon::Information);
-    EXPECT_TRUE(d.game.Menu_Load.enabled);
+    EXPECT_TRUE(d.game.screen().loadGame.enabled);
     EXPECT_EQ(d.profile.Read("Saved Game", "SDAT", 60), "03-07-1996");
     EXPECT_EQ(d.profile.Read("Saved Game", "STIM", 60), "14:05:33");
     EXPECT_EQ(d.profile.Read("Saved Game", "USED", 60), "00020507091217202431333839");
@@ -129,35 +167,58 @@ TEST(GameSavedGame, LoadRestoresTheSavedPositionExactly) {
     GameDriver d(Settings());
     PlayIntoAPosition(d);
     const Position saved(d.game);
-    d.game.Menu_Save_Click();
+    d.game.SaveGame();
     d.Deal();
     ASSERT_NE(Position(d.game), saved);
-    d.game.Winner = 1;
-    d.game.Timer4 = {150, true};
     d.host.messages.clear();
 
-    d.game.Menu_Load_Click();
+    d.game.LoadSavedGame();
     ASSERT_EQ(d.host.messages.size(), 2u);
     EXPECT_EQ(d.host.messages[0].text, "End the current game?");
     ExpectSamePosition(Position(d.game), saved);
     ExpectRestoredToPlay(d);
     EXPECT_EQ(d.host.beeps, 0);
+    ExpectTheNextDealIsANewGame(d);
+}
+
+// A game that has ended leaves its winner and the winner's banner; the load clears both. Over,
+// the game needs no question before the load.
+TEST(GameSavedGame, LoadAfterAWonGameClearsTheWinnerAndTheBanner) {
+    GameDriver d(Settings());
+    PlayIntoAPosition(d);
+    const Position saved(d.game);
+    d.game.SaveGame();
+    // The player's last card is the figure on the board.
+    SavedGame position = d.Position();
+    position.PlayerHand[0] = position.BoardFigure;
+    position.PlayerCardCount = 1;
+    d.game.RestorePosition(position);
+    d.game.PlayCard(0);
+    ASSERT_EQ(d.game.Winner(), 1);
+    ASSERT_TRUE(d.game.screen().bannerTicks.running);
+    ASSERT_FALSE(d.game.GameInProgress());
+    d.host.messages.clear();
+
+    d.game.LoadSavedGame();
+    ASSERT_EQ(d.host.messages.size(), 1u);
+    ExpectSamePosition(Position(d.game), saved);
+    ExpectRestoredToPlay(d);
 }
 
 TEST(GameSavedGame, AnotherRunLoadsTheSameGameAgainAndAgain) {
     GameDriver first(Settings());
     PlayIntoAPosition(first);
     const Position saved(first.game);
-    first.game.Menu_Save_Click();
+    first.game.SaveGame();
 
     std::ifstream in(first.file.Path());
     std::stringstream text;
     text << in.rdbuf();
     GameDriver second(text.str());
     second.Start();
-    ASSERT_TRUE(second.game.Menu_Load.enabled);
+    ASSERT_TRUE(second.game.screen().loadGame.enabled);
     for (int load = 0; load < 2; ++load) {
-        second.game.Menu_Load_Click();
+        second.game.LoadSavedGame();
         ExpectSamePosition(Position(second.game), saved);
         ExpectRestoredToPlay(second);
     }
@@ -166,10 +227,12 @@ TEST(GameSavedGame, AnotherRunLoadsTheSameGameAgainAndAgain) {
 TEST(GameSavedGame, ASmallerSaveLeavesNoCardOfTheLargerOne) {
     GameDriver d(Settings());
     PlayIntoAPosition(d);
-    d.game.Menu_Save_Click();
+    d.game.SaveGame();
     ASSERT_FALSE(d.profile.Read("Saved Game", "U008", 120).empty());
-    d.game.PlayerCardCount = 5;
-    d.game.Menu_Save_Click();
+    SavedGame position = d.Position();
+    position.PlayerCardCount = 5;
+    d.game.RestorePosition(position);
+    d.game.SaveGame();
     for (int i = 1; i <= 8; ++i) {
         const std::string key = "U00" + std::to_string(i);
         EXPECT_EQ(d.profile.Read("Saved Game", key, 120).empty(), i > 5) << key;
@@ -180,31 +243,33 @@ TEST(GameSavedGame, ASmallerSaveLeavesNoCardOfTheLargerOne) {
 TEST(GameSavedGame, NothingToSaveWithAnEmptyHand) {
     GameDriver d(Settings());
     PlayIntoAPosition(d);
-    d.game.PlayerCardCount = 0;
-    d.game.Menu_Save_Click();
+    SavedGame position = d.Position();
+    position.PlayerCardCount = 0;
+    d.game.RestorePosition(position);
+    d.game.SaveGame();
     ASSERT_EQ(d.host.messages.size(), 1u);
     EXPECT_EQ(d.host.messages[0].text, "Nothing to save!");
     EXPECT_EQ(d.host.messages[0].icon, Icon::Exclamation);
-    EXPECT_FALSE(d.game.Menu_Load.enabled);
+    EXPECT_FALSE(d.game.screen().loadGame.enabled);
     EXPECT_TRUE(d.profile.Read("Saved Game", "CSHP", 120).empty());
 }
 
 TEST(GameSavedGame, DecliningTheQuestionLeavesEverythingAsItWas) {
     GameDriver d(Settings());
     PlayIntoAPosition(d);
-    d.game.Menu_Save_Click();
+    d.game.SaveGame();
     d.Deal();
     const Position before(d.game);
     const std::string fileBefore = d.profile.Read("Saved Game", "CSHP", 120);
     d.host.messages.clear();
     d.host.answers = {Answer::No};
 
-    d.game.Menu_Load_Click();
+    d.game.LoadSavedGame();
     ASSERT_EQ(d.host.messages.size(), 1u);
     EXPECT_EQ(d.host.messages[0].text, "End the current game?");
     EXPECT_EQ(Position(d.game), before);
-    EXPECT_TRUE(d.game.GameInProgress);
-    EXPECT_TRUE(d.game.Timer1.enabled) << "the clock runs again";
+    EXPECT_TRUE(d.game.GameInProgress());
+    EXPECT_TRUE(d.game.screen().playClockTicks.running) << "the clock runs again";
     EXPECT_EQ(d.profile.Read("Saved Game", "CSHP", 120), fileBefore);
 }
 
@@ -232,11 +297,11 @@ class GameSavedGameDamage : public ::testing::TestWithParam<Damage> {};
 TEST_P(GameSavedGameDamage, FailsWithTheMessageAndDealsANewGame) {
     GameDriver d(Settings());
     PlayIntoAPosition(d);
-    d.game.Menu_Save_Click();
+    d.game.SaveGame();
     GetParam().apply(d.profile);
     d.host.messages.clear();
 
-    d.game.Menu_Load_Click();
+    d.game.LoadSavedGame();
     ASSERT_EQ(d.host.messages.size(), 2u);
     EXPECT_EQ(d.host.messages[0].text, "End the current game?");
     EXPECT_EQ(d.host.messages[1].text, kLoadError);
@@ -244,14 +309,15 @@ TEST_P(GameSavedGameDamage, FailsWithTheMessageAndDealsANewGame) {
     EXPECT_EQ(d.host.messages[1].title, "Zendrix");
     EXPECT_EQ(d.host.beeps, 1);
     const Game& g = d.game;
-    EXPECT_TRUE(g.GameInProgress);
-    EXPECT_FALSE(g.RestoringGame);
-    EXPECT_EQ(g.PlayerCardCount, 5);
-    EXPECT_EQ(g.ComputerCardCount, 5);
-    EXPECT_EQ(g.DeckCount, 30);
-    EXPECT_EQ(std::count(g.ShapeUsed.begin(), g.ShapeUsed.end(), true), 11);
-    for (const StickLine& stick : g.board.Stick) EXPECT_TRUE(stick.visible);
-    EXPECT_TRUE(g.Menu_Load.enabled) << "the saved game is still there";
+    EXPECT_TRUE(g.GameInProgress());
+    EXPECT_FALSE(g.Waiting());
+    EXPECT_EQ(g.cards().CountOf(Side::Player), 5);
+    EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
+    EXPECT_EQ(g.cards().DeckCount(), 30);
+    EXPECT_EQ(std::count(g.cards().ShapeUsed().begin(), g.cards().ShapeUsed().end(), true), 11);
+    for (const StickView& stick : g.screen().sticks) EXPECT_TRUE(stick.visible);
+    EXPECT_TRUE(g.screen().loadGame.enabled) << "the saved game is still there";
+    ExpectTheNextDealIsANewGame(d);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,20 +364,24 @@ TEST(GameSavedGame, ARestoredGameWithFullHandsPlaysOn) {
     for (const char* count : {"DCNT", "ACNT", "UCNT", "CCNT"}) keys.emplace_back(count, "56");
     ASSERT_TRUE(d.profile.ReplaceSection("Saved Game", keys));
 
-    d.game.Menu_Load_Click();
+    d.game.LoadSavedGame();
     ASSERT_EQ(d.host.LastMessage(), kRestored);
-    EXPECT_EQ(d.game.PlayerCardCount, 56);
-    EXPECT_EQ(d.game.ComputerCardCount, 56);
-    d.game.Button_Pass_Click();
-    d.game.CARD_Click(0);
-    EXPECT_TRUE(d.game.GameInProgress);
+    EXPECT_EQ(d.game.cards().CountOf(Side::Player), 56);
+    EXPECT_EQ(d.game.cards().CountOf(Side::Computer), 56);
+    // The player lets the play run out, and the time-out passes for them.
+    const std::size_t before = d.host.messages.size();
+    for (int t = 0; t < 60 && d.host.messages.size() == before; ++t) d.Tick();
+    ASSERT_EQ(d.host.messages.size(), before + 1);
+    EXPECT_EQ(d.host.LastMessage().substr(0, 34), "Sorry. The time limit has expired.");
+    d.game.PlayCard(0);
+    EXPECT_TRUE(d.game.GameInProgress());
 
     // Whatever the hands hold now, a save either stores a game that loads again or keeps the old one.
-    d.game.Menu_Save_Click();
-    d.game.Menu_Load_Click();
+    d.game.SaveGame();
+    d.game.LoadSavedGame();
     EXPECT_EQ(d.host.LastMessage(), kRestored);
-    EXPECT_LE(d.game.PlayerCardCount, kHandCapacity);
-    EXPECT_LE(d.game.ComputerCardCount, kHandCapacity);
+    EXPECT_LE(d.game.cards().CountOf(Side::Player), kHandCapacity);
+    EXPECT_LE(d.game.cards().CountOf(Side::Computer), kHandCapacity);
 }
 
 // The settings file beside the program may be read-only.
@@ -321,19 +391,18 @@ protected:
         dir.Put("z.INI", Settings());
         profile = std::make_unique<Profile>(dir.File("z.INI"));
         game = std::make_unique<Game>(host, *profile);
-        game->StartupDeferred = true;
-        game->Form_Load();
-        game->StartupDeferred = false;
-        game->Timer3.interval = 100;
-        game->Timer3_Timer();
-        game->Menu_Deal_Click();
+        game->DeferStartup();
+        game->Open();
+        game->ArmStartup(100);
+        game->FinishStartup();
+        game->Deal();
     }
 
     void SaveReadOnly() {
         std::filesystem::permissions(dir.Path(), std::filesystem::perms(0555));
         {
             AsOrdinaryUser user;
-            game->Menu_Save_Click();
+            game->SaveGame();
         }
         std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
     }
@@ -355,28 +424,30 @@ TEST_F(GameSavedGameReadOnly, AFailedFirstSaveIsReportedAndLeavesLoadDisabled) {
     const std::string before = dir.Get("z.INI");
     SaveReadOnly();
     ExpectNotSaved();
-    EXPECT_FALSE(game->Menu_Load.enabled);
+    EXPECT_FALSE(game->screen().loadGame.enabled);
     EXPECT_EQ(dir.Get("z.INI"), before);
 }
 
 TEST_F(GameSavedGameReadOnly, AFailedSaveKeepsThePreviousSavedGame) {
-    game->Menu_Save_Click();
+    game->SaveGame();
     ASSERT_EQ(host.LastMessage(), "The current game has been saved.");
     const Position saved(*game);
     const std::string before = dir.Get("z.INI");
     host.messages.clear();
 
-    game->PlayerCardCount = 3;
-    game->board.SetFigure(Shifted(game->board.ToFigure(), kGridStep, 0));
+    SavedGame changed = PositionOf(*game);
+    changed.PlayerCardCount = 3;
+    changed.BoardFigure = Shifted(changed.BoardFigure, kGridStep, 0);
+    game->RestorePosition(changed);
     SaveReadOnly();
     ExpectNotSaved();
     EXPECT_EQ(dir.Get("z.INI"), before);
-    EXPECT_TRUE(game->Menu_Load.enabled);
+    EXPECT_TRUE(game->screen().loadGame.enabled);
 
-    game->Menu_Load_Click();
+    game->LoadSavedGame();
     EXPECT_EQ(host.LastMessage(), kRestored);
-    EXPECT_EQ(game->PlayerCardCount, saved.playerCount);
-    EXPECT_EQ(game->board.ToFigure(), saved.board);
+    EXPECT_EQ(game->cards().CountOf(Side::Player), saved.playerCount);
+    EXPECT_EQ(game->board().Sticks(), saved.board);
 }
 
 }  // namespace
