@@ -39,14 +39,14 @@ public:
                 if (!TryMove(stick, x, y)) continue;
                 anyMove = true;
                 if (PlayMatchingCard()) return true;
-                g.Button_Undo_Click();
+                g.Undo();
             }
         }
         if (!anyMove) return false;
         for (int stick = 0; stick < kSticks; ++stick) {
             for (const auto& [x, y] : Places()) {
                 if (!TryMove(stick, x, y)) continue;
-                g.Button_Pass_Click();
+                g.Pass();
                 return true;
             }
         }
@@ -58,11 +58,11 @@ public:
 private:
     // Click points that put a stick on every grid edge in and around the figure.
     std::vector<std::pair<float, float>> Places() const {
-        const Bounds box = g.board.FigureBounds();
+        const Bounds box = g.board().FigureBounds();
         std::vector<std::pair<float, float>> places;
         for (int y = box.minY1 - kGridStep; y <= box.maxY2 + kGridStep; y += kGridStep) {
             for (int x = box.minX1 - kGridStep; x <= box.maxX2 + kGridStep; x += kGridStep) {
-                if (x < 0 || y < 0 || x > g.board.BoardWidth || y > g.board.BoardHeight) continue;
+                if (x < 0 || y < 0 || x > kBoardWidth || y > kBoardHeight) continue;
                 places.emplace_back(static_cast<float>(x + 5), static_cast<float>(y + 250));  // upright
                 places.emplace_back(static_cast<float>(x + 250), static_cast<float>(y + 5));  // lying
             }
@@ -71,15 +71,15 @@ private:
     }
 
     bool TryMove(int stick, float x, float y) {
-        const StickLine& line = g.board.Stick[static_cast<std::size_t>(stick)];
-        const float midX = static_cast<float>(line.X1 + line.X2) / 2;
-        const float midY = static_cast<float>(line.Y1 + line.Y2) / 2;
+        const FigureRow& line = g.board().Sticks()[static_cast<std::size_t>(stick)];
+        const float midX = static_cast<float>(line[X1] + line[X2]) / 2;
+        const float midY = static_cast<float>(line[Y1] + line[Y2]) / 2;
         d.Click(midX, midY);
-        if (g.SelectedStick != stick + 1) return false;
+        if (g.SelectedStick() != stick) return false;
         const int beeps = d.host.beeps;
         d.Click(x, y);
-        if (d.host.beeps == beeps && !g.MayMoveStick) return true;
-        if (g.SelectedStick != 0) d.Click(midX, midY);  // cancel
+        if (d.host.beeps == beeps && !g.MayMoveStick()) return true;
+        if (g.SelectedStick() != kNoStick) d.Click(midX, midY);  // cancel
         return false;
     }
 
@@ -87,19 +87,26 @@ private:
     bool PlayMatchingCard() {
         for (int flip = 0; flip < 2; ++flip) {
             for (int turn = 0; turn < 4; ++turn) {
-                const int shown = std::min<int>(g.PlayerCardCount, CardRowSize);
+                const int shown = std::min<int>(g.cards().CountOf(Side::Player), kCardRowSize);
                 for (int card = 0; card < shown; ++card) {
-                    g.ShapeMatchesCard(g.PlayerHand, card);
-                    if (!g.ShapeMatched) continue;
-                    g.CARD_Click(card);
+                    if (!Matches(g.cards().HandOf(Side::Player)[static_cast<std::size_t>(card)])) continue;
+                    g.PlayCard(card);
                     ++cardsPlayed;
                     return true;
                 }
-                g.Button_Rotate_Click();
+                g.Rotate();
             }
-            g.Button_HFlip_Click();
+            g.MirrorLeftRight();
         }
         return false;
+    }
+
+    // The player's own eye: the figure and the card are the same shape where they stand.
+    bool Matches(Figure card) const {
+        Figure board = g.board().Sticks();
+        NormalizeFigure(board);
+        NormalizeFigure(card);
+        return FiguresEqual(board, card);
     }
 
     GameDriver& d;
@@ -107,20 +114,22 @@ private:
 };
 
 void ExpectCountsTellTheTruth(const Game& g) {
-    const int used = static_cast<int>(std::count(g.ShapeUsed.begin(), g.ShapeUsed.end(), true));
-    const int undealt = g.shapes.NumShapes - used;
-    EXPECT_EQ(g.PlayerCardCount + g.ComputerCardCount + g.DiscardCount, used - 1);
+    const Cards& cards = g.cards();
+    const int used = static_cast<int>(std::count(cards.ShapeUsed().begin(), cards.ShapeUsed().end(), true));
+    const int undealt = g.shapes().NumShapes - used;
+    EXPECT_EQ(cards.CountOf(Side::Player) + cards.CountOf(Side::Computer) + cards.DiscardCount(), used - 1);
     if (undealt > 0) {
-        EXPECT_EQ(g.DeckCount, undealt + 1);
+        EXPECT_EQ(cards.DeckCount(), undealt + 1);
     } else {
-        EXPECT_LE(g.DeckCount, 1);
+        EXPECT_LE(cards.DeckCount(), 1);
     }
-    EXPECT_GE(g.DeckCount, 0);
-    if (!g.GameInProgress) return;
-    EXPECT_EQ(g.CardsRemaining.text, " " + std::to_string(g.DeckCount));
-    EXPECT_EQ(g.YourHandRemaining.text, " " + std::to_string(g.PlayerCardCount));
-    EXPECT_EQ(g.MyHandRemaining.text, " " + std::to_string(g.ComputerCardCount));
-    EXPECT_EQ(g.Discards.text, " " + std::to_string(g.DiscardCount));
+    EXPECT_GE(cards.DeckCount(), 0);
+    if (!g.GameInProgress()) return;
+    const Screen& screen = g.screen();
+    EXPECT_EQ(screen.deckCount.text, " " + std::to_string(cards.DeckCount()));
+    EXPECT_EQ(screen.playerCardCount.text, " " + std::to_string(cards.CountOf(Side::Player)));
+    EXPECT_EQ(screen.computerCardCount.text, " " + std::to_string(cards.CountOf(Side::Computer)));
+    EXPECT_EQ(screen.discardCount.text, " " + std::to_string(cards.DiscardCount()));
 }
 
 struct Outcome {
@@ -132,18 +141,19 @@ Outcome PlayWholeGame(GameDriver& d, Player& player) {
     d.Start();
     d.Deal();
     Outcome outcome;
-    while (d.game.GameInProgress && outcome.turns < 300) {
+    while (d.game.GameInProgress() && outcome.turns < 300) {
         if (!player.PlayTurn()) break;
         ++outcome.turns;
         ExpectCountsTellTheTruth(d.game);
-        if (d.game.GameInProgress) {
-            EXPECT_TRUE(d.game.MayMoveStick);
-            EXPECT_TRUE(d.game.Timer1.enabled);
-            EXPECT_FALSE(d.game.Button_Pass.enabled);
-            EXPECT_TRUE(d.game.Menu_Game.enabled);
+        if (d.game.GameInProgress()) {
+            EXPECT_TRUE(d.game.MayMoveStick());
+            EXPECT_TRUE(d.game.screen().playClockTicks.running);
+            EXPECT_FALSE(d.game.screen().pass.enabled);
+            EXPECT_TRUE(d.game.screen().gameMenu.enabled);
+            EXPECT_FALSE(d.game.Waiting());
         }
     }
-    outcome.winner = d.game.Winner;
+    outcome.winner = static_cast<int16_t>(d.game.Winner());
     return outcome;
 }
 
@@ -155,23 +165,23 @@ TEST(WholeGame, EitherSideCanWinAndEachEndingIsComplete) {
         const Outcome outcome = PlayWholeGame(d, player);
         const Game& g = d.game;
         ASSERT_NE(outcome.winner, 0) << "seed " << seed << " after " << outcome.turns << " turns";
-        EXPECT_FALSE(g.GameInProgress);
-        EXPECT_FALSE(g.Timer1.enabled);
-        EXPECT_TRUE(g.Timer4.enabled);
-        EXPECT_FALSE(g.Menu_Save.enabled);
+        EXPECT_FALSE(g.GameInProgress());
+        EXPECT_FALSE(g.screen().playClockTicks.running);
+        EXPECT_TRUE(g.screen().bannerTicks.running);
+        EXPECT_FALSE(g.screen().saveGame.enabled);
         if (outcome.winner == 1) {
             ++playerWins;
-            EXPECT_EQ(g.Comment1.text, "You're so good!");
-            EXPECT_EQ(g.PlayerCardCount, 0);
-            EXPECT_EQ(g.ShapesMatched, player.cardsPlayed);
+            EXPECT_EQ(g.screen().commentLine.text, "You're so good!");
+            EXPECT_EQ(g.cards().CountOf(Side::Player), 0);
+            EXPECT_EQ(g.ShapesMatched(), player.cardsPlayed);
             EXPECT_EQ(d.host.dialogs, std::vector<Dialog>{Dialog::Scores});
         } else {
             ++computerWins;
-            EXPECT_EQ(g.Comment1.text, "OH BABY! OH BABY!");
-            EXPECT_EQ(g.ComputerCardCount, 0);
-            EXPECT_TRUE(g.ComputerWon);
+            EXPECT_EQ(g.screen().commentLine.text, "OH BABY! OH BABY!");
+            EXPECT_EQ(g.cards().CountOf(Side::Computer), 0);
+            EXPECT_EQ(g.Winner(), 2);
             EXPECT_TRUE(d.host.dialogs.empty());
-            EXPECT_EQ(g.YourHandRemaining.text, "0");
+            EXPECT_EQ(g.screen().playerCardCount.text, "0");
         }
         EXPECT_TRUE(d.host.messages.empty()) << d.host.LastMessage();
     }
@@ -184,16 +194,16 @@ TEST(WholeGame, TimedGameWhereThePlayerNeverActsEndsByTimeOuts) {
     d.Start();
     d.Deal();
     int ticks = 0;
-    while (d.game.GameInProgress && ticks < 3000) {
+    while (d.game.GameInProgress() && ticks < 3000) {
         d.Tick();
         ++ticks;
         ExpectCountsTellTheTruth(d.game);
     }
     const Game& g = d.game;
-    ASSERT_EQ(g.Winner, 2);
-    EXPECT_EQ(g.TimeBox.text, "00.00.00");
-    EXPECT_FALSE(g.Timer1.enabled);
-    EXPECT_EQ(g.ElapsedSeconds, static_cast<int32_t>(d.host.messages.size()) * 3);
+    ASSERT_EQ(g.Winner(), 2);
+    EXPECT_EQ(g.screen().playClock.text, "00.00.00");
+    EXPECT_FALSE(g.screen().playClockTicks.running);
+    EXPECT_EQ(g.clock().ElapsedSeconds(), static_cast<int32_t>(d.host.messages.size()) * 3);
     for (const auto& message : d.host.messages) EXPECT_EQ(message.text.substr(0, 34), "Sorry. The time limit has expired.");
 }
 
@@ -202,12 +212,14 @@ TEST(WholeGame, WatchedComputerTurnShowsItsCountersAndHidesThemAfter) {
     d.Start();
     d.Deal();
     bool countersShown = false;
-    d.host.onEvents = [&] { countersShown = countersShown || d.game.LabelRecording.visible; };
+    d.host.onRequest = [&](const ScriptedHost::Request&) {
+        countersShown = countersShown || d.game.screen().watch.placements.visible;
+    };
     Player player(d);
     ASSERT_TRUE(player.PlayTurn());
     EXPECT_TRUE(countersShown);
-    EXPECT_FALSE(d.game.LabelRecording.visible);
-    EXPECT_FALSE(d.game.Label5.visible);
+    EXPECT_FALSE(d.game.screen().watch.placements.visible);
+    EXPECT_FALSE(d.game.screen().watch.flipsCaption.visible);
 }
 
 }  // namespace
