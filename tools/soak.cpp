@@ -1,4 +1,4 @@
-// zendrix-soak: whole games through the game's handlers, a scripted player against the computer,
+// zendrix-soak: whole games through the game's commands, a scripted player against the computer,
 // with the game's invariants checked after every event. The first violation ends the run with a
 // message naming the game and the event, and exit status 1.
 //
@@ -30,6 +30,8 @@
 #include "core/figure.h"
 #include "game/game.h"
 #include "game/scores_dialog.h"
+#include "game/screen.h"
+#include "game/texts.h"
 #include "headless/scripted_host.h"
 #include "storage/profile.h"
 #include "storage/scores.h"
@@ -96,8 +98,8 @@ public:
     }
 
     void Run(int games) {
-        Event("start-up", [this] { game.Timer3_Timer(); });
-        if (!game.WindowShown) Fail("the game did not start: " + host.LastMessage());
+        Event("start-up", [this] { game.FinishStartup(); });
+        if (!game.screen().windowShown) Fail("the game did not start: " + host.LastMessage());
         for (game_ = 1; game_ <= games; ++game_) PlayGame();
     }
 
@@ -131,8 +133,11 @@ private:
         Check();
     }
 
-    bool Running() const { return game.GameInProgress && game.Winner == 0; }
-    bool Timed() const { return game.TimeLimit != 0; }
+    bool Running() const { return game.GameInProgress() && game.Winner() == 0; }
+    bool Timed() const { return game.clock().Limit() != 0; }
+    int16_t PlayerCards() const { return game.cards().CountOf(Side::Player); }
+    int16_t ComputerCards() const { return game.cards().CountOf(Side::Computer); }
+    const Figure& BoardFigure() const { return game.board().Sticks(); }
 
     // ---- One game ---------------------------------------------------------------------------
 
@@ -142,7 +147,7 @@ private:
         host.dialogs.clear();
         ChooseOptions();
         Event("deal", [this] {
-            game.Menu_Deal_Click();
+            game.Deal();
             StartTracking();
         });
         if (!Running()) Fail("the deal did not start a game");
@@ -150,27 +155,29 @@ private:
         for (int turn = 0; turn < kMaxPlayerTurns && Running() && !givenUp_; ++turn) PlayerTurn();
         if (Running()) {
             ++stats.unfinished;
-        } else if (game.Winner == 1) {
+        } else if (game.Winner() == 1) {
             ++stats.playerWins;
         } else {
             ++stats.computerWins;
         }
-        for (int tick = 0; tick < 3 && game.Timer4.enabled; ++tick) Event("banner", [this] { game.Timer4_Timer(); });
+        for (int tick = 0; tick < 3 && game.screen().bannerTicks.running; ++tick) {
+            Event("banner", [this] { game.BannerStep(); });
+        }
     }
 
     // Options as the menus and the time-limit dialog write them, read as at start-up.
     void ChooseOptions() {
         WriteTimer(profile, Chance(0.3) ? std::to_string(3 + Pick(38)) : "0");
         WriteWatch(profile, Chance(0.1));
-        game.ApplyOptions();
+        game.ReloadOptions();
     }
 
     void PlayerTurn() {
-        if (!game.MayMoveStick || game.Button_Pass.enabled || !game.Timer1.enabled) {
+        if (!game.MayMoveStick() || game.screen().pass.enabled || !game.screen().playClockTicks.running) {
             Fail("the player's turn did not begin afresh");
         }
         if (Timed() && Chance(0.1)) Pause();
-        if (game.Menu_Save.enabled && Chance(0.08)) Save();
+        if (game.screen().saveGame.enabled && Chance(0.08)) Save();
         if (saved_ && Chance(0.05)) return Load();
         if (Timed() && Chance(0.05)) return RunOutTheClock();
         if (Think()) return;
@@ -183,7 +190,7 @@ private:
         }
         if (PlayMatchingCard()) return;
         ++stats.passes;
-        Event("pass", [this] { game.Button_Pass_Click(); });
+        Event("pass", [this] { game.Pass(); });
     }
 
     // The clock of a timed game ticks a second or two while the player looks; true when the play
@@ -198,7 +205,7 @@ private:
     void Tick() {
         Event("clock tick", [this] {
             host.clock += 1.0;
-            if (game.Timer1.enabled) game.Timer1_Timer();
+            if (game.screen().playClockTicks.running) game.PlayClockTick();
         });
     }
 
@@ -213,20 +220,21 @@ private:
 
     int MatchingCard(const Figure& figure) const {
         const Figure normal = Normal(figure);
-        const int shown = std::min<int>(game.PlayerCardCount, CardRowSize);
+        const Hand& hand = game.cards().HandOf(Side::Player);
+        const int shown = std::min<int>(PlayerCards(), kCardRowSize);
         for (int slot = 0; slot < shown; ++slot) {
-            if (FiguresEqual(normal, Normal(game.PlayerHand[static_cast<std::size_t>(slot)]))) return slot;
+            if (FiguresEqual(normal, Normal(hand[static_cast<std::size_t>(slot)]))) return slot;
         }
         return -1;
     }
-    int MatchingCard() const { return MatchingCard(game.board.ToFigure()); }
+    int MatchingCard() const { return MatchingCard(BoardFigure()); }
 
     // Some card matches the figure in one of the eight orientations the buttons reach.
     bool MatchesTurned(Figure figure) const {
         for (int orientation = 0; orientation < 8; ++orientation) {
-            if (orientation == 4) MirrorTopBottom(figure, game.board.BoardHeight);
+            if (orientation == 4) MirrorTopBottom(figure, kBoardHeight);
             if (MatchingCard(figure) >= 0) return true;
-            QuarterTurn(figure, game.board.BoardWidth);
+            QuarterTurn(figure, kBoardWidth);
         }
         return false;
     }
@@ -235,12 +243,12 @@ private:
     bool PlayMatchingCard() {
         const bool mirrorLeftRight = Chance(0.5);
         for (int orientation = 0; orientation < 8; ++orientation) {
-            if (orientation > 0) Event("rotate", [this] { game.Button_Rotate_Click(); });
+            if (orientation > 0) Event("rotate", [this] { game.Rotate(); });
             if (orientation == 4) {
                 if (mirrorLeftRight) {
-                    Event("H-flip", [this] { game.Button_HFlip_Click(); });
+                    Event("H-flip", [this] { game.MirrorLeftRight(); });
                 } else {
-                    Event("V-flip", [this] { game.Button_VFlip_Click(); });
+                    Event("V-flip", [this] { game.MirrorTopBottom(); });
                 }
             }
             const int slot = MatchingCard();
@@ -253,21 +261,22 @@ private:
     }
 
     void PlayCard(int slot) {
-        const int16_t before = game.PlayerCardCount;
-        Event("card " + std::to_string(slot), [this, slot] { game.CARD_Click(slot); });
-        if (game.PlayerCardCount != before - 1) Fail("the matching card " + std::to_string(slot) + " was refused");
+        const int16_t before = PlayerCards();
+        Event("card " + std::to_string(slot), [this, slot] { game.PlayCard(slot); });
+        if (PlayerCards() != before - 1) Fail("the matching card " + std::to_string(slot) + " was refused");
         ++stats.cardsPlayed;
     }
 
     void ClickWrongCard() {
-        const Figure board = Normal(game.board.ToFigure());
-        const int shown = std::min<int>(game.PlayerCardCount, CardRowSize);
+        const Figure board = Normal(BoardFigure());
+        const Hand& hand = game.cards().HandOf(Side::Player);
+        const int shown = std::min<int>(PlayerCards(), kCardRowSize);
         for (int slot = 0; slot < shown; ++slot) {
-            if (FiguresEqual(board, Normal(game.PlayerHand[static_cast<std::size_t>(slot)]))) continue;
+            if (FiguresEqual(board, Normal(hand[static_cast<std::size_t>(slot)]))) continue;
             const Snapshot before = Current();
             const int beeps = host.beeps;
-            Event("wrong card " + std::to_string(slot), [this, slot] { game.CARD_Click(slot); });
-            if (Current() != before || host.beeps != beeps + 1 || !game.MayMoveStick) {
+            Event("wrong card " + std::to_string(slot), [this, slot] { game.PlayCard(slot); });
+            if (Current() != before || host.beeps != beeps + 1 || !game.MayMoveStick()) {
                 Fail("a card that does not match was not refused with a beep");
             }
             ++stats.wrongCards;
@@ -287,9 +296,9 @@ private:
         return {static_cast<float>(place[X1] + (lying ? 250 : 100)), static_cast<float>(place[Y1] + (lying ? 100 : 250))};
     }
 
-    bool OnBoard(std::pair<float, float> point) const {
-        return point.first >= 0 && point.first <= static_cast<float>(game.board.BoardWidth) && point.second >= 0 &&
-               point.second <= static_cast<float>(game.board.BoardHeight);
+    static bool OnBoard(std::pair<float, float> point) {
+        return point.first >= 0 && point.first <= static_cast<float>(kBoardWidth) && point.second >= 0 &&
+               point.second <= static_cast<float>(kBoardHeight);
     }
 
     static FigureRow PlaceAt(int x1, int y1, bool lying) {
@@ -312,7 +321,7 @@ private:
         for (int i = 0; i < 2; ++i) targets.push_back(PlaceAt(Pick(10) * kGridStep, Pick(10) * kGridStep, Chance(0.5)));
         std::shuffle(targets.begin(), targets.end(), choices_);
         targets.erase(std::remove_if(targets.begin(), targets.end(),
-                                     [this](const FigureRow& place) { return !OnBoard(ClickFor(place)); }),
+                                     [](const FigureRow& place) { return !OnBoard(ClickFor(place)); }),
                       targets.end());
         if (targets.size() > limit) targets.resize(limit);
         return targets;
@@ -327,7 +336,7 @@ private:
     }
 
     void Click(std::string_view name, std::pair<float, float> point) {
-        Event(name, [this, point] { game.Form_MouseDown(MouseButton::Left, point.first, point.second); });
+        Event(name, [this, point] { game.ClickBoard(MouseButton::Left, point.first, point.second); });
     }
 
     // A move after which a card can be played, if the figure has one: its stick and place.
@@ -344,7 +353,7 @@ private:
 
     // Mostly the playable move when there is one; otherwise sticks and places tried at random.
     bool MoveAStick() {
-        const Figure figure = game.board.ToFigure();
+        const Figure figure = BoardFigure();
         if (Chance(0.8)) {
             if (const auto move = PlayableMove(figure)) return TryStick(move->first, {move->second});
         }
@@ -358,15 +367,15 @@ private:
 
     // Selects the stick and clicks the places in turn until one takes it; else releases it.
     bool TryStick(std::size_t stick, const std::vector<FigureRow>& places) {
-        const Figure before = game.board.ToFigure();
+        const Figure before = BoardFigure();
         Click("select", Middle(before[stick]));
-        if (game.SelectedStick != static_cast<int>(stick) + 1) {
+        if (game.SelectedStick() != static_cast<int>(stick)) {
             Fail("a click on the middle of stick " + std::to_string(stick) + " did not select it");
         }
         for (const FigureRow& place : places) {
             const bool legal = Legal(before, stick, place);
             Click("place", ClickFor(place));
-            const bool moved = !game.MayMoveStick;
+            const bool moved = !game.MayMoveStick();
             if (moved != legal) Fail(legal ? "a legal move was refused" : "a move against the rules was made");
             if (!moved) {
                 ++stats.refusedMoves;
@@ -374,20 +383,20 @@ private:
             }
             Figure expected = before;
             expected[stick] = place;
-            if (game.board.ToFigure() != expected) Fail("the stick did not land where it was put");
-            if (!game.Button_Pass.enabled) Fail("PASS stayed disabled after a move");
+            if (BoardFigure() != expected) Fail("the stick did not land where it was put");
+            if (!game.screen().pass.enabled) Fail("PASS stayed disabled after a move");
             undoTo_ = before;
             ++stats.moves;
             return true;
         }
         Click("cancel", Middle(before[stick]));
-        if (game.SelectedStick != 0) Fail("a second click on the selected stick did not release it");
+        if (game.SelectedStick() != kNoStick) Fail("a second click on the selected stick did not release it");
         return false;
     }
 
     void Undo() {
-        Event("undo", [this] { game.Button_Undo_Click(); });
-        if (game.board.ToFigure() != undoTo_ || !game.MayMoveStick || game.Button_Pass.enabled) {
+        Event("undo", [this] { game.Undo(); });
+        if (BoardFigure() != undoTo_ || !game.MayMoveStick() || game.screen().pass.enabled) {
             Fail("the undo did not restore the figure and the turn");
         }
         ++stats.undos;
@@ -402,42 +411,50 @@ private:
     // ---- Clock -------------------------------------------------------------------------------
 
     void Pause() {
-        Event("pause", [this] { game.Menu_Pause_Click(); });
-        if (game.Timer1.enabled || game.Caption != std::string(AppTitle) + " - Paused") Fail("the pause did not stop the clock");
+        const Screen& screen = game.screen();
+        const std::string paused = std::string(text::kAppTitle) + std::string(text::kPausedCaption);
+        Event("pause", [this] { game.TogglePause(); });
+        if (screen.playClockTicks.running || screen.caption != paused) Fail("the pause did not stop the clock");
         host.clock += 1 + Pick(120);
-        Event("resume", [this] { game.Menu_Pause_Click(); });
-        if (!game.Timer1.enabled || game.Caption != AppTitle) Fail("the resume did not start the clock");
+        Event("resume", [this] { game.TogglePause(); });
+        if (!screen.playClockTicks.running || screen.caption != text::kAppTitle) {
+            Fail("the resume did not start the clock");
+        }
         ++stats.pauses;
     }
 
     void RunOutTheClock() {
         const std::size_t messages = host.messages.size();
-        const int16_t cards = game.PlayerCardCount;
-        const bool cardDue = game.DeckCount > 1;
-        for (int tick = 0; tick <= game.TimeLimit + 1 && !TimedOutSince(messages); ++tick) Tick();
-        if (!TimedOutSince(messages)) Fail("the play outlasted its limit of " + std::to_string(game.TimeLimit) + " s");
-        if (game.PlayerCardCount != cards + (cardDue ? 1 : 0)) Fail("the time-out did not give the card due");
+        const int16_t cards = PlayerCards();
+        const bool cardDue = game.cards().DeckCount() > 1;
+        const int32_t limit = game.clock().Limit();
+        for (int tick = 0; tick <= limit + 1 && !TimedOutSince(messages); ++tick) Tick();
+        if (!TimedOutSince(messages)) Fail("the play outlasted its limit of " + std::to_string(limit) + " s");
+        if (PlayerCards() != cards + (cardDue ? 1 : 0)) Fail("the time-out did not give the card due");
         ++stats.timeOuts;
     }
 
     // ---- Saved game --------------------------------------------------------------------------
 
     Snapshot Current() const {
+        const Cards& cards = game.cards();
+        const Hand& player = cards.HandOf(Side::Player);
+        const Hand& computer = cards.HandOf(Side::Computer);
         Snapshot now;
-        now.playerHand.assign(game.PlayerHand.begin(), game.PlayerHand.begin() + std::clamp<int>(game.PlayerCardCount, 0, kHandCapacity));
-        now.computerHand.assign(game.ComputerHand.begin(),
-                                game.ComputerHand.begin() + std::clamp<int>(game.ComputerCardCount, 0, kHandCapacity));
-        now.deckCount = game.DeckCount;
-        now.discardCount = game.DiscardCount;
-        now.shapeUsed = game.ShapeUsed;
-        now.board = game.board.ToFigure();
+        now.playerHand.assign(player.begin(), player.begin() + std::clamp<int>(PlayerCards(), 0, kHandCapacity));
+        now.computerHand.assign(computer.begin(),
+                                computer.begin() + std::clamp<int>(ComputerCards(), 0, kHandCapacity));
+        now.deckCount = cards.DeckCount();
+        now.discardCount = cards.DiscardCount();
+        now.shapeUsed = cards.ShapeUsed();
+        now.board = BoardFigure();
         return now;
     }
 
     void Save() {
         const Snapshot now = Current();
-        Event("save", [this] { game.Menu_Save_Click(); });
-        if (host.LastMessage() != "The current game has been saved." || !game.Menu_Load.enabled) {
+        Event("save", [this] { game.SaveGame(); });
+        if (host.LastMessage() != text::kGameSaved || !game.screen().loadGame.enabled) {
             Fail("the save failed: " + host.LastMessage());
         }
         saved_ = now;
@@ -448,13 +465,13 @@ private:
         if (Chance(0.2)) {
             const Snapshot now = Current();
             host.answers.push_back(Answer::No);
-            Event("load declined", [this] { game.Menu_Load_Click(); });
+            Event("load declined", [this] { game.LoadSavedGame(); });
             if (!host.answers.empty() || Current() != now || !Running()) Fail("declining the load changed the game");
             ++stats.declinedLoads;
             return;
         }
         Event("load", [this] {
-            game.Menu_Load_Click();
+            game.LoadSavedGame();
             StartTracking();
         });
         if (!std::string_view(host.LastMessage()).starts_with("The game from ")) Fail("the load failed: " + host.LastMessage());
@@ -476,11 +493,11 @@ private:
     void EnterScore() {
         ScoresDialog dialog(game);
         if (dialog.Qualifies) {
-            dialog.NameText.text = std::string(1, static_cast<char>('a' + Pick(26))) + " ";
-            if (dialog.ButtonOK_Click()) Fail("the top-ten window closed without recording the initials");
+            dialog.Initials.text = std::string(1, static_cast<char>('a' + Pick(26))) + " ";
+            if (dialog.Confirm()) Fail("the top-ten window closed without recording the initials");
             ++stats.scoresEntered;
         }
-        if (!dialog.ButtonOK_Click()) Fail("the top-ten window did not close");
+        if (!dialog.Confirm()) Fail("the top-ten window did not close");
         const std::vector<std::string> list = LoadScoreList(profile);
         if (list.empty() && dialog.Qualifies) Fail("the recorded score is not in the file");
         if (list.size() > static_cast<std::size_t>(kTopTen) || !std::is_sorted(list.begin(), list.end())) {
@@ -492,22 +509,28 @@ private:
 
     // Where every shape is now, by the cards in the hands and the flags of the deck.
     std::array<Place, kShapeTableRows> Places() const {
+        const std::array<bool, kShapeTableRows>& used = game.cards().ShapeUsed();
         std::array<Place, kShapeTableRows> places{};
-        for (int k = 0; k < game.shapes.NumShapes; ++k) {
-            places[static_cast<std::size_t>(k)] = game.ShapeUsed[static_cast<std::size_t>(k)] ? Place::Gone : Place::Deck;
+        for (int k = 0; k < game.shapes().NumShapes; ++k) {
+            places[static_cast<std::size_t>(k)] = used[static_cast<std::size_t>(k)] ? Place::Gone : Place::Deck;
         }
-        LocateHand(game.PlayerHand, game.PlayerCardCount, Place::Player, places);
-        LocateHand(game.ComputerHand, game.ComputerCardCount, Place::Computer, places);
+        LocateHand(game.cards().HandOf(Side::Player), PlayerCards(), Place::Player, places);
+        LocateHand(game.cards().HandOf(Side::Computer), ComputerCards(), Place::Computer, places);
         return places;
     }
 
     void LocateHand(const Hand& hand, int count, Place side, std::array<Place, kShapeTableRows>& places) const {
+        const ShapeTable& table = game.shapes();
+        const auto first = table.Shapes.begin();
+        const auto last = table.Shapes.begin() + table.NumShapes;
         for (int card = 0; card < count; ++card) {
             const Figure& figure = hand[static_cast<std::size_t>(card)];
-            const auto shape = std::find(game.shapes.Shapes.begin(), game.shapes.Shapes.begin() + game.shapes.NumShapes, figure);
-            if (shape == game.shapes.Shapes.begin() + game.shapes.NumShapes) Fail("a card that is no shape of the table: " + WriteFigureRecord(figure));
-            const auto k = static_cast<std::size_t>(shape - game.shapes.Shapes.begin());
-            if (!game.ShapeUsed[k]) Fail("shape " + std::to_string(k) + " is in a hand but not marked as dealt");
+            const auto shape = std::find(first, last, figure);
+            if (shape == last) Fail("a card that is no shape of the table: " + WriteFigureRecord(figure));
+            const auto k = static_cast<std::size_t>(shape - first);
+            if (!game.cards().ShapeUsed()[k]) {
+                Fail("shape " + std::to_string(k) + " is in a hand but not marked as dealt");
+            }
             if (places[k] != Place::Gone) Fail("shape " + std::to_string(k) + " is held twice");
             places[k] = side;
         }
@@ -515,13 +538,13 @@ private:
 
     void StartTracking() {
         places_ = Places();
-        used_ = game.ShapeUsed;
+        used_ = game.cards().ShapeUsed();
     }
 
     void Check() {
-        if (game.PlayerCardCount < 0 || game.PlayerCardCount > kHandCapacity || game.ComputerCardCount < 0 ||
-            game.ComputerCardCount > kHandCapacity) {
-            Fail("a hand of " + std::to_string(game.PlayerCardCount) + " or " + std::to_string(game.ComputerCardCount) + " cards");
+        if (PlayerCards() < 0 || PlayerCards() > kHandCapacity || ComputerCards() < 0 ||
+            ComputerCards() > kHandCapacity) {
+            Fail("a hand of " + std::to_string(PlayerCards()) + " or " + std::to_string(ComputerCards()) + " cards");
         }
         if (!Running()) return;
         CheckShapes();
@@ -534,47 +557,57 @@ private:
     // stays played.
     void CheckShapes() {
         const std::array<Place, kShapeTableRows> places = Places();
-        for (std::size_t k = 0; k < static_cast<std::size_t>(game.shapes.NumShapes); ++k) {
-            if (used_[k] && !game.ShapeUsed[k]) Fail("shape " + std::to_string(k) + " went back into the deck");
+        const std::array<bool, kShapeTableRows>& used = game.cards().ShapeUsed();
+        for (std::size_t k = 0; k < static_cast<std::size_t>(game.shapes().NumShapes); ++k) {
+            if (used_[k] && !used[k]) Fail("shape " + std::to_string(k) + " went back into the deck");
             const Place was = places_[k], is = places[k];
             const bool allowed = was == is || was == Place::Deck || is == Place::Gone;
             if (!allowed) Fail("shape " + std::to_string(k) + " came back or changed hands");
         }
         places_ = places;
-        used_ = game.ShapeUsed;
+        used_ = used;
     }
 
     void CheckCounts() {
-        const auto used = std::count(game.ShapeUsed.begin(), game.ShapeUsed.begin() + game.shapes.NumShapes, true);
-        const auto undealt = game.shapes.NumShapes - used;
-        if (game.DeckCount != undealt + 1 && !(game.DeckCount == 0 && undealt == 0)) {
-            Fail("\"In deck\" is " + std::to_string(game.DeckCount) + " with " + std::to_string(undealt) + " shapes undealt");
+        const Cards& cards = game.cards();
+        const int shapes = game.shapes().NumShapes;
+        const auto used = std::count(cards.ShapeUsed().begin(), cards.ShapeUsed().begin() + shapes, true);
+        const auto undealt = shapes - used;
+        if (cards.DeckCount() != undealt + 1 && !(cards.DeckCount() == 0 && undealt == 0)) {
+            Fail("\"In deck\" is " + std::to_string(cards.DeckCount()) + " with " + std::to_string(undealt) +
+                 " shapes undealt");
         }
-        if (game.DiscardCount != used - 1 - game.PlayerCardCount - game.ComputerCardCount) {
-            Fail("the discards do not add up: " + std::to_string(game.DiscardCount));
+        if (cards.DiscardCount() != used - 1 - PlayerCards() - ComputerCards()) {
+            Fail("the discards do not add up: " + std::to_string(cards.DiscardCount()));
         }
-        const std::array<std::pair<const Label*, int>, 4> counters{{{&game.CardsRemaining, game.DeckCount},
-                                                                    {&game.YourHandRemaining, game.PlayerCardCount},
-                                                                    {&game.MyHandRemaining, game.ComputerCardCount},
-                                                                    {&game.Discards, game.DiscardCount}}};
+        const Screen& screen = game.screen();
+        const std::array<std::pair<const Label*, int>, 4> counters{{{&screen.deckCount, cards.DeckCount()},
+                                                                    {&screen.playerCardCount, PlayerCards()},
+                                                                    {&screen.computerCardCount, ComputerCards()},
+                                                                    {&screen.discardCount, cards.DiscardCount()}}};
         for (const auto& [label, value] : counters) {
-            if (label->text != Counter(value)) Fail("a counter shows \"" + label->text + "\" for " + std::to_string(value));
+            if (label->text == Counter(value)) continue;
+            // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about literal + string here.
+            std::string what = "a counter shows \"";
+            what += label->text;
+            what += "\" for " + std::to_string(value);
+            Fail(what);
         }
     }
 
     void CheckBoard() {
-        const Figure figure = game.board.ToFigure();
+        const Figure& figure = BoardFigure();
         if (!std::all_of(figure.begin(), figure.end(), OnGrid)) Fail("a stick off the grid: " + WriteFigureRecord(figure));
         if (!CheckCandidateConnected(figure)) Fail("the figure on the board fell apart: " + WriteFigureRecord(figure));
     }
 
     void CheckCardRow() {
-        const int shown = std::min<int>(game.PlayerCardCount, CardRowSize);
-        for (int slot = 0; slot < CardRowSize; ++slot) {
-            const CardPicture& card = game.CARD[static_cast<std::size_t>(slot)];
+        const int shown = std::min<int>(PlayerCards(), kCardRowSize);
+        for (int slot = 0; slot < kCardRowSize; ++slot) {
+            const CardPicture& card = game.screen().cardRow[static_cast<std::size_t>(slot)];
             if (card.visible != (slot < shown) || card.enabled != (slot < shown)) {
                 Fail("card slot " + std::to_string(slot) + " does not show the player's hand of " +
-                     std::to_string(game.PlayerCardCount));
+                     std::to_string(PlayerCards()));
             }
         }
     }
