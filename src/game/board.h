@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "core/figure.h"
+#include "core/figure.h"  // also SignatureTable and CheckCandidateConnected
 
 namespace zendrix {
 
@@ -19,13 +19,6 @@ struct StickLine {
 struct HitBox {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
-
-// (contact sum, free ends) of the connected figures of five unit sticks, searched from row 0.
-using SignatureTable = std::array<std::array<int, 2>, kSticks>;
-constexpr SignatureTable kFigureSignatures{{{10, 3}, {12, 1}, {12, 4}, {8, 2}, {14, 4}}};
-
-// Connectivity of a figure held in a table; the rule of the board's own test.
-bool CheckCandidateConnected(const Figure& figure, const SignatureTable& signatures = kFigureSignatures);
 
 struct Board {
     int BoardWidth = 5000;
