@@ -10,7 +10,8 @@
 //   MATCH card=K stick=S figure=<record>    the card played, the stick moved (-1 for none)
 //   NOMATCH stick=S figure=<record>         the stick moved anyway (-1 for none)
 // The figure is the board after the computer's move, centred. A malformed line ends the run
-// with a message naming the line and exit status 1.
+// with a message naming the line and exit status 1; so does a position whose answer has a
+// coordinate a record cannot hold (below -999 or above 9999), at its END line.
 
 #include <iostream>
 

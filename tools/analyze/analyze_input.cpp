@@ -23,7 +23,27 @@ struct Position {
     int firstLine = 0;
     Figure board{};
     std::vector<Figure> hand;
+    int endLine = 0;
 };
+
+constexpr int kLeastField = -999;   // what four characters of a record can hold
+constexpr int kLargestField = 9999;
+
+// An answer the record cannot hold exactly would be printed as another figure, one that cannot
+// be read back as the board.
+void RefuseUnwritable(const Figure& answer, const Position& position) {
+    for (const FigureRow& stick : answer) {
+        for (const int16_t value : stick) {
+            if (value < kLeastField || value > kLargestField) {
+                throw InputError(position.endLine, "the answer to the position begun on line " +
+                                                       std::to_string(position.firstLine) + " has the coordinate " +
+                                                       std::to_string(value) + ", which a record cannot hold (" +
+                                                       std::to_string(kLeastField) + " to " +
+                                                       std::to_string(kLargestField) + ")");
+            }
+        }
+    }
+}
 
 // A line quoted in a message: cut short, anything unprintable shown as "?".
 std::string Quoted(std::string_view text) {
@@ -60,6 +80,7 @@ std::string Decide(const Position& position) {
     std::copy(position.hand.begin(), position.hand.end(), game.ComputerHand.begin());
     game.ComputerCardCount = static_cast<int16_t>(position.hand.size());
     game.FindComputerMove();
+    RefuseUnwritable(game.board.ToFigure(), position);
     const std::string move = "stick=" + std::to_string(game.LastMoveStick) +
                              " figure=" + WriteFigureRecord(game.board.ToFigure());
     if (!game.search.ShapeMatched) return "NOMATCH " + move;
@@ -90,6 +111,7 @@ void Analyze(std::istream& in, std::ostream& out) {
             position->hand.push_back(ParseRecord(entry.substr(5), line));
         } else if (entry == "END") {
             if (!position) throw InputError(line, "END outside a position (a position begins with BOARD)");
+            position->endLine = line;
             out << Decide(*position) << '\n';
             position.reset();
         } else {
