@@ -43,6 +43,10 @@ struct ProfileSnapshot::Parsed {
     std::string text;       // the bytes as read, to tell whether a later read found the same
     bool readable = true;
     CSimpleIniA ini{false, true, false};
+    // The file as it was read, and when: see Profile::Snapshot.
+    bool statusKnown = false;
+    struct stat status {};
+    struct timespec readAt {};
 };
 
 namespace {
@@ -182,7 +186,15 @@ bool WriteAllAt(int fd, std::string_view text, off_t at) {
 
 // The file's text for a reader: missing reads as empty, unreadable (or not a regular file) as
 // nothing. A shared lock keeps it from reading half of a write made in place.
-std::optional<std::string> LoadText(const fs::path& file, std::chrono::milliseconds timeout) {
+// What a read saw of the file besides its bytes.
+struct ReadStatus {
+    bool known = false;
+    struct stat status {};
+    struct timespec readAt {};
+};
+
+std::optional<std::string> LoadText(const fs::path& file, std::chrono::milliseconds timeout,
+                                    ReadStatus* seen = nullptr) {
     // Not blocking on open: a named pipe in the file's place must not hang the game.
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd) {
@@ -194,7 +206,28 @@ std::optional<std::string> LoadText(const fs::path& file, std::chrono::milliseco
     // A writer that takes longer than the wait still leaves a whole file unless it writes in
     // place, so the read goes ahead.
     WaitForFlock(fd.get(), LOCK_SH, Clock::now() + timeout);
-    return ReadAll(fd.get());
+    ReadStatus read;
+    ::clock_gettime(CLOCK_REALTIME, &read.readAt);
+    std::optional<std::string> text = ReadAll(fd.get());
+    read.known = text && ::fstat(fd.get(), &read.status) == 0;
+    if (seen != nullptr) *seen = read;
+    return text;
+}
+
+constexpr time_t kTimestampMargin = 2;  // seconds: coarser than any file system's timestamps
+
+// The file is the one read before, unchanged since, and was last changed well before that read:
+// a change after the read would then have moved its times on (the rule git uses for its index).
+bool UnchangedSince(const ProfileSnapshot::Parsed& parsed, const struct stat& now) {
+    if (!parsed.statusKnown) return false;
+    const struct stat& then = parsed.status;
+    const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+    if (then.st_dev != now.st_dev || then.st_ino != now.st_ino || then.st_size != now.st_size ||
+        !same(then.st_mtim, now.st_mtim) || !same(then.st_ctim, now.st_ctim)) {
+        return false;
+    }
+    const time_t changed = std::max(then.st_mtim.tv_sec, then.st_ctim.tv_sec);
+    return parsed.readAt.tv_sec - changed > kTimestampMargin;
 }
 
 // ---- The line editor -------------------------------------------------------------------------
@@ -580,7 +613,7 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
     return result;
 }
 
-std::shared_ptr<const ProfileSnapshot::Parsed> Parse(std::optional<std::string> text) {
+std::shared_ptr<ProfileSnapshot::Parsed> Parse(std::optional<std::string> text) {
     auto parsed = std::make_shared<ProfileSnapshot::Parsed>();
     if (!text) {
         parsed->readable = false;
@@ -665,8 +698,18 @@ void ProfileEdit::ReplaceSection(std::string_view section, const ProfileKeys& ke
 Profile::Profile(std::filesystem::path file) : file_(std::move(file)) {}
 
 ProfileSnapshot Profile::Snapshot() const {
-    std::optional<std::string> text = LoadText(file_, lockTimeout_);
+    // Reading a large file again is cheap next to parsing it, and the file's times tell without
+    // reading it at all when it has not changed; either way the parse is done once per version.
+    struct stat now {};
+    if (lastRead_ && lastRead_->readable && ::stat(file_.c_str(), &now) == 0 && UnchangedSince(*lastRead_, now)) {
+        return ProfileSnapshot(lastRead_);
+    }
+    ReadStatus seen;
+    std::optional<std::string> text = LoadText(file_, lockTimeout_, &seen);
     if (!text || !lastRead_ || !lastRead_->readable || lastRead_->text != *text) lastRead_ = Parse(std::move(text));
+    lastRead_->statusKnown = seen.known;
+    lastRead_->status = seen.status;
+    lastRead_->readAt = seen.readAt;
     return ProfileSnapshot(lastRead_);
 }
 
@@ -700,17 +743,23 @@ WriteResult Profile::ReplaceSection(std::string_view section, const ProfileKeys&
 
 WriteResult Profile::Apply(const ProfileEdit& edit) {
     if (!Storable(edit)) return WriteResult::Failed(file_, kNotStorable);
-    return Update([&](const ProfileSnapshot&, ProfileEdit& changes) { changes = edit; });
+    return Change([&](const std::string&) { return edit; });
 }
 
 WriteResult Profile::Update(const std::function<void(const ProfileSnapshot& current, ProfileEdit& edit)>& decide) {
+    return Change([&](const std::string& current) {
+        ProfileEdit edit;
+        decide(ProfileSnapshot(Parse(current)), edit);
+        return edit;
+    });
+}
+
+WriteResult Profile::Change(const std::function<ProfileEdit(const std::string& current)>& decide) {
     if (ReadOnly()) return WriteResult::Failed(file_, readOnlyReason_);
     bool storable = true;
     WriteResult result = EditText(file_, lockTimeout_, [&](const std::string* current) -> std::optional<std::string> {
         const std::string old = current != nullptr ? *current : std::string();
-        lastRead_ = Parse(old);
-        ProfileEdit edit;
-        decide(ProfileSnapshot(lastRead_), edit);
+        const ProfileEdit edit = decide(old);
         if (!Storable(edit)) {
             storable = false;
             return std::nullopt;
@@ -718,7 +767,6 @@ WriteResult Profile::Update(const std::function<void(const ProfileSnapshot& curr
         IniText text(old);
         for (const ProfileEdit::Change& change : edit.Changes()) ApplyTo(text, change);
         std::string changed = text.Text();
-        if (current == nullptr && edit.Changes().empty()) return std::nullopt;
         if (current == nullptr && changed.empty()) return std::nullopt;  // nothing to create
         return changed;
     });

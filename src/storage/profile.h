@@ -91,7 +91,8 @@ public:
     ProfileSnapshot Snapshot() const;
 
     // A value as Snapshot().Read gives it. The parse of the last read is kept and used again
-    // while the file's bytes are unchanged, so a run of reads costs one parse, not one each.
+    // while the file is unchanged (its bytes, or where they tell for sure its times), so a run of
+    // reads costs one parse, not one each.
     std::string Read(std::string_view section, std::string_view key, std::size_t capacity) const;
 
     // Creates the file, the section and the key as needed. On failure the file is left as it was.
@@ -123,11 +124,12 @@ public:
 
 private:
     WriteResult Apply(const ProfileEdit& edit);
+    WriteResult Change(const std::function<ProfileEdit(const std::string& current)>& decide);
 
     std::filesystem::path file_;
     std::string readOnlyReason_;
     std::chrono::milliseconds lockTimeout_ = kLockTimeout;
-    mutable std::shared_ptr<const ProfileSnapshot::Parsed> lastRead_;
+    mutable std::shared_ptr<ProfileSnapshot::Parsed> lastRead_;
 };
 
 // The file a path names once symbolic links in its last part are followed; a dangling link gives
