@@ -2,13 +2,15 @@
 // with the game's invariants checked after every event. The first violation ends the run with a
 // message naming the game and the event, and exit status 1.
 //
-//   zendrix-soak [--games N] [--seed S]
+//   zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores]
 //
 // The player plays a card when the figure, turned or mirrored with the Rotate, H-flip and V-flip
 // buttons, shows one; otherwise it moves one stick by two board clicks and passes. Now and then
 // it clicks a card that does not match, pauses, takes its move back, saves, loads an earlier
 // save (or declines to), enters its initials in the top-ten list, and in timed games lets the
-// clock run out. Each run plays on its own copy of the shipped settings file.
+// clock run out. Each run plays on its own copy of the shipped settings file, or with --settings
+// on FILE itself, which several runs may share; --print-scores prints each top-ten record the
+// run entered, as written: SCORE <record>.
 
 #include <stdlib.h>
 
@@ -90,8 +92,8 @@ struct Stats {
 
 class Soak {
 public:
-    Soak(uint32_t seed, const fs::path& settings)
-        : host(seed), profile(settings), game(host, profile), choices_(seed ^ 0x5eed5eedU) {
+    Soak(uint32_t seed, const fs::path& settings, bool printScores)
+        : host(seed), profile(settings), game(host, profile), choices_(seed ^ 0x5eed5eedU), printScores_(printScores) {
         host.onDialog = [this](Dialog dialog) {
             if (dialog == Dialog::Scores) EnterScore();
         };
@@ -121,6 +123,7 @@ private:
     std::optional<Snapshot> saved_;
     Figure undoTo_{};     // the figure before the last move
     bool givenUp_ = false;
+    bool printScores_ = false;
 
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(choices_) < p; }
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(choices_); }
@@ -494,8 +497,12 @@ private:
         ScoresDialog dialog(game);
         if (dialog.Qualifies) {
             dialog.Initials.text = std::string(1, static_cast<char>('a' + Pick(26))) + " ";
+            const std::string entry = ScoreEntry(game.clock().ElapsedSeconds(), game.ShapesMatched(), host.Today(),
+                                                 ScoreInitials(dialog.Initials.text));
             if (dialog.Confirm()) Fail("the top-ten window closed without recording the initials");
             ++stats.scoresEntered;
+            const bool recorded = std::find(dialog.List.begin(), dialog.List.end(), entry) != dialog.List.end();
+            if (printScores_ && recorded) std::cout << "SCORE " << ScoreRecordForm(entry) << std::endl;
         }
         if (!dialog.Confirm()) Fail("the top-ten window did not close");
         const std::vector<std::string> list = LoadScoreList(profile);
@@ -613,10 +620,12 @@ private:
     }
 };
 
-// A settings file of the run's own, removed at the end unless a violation leaves it to be read.
+// A settings file of the run's own, removed at the end unless a violation leaves it to be read;
+// or the file given, used as it is and left.
 class RunDirectory {
 public:
-    RunDirectory() {
+    explicit RunDirectory(fs::path given) : given_(std::move(given)) {
+        if (!given_.empty()) return;
         std::string pattern = (fs::temp_directory_path() / "zendrix-soak-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory for the run");
         path_ = pattern;
@@ -625,28 +634,40 @@ public:
     }
     ~RunDirectory() {
         std::error_code ignored;
-        if (!keep) fs::remove_all(path_, ignored);
+        if (!keep && given_.empty()) fs::remove_all(path_, ignored);
     }
     RunDirectory(const RunDirectory&) = delete;
     RunDirectory& operator=(const RunDirectory&) = delete;
 
-    fs::path Settings() const { return path_ / "zendrix.INI"; }
+    fs::path Settings() const { return given_.empty() ? path_ / "zendrix.INI" : given_; }
     bool keep = false;
 
 private:
+    fs::path given_;
     fs::path path_;
 };
 
 struct Arguments {
     int games = 100;
     uint32_t seed = 1;
+    fs::path settings;  // empty: a copy of the run's own
+    bool printScores = false;
 };
 
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
     Arguments arguments;
     for (int i = 1; i < argc; i += 2) {
         const std::string_view name = argv[i];
+        if (name == "--print-scores") {
+            arguments.printScores = true;
+            --i;  // a flag without a value
+            continue;
+        }
         if (i + 1 >= argc) return std::nullopt;
+        if (name == "--settings") {
+            arguments.settings = argv[i + 1];  // the system's bytes, as given
+            continue;
+        }
         const long value = std::strtol(argv[i + 1], nullptr, 10);
         if (name == "--games" && value > 0) {
             arguments.games = static_cast<int>(value);
@@ -673,11 +694,12 @@ void Report(const Stats& s) {
 int main(int argc, char** argv) {
     const std::optional<Arguments> arguments = ParseArguments(argc, argv);
     if (!arguments) {
-        std::cerr << "usage: zendrix-soak [--games N] [--seed S]\n";
+        std::cerr << "usage: zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores]\n";
         return 2;
     }
-    RunDirectory directory;
-    Soak soak(arguments->seed, directory.Settings());
+    IgnoreFileSizeSignal();  // a write past a size limit fails instead of ending the run
+    RunDirectory directory(arguments->settings);
+    Soak soak(arguments->seed, directory.Settings(), arguments->printScores);
     try {
         soak.Run(arguments->games);
     } catch (const Violation& violation) {

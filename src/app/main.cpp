@@ -4,8 +4,8 @@
 #include <QCommandLineParser>
 #include <QEvent>
 #include <QIcon>
-#include <QStandardPaths>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -36,6 +36,8 @@ public:
 
 int main(int argc, char* argv[]) {
     using namespace zendrix;
+    // A settings write past a file-size limit then fails and says so instead of ending the game.
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::ToQString(text::kAppTitle));
     QIcon icon(QStringLiteral(":/zendrix/zendrix.svg"));
@@ -55,11 +57,16 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.process(app);
 
-    const SettingsPaths paths = LocateSettings(
-        {QCoreApplication::applicationFilePath().toStdString(), ZENDRIX_DATA_DIR,
-         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
-         parser.value(settingsOption).toStdString()});
+    // Paths stay the system's bytes from argv, the environment and /proc/self/exe: a round trip
+    // through QString would mangle a name that is not valid UTF-8.
+    SettingsSearch search{RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR, {}, SettingsOption(argc, argv), {}};
+    search.configDir = UserConfigDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), search.configProblem);
+    const SettingsPaths paths = LocateSettings(search);
     Profile profile(paths.settings);
+    if (!paths.readOnlyReason.empty()) {
+        profile.SetReadOnly(paths.readOnlyReason);
+        std::cerr << "zendrix: the settings are read only: " << paths.readOnlyReason << '\n';
+    }
     const Profile shapeProfile(paths.shapes);
     ui::QtHost host;
     host.SetHelpFile(paths.help);

@@ -97,4 +97,77 @@ bool HasRepeatedRow(const Figure& figure) {
     return false;
 }
 
+namespace {
+
+struct EndContacts {
+    int end0 = 0;
+    int end1 = 0;
+};
+
+bool IsHorizontal(const FigureRow& stick) { return stick[X1] != stick[X2]; }
+
+// The contacts that stick j adds to the two ends of stick i; every other stick with an end on
+// the same grid point counts once.
+EndContacts ContactsOf(const FigureRow& i, const FigureRow& j) {
+    const int x1 = i[X1], x2 = i[X2], y1 = i[Y1], y2 = i[Y2];
+    const int p1 = j[X1], p2 = j[X2], q1 = j[Y1], q2 = j[Y2];
+    const bool h = IsHorizontal(i);
+    const bool g = IsHorizontal(j);
+    EndContacts contacts;
+    if (h && g) {
+        contacts.end0 = x1 == p2 && y1 == q1;
+        contacts.end1 = x2 == p1 && y1 == q1;
+    } else if (h) {
+        contacts.end0 = x1 == p1 && (y1 == q1 || y1 == q2);
+        contacts.end1 = x2 == p1 && (y1 == q1 || y1 == q2);
+    } else if (!g) {
+        contacts.end0 = y1 == q2 && x1 == p1;
+        contacts.end1 = y2 == q1 && x1 == p1;
+    } else {
+        contacts.end0 = (x1 == p1 || x1 == p2) && y1 == q1;
+        contacts.end1 = (x1 == p1 || x1 == p2) && y2 == q2;
+    }
+    return contacts;
+}
+
+bool IsUnitStickOnGrid(const FigureRow& stick, int boardWidth, int boardHeight) {
+    for (const int16_t value : stick) {
+        if (value % kGridStep != 0) return false;
+    }
+    const bool inside = stick[X1] >= 0 && stick[X2] <= boardWidth && stick[Y1] >= 0 && stick[Y2] <= boardHeight;
+    const int width = stick[X2] - stick[X1];
+    const int height = stick[Y2] - stick[Y1];
+    return inside && ((width == kGridStep && height == 0) || (width == 0 && height == kGridStep));
+}
+
+}  // namespace
+
+bool CheckCandidateConnected(const Figure& figure, const SignatureTable& signatures) {
+    std::array<EndContacts, kSticks> endContacts{};
+    for (int i = 0; i < kSticks; ++i) {
+        for (int j = 0; j < kSticks; ++j) {
+            if (j == i) continue;
+            const EndContacts added = ContactsOf(figure[i], figure[j]);
+            endContacts[i].end0 += added.end0;
+            endContacts[i].end1 += added.end1;
+        }
+    }
+    int contactSum = 0;
+    int freeEnds = 0;
+    for (const EndContacts& ends : endContacts) {
+        if (ends.end0 == 0 && ends.end1 == 0) return false;  // a lone stick
+        freeEnds += (ends.end0 == 0) + (ends.end1 == 0);
+        contactSum += ends.end0 + ends.end1;
+    }
+    const std::array<int, 2> signature{contactSum, freeEnds};
+    return std::find(signatures.begin(), signatures.end(), signature) != signatures.end();
+}
+
+bool IsBoardFigure(const Figure& figure, int boardWidth, int boardHeight) {
+    for (const FigureRow& stick : figure) {
+        if (!IsUnitStickOnGrid(stick, boardWidth, boardHeight)) return false;
+    }
+    return !HasRepeatedRow(figure) && CheckCandidateConnected(figure);
+}
+
 }  // namespace zendrix

@@ -34,6 +34,17 @@ void QuarterTurn(Figure& figure, int boardWidth);
 void MirrorTopBottom(Figure& figure, int boardHeight);  // mode 0
 void MirrorLeftRight(Figure& figure, int boardWidth);   // mode 1
 
+// (contact sum, free ends) of the connected figures of five unit sticks, searched from row 0.
+using SignatureTable = std::array<std::array<int, 2>, kSticks>;
+constexpr SignatureTable kFigureSignatures{{{10, 3}, {12, 1}, {12, 4}, {8, 2}, {14, 4}}};
+
+// Connectivity of a figure held in a table; the rule of the board's own test.
+bool CheckCandidateConnected(const Figure& figure, const SignatureTable& signatures = kFigureSignatures);
+
+// A figure the board can hold: five different unit sticks on the grid, inside the board
+// (0 to boardWidth, 0 to boardHeight), connected by the board's rule.
+bool IsBoardFigure(const Figure& figure, int boardWidth, int boardHeight);
+
 struct Bounds {
     int minX1 = 32767;
     int minY1 = 32767;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/figure.h"
+#include "core/figure.h"  // also the connectivity rule, CheckCandidateConnected
 
 namespace zendrix {
 
@@ -15,14 +15,6 @@ constexpr int kNoStick = -1;
 struct HitBox {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
-
-// (contact sum, free ends) of the connected figures of five unit sticks, searched from row 0.
-using SignatureTable = std::array<std::array<int, 2>, kSticks>;
-constexpr SignatureTable kFigureSignatures{{{10, 3}, {12, 1}, {12, 4}, {8, 2}, {14, 4}}};
-
-// Connectivity of a figure of five unit sticks: every stick touches another and the contacts
-// add up to the signature of a connected figure.
-bool CheckCandidateConnected(const Figure& figure, const SignatureTable& signatures = kFigureSignatures);
 
 enum class Mirror { TopBottom, LeftRight };
 

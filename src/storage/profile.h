@@ -1,12 +1,21 @@
 #pragma once
 // The INI settings file: the two profile operations and the section delete.
 // Section and key names match without regard to letter case; lines the game does not
-// touch stay exactly as they were. Every write replaces the file atomically.
+// touch stay exactly as they were.
+//
+// Two copies of the game may share the file. Every change is a read-edit-write under an exclusive
+// lock: the file is read again under the lock and only the lines of the keys and sections named
+// are changed, so one instance never undoes what another wrote. A write replaces the file
+// atomically (temporary file, flush, rename) wherever the directory allows it; see Profile::Update.
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -15,31 +24,126 @@ namespace zendrix {
 // Keys with their values, in the order they are to be written.
 using ProfileKeys = std::vector<std::pair<std::string, std::string>>;
 
+// How long a write waits for another instance to finish with the file before it gives up.
+inline constexpr std::chrono::milliseconds kLockTimeout{2000};
+
+// The outcome of a write: tests as a bool; a failure names the file and why, in words a player
+// can be shown ("No space left on device", "another copy of Zendrix kept the file locked").
+struct WriteResult {
+    bool ok = true;
+    std::filesystem::path file;
+    std::string reason;  // empty when ok
+
+    operator bool() const { return ok; }
+    std::string Message() const;  // "<file>: <reason>"
+
+    static WriteResult Failed(std::filesystem::path file, std::string reason);
+};
+
+// One read and one parse of the file: every key a load or the start-up needs comes from the same
+// version of the file, however often the file changes meanwhile.
+class ProfileSnapshot {
+public:
+    ProfileSnapshot();  // an empty file
+
+    // The stored value cut to capacity - 1 characters; empty when the file, the section or the
+    // key is missing or the value is empty.
+    std::string Read(std::string_view section, std::string_view key, std::size_t capacity) const;
+
+    // False when the file is there but could not be read (it then reads as empty).
+    bool Readable() const;
+
+    struct Parsed;
+
+private:
+    friend class Profile;
+    explicit ProfileSnapshot(std::shared_ptr<const Parsed> parsed);
+    std::shared_ptr<const Parsed> parsed_;
+};
+
+// The changes of one write, applied in order to the text read under the lock.
+class ProfileEdit {
+public:
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+    void SetKeys(std::string_view section, const ProfileKeys& keys);
+    void DeleteSection(std::string_view section);
+    // The section holds exactly these keys afterwards, in this order, where it was before.
+    void ReplaceSection(std::string_view section, const ProfileKeys& keys);
+
+    struct Change {
+        enum class Kind { SetKeys, DeleteSection, ReplaceSection } kind;
+        std::string section;
+        ProfileKeys keys;
+    };
+    const std::vector<Change>& Changes() const { return changes_; }
+
+private:
+    std::vector<Change> changes_;
+};
+
 class Profile {
 public:
     explicit Profile(std::filesystem::path file);
 
-    // The stored value cut to capacity - 1 characters; empty when the file, the section or the
-    // key is missing or the value is empty. Its size is the length the profile read returns.
+    const std::filesystem::path& File() const { return file_; }
+
+    // One read of the file, parsed once.
+    ProfileSnapshot Snapshot() const;
+
+    // A value as Snapshot().Read gives it. The parse of the last read is kept and used again
+    // while the file is unchanged (its bytes, or where they tell for sure its times), so a run of
+    // reads costs one parse, not one each.
     std::string Read(std::string_view section, std::string_view key, std::size_t capacity) const;
 
-    // Creates the file, the section and the key as needed. False when the file could not be
-    // written; the old file is then left as it was.
-    bool Write(std::string_view section, std::string_view key, std::string_view value);
+    // Creates the file, the section and the key as needed. On failure the file is left as it was.
+    WriteResult Write(std::string_view section, std::string_view key, std::string_view value);
 
     // Several keys of one section written as Write does, in one replacement of the file.
-    bool WriteKeys(std::string_view section, const ProfileKeys& keys);
+    WriteResult WriteKeys(std::string_view section, const ProfileKeys& keys);
 
-    // Removes the whole section with all its keys. False when the file could not be written.
-    bool DeleteSection(std::string_view section);
+    // Removes the whole section with all its keys.
+    WriteResult DeleteSection(std::string_view section);
 
     // The section holds exactly these keys afterwards, in this order: the delete and the
     // writes happen in one replacement of the file, so a failure leaves the old section whole.
-    bool ReplaceSection(std::string_view section, const ProfileKeys& keys);
+    WriteResult ReplaceSection(std::string_view section, const ProfileKeys& keys);
+
+    // The general write: under the lock, `decide` sees the file as it is now and names the
+    // changes. A symbolic link stays and its target is replaced; the file keeps its owner, group
+    // and permissions. Where the file cannot be replaced (its directory is not writable, it has
+    // other hard links, its owner could not be kept) it is rewritten in place, the one write that
+    // is not atomic. A file without any write permission bit is read-only, for root as well.
+    WriteResult Update(const std::function<void(const ProfileSnapshot& current, ProfileEdit& edit)>& decide);
+
+    // Every write fails with this reason: the file is read but must never be written.
+    void SetReadOnly(std::string reason);
+    bool ReadOnly() const { return !readOnlyReason_.empty(); }
+    const std::string& ReadOnlyReason() const { return readOnlyReason_; }
+
+    void SetLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
 private:
+    WriteResult Apply(const ProfileEdit& edit);
+    WriteResult Change(const std::function<ProfileEdit(const std::string& current)>& decide);
+
     std::filesystem::path file_;
+    std::string readOnlyReason_;
+    std::chrono::milliseconds lockTimeout_ = kLockTimeout;
+    mutable std::shared_ptr<ProfileSnapshot::Parsed> lastRead_;
 };
+
+// The file a path names once symbolic links in its last part are followed; a dangling link gives
+// the file it would create. Fails with ELOOP on a loop of links.
+std::filesystem::path FollowLinks(const std::filesystem::path& file, std::error_code& error);
+
+// Writes `text` as the whole file, under the file's lock and atomically as Profile writes do,
+// unless the file is there and `keep` accepts its text.
+WriteResult ProvideFile(const std::filesystem::path& file, std::string_view text,
+                        const std::function<bool(const std::string& existing)>& keep,
+                        std::chrono::milliseconds lockTimeout = kLockTimeout);
+
+// A write past the file-size limit then fails with "File too large" instead of ending the program.
+void IgnoreFileSizeSignal();
 
 // The shared read helper: request in IniSection and IniKey, reply in IniValue and IniFound.
 struct IniRequest {
@@ -49,6 +153,7 @@ struct IniRequest {
     bool IniFound = false;
 
     void ReadIniValue(const Profile& profile);  // capacity 128
+    void ReadIniValue(const ProfileSnapshot& snapshot);
     void Clear();
 };
 

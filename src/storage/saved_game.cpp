@@ -11,6 +11,8 @@ namespace {
 
 constexpr int16_t kLargestCount = kHandCapacity;
 constexpr int kLargestShapeIndex = kShapeTableRows - 1;
+constexpr int kBoardWidth = 5000;
+constexpr int kBoardHeight = 5000;
 
 std::string Digits(int value, int width) {
     char text[16];
@@ -33,7 +35,7 @@ std::string UsedShapesText(const std::array<bool, kShapeTableRows>& used) {
 // The reads of a load: every key must be there with a value.
 class SavedGameReader {
 public:
-    explicit SavedGameReader(const Profile& profile) : profile_(profile) {
+    explicit SavedGameReader(const ProfileSnapshot& profile) : profile_(profile) {
         request_.IniSection = std::string(kSavedGameSection);
     }
 
@@ -85,7 +87,7 @@ public:
     }
 
 private:
-    const Profile& profile_;
+    const ProfileSnapshot& profile_;
     IniRequest request_;
 };
 
@@ -99,10 +101,10 @@ std::string SaveTimeText(const LocalTime& when) {
     return Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + ":" + Digits(when.second, 2);
 }
 
-bool WriteSavedGame(Profile& profile, const SavedGame& game) {
+WriteResult WriteSavedGame(Profile& profile, const SavedGame& game) {
     if (!IsCount(game.PlayerCardCount) || !IsCount(game.ComputerCardCount) || !IsCount(game.DiscardCount) ||
         !IsCount(game.DeckCount)) {
-        return false;
+        return WriteResult::Failed(profile.File(), "a card counter outside 0 to 56");
     }
     ProfileKeys keys{{"SDAT", game.DateText}, {"STIM", game.TimeText}};
     for (int i = 1; i <= game.PlayerCardCount; ++i) {
@@ -121,17 +123,23 @@ bool WriteSavedGame(Profile& profile, const SavedGame& game) {
     return profile.ReplaceSection(kSavedGameSection, keys);
 }
 
-bool ReadSavedGame(const Profile& profile, SavedGame& game) {
+bool ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
     game = SavedGame{};
-    SavedGameReader read(profile);
+    SavedGameReader read(snapshot);
     return read.UsedShapes(game.ShapeUsed) && read.Count("DCNT", game.DiscardCount) &&
            read.Count("ACNT", game.DeckCount) && read.Count("UCNT", game.PlayerCardCount) &&
-           read.Count("CCNT", game.ComputerCardCount) && read.Cards('U', game.PlayerCardCount, game.PlayerHand) &&
+           game.PlayerCardCount > 0 && read.Count("CCNT", game.ComputerCardCount) &&
+           read.Cards('U', game.PlayerCardCount, game.PlayerHand) &&
            read.Cards('C', game.ComputerCardCount, game.ComputerHand) && read.Record("CSHP", game.BoardFigure) &&
-           read.Prefix("SDAT", 10, game.DateText) && read.Prefix("STIM", 5, game.TimeText);
+           IsBoardFigure(game.BoardFigure, kBoardWidth, kBoardHeight) && read.Prefix("SDAT", 10, game.DateText) &&
+           read.Prefix("STIM", 5, game.TimeText);
 }
 
-bool HasSavedGame(const Profile& profile) { return !profile.Read(kSavedGameSection, "CSHP", 120).empty(); }
+bool ReadSavedGame(const Profile& profile, SavedGame& game) { return ReadSavedGame(profile.Snapshot(), game); }
+
+bool HasSavedGame(const ProfileSnapshot& snapshot) { return !snapshot.Read(kSavedGameSection, "CSHP", 120).empty(); }
+
+bool HasSavedGame(const Profile& profile) { return HasSavedGame(profile.Snapshot()); }
 
 std::string RestoreMessageText(std::string_view date, std::string_view time) {
     return "The game from " + std::string(date) + " at " + std::string(time) + "\r\n" +

@@ -35,17 +35,21 @@ std::string SaveDateText(const LocalTime& when);  // mm-dd-yyyy
 std::string SaveTimeText(const LocalTime& when);  // hh:mm:ss
 
 // Replaces the whole section in one write: SDAT, STIM, U001.., C001.., CSHP, USED, DCNT, ACNT,
-// UCNT, CCNT. False (and the previous saved game and the rest of the file as they were) when the
-// file could not be written or a counter lies outside 0 to 56.
-bool WriteSavedGame(Profile& profile, const SavedGame& game);
+// UCNT, CCNT. A failure (the previous saved game and the rest of the file then as they were) when
+// the file could not be written or a counter lies outside 0 to 56.
+WriteResult WriteSavedGame(Profile& profile, const SavedGame& game);
 
 // Reads USED, DCNT, ACNT, UCNT, CCNT, the cards, CSHP, SDAT and STIM in this order into a fresh
 // SavedGame. False at the first key that is missing or empty, and as well at a counter outside
-// 0 to 56, a USED index outside 0 to 55 or a card or CSHP record shorter than its 20 fields;
-// `game` then holds what was read before.
-bool ReadSavedGame(const Profile& profile, SavedGame& game);
+// 0 to 56, a USED index outside 0 to 55, a card or CSHP record shorter than its 20 fields, an
+// empty player's hand (a game that could never end) or a board figure the board cannot hold
+// (not five different unit sticks forming a connected figure inside the board, where nothing
+// could be moved); `game` then holds what was read before.
+bool ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game);
+bool ReadSavedGame(const Profile& profile, SavedGame& game);  // from one snapshot
 
 // A saved game exists when "CSHP" reads non-empty with capacity 120.
+bool HasSavedGame(const ProfileSnapshot& snapshot);
 bool HasSavedGame(const Profile& profile);
 
 // "The game from 03-07-1996 at 14:05" CR LF "has been successfully restored."

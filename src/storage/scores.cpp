@@ -76,7 +76,9 @@ std::string ScoreListForm(std::string_view record) { return SwapShapesField(reco
 
 std::string ScoreRecordForm(std::string_view listEntry) { return SwapShapesField(listEntry); }
 
-std::vector<std::string> LoadScoreList(const Profile& profile) {
+std::vector<std::string> LoadScoreList(const Profile& profile) { return LoadScoreList(profile.Snapshot()); }
+
+std::vector<std::string> LoadScoreList(const ProfileSnapshot& profile) {
     std::vector<std::string> list;
     for (int rank = 1; rank <= kTopTen; ++rank) {
         const std::string record = profile.Read(kScoresSection, ScoreKey(rank), kRecordCapacity);
@@ -114,19 +116,40 @@ std::string ScoreEntry(int32_t elapsedSeconds, int32_t shapesMatched, const Loca
            TwoDigits(today.month) + TwoDigits(today.day) + std::string(initials);
 }
 
+ScoreRecording RecordScore(Profile& profile, int32_t elapsedSeconds, int32_t shapesMatched, const LocalTime& today,
+                           std::string_view typedInitials) {
+    ScoreRecording recording;
+    const std::string initials = ScoreInitials(typedInitials);
+    if (initials.empty()) {
+        recording.list = LoadScoreList(profile);
+        return recording;
+    }
+    const std::string entry = ScoreEntry(elapsedSeconds, shapesMatched, today, initials);
+    recording.write = profile.Update([&](const ProfileSnapshot& now, ProfileEdit& edit) {
+        std::vector<std::string> list = LoadScoreList(now);
+        list.insert(std::upper_bound(list.begin(), list.end(), entry), entry);
+        ProfileKeys keys;
+        const std::size_t written = std::min(list.size(), static_cast<std::size_t>(kTopTen));
+        for (std::size_t i = 0; i < written; ++i) {
+            keys.emplace_back(ScoreKey(static_cast<int>(i) + 1), ScoreRecordForm(list[i]));
+        }
+        edit.SetKeys(kScoresSection, keys);
+        recording.list = std::move(list);
+    });
+    if (!recording.write) {
+        recording.result = RecordResult::WriteFailed;
+        recording.list = LoadScoreList(profile);
+    } else {
+        recording.result = RecordResult::Recorded;
+    }
+    return recording;
+}
+
 RecordResult RecordScore(Profile& profile, std::vector<std::string>& list, int32_t elapsedSeconds,
                          int32_t shapesMatched, const LocalTime& today, std::string_view typedInitials) {
-    const std::string initials = ScoreInitials(typedInitials);
-    if (initials.empty()) return RecordResult::NothingToRecord;
-    std::string entry = ScoreEntry(elapsedSeconds, shapesMatched, today, initials);
-    list.insert(std::upper_bound(list.begin(), list.end(), entry), std::move(entry));
-
-    ProfileKeys keys;
-    const std::size_t written = std::min(list.size(), static_cast<std::size_t>(kTopTen));
-    for (std::size_t i = 0; i < written; ++i) {
-        keys.emplace_back(ScoreKey(static_cast<int>(i) + 1), ScoreRecordForm(list[i]));
-    }
-    return profile.WriteKeys(kScoresSection, keys) ? RecordResult::Recorded : RecordResult::WriteFailed;
+    ScoreRecording recording = RecordScore(profile, elapsedSeconds, shapesMatched, today, typedInitials);
+    if (recording.result != RecordResult::NothingToRecord) list = std::move(recording.list);
+    return recording.result;
 }
 
 std::string SorryText(int32_t elapsedSeconds, int32_t shapesMatched) {

@@ -31,7 +31,8 @@ std::string ScoreRecordForm(std::string_view listEntry);
 
 // Score01, Score02, ... read with capacity 60 up to the first absent or empty key, in list form
 // and in ascending text order.
-std::vector<std::string> LoadScoreList(const Profile& profile);
+std::vector<std::string> LoadScoreList(const ProfileSnapshot& snapshot);
+std::vector<std::string> LoadScoreList(const Profile& profile);  // from one snapshot
 
 // Fewer than ten entries always qualify; a full list only when some entry has at least as many
 // seconds and at most as many shapes.
@@ -45,14 +46,28 @@ std::string ScoreEntry(int32_t elapsedSeconds, int32_t shapesMatched, const Loca
                        std::string_view initials);
 
 enum class RecordResult {
-    NothingToRecord,  // the initials were empty after trimming: list and file untouched
+    NothingToRecord,  // the initials were empty after trimming: file untouched
     Recorded,
-    WriteFailed,      // the list holds the entry; the file was left as it was
+    WriteFailed,      // the file was left as it was
 };
 
-// Adds the entry for the typed initials to the list in rank order and writes the first ten to
-// Score01.. in one replacement of the file; keys above the list's length are not touched, so an
+struct ScoreRecording {
+    RecordResult result = RecordResult::NothingToRecord;
+    // The list as the file now holds it, in list form; after Recorded an entry that ranked
+    // eleventh is still its last, as it was typed, though the file keeps only ten.
+    std::vector<std::string> list;
+    WriteResult write;              // why the file was not written, for WriteFailed
+};
+
+// Reads the list again under the file's lock, ranks the entry for the typed initials into it and
+// writes the first ten to Score01.. in the same locked write, so that entries another instance
+// recorded since the list was shown stay; keys above the list's length are not touched, so an
 // eleventh entry simply drops out.
+ScoreRecording RecordScore(Profile& profile, int32_t elapsedSeconds, int32_t shapesMatched, const LocalTime& today,
+                           std::string_view typedInitials);
+
+// The same, with `list` set to the list as the file now holds it (after a failure: as the file
+// holds it without the entry).
 RecordResult RecordScore(Profile& profile, std::vector<std::string>& list, int32_t elapsedSeconds,
                          int32_t shapesMatched, const LocalTime& today, std::string_view typedInitials);
 

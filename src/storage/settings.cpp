@@ -12,11 +12,11 @@ namespace {
 constexpr std::size_t kOptionCapacity = 20;
 constexpr int32_t kLongestTimeLimit = 3600;
 
-std::string ReadOption(const Profile& profile, std::string_view key) {
+std::string ReadOption(const ProfileSnapshot& profile, std::string_view key) {
     return profile.Read(AppTitle, key, kOptionCapacity);
 }
 
-bool StoredYes(const Profile& profile, std::string_view key) {
+bool StoredYes(const ProfileSnapshot& profile, std::string_view key) {
     const std::string value = ReadOption(profile, key);
     return !value.empty() && IsYes(value);
 }
@@ -33,7 +33,9 @@ std::filesystem::path IniFileName(const std::filesystem::path& programFile) {
 
 bool IsYes(std::string_view value) { return UpperCase(Trim(value)).starts_with("YES"); }
 
-Options LoadSettings(const Profile& profile) {
+Options LoadSettings(const Profile& profile) { return LoadSettings(profile.Snapshot()); }
+
+Options LoadSettings(const ProfileSnapshot& profile) {
     Options options;
     const std::string timer = ReadOption(profile, "Timer");
     if (!timer.empty()) {
@@ -47,10 +49,10 @@ Options LoadSettings(const Profile& profile) {
     return options;
 }
 
-bool WriteConfirm(Profile& profile, bool checked) { return profile.Write(AppTitle, "Confirm", checked ? "YES" : "NO"); }
+WriteResult WriteConfirm(Profile& profile, bool checked) { return profile.Write(AppTitle, "Confirm", checked ? "YES" : "NO"); }
 
-bool WriteWatch(Profile& profile, bool checked) { return profile.Write(AppTitle, "Watch", checked ? "Yes" : "No"); }
+WriteResult WriteWatch(Profile& profile, bool checked) { return profile.Write(AppTitle, "Watch", checked ? "Yes" : "No"); }
 
-bool WriteTimer(Profile& profile, std::string_view text) { return profile.Write(AppTitle, "Timer", Trim(text)); }
+WriteResult WriteTimer(Profile& profile, std::string_view text) { return profile.Write(AppTitle, "Timer", Trim(text)); }
 
 }  // namespace zendrix

@@ -26,10 +26,12 @@ struct Options {
 };
 
 // Reads "Timer", "Debug", "Watch" and "Confirm" in this order, each with capacity 20.
-Options LoadSettings(const Profile& profile);
+Options LoadSettings(const ProfileSnapshot& snapshot);
+Options LoadSettings(const Profile& profile);  // from one snapshot
 
-bool WriteConfirm(Profile& profile, bool checked);        // "YES" / "NO"
-bool WriteWatch(Profile& profile, bool checked);          // "Yes" / "No"
-bool WriteTimer(Profile& profile, std::string_view text);  // the dialog's text, blanks trimmed
+// A failure names the file and the reason; the option still holds for this run.
+WriteResult WriteConfirm(Profile& profile, bool checked);        // "YES" / "NO"
+WriteResult WriteWatch(Profile& profile, bool checked);          // "Yes" / "No"
+WriteResult WriteTimer(Profile& profile, std::string_view text);  // the dialog's text, blanks trimmed
 
 }  // namespace zendrix

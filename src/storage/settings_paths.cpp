@@ -1,11 +1,16 @@
 #include "storage/settings_paths.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
+#include "storage/profile.h"
 #include "storage/settings.h"
 
 namespace zendrix {
@@ -13,6 +18,8 @@ namespace zendrix {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kConfigFolder = "Zendrix";
 
 // The file beside the program when it is there, else the installed one when that is there, else
 // the file beside the program, whose absence then reads as an empty settings file.
@@ -24,14 +31,28 @@ fs::path FindShippedFile(const SettingsSearch& search, std::string_view extensio
     return fs::exists(installed, error) ? installed : beside;
 }
 
-// A copy made from a read-only file would be read-only too; the user's copy must take writes.
-bool MakeUserCopy(const fs::path& shipped, const fs::path& copy) {
+std::optional<std::string> ReadWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+// The copy is written as every settings write is (temporary file, rename), so a full disk or a
+// killed start leaves no copy rather than half of one; a copy made from a read-only file gets
+// the permissions of a new file, so it takes writes.
+std::string MakeUserCopy(const fs::path& shipped, const fs::path& copy) {
+    const std::string failed = "no copy of the settings could be made at " + copy.string() + ": ";
     std::error_code error;
-    if (fs::exists(copy, error)) return true;
     fs::create_directories(copy.parent_path(), error);
-    if (error || !fs::copy_file(shipped, copy, error)) return false;
-    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
-    return true;
+    if (error) return failed + error.message();
+    const std::optional<std::string> text = ReadWhole(shipped);
+    if (!text) return "the settings file " + shipped.string() + " cannot be read";
+    const WriteResult made =
+        ProvideFile(copy, *text, [&](const std::string& existing) { return !IsPartialCopy(existing, *text); });
+    return made ? std::string() : failed + made.reason;
 }
 
 }  // namespace
@@ -41,7 +62,45 @@ bool CanWriteFile(const fs::path& file) {
     std::error_code error;
     fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
     if (::faccessat(AT_FDCWD, directory.c_str(), W_OK, AT_EACCESS) != 0) return false;
-    return !fs::exists(file, error) || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return errno == ENOENT;
+    return (status.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+fs::path UserConfigDir(const char* xdgConfigHome, const char* home, std::string& problem) {
+    problem.clear();
+    if (xdgConfigHome != nullptr && fs::path(xdgConfigHome).is_absolute()) return fs::path(xdgConfigHome) / kConfigFolder;
+    if (home != nullptr && fs::path(home).is_absolute()) return fs::path(home) / ".config" / kConfigFolder;
+    problem = home == nullptr || *home == '\0' ? "there is no home directory (HOME is not set)"
+                                               : "there is no usable home directory (HOME is not an absolute path)";
+    return {};
+}
+
+fs::path RunningProgramFile(const char* argv0) {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) return self;
+    return argv0 != nullptr ? fs::absolute(argv0, error) : fs::path();
+}
+
+fs::path SettingsOption(int argc, const char* const* argv) {
+    constexpr std::string_view name = "--settings";
+    fs::path value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") break;
+        if (argument == name && i + 1 < argc) {
+            value = argv[++i];
+        } else if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=') {
+            value = std::string(argument.substr(name.size() + 1));
+        }
+    }
+    return value;
+}
+
+bool IsPartialCopy(const std::string& copy, const std::string& shipped) {
+    if (copy.size() >= shipped.size() || !std::string_view(shipped).starts_with(copy)) return false;
+    return copy.empty() || (copy.back() != '\n' && copy.back() != '\r');
 }
 
 SettingsPaths LocateSettings(const SettingsSearch& search, const std::function<bool(const fs::path&)>& canWrite) {
@@ -55,8 +114,21 @@ SettingsPaths LocateSettings(const SettingsSearch& search, const std::function<b
     paths.settings = paths.shapes = shipped;
     bool besideProgram = shipped.parent_path() == search.programFile.parent_path();
     if (besideProgram && canWrite(shipped)) return paths;
-    fs::path copy = search.configDir / shipped.filename();
-    if (!search.configDir.empty() && MakeUserCopy(shipped, copy)) paths.settings = copy;
+    if (search.configDir.empty()) {
+        paths.readOnlyReason = "no copy of the settings could be made: " +
+                               (search.configProblem.empty() ? std::string("there is no configuration directory")
+                                                             : search.configProblem);
+        return paths;
+    }
+    const fs::path copy = search.configDir / shipped.filename();
+    std::error_code error;
+    // Without a shipped file there is nothing to copy; a copy already there serves alone.
+    if (!fs::exists(shipped, error) && fs::exists(copy, error)) {
+        paths.settings = copy;
+        return paths;
+    }
+    paths.readOnlyReason = MakeUserCopy(shipped, copy);
+    if (paths.readOnlyReason.empty()) paths.settings = copy;
     return paths;
 }
 

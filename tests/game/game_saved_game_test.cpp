@@ -345,8 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The largest counts a load accepts: both hands full, as many cards in the deck, a board figure
-// far from the grid. The game plays on without harm.
+// The largest counts a load accepts: both hands full, as many cards in the deck. The game plays
+// on without harm.
 TEST(GameSavedGame, ARestoredGameWithFullHandsPlaysOn) {
     GameDriver d(Settings());
     d.Start();
@@ -359,7 +359,7 @@ TEST(GameSavedGame, ARestoredGameWithFullHandsPlaysOn) {
             keys.emplace_back(key, card);
         }
     }
-    keys.emplace_back("CSHP", "9999999999999999,0000000000009999,9999000099990000,0001000200030004,9999999900000000");
+    keys.emplace_back("CSHP", card);
     keys.emplace_back("USED", "0055");
     for (const char* count : {"DCNT", "ACNT", "UCNT", "CCNT"}) keys.emplace_back(count, "56");
     ASSERT_TRUE(d.profile.ReplaceSection("Saved Game", keys));

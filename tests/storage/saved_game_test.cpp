@@ -29,13 +29,17 @@ Figure SampleFigure(int seed) {
     return figure;
 }
 
+// A figure the board can hold: the first shape of the shipped table, an L with a stick on top.
+constexpr std::string_view kBoardRecord =
+    "2000200025003000,2000250025002500,2000250030003000,2500250025003000,2500300025002500";
+
 SavedGame SampleGame(int16_t playerCards, int16_t computerCards) {
     SavedGame game;
     for (int i = 0; i < playerCards; ++i) game.PlayerHand[i] = SampleFigure(i + 1);
     for (int i = 0; i < computerCards; ++i) game.ComputerHand[i] = SampleFigure(i + 20);
     game.PlayerCardCount = playerCards;
     game.ComputerCardCount = computerCards;
-    game.BoardFigure = SampleFigure(40);
+    game.BoardFigure = ReadFigureRecord(kBoardRecord);
     for (int index : {0, 3, 7, 55}) game.ShapeUsed[index] = true;
     game.DiscardCount = 4;
     game.DeckCount = 41;
@@ -121,7 +125,7 @@ TEST_F(SavedGameTest, StaysAPlainIniFileForOtherReaders) {
     CSimpleIniCaseA ini;
     ASSERT_EQ(ini.LoadFile(dir.File("z.INI").c_str()), SI_OK);
     EXPECT_STREQ(ini.GetValue("Saved Game", "UCNT", ""), "02");
-    EXPECT_STREQ(ini.GetValue("Saved Game", "CSHP", ""), WriteFigureRecord(SampleFigure(40)).c_str());
+    EXPECT_STREQ(ini.GetValue("Saved Game", "CSHP", ""), std::string(kBoardRecord).c_str());
     EXPECT_STREQ(ini.GetValue("Zendrix", "Timer", ""), "90");
     CSimpleIniCaseA::TNamesDepend keys;
     ini.GetAllKeys("Saved Game", keys);
@@ -183,8 +187,53 @@ INSTANTIATE_TEST_SUITE_P(Keys, SavedGameDamageTest, ::testing::Values(
     DamageCase{"PlayerCountAbove56", "UCNT", false, "57"}, DamageCase{"NegativeComputerCount", "CCNT", false, "-1"},
     DamageCase{"DeckCountAbove56", "ACNT", false, "99"}, DamageCase{"DiscardCountNegative", "DCNT", false, "-5"},
     DamageCase{"UsedIndexAbove55", "USED", false, "0056"}, DamageCase{"UsedIndexNegative", "USED", false, "00-1"},
-    DamageCase{"ShortCard", "U002", false, kShortRecord}, DamageCase{"ShortBoard", "CSHP", false, kShortRecord}),
+    DamageCase{"ShortCard", "U002", false, kShortRecord}, DamageCase{"ShortBoard", "CSHP", false, kShortRecord},
+    // A game that could never end.
+    DamageCase{"EmptyPlayersHand", "UCNT", false, "00"},
+    // Board figures where nothing could be moved or matched.
+    DamageCase{"BoardStickOffTheGrid",   "CSHP", false, "2000200025003000,2000250025002500,2000250030003000,2500250025003000,2500300025012501"},
+    DamageCase{"BoardStickTooLong",      "CSHP", false, "2000200025003000,2000250025002500,2000250030003000,2500250025003000,2500350025002500"},
+    DamageCase{"BoardStickAPoint",       "CSHP", false, "2000200025003000,2000250025002500,2000250030003000,2500250025003000,2500250025002500"},
+    DamageCase{"BoardStickDiagonal",     "CSHP", false, "2000200025003000,2000250025002500,2000250030003000,2500250025003000,2500300025003000"},
+    DamageCase{"BoardStickReversed",     "CSHP", false, "2000200025003000,2000250025002500,2000250030003000,2500250025003000,3000250025002500"},
+    DamageCase{"BoardStickTwice",        "CSHP", false, "2000200025003000,2000250025002500,2000250030003000,2500250025003000,2500250025003000"},
+    DamageCase{"BoardFallenApart",       "CSHP", false, "2000200025003000,2000250025002500,2000250030003000,2500250025003000,4000450040004000"},
+    DamageCase{"BoardBelowTheBoard",     "CSHP", false, "2000200050005500,2000250050005000,2000250055005500,2500250050005500,2500300050005000"},
+    DamageCase{"BoardBeyondTheRightEdge","CSHP", false, "4500450005001000,4500500005000500,4500500010001000,5000500005001000,5000550005000500"},
+    DamageCase{"BoardNegative",          "CSHP", false, "-500-50005001000,-500000005000500,0000000005001000,0000050005000500,0000050010001000"},
+    DamageCase{"BoardAllZero",           "CSHP", false, std::string(16, '0') + "," + std::string(16, '0') + "," + std::string(16, '0') + "," + std::string(16, '0') + "," + std::string(16, '0')}),
     [](const ::testing::TestParamInfo<DamageCase>& param) { return param.param.name; });
+
+// The board's edges are part of the board; odd cards and counters still load as before.
+TEST_F(SavedGameTest, OddValuesOtherThanTheBoardAndThePlayersHandStillLoad) {
+    ASSERT_TRUE(WriteSavedGame(profile, SampleGame(2, 1)));
+    const std::string atTheCorner = "4500450045005000,4500500045004500,4500500050005000,5000500045005000,0000000000000000";
+    const std::string edges = "0000000000000500,0000050000000000,0000050005000500,0500050000000500,0500100000000000";
+    const std::string oddCard = std::string(84, '9');
+    for (const std::string* board : {&edges}) {
+        SetStored("CSHP", board);
+        SetStored("U001", &oddCard);
+        SavedGame loaded;
+        EXPECT_TRUE(ReadSavedGame(profile, loaded)) << *board;
+        EXPECT_EQ(WriteFigureRecord(loaded.BoardFigure), *board);
+    }
+    SetStored("CSHP", &atTheCorner);  // one stick far from the others
+    SavedGame loaded;
+    EXPECT_FALSE(ReadSavedGame(profile, loaded));
+}
+
+// The load takes all its keys from one read of the file, and from the snapshot given.
+TEST_F(SavedGameTest, ALoadReadsOneSnapshot) {
+    ASSERT_TRUE(WriteSavedGame(profile, SampleGame(2, 1)));
+    const ProfileSnapshot snapshot = profile.Snapshot();
+    ASSERT_TRUE(WriteSavedGame(profile, SampleGame(7, 3)));
+    SavedGame loaded;
+    ASSERT_TRUE(ReadSavedGame(snapshot, loaded));
+    EXPECT_EQ(loaded.PlayerCardCount, 2);
+    EXPECT_EQ(loaded.ComputerCardCount, 1);
+    EXPECT_TRUE(HasSavedGame(snapshot));
+    EXPECT_FALSE(HasSavedGame(ProfileSnapshot()));
+}
 
 TEST_F(SavedGameTest, RefusesCountsTheHandsCannotHold) {
     ASSERT_TRUE(WriteSavedGame(profile, SampleGame(3, 3)));

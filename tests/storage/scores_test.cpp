@@ -178,6 +178,7 @@ TEST(Recording, OnlyTheRankedKeysAreRewritten) {
                                 "Score03=00060000010960307CD\n");
 }
 
+// The list shown afterwards is the file's: an entry that was not written is not shown as recorded.
 TEST(Recording, AFailedWriteIsReportedAndLeavesTheFile) {
     ScratchDir dir;
     const std::string before = ScoresFile({"00025400012960307JD"});
@@ -185,12 +186,51 @@ TEST(Recording, AFailedWriteIsReportedAndLeavesTheFile) {
     std::filesystem::permissions(dir.Path(), std::filesystem::perms(0555));
     Profile profile(dir.File("z.INI"));
     std::vector<std::string> list{"00025409987960307JD"};
+    ScoreRecording recording;
     {
         AsOrdinaryUser user;
         EXPECT_EQ(RecordScore(profile, list, 10, 5, kMarch7th1996, "ab"), RecordResult::WriteFailed);
+        recording = RecordScore(profile, 10, 5, kMarch7th1996, "ab");
     }
-    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(list, std::vector<std::string>{"00025409987960307JD"});
+    EXPECT_EQ(recording.result, RecordResult::WriteFailed);
+    EXPECT_EQ(recording.list, list);
+    EXPECT_EQ(recording.write.file, dir.File("z.INI"));
+    EXPECT_EQ(recording.write.reason, "Permission denied");
     EXPECT_EQ(dir.Get("z.INI"), before);
+}
+
+// Another instance recorded two wins while this one showed its list: all three stay, ranked.
+TEST(Recording, RanksTheEntryIntoTheListAsTheFileHoldsIt) {
+    ScratchDir dir;
+    dir.Put("z.INI", ScoresFile({"00050000010960307AB"}));
+    Profile mine(dir.File("z.INI"));
+    std::vector<std::string> list = LoadScoreList(mine);
+    Profile theirs(dir.File("z.INI"));
+    ASSERT_EQ(RecordScore(theirs, 20, 5, kMarch7th1996, "cd").result, RecordResult::Recorded);
+    ASSERT_EQ(RecordScore(theirs, 90, 5, kMarch7th1996, "gh").result, RecordResult::Recorded);
+    ASSERT_EQ(RecordScore(mine, list, 30, 5, kMarch7th1996, "ef"), RecordResult::Recorded);
+    const std::vector<std::string> expected{"00002009994960307CD", "00003009994960307EF", "00009009994960307GH",
+                                            "00050009989960307AB"};
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(LoadScoreList(Profile(dir.File("z.INI"))), expected);
+}
+
+// The file keeps the best ten of every instance's entries.
+TEST(Recording, AFullListOnDiskKeepsTheBestTenOfAllInstances) {
+    ScratchDir dir;
+    dir.Put("z.INI", ScoresFile({}));
+    Profile mine(dir.File("z.INI"));
+    std::vector<std::string> list = LoadScoreList(mine);  // empty: this entry qualifies
+    for (int seconds = 1; seconds <= 10; ++seconds) {
+        ASSERT_TRUE(RecordScore(mine, seconds, 5, kMarch7th1996, "zz").write);
+    }
+    ASSERT_EQ(RecordScore(mine, list, 5, 9, kMarch7th1996, "me"), RecordResult::Recorded);
+    const std::vector<std::string> file = LoadScoreList(Profile(dir.File("z.INI")));
+    ASSERT_EQ(file.size(), 10u);
+    EXPECT_EQ(ScoreRowOf(file[4]).Initials, "ME");
+    EXPECT_EQ(ScoreRowOf(file[9]).Seconds, "9");
+    EXPECT_EQ(list.size(), 11u);
 }
 
 TEST(SorryText, SingularOnlyForExactlyOneMatch) {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
+#include "storage/profile.h"
 #include "storage/scratch_dir.h"
 
 namespace zendrix {
@@ -36,7 +41,7 @@ protected:
     }
 
     SettingsSearch Search() const {
-        return {root / "usr/bin/zendrix", "../share/zendrix", root / "home/.config/zendrix", {}};
+        return {root / "usr/bin/zendrix", "../share/zendrix", root / "home/.config/zendrix", {}, {}};
     }
     fs::path Beside(const char* name) const { return root / "usr/bin" / name; }
     fs::path Installed(const char* name) const { return root / "usr/share/zendrix" / name; }
@@ -98,6 +103,7 @@ TEST_F(SettingsPathsTest, WithoutAUserCopyTheShippedFileServesForEverything) {
     SettingsPaths paths = LocateSettings(Search(), Writable);
     EXPECT_EQ(paths.settings, Installed("zendrix.INI"));
     EXPECT_EQ(paths.shapes, Installed("zendrix.INI"));
+    EXPECT_NE(paths.readOnlyReason.find(UserCopy().string()), std::string::npos) << paths.readOnlyReason;
 }
 
 TEST_F(SettingsPathsTest, SettingsOptionWinsOverBothFiles) {
@@ -141,6 +147,158 @@ TEST_F(SettingsPathsTest, CanWriteFileNeedsTheFileAndItsDirectory) {
     EXPECT_FALSE(CanWriteFile(open / "locked.INI"));
     EXPECT_FALSE(CanWriteFile(Beside("zendrix.INI")));  // its directory is not ours
     EXPECT_FALSE(CanWriteFile(root / "no such directory/new.INI"));
+}
+
+// Where no copy can be made the game plays read only on the shipped file and says why; the
+// shipped file is never written.
+struct NoCopyCase {
+    const char* name;
+    std::function<void(const fs::path& root)> arrange;
+    const char* reason;  // part of the reason given
+};
+
+class SettingsPathsNoCopyTest : public SettingsPathsTest, public testing::WithParamInterface<NoCopyCase> {};
+
+TEST_P(SettingsPathsNoCopyTest, PlaysReadOnlyOnTheShippedFileAndSaysWhy) {
+    WriteText(Installed("zendrix.INI"), "[Zendrix]\nWatch=No\n");
+    GetParam().arrange(root);
+    const SettingsPaths paths = LocateSettings(Search(), Writable);
+    EXPECT_EQ(paths.settings, Installed("zendrix.INI"));
+    EXPECT_NE(paths.readOnlyReason.find(GetParam().reason), std::string::npos) << paths.readOnlyReason;
+    Profile profile(paths.settings);
+    profile.SetReadOnly(paths.readOnlyReason);
+    const WriteResult write = profile.Write("Zendrix", "Watch", "Yes");
+    EXPECT_FALSE(write);
+    EXPECT_EQ(write.reason, paths.readOnlyReason);
+    EXPECT_EQ(ReadText(Installed("zendrix.INI")), "[Zendrix]\nWatch=No\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsPathsNoCopyTest, testing::Values(
+    NoCopyCase{"ConfigHomeIsAFile", [](const fs::path& r) {
+                   fs::create_directories(r / "home");
+                   std::ofstream(r / "home/.config") << "x";
+               }, "Not a directory"},
+    NoCopyCase{"DanglingLinkIntoNowhere",
+               [](const fs::path& r) {
+                   fs::create_directories(r / "home/.config/zendrix");  // the folder is there, the link leads nowhere
+                   fs::create_symlink(r / "gone/zendrix.INI", r / "home/.config/zendrix/zendrix.INI");
+               },
+               "No such file or directory"},
+    NoCopyCase{"CopyIsADirectory",
+               [](const fs::path& r) { fs::create_directories(r / "home/.config/zendrix/zendrix.INI"); },
+               "not a regular file"}),
+    [](const testing::TestParamInfo<NoCopyCase>& c) { return std::string(c.param.name); });
+
+TEST_F(SettingsPathsTest, WithoutAConfigDirectoryPlaysReadOnlyWithItsReason) {
+    WriteText(Installed("zendrix.INI"), "[Zendrix]\n");
+    SettingsSearch search = Search();
+    search.configDir.clear();
+    search.configProblem = "there is no home directory (HOME is not set)";
+    const SettingsPaths paths = LocateSettings(search, Writable);
+    EXPECT_EQ(paths.settings, Installed("zendrix.INI"));
+    EXPECT_NE(paths.readOnlyReason.find("HOME is not set"), std::string::npos) << paths.readOnlyReason;
+}
+
+// A disk that fills up while the copy is written (the size limit does the same) leaves no copy;
+// the next start makes it whole.
+TEST_F(SettingsPathsTest, ACopyCutShortIsNeverLeftAtItsPlace) {
+    const std::string shipped = "[Zendrix]\nWatch=No\n[Shapes]\n" + std::string(4000, 'S') + "\n";
+    WriteText(Installed("zendrix.INI"), shipped);
+    fs::create_directories(UserCopy().parent_path());
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = old;
+    tight.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const SettingsPaths cut = LocateSettings(Search(), Writable);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(cut.settings, Installed("zendrix.INI"));
+    EXPECT_NE(cut.readOnlyReason.find("File too large"), std::string::npos) << cut.readOnlyReason;
+    EXPECT_FALSE(fs::exists(UserCopy()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(UserCopy().parent_path()), fs::directory_iterator()), 0);
+
+    const SettingsPaths whole = LocateSettings(Search(), Writable);
+    EXPECT_EQ(whole.settings, UserCopy());
+    EXPECT_EQ(whole.readOnlyReason, "");
+    EXPECT_EQ(ReadText(UserCopy()), shipped);
+}
+
+// A copy that an earlier version left cut off in the middle of a line is made again.
+TEST_F(SettingsPathsTest, APartialCopyIsMadeAgainAndAnEditedOneKept) {
+    const std::string shipped = "[Zendrix]\nWatch=No\n[Shapes]\nS001=0000050000000000\nS002=0500050000000500\n";
+    WriteText(Installed("zendrix.INI"), shipped);
+    WriteText(UserCopy(), shipped.substr(0, shipped.find("S002") + 7));
+    EXPECT_EQ(LocateSettings(Search(), Writable).settings, UserCopy());
+    EXPECT_EQ(ReadText(UserCopy()), shipped);
+
+    const std::string edited = shipped.substr(0, shipped.find("[Shapes]"));  // whole lines: kept
+    WriteText(UserCopy(), edited);
+    LocateSettings(Search(), Writable);
+    EXPECT_EQ(ReadText(UserCopy()), edited);
+}
+
+TEST(IsPartialCopy, OnlyAStartOfTheShippedFileCutInALine) {
+    const std::string shipped = "[A]\nk=1\n";
+    EXPECT_TRUE(IsPartialCopy("", shipped));
+    EXPECT_TRUE(IsPartialCopy("[A]\nk", shipped));
+    EXPECT_FALSE(IsPartialCopy("[A]\n", shipped));
+    EXPECT_FALSE(IsPartialCopy(shipped, shipped));
+    EXPECT_FALSE(IsPartialCopy("[A]\nk=2", shipped));
+}
+
+struct ConfigDirCase {
+    const char* name;
+    const char* xdg;
+    const char* home;
+    const char* expected;  // empty: none, with a reason
+};
+
+class UserConfigDirTest : public testing::TestWithParam<ConfigDirCase> {};
+
+TEST_P(UserConfigDirTest, AbsolutePathsOnly) {
+    const ConfigDirCase& c = GetParam();
+    std::string problem;
+    EXPECT_EQ(UserConfigDir(c.xdg, c.home, problem), fs::path(c.expected));
+    EXPECT_EQ(problem.empty(), *c.expected != '\0') << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, UserConfigDirTest, testing::Values(
+    ConfigDirCase{"Xdg", "/x/conf", "/home/u", "/x/conf/Zendrix"},
+    ConfigDirCase{"RelativeXdgIgnored", "conf", "/home/u", "/home/u/.config/Zendrix"},
+    ConfigDirCase{"EmptyXdgIgnored", "", "/home/u", "/home/u/.config/Zendrix"},
+    ConfigDirCase{"NoXdg", nullptr, "/home/u", "/home/u/.config/Zendrix"},
+    ConfigDirCase{"NoHome", nullptr, nullptr, ""},
+    ConfigDirCase{"EmptyHome", "rel", "", ""},
+    ConfigDirCase{"RelativeHome", nullptr, "home/u", ""}),
+    [](const testing::TestParamInfo<ConfigDirCase>& c) { return std::string(c.param.name); });
+
+TEST(SettingsOption, TakesTheBytesAsGiven) {
+    const char* argv[] = {"zendrix", "--settings", "/tmp/caf\xE9.INI", "--quit-after-startup"};
+    EXPECT_EQ(SettingsOption(4, argv).native(), "/tmp/caf\xE9.INI");
+    const char* joined[] = {"zendrix", "--settings=/a/\xFF\xFE.INI"};
+    EXPECT_EQ(SettingsOption(2, joined).native(), "/a/\xFF\xFE.INI");
+    const char* none[] = {"zendrix", "--settingsx", "--", "--settings", "b"};
+    EXPECT_TRUE(SettingsOption(5, none).empty());
+}
+
+// A program folder whose name is not UTF-8: the shipped file is found and read.
+TEST_F(SettingsPathsTest, AFolderNameThatIsNotUtf8Works) {
+    const fs::path folder = root / "caf\xE9\xFF";
+    WriteText(folder / "zendrix.INI", "[Shapes]\nS001=x\n");
+    fs::permissions(folder / "zendrix.INI", fs::perms::all);
+    const SettingsPaths paths = LocateSettings({folder / "zendrix", "../share/zendrix", root / "conf", {}, {}}, CanWriteFile);
+    EXPECT_EQ(paths.settings, folder / "zendrix.INI");
+    EXPECT_EQ(Profile(paths.shapes).Read("Shapes", "S001", 90), "x");
+    EXPECT_TRUE(Profile(paths.settings).Write("Zendrix", "Watch", "Yes"));
+    EXPECT_EQ(Profile(paths.settings).Read("Zendrix", "Watch", 20), "Yes");
+}
+
+TEST_F(SettingsPathsTest, AFileWithoutWriteBitsIsNotWritableEvenForRoot) {
+    WriteText(Beside("zendrix.INI"), "");
+    fs::permissions(Beside("zendrix.INI"), fs::perms(0444));
+    EXPECT_FALSE(CanWriteFile(Beside("zendrix.INI")));
 }
 
 }  // namespace

@@ -104,3 +104,33 @@ TEST(Settings, SettingsFileLiesBesideTheProgram) {
 
 }  // namespace
 }  // namespace zendrix
+
+namespace zendrix {
+namespace {
+
+TEST(SettingsWrites, AFailedOptionWriteNamesTheFileAndTheReason) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Zendrix]\nWatch=No\n");
+    Profile profile(dir.File("z.INI"));
+    profile.SetReadOnly("no copy of the settings could be made");
+    for (const WriteResult& result : {WriteConfirm(profile, false), WriteWatch(profile, true), WriteTimer(profile, "30")}) {
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.file, dir.File("z.INI"));
+        EXPECT_EQ(result.reason, "no copy of the settings could be made");
+    }
+    EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nWatch=No\n");
+}
+
+TEST(SettingsWrites, OptionsLoadFromOneSnapshot) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Zendrix]\nTimer=30\nWatch=Yes\n");
+    Profile profile(dir.File("z.INI"));
+    const ProfileSnapshot snapshot = profile.Snapshot();
+    ASSERT_TRUE(WriteTimer(profile, "45"));
+    EXPECT_EQ(LoadSettings(snapshot).TimeLimit, 30);
+    EXPECT_TRUE(LoadSettings(snapshot).Watch);
+    EXPECT_EQ(LoadSettings(profile).TimeLimit, 45);
+}
+
+}  // namespace
+}  // namespace zendrix

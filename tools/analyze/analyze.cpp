@@ -17,7 +17,8 @@
 // P the places tried by the one-stick scan (0 when the figure matched as it stood), S the
 // first stick that found a new place (-1 for none), R and F the quarter turns and mirror images
 // tried, counted as a watched computer turn shows them. A malformed line ends the run with a
-// message naming the line and exit status 1.
+// message naming the line and exit status 1; so does a position whose answer has a coordinate a
+// record cannot hold (below -999 or above 9999), at its END line.
 
 #include <iostream>
 #include <string_view>

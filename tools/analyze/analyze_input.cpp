@@ -22,7 +22,27 @@ struct Position {
     int firstLine = 0;
     Figure board{};
     std::vector<Figure> hand;
+    int endLine = 0;
 };
+
+constexpr int kLeastField = -999;   // what four characters of a record can hold
+constexpr int kLargestField = 9999;
+
+// An answer the record cannot hold exactly would be printed as another figure, one that cannot
+// be read back as the board.
+void RefuseUnwritable(const Figure& answer, const Position& position) {
+    for (const FigureRow& stick : answer) {
+        for (const int16_t value : stick) {
+            if (value < kLeastField || value > kLargestField) {
+                throw InputError(position.endLine, "the answer to the position begun on line " +
+                                                       std::to_string(position.firstLine) + " has the coordinate " +
+                                                       std::to_string(value) + ", which a record cannot hold (" +
+                                                       std::to_string(kLeastField) + " to " +
+                                                       std::to_string(kLargestField) + ")");
+            }
+        }
+    }
+}
 
 // A line quoted in a message: cut short, anything unprintable shown as "?".
 std::string Quoted(std::string_view text) {
@@ -58,6 +78,7 @@ std::string Decide(const Position& position, bool trace) {
     std::copy(position.hand.begin(), position.hand.end(), hand.begin());
     const int count = static_cast<int>(position.hand.size());
     const ComputerMove move = ComputerPlayer().Decide(position.board, hand, count, trace);
+    RefuseUnwritable(move.after, position);
     const std::string answer = "stick=" + std::to_string(move.stick) + " figure=" + WriteFigureRecord(move.after);
     std::string lines = move.matched ? "MATCH card=" + std::to_string(move.card) + " " + answer : "NOMATCH " + answer;
     if (trace) {
@@ -92,6 +113,7 @@ void Analyze(std::istream& in, std::ostream& out, bool trace) {
             position->hand.push_back(ParseRecord(entry.substr(5), line));
         } else if (entry == "END") {
             if (!position) throw InputError(line, "END outside a position (a position begins with BOARD)");
+            position->endLine = line;
             out << Decide(*position, trace) << '\n';
             position.reset();
         } else {

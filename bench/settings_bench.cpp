@@ -1,0 +1,150 @@
+// Reading the settings file: the start-up (shape table, options, the saved-game check) and the
+// load of a saved game, on the shipped file and on files of 10 MB and 100 MB, made here from the
+// shipped file with a saved game, a full top-ten list and a large section of foreign keys in the
+// middle. Each read takes the file once: the time should grow with the size, not with the number
+// of keys read.
+//
+//   Storage/...: the keys taken from one snapshot, as a load does.
+//   Game/...:    the game's own start-up, reading key by key through the Profile.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/game.h"
+#include "game/shapes.h"
+#include "headless/scripted_host.h"
+#include "storage/profile.h"
+#include "storage/saved_game.h"
+#include "storage/settings.h"
+
+namespace zendrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+std::string ShippedText() {
+    std::ifstream in(ZENDRIX_SHIPPED_INI, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped file with a saved game and ten scores, grown to about `size` bytes by a section
+// another program might keep in the file.
+fs::path SettingsFile(std::size_t size) {
+    const fs::path file = fs::temp_directory_path() /
+                          ("zendrix-bench-" + std::to_string(::getpid()) + "-" + std::to_string(size) + ".INI");
+    if (fs::exists(file)) return file;
+    std::string text = ShippedText();
+    if (size > 0) {
+        text += "\n[Elsewhere]\n";
+        char line[128];
+        for (long n = 0; text.size() < size; ++n) {
+            std::snprintf(line, sizeof line, "Key%08ld=%s\n", n,
+                          "2000200025003000,2000250025002500,2000250030003000,2500250025003000,2500300025002500");
+            text += line;
+        }
+    }
+    std::ofstream(file, std::ios::binary) << text;
+    Profile profile(file);
+    SavedGame game;
+    const Figure card = ReadFigureRecord(
+        "2000200025003000,2000250025002500,2000250030003000,2500250025003000,2500300025002500");
+    game.PlayerCardCount = 8;
+    game.ComputerCardCount = 8;
+    for (int i = 0; i < 8; ++i) game.PlayerHand[i] = game.ComputerHand[i] = card;
+    game.BoardFigure = card;
+    game.ShapeUsed[0] = true;
+    game.DeckCount = 38;
+    game.DateText = "03-07-1996";
+    game.TimeText = "14:05:33";
+    if (!WriteSavedGame(profile, game)) std::abort();
+    ProfileKeys scores;
+    for (int rank = 1; rank <= 10; ++rank) {
+        char key[8];
+        std::snprintf(key, sizeof key, "Score%02d", rank);
+        scores.emplace_back(key, "0000" + std::to_string(10 + rank) + "00012960307JD");
+    }
+    if (!profile.WriteKeys("Scores", scores)) std::abort();
+    return file;
+}
+
+std::size_t SizeOf(benchmark::State& state) { return static_cast<std::size_t>(state.range(0)) * kMegabyte; }
+
+void Report(benchmark::State& state, const fs::path& file) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(file)));
+}
+
+// One snapshot for everything the start-up reads.
+void StorageStartUp(benchmark::State& state) {
+    const fs::path file = SettingsFile(SizeOf(state));
+    for (auto _ : state) {
+        const ProfileSnapshot snapshot = Profile(file).Snapshot();  // a new run of the game
+        int shapes = 0;
+        while (snapshot.Read("Shapes", ShapeKey(shapes + 1), 90).size() == kRecordLength) ++shapes;
+        benchmark::DoNotOptimize(shapes);
+        benchmark::DoNotOptimize(LoadSettings(snapshot));
+        benchmark::DoNotOptimize(HasSavedGame(snapshot));
+    }
+    Report(state, file);
+}
+
+void StorageLoadSavedGame(benchmark::State& state) {
+    const fs::path file = SettingsFile(SizeOf(state));
+    Profile profile(file);
+    bool watch = false;
+    for (auto _ : state) {
+        // Each load follows a save, so nothing of an earlier read can serve.
+        state.PauseTiming();
+        watch = !watch;
+        if (!profile.Write("Zendrix", "Watch", watch ? "Yes" : "No")) std::abort();
+        state.ResumeTiming();
+        SavedGame game;
+        if (!ReadSavedGame(profile, game)) state.SkipWithError("the saved game did not load");
+        benchmark::DoNotOptimize(game);
+    }
+    Report(state, file);
+}
+
+// The game's start-up as it runs today: every key through Profile::Read.
+void GameStartUp(benchmark::State& state) {
+    const fs::path file = SettingsFile(SizeOf(state));
+    for (auto _ : state) {
+        ScriptedHost host;
+        Profile profile(file);
+        Game game(host, profile);
+        game.Timer3_Timer();
+        if (!game.WindowShown) state.SkipWithError("the game did not start");
+    }
+    Report(state, file);
+}
+
+// 0 is the shipped file as it is.
+BENCHMARK(StorageStartUp)->Name("Storage/StartUp/MB")->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(StorageLoadSavedGame)->Name("Storage/LoadSavedGame/MB")->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameStartUp)->Name("Game/StartUp/MB")->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The generated files are removed at the end of the run.
+struct RemoveFiles {
+    ~RemoveFiles() {
+        for (std::size_t megabytes : {0, 10, 100}) {
+            std::error_code ignored;
+            fs::remove(fs::temp_directory_path() / ("zendrix-bench-" + std::to_string(::getpid()) + "-" +
+                                                    std::to_string(megabytes * kMegabyte) + ".INI"),
+                       ignored);
+        }
+    }
+} removeFiles;
+
+}  // namespace
+}  // namespace zendrix
+
+BENCHMARK_MAIN();

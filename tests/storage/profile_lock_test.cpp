@@ -1,0 +1,165 @@
+// Two or more instances of the game on one settings file.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "storage/profile.h"
+#include "storage/scratch_dir.h"
+
+namespace zendrix {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kWriters = 4;
+constexpr int kKeysEach = 60;
+
+std::string KeyOf(int writer, int n) { return "P" + std::to_string(writer) + "K" + std::to_string(n); }
+
+// Each child writes its keys one write at a time and reports by its exit status how many of
+// them it was told had failed; the keys that succeeded are the ones it did not list on its pipe.
+TEST(ProfileLock, WritersInSeveralProcessesLoseNoWriteThatSucceeded) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Zendrix]\nWatch=No\n");
+    std::vector<pid_t> children;
+    std::vector<int> pipes;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            Profile profile(dir.File("z.INI"));
+            for (int n = 0; n < kKeysEach; ++n) {
+                const char ok = profile.Write("Race", KeyOf(writer, n), std::to_string(n)) ? 1 : 0;
+                if (::write(fds[1], &ok, 1) != 1) ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        children.push_back(pid);
+        pipes.push_back(fds[0]);
+    }
+    std::set<std::string> succeeded;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        char ok = 0;
+        for (int n = 0; n < kKeysEach && ::read(pipes[writer], &ok, 1) == 1; ++n) {
+            if (ok) succeeded.insert(KeyOf(writer, n));
+        }
+        ::close(pipes[writer]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(children[writer], &status, 0), children[writer]);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const ProfileSnapshot file = Profile(dir.File("z.INI")).Snapshot();
+    int missing = 0;
+    for (const std::string& key : succeeded) {
+        if (file.Read("Race", key, 20).empty()) ++missing;
+    }
+    EXPECT_EQ(missing, 0) << "of " << succeeded.size() << " writes that reported success";
+    EXPECT_EQ(succeeded.size(), static_cast<std::size_t>(kWriters * kKeysEach));  // two seconds is time enough
+    EXPECT_EQ(file.Read("Zendrix", "Watch", 20), "No");
+    EXPECT_EQ(dir.FileCount(), 1);  // no lock file, no temporary file left
+}
+
+// What another instance holds while it writes: the lock file, or the settings file itself.
+enum class Held { LockFile, SettingsFile };
+
+class ProfileLockHeldTest : public ::testing::TestWithParam<Held> {};
+
+TEST_P(ProfileLockHeldTest, AWriterWaitsThenFailsAndLeavesTheFile) {
+    ScratchDir dir;
+    const std::string before = "[Zendrix]\nWatch=No\n";
+    dir.Put("z.INI", before);
+    const auto held = dir.File(GetParam() == Held::LockFile ? "z.INI.lock" : "z.INI");
+    const int fd = ::open(held.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    Profile profile(dir.File("z.INI"));
+    profile.SetLockTimeout(150ms);
+    const auto start = std::chrono::steady_clock::now();
+    const WriteResult result = profile.Write("Zendrix", "Watch", "Yes");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.file, dir.File("z.INI"));
+    EXPECT_NE(result.reason.find("locked"), std::string::npos) << result.reason;
+    EXPECT_GE(waited, 150ms);
+    EXPECT_EQ(dir.Get("z.INI"), before);
+
+    ::close(fd);
+    EXPECT_TRUE(profile.Write("Zendrix", "Watch", "Yes"));
+    EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nWatch=Yes\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, ProfileLockHeldTest, ::testing::Values(Held::LockFile, Held::SettingsFile),
+                         [](const ::testing::TestParamInfo<Held>& c) { return c.param == Held::LockFile ? "LockFile" : "SettingsFile"; });
+
+TEST(ProfileLock, AStaleLockFileOfAKilledWriterDoesNotBlock) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[A]\nk=1\n");
+    dir.Put("z.INI.lock", "");
+    EXPECT_TRUE(Profile(dir.File("z.INI")).Write("A", "k", "2"));
+    EXPECT_EQ(dir.FileCount(), 1);
+}
+
+// Each write starts from the file as it is, not from what this instance read earlier.
+TEST(ProfileLock, AWriteKeepsWhatAnotherInstanceWroteSinceThisOneRead) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Zendrix]\nTimer=0\nWatch=No\n");
+    Profile mine(dir.File("z.INI"));
+    Profile theirs(dir.File("z.INI"));
+    EXPECT_EQ(mine.Read("Zendrix", "Timer", 20), "0");
+    ASSERT_TRUE(theirs.Write("Zendrix", "Timer", "30"));
+    ASSERT_TRUE(mine.Write("Zendrix", "Watch", "Yes"));
+    EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nTimer=30\nWatch=Yes\n");
+}
+
+TEST(ProfileLock, UpdateDecidesOnTheFileAsItIsUnderTheLock) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[A]\nn=1\n");
+    Profile mine(dir.File("z.INI"));
+    EXPECT_EQ(mine.Read("A", "n", 20), "1");
+    ASSERT_TRUE(Profile(dir.File("z.INI")).Write("A", "n", "5"));
+    ASSERT_TRUE(mine.Update([](const ProfileSnapshot& now, ProfileEdit& edit) {
+        edit.Set("A", "n", std::to_string(std::stoi(now.Read("A", "n", 20)) + 1));
+    }));
+    EXPECT_EQ(dir.Get("z.INI"), "[A]\nn=6\n");
+}
+
+// A load takes its keys from one read: a save in between does not show in the snapshot.
+TEST(ProfileSnapshot, HoldsOneVersionOfTheFile) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Saved Game]\nUCNT=01\nU001=a\n");
+    Profile profile(dir.File("z.INI"));
+    const ProfileSnapshot snapshot = profile.Snapshot();
+    ASSERT_TRUE(Profile(dir.File("z.INI")).ReplaceSection("Saved Game", {{"UCNT", "02"}, {"U001", "b"}, {"U002", "c"}}));
+    EXPECT_EQ(snapshot.Read("Saved Game", "UCNT", 20), "01");
+    EXPECT_EQ(snapshot.Read("Saved Game", "U001", 20), "a");
+    EXPECT_EQ(snapshot.Read("Saved Game", "U002", 20), "");
+    EXPECT_EQ(profile.Read("Saved Game", "U002", 20), "c");  // a new read sees the new file
+    EXPECT_TRUE(snapshot.Readable());
+}
+
+TEST(ProfileSnapshot, AnUnreadableFileReadsEmptyAndSaysSo) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.File("z.INI"));
+    const ProfileSnapshot snapshot = Profile(dir.File("z.INI")).Snapshot();
+    EXPECT_FALSE(snapshot.Readable());
+    EXPECT_EQ(snapshot.Read("A", "k", 20), "");
+    EXPECT_TRUE(Profile(dir.File("absent.INI")).Snapshot().Readable());
+}
+
+}  // namespace
+}  // namespace zendrix
