@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "headless/scripted_host.h"
 #include "input_file.h"
+#include "play.h"
 #include "storage/profile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -13,14 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zendrix::Profile profile(zendrix::WriteInputFile(std::string_view(reinterpret_cast<const char*>(data), size)));
     zendrix::ScriptedHost host;
     zendrix::Game game(host, profile, shipped);
-    game.Timer3_Timer();
-    if (!game.WindowShown) zendrix::Fail("the shipped shapes did not load");
-    game.Menu_Load_Click();
-    for (int slot = 0; slot < zendrix::CardRowSize && game.GameInProgress && game.Winner == 0; ++slot) {
-        if (game.CARD[slot].enabled) game.CARD_Click(slot);
-    }
-    if (game.GameInProgress && game.Winner == 0) game.ComputerTurn();
-    game.Menu_Save_Click();
-    game.Menu_Load_Click();
+    game.FinishStartup();
+    if (!game.screen().windowShown) zendrix::Fail("the shipped shapes did not load");
+    game.LoadSavedGame();
+    zendrix::CheckSettled(game);
+    zendrix::ClickCards(game);
+    zendrix::PassToComputer(game);
+    zendrix::CheckSettled(game);
+    game.SaveGame();
+    game.LoadSavedGame();
+    zendrix::CheckSettled(game);
     return 0;
 }

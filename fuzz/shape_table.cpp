@@ -20,13 +20,13 @@ void Fail(const char* what, int shape) {
 
 void UseShape(const zendrix::Figure& shape, zendrix::OrientationSearch& search) {
     zendrix::Board board;
-    board.PlaceShape(shape);
-    board.CheckFigureConnected();
-    board.CenterFigure();
-    board.RotateBoard();
-    board.FlipBoard(0);
-    board.FlipBoard(1);
-    board.FindStickAt(2500, 2500);
+    board.SetFigure(shape);
+    static_cast<void>(board.Connected());
+    board.Centre();
+    board.Rotate();
+    board.Reflect(zendrix::Mirror::TopBottom);
+    board.Reflect(zendrix::Mirror::LeftRight);
+    static_cast<void>(board.StickAt(2500, 2500));
     zendrix::ScaleFigure(shape, 700, 700);
     search.TrialFigure = shape;
     search.SearchOrientations();
