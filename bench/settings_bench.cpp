@@ -121,8 +121,8 @@ void GameStartUp(benchmark::State& state) {
         ScriptedHost host;
         Profile profile(file);
         Game game(host, profile);
-        game.Timer3_Timer();
-        if (!game.WindowShown) state.SkipWithError("the game did not start");
+        game.FinishStartup();
+        if (!game.screen().windowShown) state.SkipWithError("the game did not start");
     }
     Report(state, file);
 }
