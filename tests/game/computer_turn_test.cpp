@@ -1,18 +1,28 @@
+// The computer's turn as the game plays it: the player hands over with a card of the figure on
+// the board, and the computer matches, moves, takes a card or wins, showing each step.
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "case_names.h"
 #include "game/cards.h"
+#include "game/computer_player.h"
 #include "game/game.h"
+#include "game_driver.h"
 #include "headless/scripted_host.h"
 #include "search_positions.h"
+#include "storage/settings.h"
 
 namespace zendrix {
 namespace {
 
+using game_test::GameDriver;
+using game_test::Options;
+using game_test::ShapesSection;
 using testing::Centred;
 using testing::LShape;
 using testing::Orientation;
@@ -20,7 +30,7 @@ using testing::ShapesAwayFromStraightRow;
 using testing::ShiftedCells;
 using testing::StraightRow;
 
-// What the window shows whenever the turn lets events run.
+// What the window shows whenever the turn pauses.
 struct Shown {
     double clock;
     bool boardLive;
@@ -31,7 +41,7 @@ struct Shown {
     bool turnButtons, pass, menus, anyCard;
     bool watchLabels;
     std::string moves, rotations, flips;
-    std::array<CardPicture, CardRowSize> cards;
+    std::array<CardPicture, kCardRowSize> cards;
 };
 
 // A straight row whose first stick, stood upright on its right end, gives the first valid
@@ -49,106 +59,173 @@ std::vector<Figure> UnreachableHand(int count) {
     return hand;
 }
 
+Hand ToHand(const std::vector<Figure>& cards) {
+    Hand hand{};
+    std::copy(cards.begin(), cards.end(), hand.begin());
+    return hand;
+}
+
+// The L and the straight row first, the two shapes the computer draws from; then as many others
+// as a deal needs.
+std::vector<Figure> TurnShapes() {
+    std::vector<Figure> shapes{LShape(), StraightRow()};
+    const std::vector<Figure> others = ShapesAwayFromStraightRow();
+    shapes.insert(shapes.end(), others.begin(), others.begin() + 9);
+    return shapes;
+}
+
 class ComputerTurnTest : public ::testing::Test {
 protected:
-    ScriptedHost host;
-    Profile profile{"computer-turn-test.INI"};
-    Game game{host, profile};
-    std::vector<Shown> shown;
+    GameDriver d{Options() + ShapesSection(TurnShapes())};
+    ScriptedHost& host = d.host;
+    Game& game = d.game;
+    std::vector<Shown> shown;    // from the computer's first pause on
+    bool turnStarted = false;
+    long thinkStart = 0;         // the thinking clock counts from the turn's first pause
 
     void SetUp() override {
-        // Two undealt shapes for the computer's draws.
-        game.shapes.NumShapes = 2;
-        game.shapes.Shapes[0] = LShape();
-        game.shapes.Shapes[1] = StraightRow();
-        game.DeckCount = 2;
-        game.PlayerHand[0] = Orientation(LShape(), 2);
-        game.PlayerHand[1] = Orientation(LShape(), 3);
-        game.PlayerCardCount = 2;
-        game.GameInProgress = true;
-        game.MayMoveStick = true;
-        game.Timer1 = {1000, true};
-        game.TimeBox.text = "";
-        host.onEvents = [this] { shown.push_back(Capture()); };
+        d.Start();
+        d.Deal();
+        ASSERT_TRUE(game.GameInProgress());
+        host.onRequest = [this](const ScriptedHost::Request&) {
+            if (!turnStarted && game.screen().commentLine.text == "Hmmm... I'm thinking.") {
+                turnStarted = true;
+                thinkStart = std::lround(host.clock);
+            }
+            if (turnStarted) shown.push_back(Capture());
+        };
     }
 
+    // The board and the computer's cards; the L and the straight row are left in the deck, which
+    // counts two.
     void Deal(const Figure& board, const std::vector<Figure>& hand) {
-        game.board.SetFigure(board);
-        std::copy(hand.begin(), hand.end(), game.ComputerHand.begin());
-        game.ComputerCardCount = static_cast<int16_t>(hand.size());
+        SavedGame position = d.Position();
+        position.BoardFigure = board;
+        position.ComputerHand = ToHand(hand);
+        position.ComputerCardCount = static_cast<int16_t>(hand.size());
+        position.ShapeUsed.fill(true);
+        position.ShapeUsed[0] = position.ShapeUsed[1] = false;
+        position.DeckCount = 2;
+        position.DiscardCount = 0;
+        game.RestorePosition(position);
     }
+
+    template <typename Change>
+    void Arrange(Change change) {
+        SavedGame position = d.Position();
+        change(position);
+        game.RestorePosition(position);
+    }
+
+    // The player holds a card of the figure on the board and two turned L's, and plays the first:
+    // the computer's turn follows.
+    void PlayTurn() {
+        Arrange([](SavedGame& p) {
+            p.PlayerHand = {};
+            p.PlayerHand[0] = p.BoardFigure;
+            p.PlayerHand[1] = Orientation(LShape(), 2);
+            p.PlayerHand[2] = Orientation(LShape(), 3);
+            p.PlayerCardCount = 3;
+        });
+        shown.clear();
+        turnStarted = false;
+        game.PlayCard(0);
+    }
+
+    void Timed(const char* limit) {
+        ASSERT_TRUE(WriteTimer(d.profile, limit));
+        game.ReloadOptions();
+        ASSERT_TRUE(game.clock().Timed());
+    }
+
+    void Watched() {
+        game.ToggleWatch();
+        ASSERT_TRUE(game.WatchComputer());
+    }
+
+    const Screen& screen() const { return game.screen(); }
+    const Cards& cards() const { return game.cards(); }
 
     Shown Capture() const {
+        const Screen& s = game.screen();
+        const WatchLabels& w = s.watch;
         const auto enabled = [](const MenuItem& menu) { return menu.enabled; };
         return {host.clock,
-                game.Timer1.enabled,
-                game.Caption,
-                game.MousePointer,
-                game.Comment1.text,
-                game.TimeBox.text,
-                game.Button_Rotate.enabled || game.Button_HFlip.enabled || game.Button_VFlip.enabled,
-                game.Button_Pass.enabled,
-                enabled(game.Menu_Game) || enabled(game.Menu_Options) || enabled(game.Menu_Help),
-                std::any_of(game.CARD.begin(), game.CARD.end(), [](const CardPicture& c) { return c.enabled; }),
-                game.Label3.visible && game.Label4.visible && game.Label5.visible && game.LabelRecording.visible &&
-                    game.LabelRots.visible && game.LabelFlips.visible,
-                game.LabelRecording.text,
-                game.LabelRots.text,
-                game.LabelFlips.text,
-                game.CARD};
+                s.playClockTicks.running,
+                s.caption,
+                s.pointer,
+                s.commentLine.text,
+                s.playClock.text,
+                s.rotate.enabled || s.mirrorLeftRight.enabled || s.mirrorTopBottom.enabled,
+                s.pass.enabled,
+                enabled(s.gameMenu) || enabled(s.optionsMenu) || enabled(s.helpMenu),
+                std::any_of(s.cardRow.begin(), s.cardRow.end(), [](const CardPicture& c) { return c.enabled; }),
+                w.placementsCaption.visible && w.rotationsCaption.visible && w.flipsCaption.visible &&
+                    w.placements.visible && w.rotations.visible && w.flips.visible,
+                w.placements.text,
+                w.rotations.text,
+                w.flips.text,
+                s.cardRow};
     }
 };
 
 TEST_F(ComputerTurnTest, AFigureThatAlreadyMatchesIsPlayedWithoutAMove) {
     const Figure board = ShiftedCells(LShape(), 1, 2);
     Deal(board, {StraightRow(), Orientation(LShape(), 3)});
-    game.ComputerTurn();
-    EXPECT_EQ(game.Comment1.text, "Yes! I matched a shape without moving a stick!   Select a stick to move or match a shape.");
-    EXPECT_EQ(game.LastMoveStick, -1);
-    EXPECT_EQ(game.board.ToFigure(), Centred(Orientation(board, 3)));
-    EXPECT_EQ(game.LastMoveFigures[0], board);
-    EXPECT_EQ(game.LastMoveFigures[1], game.board.ToFigure());
-    EXPECT_EQ(game.ComputerCardCount, 1);
-    EXPECT_EQ(game.ComputerHand[0], StraightRow());
-    EXPECT_EQ(game.MyHandRemaining.text, " 1");
-    EXPECT_EQ(game.DiscardCount, 1);
-    EXPECT_EQ(game.DeckCount, 2);
+    PlayTurn();
+    EXPECT_EQ(screen().commentLine.text,
+              "Yes! I matched a shape without moving a stick!   Select a stick to move or match a shape.");
+    EXPECT_EQ(game.lastMove().stick, -1);
+    EXPECT_EQ(game.board().Sticks(), Centred(Orientation(board, 3)));
+    EXPECT_EQ(game.lastMove().figures[0], board);
+    EXPECT_EQ(game.lastMove().figures[1], game.board().Sticks());
+    EXPECT_EQ(cards().CountOf(Side::Computer), 1);
+    EXPECT_EQ(cards().HandOf(Side::Computer)[0], StraightRow());
+    EXPECT_EQ(screen().computerCardCount.text, " 1");
+    EXPECT_EQ(cards().DiscardCount(), 2);  // the player's card that handed over, and the computer's
+    EXPECT_EQ(cards().DeckCount(), 2);
 }
 
 TEST_F(ComputerTurnTest, TheEarlierOrientationWinsOverTheLowerCard) {
     Deal(LShape(), {Orientation(LShape(), 3), ShiftedCells(Orientation(LShape(), 2), 1, 1)});
-    game.ComputerTurn();
-    EXPECT_EQ(game.search.MatchedCard, 1);
-    EXPECT_EQ(game.ComputerHand[0], Orientation(LShape(), 3));
-    EXPECT_EQ(game.board.ToFigure(), Centred(Orientation(LShape(), 2)));
+    PlayTurn();
+    // Card 1 is played: it shows on red, and card 0 stays in the hand.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().cards[1].background, kRed);
+    EXPECT_EQ(cards().CountOf(Side::Computer), 1);
+    EXPECT_EQ(cards().HandOf(Side::Computer)[0], Orientation(LShape(), 3));
+    EXPECT_EQ(game.board().Sticks(), Centred(Orientation(LShape(), 2)));
 }
 
 TEST_F(ComputerTurnTest, AMoveThatMatchesIsPlayedAndRecorded) {
     Deal(StraightRow(), {UnreachableHand(1)[0], ShiftedCells(StraightRowFirstMove(), 2, 3)});
-    game.ComputerTurn();
-    EXPECT_EQ(game.Comment1.text, "Yes! I matched a shape after I moved a stick.   Select a stick to move or match a shape.");
-    EXPECT_EQ(game.LastMoveStick, 0);
-    EXPECT_EQ(game.LastMoveFigures[0], StraightRow());
-    EXPECT_EQ(game.LastMoveFigures[1], Centred(StraightRowFirstMove()));
-    EXPECT_EQ(game.board.ToFigure(), game.LastMoveFigures[1]);
-    EXPECT_EQ(game.ComputerCardCount, 1);
+    PlayTurn();
+    EXPECT_EQ(screen().commentLine.text,
+              "Yes! I matched a shape after I moved a stick.   Select a stick to move or match a shape.");
+    EXPECT_EQ(game.lastMove().stick, 0);
+    EXPECT_EQ(game.lastMove().figures[0], StraightRow());
+    EXPECT_EQ(game.lastMove().figures[1], Centred(StraightRowFirstMove()));
+    EXPECT_EQ(game.board().Sticks(), game.lastMove().figures[1]);
+    EXPECT_EQ(cards().CountOf(Side::Computer), 1);
 }
 
 TEST_F(ComputerTurnTest, TheMatchedCardShowsFaceUpOnRedAmongTheCardBacks) {
     std::vector<Figure> hand = UnreachableHand(11);
     hand.push_back(ShiftedCells(LShape(), 2, 0));
     Deal(LShape(), hand);
-    game.ComputerTurn();
-    ASSERT_EQ(game.search.MatchedCard, 11);
+    PlayTurn();
+    // Card 11 is played; the eleven before it stay.
+    ASSERT_EQ(cards().CountOf(Side::Computer), 11);
+    for (std::size_t k = 0; k < 11; ++k) EXPECT_EQ(cards().HandOf(Side::Computer)[k], hand[k]) << k;
     ASSERT_FALSE(shown.empty());
     // Cards 2 to 11 fill the row during the display; card 11 is in the last place.
-    const std::array<CardPicture, CardRowSize>& cards = shown.back().cards;
-    for (int slot = 0; slot < CardRowSize - 1; ++slot) {
-        EXPECT_TRUE(cards[slot].visible) << slot;
-        EXPECT_EQ(cards[slot].content, CardContent::CardBack) << slot;
-        EXPECT_EQ(cards[slot].background, kComputerCardColour) << slot;
+    const std::array<CardPicture, kCardRowSize>& row = shown.back().cards;
+    for (std::size_t slot = 0; slot < kCardRowSize - 1; ++slot) {
+        EXPECT_TRUE(row[slot].visible) << slot;
+        EXPECT_EQ(row[slot].content, CardContent::CardBack) << slot;
+        EXPECT_EQ(row[slot].background, kComputerCardColour) << slot;
     }
-    const CardPicture& matched = cards[CardRowSize - 1];
+    const CardPicture& matched = row[kCardRowSize - 1];
     EXPECT_TRUE(matched.visible);
     EXPECT_EQ(matched.content, CardContent::Drawing);
     EXPECT_EQ(matched.background, kRed);
@@ -156,59 +233,69 @@ TEST_F(ComputerTurnTest, TheMatchedCardShowsFaceUpOnRedAmongTheCardBacks) {
 }
 
 TEST_F(ComputerTurnTest, AFailedTurnMovesAStickAnywayAndTakesACard) {
-    Deal(StraightRow(), UnreachableHand(5));
-    game.ComputerTurn();
-    EXPECT_FALSE(game.search.ShapeMatched);
-    EXPECT_EQ(game.Comment1.text,
+    const std::vector<Figure> hand = UnreachableHand(5);
+    Deal(StraightRow(), hand);
+    PlayTurn();
+    // The search finds no match; its fallback is the first stick that found a new place.
+    const ComputerMove move = ComputerPlayer().Decide(StraightRow(), ToHand(hand), 5, false);
+    EXPECT_FALSE(move.matched);
+    EXPECT_EQ(move.fallbackStick, 0);
+    EXPECT_EQ(screen().commentLine.text,
               "I couldn't match a shape, so I took a card. I think my glasses are fogged up. Select a stick to move "
               "or match a shape.");
-    EXPECT_EQ(game.ComputerCardCount, 6);
-    EXPECT_EQ(game.MyHandRemaining.text, " 6");
-    EXPECT_EQ(game.DeckCount, 1);
-    EXPECT_EQ(game.CardsRemaining.text, " 1");
-    EXPECT_EQ(game.FallbackStick, 0);
-    EXPECT_EQ(game.LastMoveStick, 0);
-    EXPECT_EQ(game.board.ToFigure(), Centred(StraightRowFirstMove()));
+    EXPECT_EQ(cards().CountOf(Side::Computer), 6);
+    EXPECT_EQ(screen().computerCardCount.text, " 6");
+    EXPECT_EQ(cards().DeckCount(), 1);
+    EXPECT_EQ(screen().deckCount.text, " 1");
+    EXPECT_EQ(game.lastMove().stick, 0);
+    EXPECT_EQ(game.board().Sticks(), Centred(StraightRowFirstMove()));
 }
 
 TEST_F(ComputerTurnTest, TheLastDeckCountGivesNoCard) {
     Deal(StraightRow(), UnreachableHand(5));
-    game.DeckCount = 1;
-    game.ComputerTurn();
-    EXPECT_EQ(game.Comment1.text, "I couldn't match a shape.  Select a stick to move or match a shape.");
-    EXPECT_EQ(game.DeckCount, 0);
-    EXPECT_EQ(game.CardsRemaining.text, " 0");
-    EXPECT_EQ(game.ComputerCardCount, 5);
+    Arrange([](SavedGame& p) { p.DeckCount = 1; });
+    PlayTurn();
+    EXPECT_EQ(screen().commentLine.text, "I couldn't match a shape.  Select a stick to move or match a shape.");
+    EXPECT_EQ(cards().DeckCount(), 0);
+    EXPECT_EQ(screen().deckCount.text, " 0");
+    EXPECT_EQ(cards().CountOf(Side::Computer), 5);
 }
 
 // A loaded game can promise more cards than the deck holds: the computer then says it took no
 // card, and the deck shows 0 as the draw found it.
 TEST_F(ComputerTurnTest, ADeckThatPromisesMoreThanItHoldsGivesNoCardAndSaysSo) {
     Deal(StraightRow(), UnreachableHand(5));
-    game.ShapeUsed.fill(true);
-    game.DeckCount = 4;
-    game.ComputerTurn();
-    EXPECT_EQ(game.Comment1.text, "I couldn't match a shape.  Select a stick to move or match a shape.");
-    EXPECT_EQ(game.ComputerCardCount, 5);
-    EXPECT_EQ(game.DeckCount, 0);
-    EXPECT_EQ(game.CardsRemaining.text, " 0");
+    Arrange([](SavedGame& p) {
+        p.ShapeUsed.fill(true);
+        p.DeckCount = 4;
+    });
+    PlayTurn();
+    EXPECT_EQ(screen().commentLine.text, "I couldn't match a shape.  Select a stick to move or match a shape.");
+    EXPECT_EQ(cards().CountOf(Side::Computer), 5);
+    EXPECT_EQ(cards().DeckCount(), 0);
+    EXPECT_EQ(screen().deckCount.text, " 0");
 }
 
 // A damaged shape table can lay all five sticks on one place. No placement is then valid, and
 // the turn leaves the figure where it was, re-centred, without marking a stick. (A plus has no
 // stick in the corners of its box, so no orientation of the stack matches one row by row.)
 TEST_F(ComputerTurnTest, WithoutAnyValidMoveTheFigureStaysAndNoStickIsMarked) {
+    // A turn before this one moved a stick, which the record must not keep.
+    Deal(StraightRow(), UnreachableHand(5));
+    PlayTurn();
+    ASSERT_EQ(game.lastMove().stick, 0);
+
     Figure stacked{};
     stacked.fill(testing::StickRow({4, 4, 'h'}));
     std::vector<Figure> hand;
     for (int order = 1; order <= 4; ++order) hand.push_back(Orientation(testing::PlusWithTail(), order));
     Deal(stacked, hand);
-    game.LastMoveStick = 3;
-    game.ComputerTurn();
-    EXPECT_FALSE(game.FallbackFound);
-    EXPECT_EQ(game.LastMoveStick, -1);
-    EXPECT_EQ(game.board.ToFigure(), Centred(stacked));
-    EXPECT_EQ(game.ComputerCardCount, 5);
+    PlayTurn();
+    const ComputerMove move = ComputerPlayer().Decide(stacked, ToHand(hand), 4, false);
+    EXPECT_EQ(move.fallbackStick, -1);
+    EXPECT_EQ(game.lastMove().stick, -1);
+    EXPECT_EQ(game.board().Sticks(), Centred(stacked));
+    EXPECT_EQ(cards().CountOf(Side::Computer), 5);
 }
 
 struct TauntCase {
@@ -221,10 +308,10 @@ class TauntTest : public ComputerTurnTest, public ::testing::WithParamInterface<
 TEST_P(TauntTest, FollowsTheCardCountAfterTheDraw) {
     const TauntCase& c = GetParam();
     Deal(StraightRow(), UnreachableHand(c.cardsBefore));
-    game.ComputerTurn();
-    EXPECT_EQ(game.ComputerCardCount, c.cardsBefore + 1);
-    EXPECT_EQ(game.Comment1.text, std::string("I couldn't match a shape, so I took a card. ") + c.taunt +
-                                      " Select a stick to move or match a shape.");
+    PlayTurn();
+    EXPECT_EQ(cards().CountOf(Side::Computer), c.cardsBefore + 1);
+    EXPECT_EQ(screen().commentLine.text, std::string("I couldn't match a shape, so I took a card. ") + c.taunt +
+                                             " Select a stick to move or match a shape.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,29 +334,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return CaseName(test.index, test.param.cardsBefore, "cards"); });
 
 TEST_F(ComputerTurnTest, TheLastCardWinsAtOnce) {
+    // Timed, so that the clock's text kept for after the turn differs from the game end's.
+    Timed("60");
+    for (int t = 0; t < 3; ++t) d.Tick();
+    ASSERT_EQ(screen().playClock.text, "00:00:03");
+    ASSERT_TRUE(screen().rotate.enabled);
     Deal(LShape(), {ShiftedCells(LShape(), 0, 3)});
-    game.TimeBox.text = "saved";
-    game.Button_Rotate.enabled = true;
-    game.ComputerTurn();
-    EXPECT_TRUE(game.ComputerWon);
-    EXPECT_EQ(game.Winner, 2);
-    EXPECT_EQ(game.Comment1.text, "OH BABY! OH BABY!");
-    EXPECT_EQ(host.beeps, 5);
-    EXPECT_TRUE(game.Timer4.enabled);
-    EXPECT_EQ(game.MousePointer, Pointer::Normal);
-    EXPECT_EQ(game.TimeBox.text, "");   // the game end's, not the saved text
-    EXPECT_FALSE(game.Button_Rotate.enabled);  // the closing steps did not run
-    game.Timer4_Timer();
-    EXPECT_EQ(game.CARD[0].letter, 'I');
-    EXPECT_EQ(game.CARD[5].letter, '!');
+    const int beeps = host.beeps;
+    PlayTurn();
+    EXPECT_EQ(game.Winner(), 2);
+    EXPECT_FALSE(game.GameInProgress());
+    EXPECT_EQ(screen().commentLine.text, "OH BABY! OH BABY!");
+    EXPECT_EQ(host.beeps, beeps + 5);
+    EXPECT_TRUE(screen().bannerTicks.running);
+    EXPECT_EQ(screen().pointer, Pointer::Normal);
+    EXPECT_EQ(screen().playClock.text, "00.00.00");  // the game end's, not the kept text
+    EXPECT_FALSE(screen().rotate.enabled);  // the closing steps did not run
+    game.BannerStep();
+    EXPECT_EQ(screen().cardRow[0].letter, 'I');
+    EXPECT_EQ(screen().cardRow[5].letter, '!');
 }
 
 TEST_F(ComputerTurnTest, WatchCountersStartAtZeroOnEveryTurn) {
-    game.WatchComputer = true;
+    Watched();
     Deal(StraightRow(), UnreachableHand(5));
     for (int turn = 0; turn < 2; ++turn) {
-        shown.clear();
-        game.ComputerTurn();
+        const Hand hand = cards().HandOf(Side::Computer);
+        const int count = cards().CountOf(Side::Computer);
+        PlayTurn();
         ASSERT_FALSE(shown.empty());
         const auto firstWatched =
             std::find_if(shown.begin(), shown.end(), [](const Shown& s) { return s.watchLabels; });
@@ -277,10 +369,12 @@ TEST_F(ComputerTurnTest, WatchCountersStartAtZeroOnEveryTurn) {
         EXPECT_EQ(firstWatched->moves, "0");
         EXPECT_EQ(firstWatched->rotations, "0");
         EXPECT_EQ(firstWatched->flips, "0");
-        EXPECT_GT(game.PlacementsTried, 10);
-        EXPECT_EQ(game.LabelRecording.text, std::to_string(game.PlacementsTried));
-        EXPECT_EQ(game.LabelRots.text, " " + std::to_string(game.search.RotationsTried));
-        EXPECT_EQ(game.LabelFlips.text, " " + std::to_string(game.search.FlipsTried));
+        // The counters end where the turn's search ended; it searched the board as it found it.
+        const ComputerMove move = ComputerPlayer().Decide(game.lastMove().figures[0], hand, count, true);
+        EXPECT_GT(move.placements, 10);
+        EXPECT_EQ(screen().watch.placements.text, std::to_string(move.placements));
+        EXPECT_EQ(screen().watch.rotations.text, " " + std::to_string(move.rotations));
+        EXPECT_EQ(screen().watch.flips.text, " " + std::to_string(move.flips));
         EXPECT_FALSE(Capture().watchLabels);
     }
 }
@@ -292,30 +386,48 @@ int SecondsOf(const std::string& clock) {
 // Watched, every valid placement stays on screen for about a second, and the thinking clock
 // follows the elapsed time, updated at most once a second.
 TEST_F(ComputerTurnTest, WatchedPlacementsStayAboutASecondAndTheThinkingClockRuns) {
-    game.WatchComputer = true;
-    game.TimeBox.text = "00:00:07";
+    Watched();
+    Timed("60");
+    for (int t = 0; t < 7; ++t) d.Tick();
+    ASSERT_EQ(screen().playClock.text, "00:00:07");
     Deal(StraightRow(), UnreachableHand(5));
-    game.ComputerTurn();
+    PlayTurn();
     ASSERT_FALSE(shown.empty());
-    const double seconds = shown.back().clock - game.ThinkStart;
+    const double seconds = shown.back().clock - static_cast<double>(thinkStart);
     EXPECT_GT(seconds, 10);
     int largestShown = 0;
-    // The first events run before the thinking clock takes over the time box.
+    // The first pause comes before the thinking clock takes over the time box.
     for (const Shown& s : std::vector<Shown>(shown.begin() + 1, shown.end())) {
-        const double behind = s.clock - game.ThinkStart - SecondsOf(s.timeBox);
+        const double behind = s.clock - static_cast<double>(thinkStart) - SecondsOf(s.timeBox);
         EXPECT_GE(behind, -0.5);
         EXPECT_LE(behind, 2.5);
         largestShown = std::max(largestShown, SecondsOf(s.timeBox));
     }
     EXPECT_GE(largestShown, seconds - 2.5);
-    EXPECT_EQ(game.TimeBox.text, "00:00:07");
+    EXPECT_EQ(screen().playClock.text, "00:00:07");
 }
 
+// A placement held on screen for an hour: the thinking clock then shows the hour, the minutes
+// and the seconds of the elapsed time, rounded to the second.
 TEST_F(ComputerTurnTest, ThinkingTimeIsElapsedTimeInHoursMinutesAndSeconds) {
-    game.ThinkStart = 100;
+    Watched();
+    Deal(StraightRow(), UnreachableHand(5));
+    host.clock = 100;
+    host.hold = true;
+    PlayTurn();
+    // Up to the first placement that stays on screen: a wait that ends later than now.
+    while (!host.held.empty() &&
+           !(host.held.front().kind == ScriptedHost::RequestKind::Wait && host.held.front().until > host.clock)) {
+        host.ReplyNext();
+    }
+    ASSERT_FALSE(host.held.empty());
+    ASSERT_EQ(thinkStart, 100);
     host.clock = 100 + 3725.4;
-    game.ShowThinkingTime();
-    EXPECT_EQ(game.TimeBox.text, "01:02:05");
+    host.ReplyNext();
+    EXPECT_EQ(screen().playClock.text, "01:02:05");
+    host.hold = false;
+    host.ReplyAll();
+    EXPECT_FALSE(game.Waiting());
 }
 
 class DisplayWaitTest : public ComputerTurnTest, public ::testing::WithParamInterface<double> {};
@@ -323,7 +435,7 @@ class DisplayWaitTest : public ComputerTurnTest, public ::testing::WithParamInte
 TEST_P(DisplayWaitTest, EndsOnAWholeSecondTwoToThreeSecondsLater) {
     host.clock = GetParam();
     Deal(LShape(), {ShiftedCells(LShape(), 3, 3), StraightRow()});
-    game.ComputerTurn();
+    PlayTurn();
     const double waited = host.clock - GetParam();
     EXPECT_GE(waited, 2.0);
     EXPECT_LE(waited, 3.0);
@@ -334,10 +446,15 @@ INSTANTIATE_TEST_SUITE_P(Starts, DisplayWaitTest, ::testing::Values(100.0, 100.2
                          [](const auto& test) { return CaseName(test.index, "from", test.param); });
 
 TEST_F(ComputerTurnTest, ControlsAreLockedWhileThinkingAndComeBackAfter) {
-    Deal(LShape(), {ShiftedCells(LShape(), 3, 3), StraightRow()});
-    game.Button_Pass.enabled = true;
-    game.ShowHand(0, game.PlayerCardCount, game.PlayerHand, 'U');
-    game.ComputerTurn();
+    // The player moves the L's foot into place, which turns PASS on, and then plays the L.
+    Figure footAside = LShape();
+    footAside[4] = testing::StickRow({1, 5, 'h'});
+    Deal(footAside, {ShiftedCells(LShape(), 3, 3), StraightRow()});
+    d.Click(750, 2500);
+    d.Click(1750, 2510);
+    ASSERT_EQ(game.board().Sticks(), LShape());
+    ASSERT_TRUE(screen().pass.enabled);
+    PlayTurn();
     ASSERT_FALSE(shown.empty());
     for (const Shown& s : shown) {
         EXPECT_FALSE(s.boardLive);
@@ -348,48 +465,51 @@ TEST_F(ComputerTurnTest, ControlsAreLockedWhileThinkingAndComeBackAfter) {
     const Shown after = Capture();
     EXPECT_TRUE(after.boardLive);
     EXPECT_EQ(after.pointer, Pointer::Normal);
-    EXPECT_TRUE(game.Button_Rotate.enabled && game.Button_HFlip.enabled && game.Button_VFlip.enabled);
-    EXPECT_TRUE(game.Menu_Game.enabled && game.Menu_Options.enabled && game.Menu_Help.enabled);
+    EXPECT_TRUE(screen().rotate.enabled && screen().mirrorLeftRight.enabled && screen().mirrorTopBottom.enabled);
+    EXPECT_TRUE(screen().gameMenu.enabled && screen().optionsMenu.enabled && screen().helpMenu.enabled);
     EXPECT_FALSE(after.pass);
-    EXPECT_TRUE(game.CARD[0].enabled && game.CARD[1].enabled);
-    EXPECT_EQ(game.CARD[0].background, kPlayerCardColour);
-    for (const CardPicture& card : game.CARD) EXPECT_NE(card.content, CardContent::CardBack);
+    EXPECT_TRUE(screen().cardRow[0].enabled && screen().cardRow[1].enabled);
+    EXPECT_EQ(screen().cardRow[0].background, kPlayerCardColour);
+    for (const CardPicture& card : screen().cardRow) EXPECT_NE(card.content, CardContent::CardBack);
 }
 
 TEST_F(ComputerTurnTest, ATimedClockStopsForTheTurnAndThePlayStartsAgainAtZero) {
-    game.TimeLimit = 60;
-    game.PlayElapsed = 7;
-    game.TimeBox.text = "00:00:07";
+    Timed("60");
+    for (int t = 0; t < 7; ++t) d.Tick();
+    ASSERT_EQ(game.clock().PlayElapsed(), 7);
+    ASSERT_EQ(screen().playClock.text, "00:00:07");
     Deal(LShape(), {ShiftedCells(LShape(), 3, 3), StraightRow()});
-    game.ComputerTurn();
+    PlayTurn();
     ASSERT_EQ(shown.size(), 2u);  // before the thinking clock starts, and during the display
     for (const Shown& s : shown) {
         EXPECT_FALSE(s.boardLive);
         EXPECT_EQ(s.caption, "Zendrix - Thinking...");
     }
     EXPECT_EQ(shown[1].timeBox, "00:00:00");
-    EXPECT_TRUE(game.Timer1.enabled);
-    EXPECT_EQ(game.Caption, "Zendrix");
-    EXPECT_EQ(game.Menu_Pause.caption, "&Pause");
-    EXPECT_EQ(game.PlayStart, game.WholeSeconds());
-    EXPECT_EQ(game.PlayElapsed, 0);
-    EXPECT_EQ(game.TimeBox.text, "00:00:07");
+    EXPECT_TRUE(screen().playClockTicks.running);
+    EXPECT_EQ(screen().caption, "Zendrix");
+    EXPECT_EQ(screen().pause.caption, "&Pause");
+    EXPECT_EQ(game.clock().PlayElapsed(), 0);
+    EXPECT_EQ(screen().playClock.text, "00:00:07");
+    d.Tick();  // the new play counts from the end of the turn
+    EXPECT_EQ(game.clock().PlayElapsed(), 1);
 }
 
-// The player may pause and then pass: a toggle would start the clock for the computer's turn.
+// The player may pause and then play: a toggle would start the clock for the computer's turn.
 TEST_F(ComputerTurnTest, APausedClockStaysStoppedWhileTheComputerThinks) {
-    game.TimeLimit = 60;
-    game.PlayElapsed = 7;
+    Timed("60");
+    for (int t = 0; t < 7; ++t) d.Tick();
     game.TogglePause();
-    ASSERT_EQ(game.Menu_Pause.caption, "&Resume");
+    ASSERT_EQ(screen().pause.caption, "&Resume");
     Deal(LShape(), {ShiftedCells(LShape(), 3, 3), StraightRow()});
-    game.ComputerTurn();
+    PlayTurn();
     ASSERT_FALSE(shown.empty());
     for (const Shown& s : shown) EXPECT_FALSE(s.boardLive);
     // The player's next play then starts running, from zero.
-    EXPECT_TRUE(game.Timer1.enabled);
-    EXPECT_EQ(game.PlayElapsed, 0);
-    EXPECT_EQ(game.PlayStart, game.WholeSeconds());
+    EXPECT_TRUE(screen().playClockTicks.running);
+    EXPECT_EQ(game.clock().PlayElapsed(), 0);
+    d.Tick();
+    EXPECT_EQ(game.clock().PlayElapsed(), 1);
 }
 
 }  // namespace
