@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,34 +20,27 @@
 
 using namespace zendrix;
 using namespace zendrix::ui;
+using zendrix::testing::LShape;
+using zendrix::testing::PlusWithTail;
 using zendrix::testing::StraightRowAt;
 
 namespace {
 
 using Options = std::vector<std::pair<std::string, std::string>>;
 
-// Runs act on the dialog of type T once it is the modal window; a dialog that act leaves open
-// is closed afterwards, so that a failed check cannot hang the test. The watch ends with its scope.
-template <class T>
-class WhenOpen {
-public:
-    explicit WhenOpen(std::function<void(T*)> act) {
-        QObject::connect(&poll_, &QTimer::timeout, [this, act] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            poll_.stop();
-            shown_ = true;
-            act(dialog);
-            if (dialog->isVisible()) dialog->done(QDialog::Rejected);
-        });
-        poll_.start(10);
-    }
-    bool Shown() const { return shown_; }
+using Tick = MainWindow::Tick;
 
-private:
-    QTimer poll_;
-    bool shown_ = false;
-};
+// Waits for the dialog of type T to come up and runs act on it; a dialog that act leaves open
+// is closed afterwards, so that a failed check leaves no window behind. False when none came.
+template <class T>
+bool WhenOpen(const std::function<void(T*)>& act) {
+    T* dialog = UiFixture::WaitForModal<T>();
+    if (!dialog) return false;
+    QPointer<T> open(dialog);
+    act(dialog);
+    if (open && open->isVisible()) open->done(QDialog::Rejected);
+    return true;
+}
 
 template <class T>
 T* Child(QWidget* dialog, const char* name) {
@@ -90,7 +84,8 @@ private slots:
     void theTimerDialogShowsTheLimitAndStoresTheSpunValue() {
         UiFixture ui(Options{{"Timer", "58"}});
         ui.StartUp();
-        WhenOpen<FormTimer> open([](FormTimer* dialog) {
+        ui.Choose("optionsMenu", "setTimer");
+        QVERIFY(WhenOpen<FormTimer>([](FormTimer* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Game Timer Setting"));
             QVERIFY(ControlsFit(dialog));
             QCOMPARE(Child<QLabel>(dialog, "Label2")->text(), QStringLiteral("New value (in seconds)"));
@@ -102,18 +97,18 @@ private slots:
             QCOMPARE(TimerText(dialog), QStringLiteral("61"));
             QVERIFY(Child<QPushButton>(dialog, "ButtonOK")->isDefault());
             QTest::keyClick(dialog, Qt::Key_Return);
-        });
-        ui.Choose("Menu_Options", "Menu_SetTimer");
-        QVERIFY(open.Shown());
-        QCOMPARE(ui.game->TimeLimit, 61);
-        QCOMPARE(ui.Text("TimeOutLabel"), QStringLiteral("Timer=61"));
+        }));
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.game->clock().Limit(), 61);
+        QCOMPARE(ui.Text("timeLimit"), QStringLiteral("Timer=61"));
         QCOMPARE(ui.profile->Read("Zendrix", "Timer", 20), std::string("61"));
     }
 
     void holdingAnArrowRepeatsAndStopsAtTheBound() {
         UiFixture ui(Options{{"Timer", "3"}});
         ui.StartUp();
-        WhenOpen<FormTimer> open([](FormTimer* dialog) {
+        ui.Choose("optionsMenu", "setTimer");
+        QVERIFY(WhenOpen<FormTimer>([](FormTimer* dialog) {
             auto* down = Child<QToolButton>(dialog, "Spin1Down");
             QTest::mousePress(down, Qt::LeftButton);
             QTRY_COMPARE_WITH_TIMEOUT(TimerText(dialog), QStringLiteral("0"), 5000);
@@ -122,11 +117,10 @@ private slots:
             QTest::mouseRelease(down, Qt::LeftButton);
             QTest::keyClick(dialog, Qt::Key_Escape);  // Cancel
             QVERIFY(!dialog->isVisible());
-        });
-        ui.Choose("Menu_Options", "Menu_SetTimer");
-        QVERIFY(open.Shown());
-        QCOMPARE(ui.game->TimeLimit, 3);
-        QCOMPARE(ui.Text("TimeOutLabel"), QStringLiteral("Timer=3"));
+        }));
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.game->clock().Limit(), 3);
+        QCOMPARE(ui.Text("timeLimit"), QStringLiteral("Timer=3"));
         QCOMPARE(ui.profile->Read("Zendrix", "Timer", 20), std::string("3"));
     }
 
@@ -134,50 +128,71 @@ private slots:
         UiFixture ui(Options{{"Timer", "2"}});
         ui.StartUp();
         ui.Deal();
-        QVERIFY(ui.window->timer(1).isActive());
-        WhenOpen<FormTimer> open([&ui](FormTimer* dialog) {
+        QVERIFY(ui.Timer(Tick::PlayClock).isActive());
+        ui.Choose("optionsMenu", "setTimer");
+        QVERIFY(WhenOpen<FormTimer>([&ui](FormTimer* dialog) {
             QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
             for (int i = 0; i < 2; ++i) QTest::mouseClick(Child<QToolButton>(dialog, "Spin1Down"), Qt::LeftButton);
             QTest::mouseClick(Child<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
-        });
-        ui.Choose("Menu_Options", "Menu_SetTimer");
-        QVERIFY(open.Shown());
-        QCOMPARE(ui.game->TimeLimit, 0);
-        QCOMPARE(ui.Text("TimeOutLabel"), QStringLiteral("Untimed Game"));
-        QCOMPARE(ui.Text("TimeBox"), QString());
+        }));
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.game->clock().Limit(), 0);
+        QCOMPARE(ui.Text("timeLimit"), QStringLiteral("Untimed Game"));
+        QCOMPARE(ui.Text("playClock"), QString());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
-        QVERIFY(ui.window->timer(1).isActive());
-        const StickLine stick = ui.game->board.Stick[0];
-        ui.ClickBoard((stick.X1 + stick.X2) / 2.0, (stick.Y1 + stick.Y2) / 2.0);
-        QCOMPARE(ui.game->SelectedStick, 1);  // the board takes clicks
+        QVERIFY(ui.Timer(Tick::PlayClock).isActive());
+        ui.ClickStick(0);
+        QCOMPARE(ui.game->SelectedStick(), 0);  // the board takes clicks
     }
 
     void makingAnUntimedGameTimedLeavesItPaused() {
         UiFixture ui(Options{{"Timer", "0"}});
         ui.StartUp();
         ui.Deal();
-        WhenOpen<FormTimer> open([](FormTimer* dialog) {
+        ui.Choose("optionsMenu", "setTimer");
+        QVERIFY(WhenOpen<FormTimer>([](FormTimer* dialog) {
             for (int i = 0; i < 90; ++i) QTest::mouseClick(Child<QToolButton>(dialog, "Spin1Up"), Qt::LeftButton);
             QTest::keyClick(dialog, Qt::Key_Return);
-        });
-        ui.Choose("Menu_Options", "Menu_SetTimer");
-        QVERIFY(open.Shown());
-        QCOMPARE(ui.Text("TimeOutLabel"), QStringLiteral("Timer=90"));
-        QCOMPARE(ui.Text("TimeBox"), QString());
+        }));
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.Text("timeLimit"), QStringLiteral("Timer=90"));
+        QCOMPARE(ui.Text("playClock"), QString());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
-        QVERIFY(!ui.window->timer(1).isActive());
-        ui.Choose("Menu_Game", "Menu_Pause");
-        QVERIFY(ui.window->timer(1).isActive());
+        QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
+        ui.Choose("gameMenu", "pause");
+        QVERIFY(ui.Timer(Tick::PlayClock).isActive());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
     }
 
+    // The computer's turn records the board before and after it: once after moving a stick (no
+    // card of its own fits, so it moves one anyway), once matching the figure as it stands.
     void theLastMoveDialogDrawsBothFiguresWithTheMovedStickInRed() {
-        for (int16_t moved : {int16_t{2}, int16_t{-1}}) {
+        for (bool stickMoved : {true, false}) {
             UiFixture ui;
             ui.StartUp();
-            ui.game->LastMoveFigures = {StraightRowAt(1000, 2000), StraightRowAt(500, 3000)};
-            ui.game->LastMoveStick = moved;
-            WhenOpen<FormComputer> open([moved](FormComputer* dialog) {
+            ui.Deal();
+            SavedGame position = ui.Position();
+            position.PlayerHand = {};
+            position.PlayerHand[0] = StraightRowAt(1000, 2000);
+            position.PlayerHand[1] = LShape();
+            position.PlayerCardCount = 2;
+            position.BoardFigure = StraightRowAt(1000, 2000);
+            position.ComputerHand = {};
+            position.ComputerCardCount = 0;
+            position.DeckCount = 1;  // the deck gives no card
+            if (!stickMoved) {
+                position.ComputerHand[0] = StraightRowAt(500, 3000);
+                position.ComputerHand[1] = PlusWithTail();
+                position.ComputerCardCount = 2;
+            }
+            ui.Restore(position);
+            ui.ClickCard(0);
+            QVERIFY(ui.Idle());
+            QCOMPARE(ui.game->lastMove().figures[0], StraightRowAt(1000, 2000));
+            QCOMPARE(ui.game->lastMove().stick >= 0, stickMoved);
+
+            ui.Choose("optionsMenu", "lastMove");
+            QVERIFY(WhenOpen<FormComputer>([stickMoved](FormComputer* dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix - Computer's Last Move"));
                 QVERIFY(ControlsFit(dialog));
                 QCOMPARE(Child<QLabel>(dialog, "Label2")->text(), QStringLiteral("Before... "));
@@ -188,26 +203,30 @@ private slots:
                     const QImage image = Grab(picture);
                     QVERIFY(CountColour(image, QColor(0x80, 0xFF, 0xFF)) > image.width() * image.height() / 2);
                     QVERIFY(CountColour(image, Qt::black) > 0);
-                    QCOMPARE(CountColour(image, Qt::red) > 0, moved >= 0);
+                    QCOMPARE(CountColour(image, Qt::red) > 0, stickMoved);
                 }
                 QVERIFY(Child<QPushButton>(dialog, "ButtonOK")->isDefault());
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 QVERIFY(!dialog->isVisible());
-            });
-            ui.Choose("Menu_Options", "Menu_SeeLastPlay");
-            QVERIFY(open.Shown());
+            }));
+            QVERIFY(ui.Idle());
         }
     }
 
     // Enter and Esc in the initials box both act as OK.
     void aQualifyingWinRecordsTheInitialsAndShowsTheNewList() {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-            UiFixture ui;
+            UiFixture ui(Options{{"Timer", "300"}});
             ui.StartUp();
-            ui.game->ElapsedSeconds = 254;
-            ui.game->ShapesMatched = 12;
-            ui.game->ScoreEntryPending = true;
-            WhenOpen<FormScores> open([key](FormScores* dialog) {
+            ui.Deal();
+            // The window's own ticks are held back: the game's elapsed seconds are the ticks given here.
+            ui.Timer(Tick::PlayClock).blockSignals(true);
+            for (int i = 0; i < 254; ++i) ui.game->PlayClockTick();
+            QCOMPARE(ui.game->clock().ElapsedSeconds(), 254);
+            QVERIFY(ui.WinWithMatches(12));
+            QVERIFY(WhenOpen<FormScores>([key, &ui](FormScores* dialog) {
+                QVERIFY(ui.game->ScoreEntryPending());
+                QCOMPARE(ui.game->ShapesMatched(), 12);
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Top Ten"));
                 QCOMPARE(dialog->size(), QSize(Twips::Screen().ToPixels(3996), Twips::Screen().ToPixels(4416)));
                 auto* name = Child<QLineEdit>(dialog, "NameText");
@@ -228,24 +247,23 @@ private slots:
                 QVERIFY(TableShown(dialog));
                 QTest::keyClick(dialog, key);  // the next OK closes
                 QVERIFY(!dialog->isVisible());
-            });
-            ui.host.ShowDialog(Dialog::Scores);
-            QVERIFY(open.Shown());
+            }));
+            QVERIFY(ui.Idle());
+            QVERIFY(!ui.game->ScoreEntryPending());
             QCOMPARE(ui.profile->Read("Scores", "Score01", 60), "00025400012" + Today() + "JD");
             QCOMPARE(ui.profile->Read("Scores", "Score02", 60), std::string());
         }
     }
 
     void aScoreThatDoesNotQualifyShowsTheRedMessage() {
-        UiFixture ui;
+        UiFixture ui(Options{{"Timer", "0"}});  // an untimed game counts no seconds
         for (int rank = 1; rank <= 10; ++rank)
             ui.profile->Write("Scores", "Score" + QStringLiteral("%1").arg(rank, 2, 10, QLatin1Char('0')).toStdString(),
                               "00000000020950101AB");
         ui.StartUp();
-        ui.game->ElapsedSeconds = 0;
-        ui.game->ShapesMatched = 15;
-        ui.game->ScoreEntryPending = true;
-        WhenOpen<FormScores> open([](FormScores* dialog) {
+        ui.Deal();
+        QVERIFY(ui.WinWithMatches(15));
+        QVERIFY(WhenOpen<FormScores>([](FormScores* dialog) {
             auto* sorry = Child<QLabel>(dialog, "SorryBox");
             QVERIFY(sorry->isVisible());
             QCOMPARE(sorry->text(), QStringLiteral("Sorry.  Your score of 0 seconds and 15 matches doesn't qualify "
@@ -254,40 +272,38 @@ private slots:
             QVERIFY(!Child<QLineEdit>(dialog, "NameText")->isVisible());
             QTest::keyClick(dialog, Qt::Key_Return);
             QVERIFY(!dialog->isVisible());
-        });
-        ui.host.ShowDialog(Dialog::Scores);
-        QVERIFY(open.Shown());
+        }));
+        QVERIFY(ui.Idle());
         QCOMPARE(ui.profile->Read("Scores", "Score10", 60), std::string("00000000020950101AB"));
     }
 
     void closingTheScoresWindowFromItsSystemMenuRecordsNothing() {
-        UiFixture ui;
+        UiFixture ui(Options{{"Timer", "0"}});
         ui.StartUp();
-        ui.game->ShapesMatched = 3;
-        ui.game->ScoreEntryPending = true;
-        WhenOpen<FormScores> open([](FormScores* dialog) {
+        ui.Deal();
+        QVERIFY(ui.WinWithMatches(3));
+        QVERIFY(WhenOpen<FormScores>([](FormScores* dialog) {
             QTest::keyClicks(Child<QLineEdit>(dialog, "NameText"), QStringLiteral("abc"));
             dialog->close();
             QVERIFY(!dialog->isVisible());
-        });
-        ui.host.ShowDialog(Dialog::Scores);
-        QVERIFY(open.Shown());
+        }));
+        QVERIFY(ui.Idle());
         QCOMPARE(ui.profile->Read("Scores", "Score01", 60), std::string());
     }
 
     void viewingAnEmptyListShowsNoTable() {
         UiFixture ui;
         ui.StartUp();
-        WhenOpen<FormScores> open([](FormScores* dialog) {
+        ui.Choose("optionsMenu", "topTen");
+        QVERIFY(WhenOpen<FormScores>([](FormScores* dialog) {
             QVERIFY(!Child<QLineEdit>(dialog, "NameText")->isVisible());
             QVERIFY(!Child<QLabel>(dialog, "SorryBox")->isVisible());
             QVERIFY(Child<QLabel>(dialog, "Label2")->isVisible());
             QVERIFY(!TableShown(dialog));
             QTest::mouseClick(Child<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
             QVERIFY(!dialog->isVisible());
-        });
-        ui.Choose("Menu_Options", "Menu_SeeScores");
-        QVERIFY(open.Shown());
+        }));
+        QVERIFY(ui.Idle());
     }
 
     // Every dialog command stops a running clock while its window is open and restarts it after.
@@ -295,25 +311,28 @@ private slots:
         const struct {
             const char* menu;
             const char* item;
-        } commands[] = {{"Menu_Help", "Menu_About"},
-                        {"Menu_Options", "Menu_SetTimer"},
-                        {"Menu_Options", "Menu_SeeLastPlay"},
-                        {"Menu_Options", "Menu_SeeScores"}};
+        } commands[] = {{"helpMenu", "about"},
+                        {"optionsMenu", "setTimer"},
+                        {"optionsMenu", "lastMove"},
+                        {"optionsMenu", "topTen"}};
         for (const auto& command : commands) {
             UiFixture ui(Options{{"Timer", "300"}});
             ui.StartUp();
             ui.Deal();
-            ui.game->LastMoveFigures = {StraightRowAt(1000, 2000), StraightRowAt(500, 3000)};
-            WhenOpen<QDialog> open([&ui](QDialog* dialog) {
-                QVERIFY(!ui.window->timer(1).isActive());
+            // One turn of the computer, so that there is a last move to see.
+            QVERIFY(ui.PlayMatchingCard(StraightRowAt(1000, 2000), LShape()));
+            QVERIFY(ui.Timer(Tick::PlayClock).isActive());
+            ui.Choose(command.menu, command.item);
+            QVERIFY2(WhenOpen<QDialog>([&ui](QDialog* dialog) {
+                QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
                 QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
                 QTest::keyClick(dialog, Qt::Key_Escape);
-            });
-            ui.Choose(command.menu, command.item);
-            QVERIFY2(open.Shown(), command.item);
-            QVERIFY2(ui.window->timer(1).isActive(), command.item);
+            }),
+                     command.item);
+            QVERIFY(ui.Idle());
+            QVERIFY2(ui.Timer(Tick::PlayClock).isActive(), command.item);
             QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
-            QCOMPARE(ui.Action("Menu_Pause")->text(), QStringLiteral("&Pause"));
+            QCOMPARE(ui.Action("pause")->text(), QStringLiteral("&Pause"));
         }
     }
 
@@ -322,11 +341,11 @@ private slots:
         UiFixture ui(Options{{"Timer", "300"}});
         ui.StartUp();
         ui.Deal();
-        ui.Choose("Menu_Game", "Menu_Pause");
-        WhenOpen<FormAbout> open([](FormAbout* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-        ui.Choose("Menu_Help", "Menu_About");
-        QVERIFY(open.Shown());
-        QVERIFY(!ui.window->timer(1).isActive());
+        ui.Choose("gameMenu", "pause");
+        ui.Choose("helpMenu", "about");
+        QVERIFY(WhenOpen<FormAbout>([](FormAbout* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }));
+        QVERIFY(ui.Idle());
+        QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
     }
 };

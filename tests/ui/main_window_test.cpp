@@ -1,7 +1,11 @@
 // The main window driven as a player drives it: real clicks at board positions, real menus.
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QThread>
 #include <QScreen>
 #include <cstdlib>
+#include <optional>
 #include <QTest>
 
 #include "ui_fixture.h"
@@ -10,6 +14,8 @@ using namespace zendrix;
 using namespace zendrix::ui;
 
 namespace {
+
+using Tick = MainWindow::Tick;
 
 class PaintCounter : public QObject {
 public:
@@ -32,15 +38,15 @@ private slots:
         ui.StartUp();
         QVERIFY(ui.window->isVisible());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
-        QCOMPARE(ui.Text("Comment1"), QStringLiteral("Deal the cards when ready."));
-        QCOMPARE(ui.Text("CardsRemaining"), QStringLiteral(" 55"));
-        QVERIFY(ui.window->timer(2).isActive());
-        QCOMPARE(ui.window->timer(2).interval(), 100);
-        QVERIFY(!ui.window->timer(3).isActive());
-        QVERIFY(ui.game->PromptShown);
-        for (int i = 0; i < CardRowSize; ++i) QVERIFY(!ui.Card(i)->isVisible());
-        QVERIFY(!ui.Find<QPushButton>("Button_Pass")->isEnabled());
-        QVERIFY(!ui.Action("Menu_Debug")->isVisible());
+        QCOMPARE(ui.Text("commentLine"), QStringLiteral("Deal the cards when ready."));
+        QCOMPARE(ui.Text("deckCount"), QStringLiteral(" 55"));
+        QVERIFY(ui.Timer(Tick::Parade).isActive());
+        QCOMPARE(ui.Timer(Tick::Parade).interval(), 100);
+        QVERIFY(!ui.Timer(Tick::Startup).isActive());
+        QVERIFY(ui.game->screen().dealPromptShown);
+        for (int i = 0; i < kCardRowSize; ++i) QVERIFY(!ui.Card(i)->isVisible());
+        QVERIFY(!ui.Find<QPushButton>("pass")->isEnabled());
+        QVERIFY(!ui.Action("debugMenu")->isVisible());
         QVERIFY(ui.messages.empty());
     }
 
@@ -86,55 +92,54 @@ private slots:
         UiFixture ui;
         ui.StartUp();
         ui.Deal();
-        QCOMPARE(ui.Text("Comment1"), QStringLiteral("Select a stick to move or match a shape."));
-        QCOMPARE(ui.Text("CardsRemaining"), QStringLiteral(" 45"));
-        QCOMPARE(ui.Text("YourHandRemaining"), QStringLiteral(" 5"));
-        QCOMPARE(ui.Text("MyHandRemaining"), QStringLiteral(" 5"));
-        for (int i = 0; i < CardRowSize; ++i) {
+        QCOMPARE(ui.Text("commentLine"), QStringLiteral("Select a stick to move or match a shape."));
+        QCOMPARE(ui.Text("deckCount"), QStringLiteral(" 45"));
+        QCOMPARE(ui.Text("playerCardCount"), QStringLiteral(" 5"));
+        QCOMPARE(ui.Text("computerCardCount"), QStringLiteral(" 5"));
+        for (int i = 0; i < kCardRowSize; ++i) {
             QCOMPARE(ui.Card(i)->isVisible(), i < 5);
             QCOMPARE(ui.Card(i)->isEnabled(), i < 5);
         }
         QCOMPARE(ui.Card(0)->Picture().content, CardContent::Drawing);
-        QVERIFY(ui.Find<QPushButton>("Button_Rotate")->isEnabled());
-        QVERIFY(!ui.Find<QPushButton>("Button_Pass")->isEnabled());
-        QVERIFY(ui.window->timer(1).isActive());
-        QVERIFY(!ui.window->timer(2).isActive());
-        QVERIFY(!ui.game->PromptShown);
+        QVERIFY(ui.Find<QPushButton>("rotate")->isEnabled());
+        QVERIFY(!ui.Find<QPushButton>("pass")->isEnabled());
+        QVERIFY(ui.Timer(Tick::PlayClock).isActive());
+        QVERIFY(!ui.Timer(Tick::Parade).isActive());
+        QVERIFY(!ui.game->screen().dealPromptShown);
     }
 
     void twoBoardClicksMoveAStick() {
         UiFixture ui;
         ui.StartUp();
         ui.Deal();
-        const StickLine stick = ui.game->board.Stick[0];
-        ui.ClickBoard((stick.X1 + stick.X2) / 2.0, (stick.Y1 + stick.Y2) / 2.0);
-        QCOMPARE(ui.game->SelectedStick, 1);
-        QCOMPARE(ui.game->board.Stick[0].colour, kRed);
-        QCOMPARE(ui.Text("Comment1"), QStringLiteral("Move the red stick to its new location."));
-        ui.ClickBoard((stick.X1 + stick.X2) / 2.0, (stick.Y1 + stick.Y2) / 2.0);  // the red stick again: cancelled
-        QCOMPARE(ui.game->SelectedStick, 0);
+        ui.ClickStick(0);
+        QCOMPARE(ui.game->SelectedStick(), 0);
+        QCOMPARE(ui.game->screen().sticks[0].colour, kRed);
+        QCOMPARE(ui.Text("commentLine"), QStringLiteral("Move the red stick to its new location."));
+        ui.ClickStick(0);  // the red stick again: cancelled
+        QCOMPARE(ui.game->SelectedStick(), kNoStick);
 
-        const Figure before = ui.game->board.ToFigure();
+        const Figure before = ui.game->board().Sticks();
         int moved = ui.MoveAStick();
         QVERIFY(moved >= 0);
-        QCOMPARE(ui.game->board.Stick[static_cast<std::size_t>(moved)].colour, kBlack);
-        QCOMPARE(ui.Text("Comment1"), QStringLiteral("Click on matching shape or PASS..."));
-        QVERIFY(ui.Find<QPushButton>("Button_Pass")->isEnabled());
-        QVERIFY(ui.Find<QPushButton>("Button_Undo")->isEnabled());
+        QCOMPARE(ui.game->screen().sticks[static_cast<std::size_t>(moved)].colour, kBlack);
+        QCOMPARE(ui.Text("commentLine"), QStringLiteral("Click on matching shape or PASS..."));
+        QVERIFY(ui.Find<QPushButton>("pass")->isEnabled());
+        QVERIFY(ui.Find<QPushButton>("undo")->isEnabled());
 
-        ui.ClickButton("Button_Undo");
-        QVERIFY(ui.game->board.ToFigure() == before);
-        QVERIFY(!ui.Find<QPushButton>("Button_Pass")->isEnabled());
+        ui.ClickButton("undo");
+        QVERIFY(ui.game->board().Sticks() == before);
+        QVERIFY(!ui.Find<QPushButton>("pass")->isEnabled());
     }
 
     void rotateTurnsTheFigure() {
         UiFixture ui;
         ui.StartUp();
         ui.Deal();
-        Board expected = ui.game->board;
-        expected.RotateBoard();
-        ui.ClickButton("Button_Rotate");
-        QVERIFY(ui.game->board.ToFigure() == expected.ToFigure());
+        Board expected = ui.game->board();
+        expected.Rotate();
+        ui.ClickButton("rotate");
+        QVERIFY(ui.game->board().Sticks() == expected.Sticks());
     }
 
     void aCardThatDoesNotMatchIsRefusedAndOneThatMatchesIsPlayed() {
@@ -142,22 +147,25 @@ private slots:
         ui.StartUp();
         ui.Deal();
         // The figure shows the shape of card 1; no two cards of a game show the same shape.
-        ui.game->board.SetFigure(ui.game->PlayerHand[1]);
-        ui.window->SyncFromGame();
+        SavedGame position = ui.Position();
+        position.BoardFigure = ui.game->cards().HandOf(Side::Player)[1];
+        ui.Restore(position);
         ui.ClickCard(0);
-        QCOMPARE(ui.Text("Comment1"), QStringLiteral("Sorry, your shape doesn't match. Try again or PASS."));
-        QCOMPARE(ui.game->PlayerCardCount, int16_t(5));
+        QCOMPARE(ui.Text("commentLine"), QStringLiteral("Sorry, your shape doesn't match. Try again or PASS."));
+        QCOMPARE(ui.game->cards().CountOf(Side::Player), int16_t(5));
+        QVERIFY(!ui.game->Waiting());
 
         ui.ClickCard(1);
-        QCOMPARE(ui.game->ShapesMatched, 1);
-        QCOMPARE(ui.game->PlayerCardCount, int16_t(4));
-        QCOMPARE(ui.Text("YourHandRemaining"), QStringLiteral(" 4"));
-        QVERIFY(ui.Text("Comment1").startsWith(QStringLiteral("Yes! I matched a shape")) ||
-                ui.Text("Comment1").startsWith(QStringLiteral("I couldn't match a shape")) ||
-                ui.game->ComputerWon);
-        if (!ui.game->ComputerWon) {
+        QCOMPARE(ui.game->ShapesMatched(), 1);
+        QVERIFY(ui.Idle());  // the computer's turn, which may show its matched card for a while
+        QCOMPARE(ui.game->cards().CountOf(Side::Player), int16_t(4));
+        QCOMPARE(ui.Text("playerCardCount"), QStringLiteral(" 4"));
+        const bool computerWon = ui.game->Winner() == 2;
+        QVERIFY(ui.Text("commentLine").startsWith(QStringLiteral("Yes! I matched a shape")) ||
+                ui.Text("commentLine").startsWith(QStringLiteral("I couldn't match a shape")) || computerWon);
+        if (!computerWon) {
             QVERIFY(ui.Card(0)->isEnabled());
-            QVERIFY(ui.game->MayMoveStick);
+            QVERIFY(ui.game->MayMoveStick());
         }
     }
 
@@ -166,14 +174,16 @@ private slots:
         ui.StartUp();
         ui.Deal();
         QVERIFY(ui.MoveAStick() >= 0);
-        ui.ClickButton("Button_Pass");
-        QCOMPARE(ui.game->PlayerCardCount, int16_t(6));
-        QCOMPARE(ui.Text("YourHandRemaining"), QStringLiteral(" 6"));
-        QVERIFY(ui.Text("Comment1").startsWith(QStringLiteral("Yes! I matched a shape")) ||
-                ui.Text("Comment1").startsWith(QStringLiteral("I couldn't match a shape")));
-        QVERIFY(ui.Find<QPushButton>("Button_Rotate")->isEnabled());
-        QVERIFY(!ui.Find<QPushButton>("Button_Pass")->isEnabled());
-        QVERIFY(ui.Menu("Menu_Game")->menuAction()->isEnabled());
+        ui.ClickButton("pass");
+        QVERIFY(ui.Idle());  // the computer's turn
+        QCOMPARE(ui.game->cards().CountOf(Side::Player), int16_t(6));
+        QCOMPARE(ui.Text("playerCardCount"), QStringLiteral(" 6"));
+        QVERIFY(ui.Text("commentLine").startsWith(QStringLiteral("Yes! I matched a shape")) ||
+                ui.Text("commentLine").startsWith(QStringLiteral("I couldn't match a shape")));
+        QVERIFY(ui.Find<QPushButton>("rotate")->isEnabled());
+        QVERIFY(!ui.Find<QPushButton>("pass")->isEnabled());
+        QVERIFY(ui.Menu("gameMenu")->menuAction()->isEnabled());
+        QVERIFY(ui.game->Winner() == 0);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         for (int i = 0; i < 6; ++i) QVERIFY(ui.Card(i)->isEnabled());
     }
@@ -182,79 +192,86 @@ private slots:
         UiFixture ui({std::pair<std::string, std::string>{"Timer", "300"}});
         ui.StartUp();
         ui.Deal();
-        QVERIFY(ui.window->timer(1).isActive());
+        QVERIFY(ui.Timer(Tick::PlayClock).isActive());
 
-        ui.Choose("Menu_Game", "Menu_Pause");
+        ui.Choose("gameMenu", "pause");
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
-        QCOMPARE(ui.Action("Menu_Pause")->text(), QStringLiteral("&Resume"));
-        QVERIFY(!ui.window->timer(1).isActive());
-        ui.ClickBoard(2500, 2500);  // a paused board takes no clicks
-        QCOMPARE(ui.game->SelectedStick, 0);
+        QCOMPARE(ui.Action("pause")->text(), QStringLiteral("&Resume"));
+        QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
+        ui.ClickStick(0);  // a paused board takes no clicks
+        QCOMPARE(ui.game->SelectedStick(), kNoStick);
 
-        ui.Choose("Menu_Game", "Menu_Pause");
+        ui.Choose("gameMenu", "pause");
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
-        QVERIFY(ui.window->timer(1).isActive());
+        QVERIFY(ui.Timer(Tick::PlayClock).isActive());
 
         ui.window->showMinimized();
-        QTRY_VERIFY(!ui.window->timer(1).isActive());
+        QTRY_VERIFY(!ui.Timer(Tick::PlayClock).isActive());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
         ui.window->showNormal();
-        QTRY_VERIFY(ui.window->timer(1).isActive());
+        QTRY_VERIFY(ui.Timer(Tick::PlayClock).isActive());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
     }
 
     void menusEnableTheirItemsWhenTheyOpen() {
         UiFixture ui;
         ui.StartUp();
-        QMenu* gameMenu = ui.OpenMenu("Menu_Game");
-        QVERIFY(!ui.Action("Menu_Pause")->isEnabled());
-        QVERIFY(!ui.Action("Menu_Save")->isEnabled());
-        QVERIFY(ui.Action("Menu_Deal")->isEnabled());
-        QVERIFY(!ui.window->timer(2).isActive());  // opening a menu stops the shape parade
+        QMenu* gameMenu = ui.OpenMenu("gameMenu");
+        QVERIFY(!ui.Action("pause")->isEnabled());
+        QVERIFY(!ui.Action("saveGame")->isEnabled());
+        QVERIFY(ui.Action("deal")->isEnabled());
+        QVERIFY(!ui.Timer(Tick::Parade).isActive());  // opening a menu stops the shape parade
         ui.CloseMenu(gameMenu);
 
-        QMenu* options = ui.OpenMenu("Menu_Options");
-        QVERIFY(!ui.Action("Menu_SeeCards")->isEnabled());
-        QVERIFY(!ui.Action("Menu_SeeLastPlay")->isEnabled());
-        QVERIFY(ui.Action("Menu_Confirm")->isChecked());
+        QMenu* options = ui.OpenMenu("optionsMenu");
+        QVERIFY(!ui.Action("otherHand")->isEnabled());
+        QVERIFY(!ui.Action("lastMove")->isEnabled());
+        QVERIFY(ui.Action("confirmEnd")->isChecked());
         ui.CloseMenu(options);
 
         ui.Deal();
-        options = ui.OpenMenu("Menu_Options");
-        QVERIFY(ui.Action("Menu_SeeCards")->isEnabled());
+        options = ui.OpenMenu("optionsMenu");
+        QVERIFY(ui.Action("otherHand")->isEnabled());
         ui.CloseMenu(options);
     }
 
     void aRepaintShowsTheStateAtOnceWithoutRunningEvents() {
         UiFixture ui;
         ui.StartUp();
+        ui.Deal();
         QTest::qWait(50);
         PaintCounter counter;
-        QLabel* comment = ui.Find<QLabel>("Comment1");
+        QLabel* comment = ui.Find<QLabel>("commentLine");
         comment->installEventFilter(&counter);
         bool ticked = false;
         QObject scope;  // the pending tick dies with the test
         QTimer::singleShot(0, &scope, [&ticked] { ticked = true; });
-        ui.game->Comment1.text = "Hmmm... I'm thinking.";
+        // A command on the game alone changes the comment line; the window has not looked yet.
+        const StickView& stick = ui.game->screen().sticks[0];
+        ui.game->ClickBoard(MouseButton::Left, static_cast<float>(stick.X1 + stick.X2) / 2,
+                            static_cast<float>(stick.Y1 + stick.Y2) / 2);
+        QCOMPARE(comment->text(), QStringLiteral("Select a stick to move or match a shape."));
         ui.host.Repaint();
-        QCOMPARE(comment->text(), QStringLiteral("Hmmm... I'm thinking."));
+        QCOMPARE(comment->text(), QStringLiteral("Move the red stick to its new location."));
         QVERIFY(counter.paints > 0);
         QVERIFY(!ticked);  // no other event ran
     }
 
     void theTimersMirrorTheGamesTimers() {
         UiFixture ui;
-        ui.StartUp();
-        ui.game->Timer4 = {0, true};  // no interval: it never fires
+        ui.LoadMainWindow();
+        ui.game->ArmStartup(0);  // no interval: it never fires
         ui.window->SyncFromGame();
-        QVERIFY(!ui.window->timer(4).isActive());
-        ui.game->Timer4 = {150, true};
+        QVERIFY(ui.game->screen().startupTick.running);
+        QVERIFY(!ui.Timer(Tick::Startup).isActive());
+        ui.game->ArmStartup(150);
         ui.window->SyncFromGame();
-        QVERIFY(ui.window->timer(4).isActive());
-        QCOMPARE(ui.window->timer(4).interval(), 150);
-        ui.game->Timer4.enabled = false;
+        QVERIFY(ui.Timer(Tick::Startup).isActive());
+        QCOMPARE(ui.Timer(Tick::Startup).interval(), 150);
+        ui.game->FinishStartup();  // the tick stops itself
         ui.window->SyncFromGame();
-        QVERIFY(!ui.window->timer(4).isActive());
+        QVERIFY(!ui.game->screen().startupTick.running);
+        QVERIFY(!ui.Timer(Tick::Startup).isActive());
     }
 
     void aWaitLetsEventsRunUntilItsTime() {
@@ -263,9 +280,12 @@ private slots:
         bool ticked = false;
         QObject scope;
         QTimer::singleShot(0, &scope, [&ticked] { ticked = true; });
-        double start = ui.host.Now();
-        ui.host.WaitUntil(start + 0.2);
-        QVERIFY(ui.host.Now() >= start + 0.2);
+        const double start = ui.host.Now();
+        std::optional<double> replied;
+        ui.host.Wait(start + 0.2, [&ui, &replied](Answer) { replied = ui.host.Now(); });
+        QVERIFY(!replied);  // the request returns at once; the reply comes when the time has come
+        QTRY_VERIFY_WITH_TIMEOUT(replied.has_value(), 5000);
+        QVERIFY(*replied >= start + 0.2);
         QVERIFY(ticked);
     }
 
@@ -274,14 +294,14 @@ private slots:
         ui.StartUp();
         ui.Deal();
         ui.answers = {Answer::No};
-        ui.Choose("Menu_Game", "Menu_Exit");
+        ui.Choose("gameMenu", "exit");
         QCOMPARE(ui.messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(ui.messages[0].text), QStringLiteral("End the current game?"));
         QCOMPARE(ui.messages[0].icon, Icon::Question);
         QCOMPARE(ui.messages[0].buttons, Buttons::YesNo);
         QVERIFY(!ui.host.Ended());
         QVERIFY(ui.window->isVisible());
-        QVERIFY(ui.game->GameInProgress);
+        QVERIFY(ui.game->GameInProgress());
 
         ui.answers = {Answer::Yes};
         ui.window->close();  // the close request is Exit
@@ -291,12 +311,67 @@ private slots:
         QVERIFY(!ui.window->isVisible());
     }
 
+    // No message box runs a loop of its own: the question is a window-modal box over the main
+    // window, the command returns while it is up, the program's events go on, and the answer
+    // resumes the deal.
+    void aQuestionWaitsInAWindowModalBoxWhileEventsRun() {
+        UiFixture ui({std::pair<std::string, std::string>{"Timer", "300"}});
+        ui.StartUp();
+        ui.Deal();
+        QVERIFY(ui.Action("confirmEnd")->isChecked());
+        QVERIFY(ui.MoveAStick() >= 0);
+        QVERIFY(ui.Find<QPushButton>("pass")->isEnabled());
+        ui.host.SetMessageHandler({});  // real boxes from here on
+        // Should a box block, it is answered No after a while, so that the test fails instead of hanging.
+        QObject scope;
+        QTimer::singleShot(8000, &scope, [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) box->done(QMessageBox::No);
+        });
+
+        ui.Choose("gameMenu", "deal");
+        auto* box = UiFixture::WaitForModal<QMessageBox>();
+        QVERIFY(box);
+        QPointer<QMessageBox> shown(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QCOMPARE(box->parentWidget(), static_cast<QWidget*>(ui.window.get()));
+        QVERIFY(ui.window->findChild<QMessageBox*>() == box);
+        QCOMPARE(box->text(), QStringLiteral("End the current game?"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Zendrix"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(ui.game->Waiting());
+        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));  // the clock stands meanwhile
+        QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
+
+        // The loop that runs is the program's own: a timer started now fires with the box up.
+        bool fired = false;
+        QTimer::singleShot(20, &scope, [&fired] { fired = true; });
+        QTRY_VERIFY(fired);
+        QVERIFY(box->isVisible());
+        QCOMPARE(QThread::currentThread()->loopLevel(), 0);
+        // The old game still stands: the moved stick and PASS.
+        QVERIFY(ui.Find<QPushButton>("pass")->isEnabled());
+
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        QVERIFY(ui.Idle());
+        QTRY_VERIFY(shown.isNull());  // the box deletes itself once closed
+        QVERIFY(ui.game->GameInProgress());
+        QCOMPARE(ui.Text("commentLine"), QStringLiteral("Select a stick to move or match a shape."));
+        QCOMPARE(ui.Text("deckCount"), QStringLiteral(" 45"));
+        QCOMPARE(ui.Text("playerCardCount"), QStringLiteral(" 5"));
+        QVERIFY(!ui.Find<QPushButton>("pass")->isEnabled());  // a new deal: no stick moved yet
+        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
+        QVERIFY(ui.Timer(Tick::PlayClock).isActive());
+    }
+
     void rulesOpensTheHelpWindowAndExitClosesIt() {
         UiFixture ui;
         ui.StartUp();
-        ui.Choose("Menu_Help", "Menu_Rules");
+        ui.Choose("helpMenu", "rules");
         QVERIFY(ui.host.Help() && ui.host.Help()->isVisible());
-        ui.Choose("Menu_Game", "Menu_Exit");
+        ui.Choose("gameMenu", "exit");
         QVERIFY(!ui.host.Help());
         QVERIFY(ui.host.Ended());
         QVERIFY(ui.messages.empty());
@@ -305,7 +380,7 @@ private slots:
     void theHelpWindowOpensWithinTheScreen() {
         UiFixture ui;
         ui.StartUp();
-        ui.Choose("Menu_Help", "Menu_Rules");
+        ui.Choose("helpMenu", "rules");
         QWidget* help = ui.host.Help();
         QVERIFY(help && help->isVisible());
         QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
@@ -315,7 +390,7 @@ private slots:
         UiFixture ui;
         ui.host.SetHelpFile(ui.settings.parent_path() / "missing.HLP");
         ui.StartUp();
-        ui.Choose("Menu_Help", "Menu_Rules");
+        ui.Choose("helpMenu", "rules");
         QCOMPARE(ui.messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(ui.messages[0].text), QStringLiteral("Error executing WINHELP!"));
         QCOMPARE(ui.messages[0].icon, Icon::Exclamation);

@@ -1,6 +1,7 @@
 #pragma once
 // A whole program on the offscreen platform: a temporary copy of the shipped settings file, the
-// Qt host with scripted answers to its message boxes, the game and the main window.
+// Qt host with scripted answers to its message boxes, the game and the main window. The host
+// never blocks, so a test that starts a flow lets the event loop run until the flow is over.
 
 #include <QApplication>
 #include <QLabel>
@@ -16,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "game/board.h"
 #include "game/game.h"
 #include "storage/profile.h"
+#include "storage/saved_game.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
 #include "ui/dialogs.h"
@@ -25,13 +28,6 @@
 #include "ui/qt_host.h"
 
 namespace zendrix::ui {
-
-struct ShownMessage {
-    std::string text;
-    Icon icon;
-    Buttons buttons;
-    std::string title;
-};
 
 class UiFixture {
 public:
@@ -43,9 +39,9 @@ public:
         }
         profile = std::make_unique<Profile>(settings);
         for (const auto& [key, value] : options) profile->Write("Zendrix", key, value);
-        host.SetMessageHandler([this](std::string_view text, Icon icon, Buttons buttons, std::string_view title) {
-            messages.push_back({std::string(text), icon, buttons, std::string(title)});
-            if (buttons == Buttons::Ok) return Answer::Ok;
+        host.SetMessageHandler([this](const MessageBox& box) {
+            messages.push_back(box);
+            if (box.buttons == Buttons::Ok) return Answer::Ok;
             Answer answer = answers.empty() ? Answer::Yes : answers.front();
             if (!answers.empty()) answers.pop_front();
             return answer;
@@ -61,19 +57,33 @@ public:
     }
 
     // The main window created hidden while the start-up waits, as the splash creates it.
-    FormMain& LoadMainWindow() {
-        game->StartupDeferred = true;
-        window = std::make_unique<FormMain>(*game);
+    MainWindow& LoadMainWindow() {
+        game->DeferStartup();
+        window = std::make_unique<MainWindow>(*game);
         host.SetWindow(window.get());
         return *window;
     }
 
-    // The splash's hand-over without its 1.5 seconds: Timer3's first tick runs the start-up.
+    // The splash's hand-over without its 1.5 seconds: the start-up tick runs the start-up.
     void StartUp() {
         LoadMainWindow();
-        game->Timer3 = {100, true};
+        game->ArmStartup(100);
         window->SyncFromGame();
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() || host.Ended(), 5000);
+    }
+
+    // Lets the event loop run until no flow of the game waits any more.
+    bool Idle(int milliseconds = 10000) const {
+        return QTest::qWaitFor([this] { return !game->Waiting(); }, milliseconds);
+    }
+
+    // The dialog of type T once it is the modal window, or null when none came in time.
+    template <class T>
+    static T* WaitForModal(int milliseconds = 5000) {
+        T* found = nullptr;
+        const bool came = QTest::qWaitFor(
+            [&found] { return (found = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr; }, milliseconds);
+        return came ? found : nullptr;
     }
 
     template <class T>
@@ -86,6 +96,7 @@ public:
     QAction* Action(const char* name) const { return Find<QAction>(name); }
     QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
     CardView* Card(int i) const { return Find<CardView>(QStringLiteral("CARD%1").arg(i).toLatin1().constData()); }
+    QTimer& Timer(MainWindow::Tick tick) const { return window->timer(tick); }
 
     // Opens a top-level menu by clicking its title in the menu bar.
     QMenu* OpenMenu(const char* name) {
@@ -95,7 +106,7 @@ public:
         if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) qFatal("menu %s did not open", name);
         return menu;
     }
-    // Opens the menu and clicks one of its items.
+    // Opens the menu and clicks one of its items. A command that waits returns at its first pause.
     void Choose(const char* menuName, const char* itemName) {
         QMenu* menu = OpenMenu(menuName);
         QAction* item = Action(itemName);
@@ -112,27 +123,80 @@ public:
     }
     void ClickButton(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
     void ClickCard(int i) { QTest::mouseClick(Card(i), Qt::LeftButton); }
+    // A click in the middle of a stick as the board draws it.
+    void ClickStick(int i) {
+        const StickView& stick = game->screen().sticks[static_cast<std::size_t>(i)];
+        ClickBoard((stick.X1 + stick.X2) / 2.0, (stick.Y1 + stick.Y2) / 2.0);
+    }
 
     void Deal() {
-        Choose("Menu_Game", "Menu_Deal");
-        QTRY_VERIFY(game->GameInProgress);
+        Choose("gameMenu", "deal");
+        QTRY_VERIFY(game->GameInProgress() && !game->Waiting());
+    }
+
+    // The position on the table as a save records it.
+    SavedGame Position() const {
+        SavedGame position;
+        const Cards& cards = game->cards();
+        position.PlayerHand = cards.HandOf(Side::Player);
+        position.ComputerHand = cards.HandOf(Side::Computer);
+        position.PlayerCardCount = cards.CountOf(Side::Player);
+        position.ComputerCardCount = cards.CountOf(Side::Computer);
+        position.BoardFigure = game->board().Sticks();
+        position.ShapeUsed = cards.ShapeUsed();
+        position.DiscardCount = cards.DiscardCount();
+        position.DeckCount = cards.DeckCount();
+        return position;
+    }
+    void Restore(const SavedGame& position) {
+        game->RestorePosition(position);
+        window->SyncFromGame();
+    }
+
+    // Plays the first card of a hand {first, second} (only {first} when last) on a board showing
+    // first. The computer holds no card and the deck gives none, so its turn shows nothing for a
+    // while and hands back at once. False when the turn did not end in time.
+    bool PlayMatchingCard(const Figure& first, const Figure& second, bool last = false) {
+        SavedGame position = Position();
+        position.PlayerHand = {};
+        position.PlayerHand[0] = first;
+        position.PlayerHand[1] = second;
+        position.PlayerCardCount = last ? 1 : 2;
+        position.ComputerHand = {};
+        position.ComputerCardCount = 0;
+        position.DeckCount = 1;
+        position.BoardFigure = first;
+        Restore(position);
+        ClickCard(0);
+        return last || Idle();
+    }
+    // Plays `matches` matching cards, the last of them the player's last card: the player wins
+    // with that many shapes matched. Returns at the win, with the top-ten window about to open.
+    bool WinWithMatches(int matches) {
+        const ShapeTable& shapes = game->shapes();
+        for (int k = 0; k < matches; ++k) {
+            const bool last = k == matches - 1;
+            if (!PlayMatchingCard(shapes.Shapes[static_cast<std::size_t>(k)],
+                                  shapes.Shapes[static_cast<std::size_t>(k + 1)], last))
+                return false;
+        }
+        return true;
     }
 
     // Moves the first stick that can move to the first free edge that keeps the figure connected,
     // by two board clicks; returns the stick's index, or -1 when no stick could be moved.
     int MoveAStick() {
-        for (std::size_t i = 0; i < kSticks; ++i) {
-            const StickLine stick = game->board.Stick[i];
+        for (int i = 0; i < kSticks; ++i) {
             auto target = FreeConnectedPlace(i);
             if (!target) continue;
-            ClickBoard((stick.X1 + stick.X2) / 2.0, (stick.Y1 + stick.Y2) / 2.0);
-            if (game->SelectedStick != static_cast<int>(i) + 1) return -1;
+            ClickStick(i);
+            if (game->SelectedStick() != i) return -1;
             auto [x, y, upright] = *target;
             // Near the cell's left edge for an upright stick, near its top edge for a lying one.
             ClickBoard(upright ? x + 30 : x + 250, upright ? y + 250 : y + 30);
-            const StickLine& moved = game->board.Stick[i];
-            bool done = game->SelectedStick == 0 && moved.X1 == x && moved.Y1 == y;
-            return done ? static_cast<int>(i) : -1;
+            const FigureRow& moved = game->board().Sticks()[static_cast<std::size_t>(i)];
+            bool done = game->SelectedStick() == kNoStick && moved[X1] == x && moved[Y1] == y;
+            return done ? i : -1;
         }
         return -1;
     }
@@ -142,8 +206,8 @@ public:
     std::unique_ptr<Profile> profile;
     QtHost host;
     std::unique_ptr<Game> game;
-    std::unique_ptr<FormMain> window;
-    std::vector<ShownMessage> messages;
+    std::unique_ptr<MainWindow> window;
+    std::vector<MessageBox> messages;
     std::deque<Answer> answers;
     int quits = 0;
 
@@ -152,27 +216,26 @@ private:
         int x, y;
         bool upright;
     };
-    std::optional<Place> FreeConnectedPlace(std::size_t moving) const {
-        const StickLine stick = game->board.Stick[moving];
-        for (int x = 0; x < game->board.BoardWidth; x += kGridStep) {
-            for (int y = 0; y < game->board.BoardHeight; y += kGridStep) {
+    std::optional<Place> FreeConnectedPlace(int moving) const {
+        const Figure& figure = game->board().Sticks();
+        const FigureRow stick = figure[static_cast<std::size_t>(moving)];
+        for (int x = 0; x < kBoardWidth; x += kGridStep) {
+            for (int y = 0; y < kBoardHeight; y += kGridStep) {
                 for (bool upright : {true, false}) {
-                    Board trial = game->board;
-                    trial.Stick[moving] = StickLine{x, y, upright ? x : x + kGridStep, upright ? y + kGridStep : y};
-                    if (!IsFreePlace(trial, moving) || SamePlace(trial.Stick[moving], stick)) continue;
-                    trial.CheckFigureConnected();
-                    if (trial.FigureConnected) return Place{x, y, upright};
+                    const FigureRow place{ToCoordinate(x), ToCoordinate(upright ? x : x + kGridStep), ToCoordinate(y),
+                                          ToCoordinate(upright ? y + kGridStep : y)};
+                    if (place == stick || !IsFreePlace(figure, place)) continue;
+                    Board trial(figure);
+                    trial.MoveStick(moving, place);
+                    if (trial.Connected()) return Place{x, y, upright};
                 }
             }
         }
         return std::nullopt;
     }
-    static bool SamePlace(const StickLine& a, const StickLine& b) {
-        return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
-    }
-    static bool IsFreePlace(const Board& trial, std::size_t moving) {
-        for (std::size_t i = 0; i < kSticks; ++i)
-            if (i != moving && SamePlace(trial.Stick[i], trial.Stick[moving])) return false;
+    static bool IsFreePlace(const Figure& figure, const FigureRow& place) {
+        for (const FigureRow& row : figure)
+            if (row == place) return false;
         return true;
     }
 };

@@ -35,22 +35,26 @@ class WindowsTest : public QObject {
 private slots:
     void theSplashHandsOverToTheMainWindow() {
         UiFixture ui;
-        FormLogo splash(*ui.game, [&ui]() -> FormMain& { return ui.LoadMainWindow(); });
+        FormLogo splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
         splash.Load();
         QVERIFY(splash.isVisible());
-        QVERIFY(ui.game->StartupDeferred);
+        // The start-up waits for the splash: nothing shown, no start-up tick armed yet.
+        QVERIFY(!ui.game->screen().windowShown);
+        QVERIFY(!ui.game->screen().startupTick.running);
         QVERIFY(ui.window && !ui.window->isVisible());
+        QVERIFY(!ui.window->timer(MainWindow::Tick::Startup).isActive());
         QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("labVersion"))->text(), QStringLiteral("2.0a"));
 
         QTRY_VERIFY_WITH_TIMEOUT(ui.window->isVisible(), 5000);
         QVERIFY(!splash.isVisible());
-        QVERIFY(!ui.game->StartupDeferred);
-        QCOMPARE(ui.Text("Comment1"), QStringLiteral("Deal the cards when ready."));
+        QVERIFY(ui.game->screen().windowShown);
+        QVERIFY(!ui.game->screen().startupTick.running);
+        QCOMPARE(ui.Text("commentLine"), QStringLiteral("Deal the cards when ready."));
     }
 
     void theSplashLaysOutItsLogo() {
         UiFixture ui;
-        FormLogo splash(*ui.game, [&ui]() -> FormMain& { return ui.LoadMainWindow(); });
+        FormLogo splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
         splash.show();
         auto* logo = splash.findChild<QSvgWidget*>(QStringLiteral("imgLogo"));
         auto* frame = splash.findChild<QFrame*>(QStringLiteral("Frame1"));
@@ -65,20 +69,14 @@ private slots:
     void theAboutBoxNamesTheProgramAndTheSystem() {
         UiFixture ui;
         ui.StartUp();
-        bool shown = false;
-        QObject scope;
-        QTimer::singleShot(0, &scope, [&shown] {
-            auto* about = qobject_cast<FormAbout*>(QApplication::activeModalWidget());
-            QVERIFY(about);
-            QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Abt_Name"))->text(),
-                     QStringLiteral("Zendrix -- Version 2.0a"));
-            QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Abt_Mode"))->text(), QStringLiteral("386 Enhanced"));
-            QVERIFY(about->findChild<QLabel*>(QStringLiteral("Abt_Mem"))->text().endsWith(QStringLiteral(" KB")));
-            shown = true;
-            QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        });
-        ui.Choose("Menu_Help", "Menu_About");
-        QVERIFY(shown);
+        ui.Choose("helpMenu", "about");
+        auto* about = UiFixture::WaitForModal<FormAbout>();
+        QVERIFY(about);
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Abt_Name"))->text(), QStringLiteral("Zendrix -- Version 2.0a"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Abt_Mode"))->text(), QStringLiteral("386 Enhanced"));
+        QVERIFY(about->findChild<QLabel*>(QStringLiteral("Abt_Mem"))->text().endsWith(QStringLiteral(" KB")));
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QVERIFY(ui.Idle());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
@@ -198,18 +196,18 @@ private slots:
         Twips twips(96);
         BoardView board(twips, nullptr);
         board.setFixedSize(twips.ToPixels(kClientWidth), twips.ToPixels(kClientHeight));
-        Board state;
-        for (StickLine& stick : state.Stick) stick.visible = false;
-        state.Stick[0] = StickLine{1000, 2000, 1500, 2000, kRed, true};
-        board.SetBoard(state, false);
+        Screen state;
+        for (StickView& stick : state.sticks) stick.visible = false;
+        state.sticks[0] = StickView{1000, 2000, 1500, 2000, kRed, true};
+        board.SetBoard(state);
         QImage image = Grab(&board);
         QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(2000)), QColor(Qt::red));
         QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(1010)), QColor(Qt::white));  // grid row
         QCOMPARE(image.pixelColor(twips.ToPixels(5000), twips.ToPixels(2500)), QColor(0x80, 0x80, 0x80));
         QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(1250)), QColor(0xC0, 0xC0, 0xC0));
 
-        state.Stick[0].visible = false;
-        board.SetBoard(state, false);
+        state.sticks[0].visible = false;
+        board.SetBoard(state);
         QCOMPARE(Grab(&board).pixelColor(twips.ToPixels(1250), twips.ToPixels(2000)), QColor(0xC0, 0xC0, 0xC0));
     }
 
@@ -217,7 +215,7 @@ private slots:
         Twips twips(96);
         BoardView board(twips, nullptr);
         board.setFixedSize(twips.ToPixels(kClientWidth), twips.ToPixels(kClientHeight));
-        Board state;
+        Screen state;
         auto darkPixelsUnderTheBoard = [&] {
             QImage image = Grab(&board);
             int dark = 0;
@@ -226,9 +224,11 @@ private slots:
                     if (image.pixelColor(x, y).lightness() < 60) ++dark;
             return dark;
         };
-        board.SetBoard(state, true);
+        state.dealPromptShown = true;
+        board.SetBoard(state);
         QVERIFY(darkPixelsUnderTheBoard() > 100);
-        board.SetBoard(state, false);
+        state.dealPromptShown = false;
+        board.SetBoard(state);
         QCOMPARE(darkPixelsUnderTheBoard(), 0);
     }
 
