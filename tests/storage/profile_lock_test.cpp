@@ -152,6 +152,17 @@ TEST(ProfileSnapshot, HoldsOneVersionOfTheFile) {
     EXPECT_TRUE(snapshot.Readable());
 }
 
+// A change in place keeps the file's size and inode; the read still finds it.
+TEST(ProfileSnapshot, AReadSeesAChangeOfTheSameSizeMadeInPlace) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Zendrix]\nTimer=10\n");
+    std::filesystem::create_hard_link(dir.File("z.INI"), dir.File("link.INI"));  // written in place
+    Profile mine(dir.File("z.INI"));
+    EXPECT_EQ(mine.Read("Zendrix", "Timer", 20), "10");
+    ASSERT_TRUE(Profile(dir.File("link.INI")).Write("Zendrix", "Timer", "20"));
+    EXPECT_EQ(mine.Read("Zendrix", "Timer", 20), "20");
+}
+
 TEST(ProfileSnapshot, AnUnreadableFileReadsEmptyAndSaysSo) {
     ScratchDir dir;
     std::filesystem::create_directory(dir.File("z.INI"));
