@@ -62,20 +62,12 @@ int main(int argc, char* argv[]) {
 
     // The player's first card on the board and in the computer's hand: the player plays it, and
     // the computer's turn finds its own first card as the board stands.
-    SavedGame position;
-    const Cards& cards = game.cards();
-    position.PlayerHand = cards.HandOf(Side::Player);
-    position.ComputerHand = cards.HandOf(Side::Computer);
-    position.PlayerCardCount = cards.CountOf(Side::Player);
-    position.ComputerCardCount = cards.CountOf(Side::Computer);
-    position.ShapeUsed = cards.ShapeUsed();
-    position.DeckCount = cards.DeckCount();
-    position.DiscardCount = cards.DiscardCount();
+    SavedGame position = game.Position();
     position.ComputerHand[0] = position.PlayerHand[0];
     position.BoardFigure = position.PlayerHand[0];
     game.RestorePosition(position);
     window.SyncFromGame();
-    const int16_t computerCards = cards.CountOf(Side::Computer);
+    const int16_t computerCards = game.cards().CountOf(Side::Computer);
 
     double cpuBefore = ProcessorSeconds();
     auto wallBefore = std::chrono::steady_clock::now();
@@ -86,5 +78,5 @@ int main(int argc, char* argv[]) {
     double cpu = ProcessorSeconds() - cpuBefore;
     std::printf("computer's turn with the 2.5-second display: %.2f s, processor %.3f s, %.2f%% of one core\n", wall,
                 cpu, 100.0 * cpu / wall);
-    return cards.CountOf(Side::Computer) == computerCards - 1 ? 0 : 1;
+    return game.cards().CountOf(Side::Computer) == computerCards - 1 ? 0 : 1;
 }

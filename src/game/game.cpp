@@ -348,15 +348,7 @@ Task<> Game::SaveFlow() {
         co_await Ask(text::kNothingToSave, Icon::Exclamation);
         co_return;
     }
-    SavedGame saved;
-    saved.PlayerHand = cards_.HandOf(Side::Player);
-    saved.ComputerHand = cards_.HandOf(Side::Computer);
-    saved.PlayerCardCount = cards_.CountOf(Side::Player);
-    saved.ComputerCardCount = cards_.CountOf(Side::Computer);
-    saved.BoardFigure = board_.Sticks();
-    saved.ShapeUsed = cards_.ShapeUsed();
-    saved.DiscardCount = cards_.DiscardCount();
-    saved.DeckCount = cards_.DeckCount();
+    SavedGame saved = Position();
     const LocalTime now = host_.Today();
     saved.DateText = SaveDateText(now);
     saved.TimeText = SaveTimeText(now);
@@ -397,6 +389,19 @@ Task<> Game::LoadFlow() {
     for (StickView& stick : screen_.sticks) stick.visible = false;  // the deal shows them again
     restoreMessage_ = text::GameRestored(saved.DateText, saved.TimeText);
     co_await DealFlow(true);
+}
+
+SavedGame Game::Position() const {
+    SavedGame position;
+    position.PlayerHand = cards_.HandOf(Side::Player);
+    position.ComputerHand = cards_.HandOf(Side::Computer);
+    position.PlayerCardCount = cards_.CountOf(Side::Player);
+    position.ComputerCardCount = cards_.CountOf(Side::Computer);
+    position.BoardFigure = board_.Sticks();
+    position.ShapeUsed = cards_.ShapeUsed();
+    position.DiscardCount = cards_.DiscardCount();
+    position.DeckCount = cards_.DeckCount();
+    return position;
 }
 
 void Game::RestorePosition(const SavedGame& position) {
@@ -441,8 +446,6 @@ void Game::SetBanner(bool running) {
     bannerRunning_ = running;
     screen_.bannerTicks = {150, running};
 }
-
-void Game::SetPlayClockRunning(bool running) { clock_.SetRunning(running); }
 
 void Game::ShowCounter(Label& label, int value) { label.text = (value >= 0 ? " " : "") + std::to_string(value); }
 

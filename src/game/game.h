@@ -116,8 +116,11 @@ public:
     // A message box over whatever window is up, for a dialog's own refusals; nothing waits for it.
     void Tell(std::string_view text, Icon icon);
 
-    // Puts a position on the table as a load does: both hands, the deck, the discards and the
-    // board. The screen follows at the next deal; tools and tests arrange positions with it.
+    // The position as a save stores it, without its date: both hands, the deck, the discards
+    // and the board.
+    SavedGame Position() const;
+    // Puts a position on the table as a load does. The screen follows at the next deal; tools
+    // and tests arrange positions with it.
     void RestorePosition(const SavedGame& position);
 
     // The computer that plays the turns; tests compare its two ways of comparing figures.
@@ -187,7 +190,6 @@ private:
     void EndGameReset();
     void ComputerWins();
     void TakeCardForComputer();
-    void ShowWinBannerStep(std::size_t letter, bool withLetter);
     void ParadeStepNow();
     void ShowHand(int first, Side side, HandView view);
     void ScaleCardShape(int card, const Hand& hand, int slot);
@@ -200,7 +202,6 @@ private:
     void SetCaption(std::string_view suffix = {});
     void SetStickColours(Colour colour);
     void SetParade(int interval, bool running);
-    void SetPlayClockRunning(bool running);
     void ShowThinkingTime();
     void ShowBoard(const Figure& figure);
     void ShowCounter(Label& label, int value);

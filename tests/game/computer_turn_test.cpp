@@ -99,7 +99,7 @@ protected:
     // The board and the computer's cards; the L and the straight row are left in the deck, which
     // counts two.
     void Deal(const Figure& board, const std::vector<Figure>& hand) {
-        SavedGame position = d.Position();
+        SavedGame position = d.game.Position();
         position.BoardFigure = board;
         position.ComputerHand = ToHand(hand);
         position.ComputerCardCount = static_cast<int16_t>(hand.size());
@@ -112,7 +112,7 @@ protected:
 
     template <typename Change>
     void Arrange(Change change) {
-        SavedGame position = d.Position();
+        SavedGame position = d.game.Position();
         change(position);
         game.RestorePosition(position);
     }

@@ -30,7 +30,7 @@ protected:
     }
     // Leaves the player one card, shape k, and the board on that shape moved elsewhere.
     void OneCardLeftMatchingTheBoard(int k = 2) {
-        SavedGame position = d.Position();
+        SavedGame position = d.game.Position();
         position.PlayerHand[0] = DistinctShapes()[static_cast<std::size_t>(k)];
         position.PlayerCardCount = 1;
         position.BoardFigure = Shifted(position.PlayerHand[0], 500, 1500);
@@ -381,7 +381,7 @@ TEST_P(ComputerWin, ResetsTheWindowAndShowsIWin) {
     d.Start();
     d.Deal();
     Game& g = d.game;
-    SavedGame position = d.Position();
+    SavedGame position = d.game.Position();
     position.ComputerHand[0] = position.PlayerHand[0];
     position.ComputerCardCount = 1;
     position.BoardFigure = position.PlayerHand[0];
@@ -440,7 +440,7 @@ TEST(GameHand, RowShowsOnlyTenCardsAndRemoveCloses) {
     Game& g = d.game;
     const Screen& s = g.screen();
     const std::vector<Figure> shapes = DistinctShapes();
-    SavedGame position = d.Position();
+    SavedGame position = d.game.Position();
     for (std::size_t i = 0; i < 11; ++i) position.PlayerHand[i] = shapes[i];
     position.PlayerCardCount = 11;
     // The computer's first of three cards matches the board the player leaves.
@@ -484,7 +484,7 @@ TEST(GameHand, SeeCardsSwitchesBetweenTheHands) {
     g.ShowOtherHand();
     EXPECT_EQ(s.otherHand.caption, "Computer's &cards");
     EXPECT_TRUE(s.cardRow[0].enabled);
-    SavedGame position = d.Position();
+    SavedGame position = d.game.Position();
     position.ComputerCardCount = 0;
     g.RestorePosition(position);
     g.ShowOtherHand();

@@ -131,24 +131,9 @@ struct GameDriver {
 
     // The position as it stands, with another figure on the board.
     void SetBoard(const Figure& figure) {
-        SavedGame position = Position();
+        SavedGame position = game.Position();
         position.BoardFigure = figure;
         game.RestorePosition(position);
-    }
-
-    // The position as it stands: hands, deck, discards and board.
-    SavedGame Position() const {
-        SavedGame position;
-        const Cards& cards = game.cards();
-        position.PlayerHand = cards.HandOf(Side::Player);
-        position.ComputerHand = cards.HandOf(Side::Computer);
-        position.PlayerCardCount = cards.CountOf(Side::Player);
-        position.ComputerCardCount = cards.CountOf(Side::Computer);
-        position.ShapeUsed = cards.ShapeUsed();
-        position.DeckCount = cards.DeckCount();
-        position.DiscardCount = cards.DiscardCount();
-        position.BoardFigure = game.board().Sticks();
-        return position;
     }
 
     void Click(float x, float y) { game.ClickBoard(MouseButton::Left, x, y); }

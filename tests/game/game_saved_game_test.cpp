@@ -28,7 +28,7 @@ void PlayIntoAPosition(GameDriver& d) {
     d.Deal();
     Game& g = d.game;
     // A card of the figure on the board: the player plays it and the computer takes its turn.
-    SavedGame position = d.Position();
+    SavedGame position = d.game.Position();
     position.PlayerHand[0] = position.BoardFigure;
     g.RestorePosition(position);
     g.PlayCard(0);
@@ -56,21 +56,6 @@ void PlayIntoAPosition(GameDriver& d) {
     d.Tick();
     d.Tick();
     ASSERT_GT(g.clock().ElapsedSeconds(), 0);
-}
-
-// The position of a game without a driver, as a save would store it.
-SavedGame PositionOf(const Game& g) {
-    SavedGame position;
-    const Cards& cards = g.cards();
-    position.PlayerHand = cards.HandOf(Side::Player);
-    position.ComputerHand = cards.HandOf(Side::Computer);
-    position.PlayerCardCount = cards.CountOf(Side::Player);
-    position.ComputerCardCount = cards.CountOf(Side::Computer);
-    position.ShapeUsed = cards.ShapeUsed();
-    position.DeckCount = cards.DeckCount();
-    position.DiscardCount = cards.DiscardCount();
-    position.BoardFigure = g.board().Sticks();
-    return position;
 }
 
 // What a save keeps, and what the card row shows of it.
@@ -189,7 +174,7 @@ TEST(GameSavedGame, LoadAfterAWonGameClearsTheWinnerAndTheBanner) {
     const Position saved(d.game);
     d.game.SaveGame();
     // The player's last card is the figure on the board.
-    SavedGame position = d.Position();
+    SavedGame position = d.game.Position();
     position.PlayerHand[0] = position.BoardFigure;
     position.PlayerCardCount = 1;
     d.game.RestorePosition(position);
@@ -229,7 +214,7 @@ TEST(GameSavedGame, ASmallerSaveLeavesNoCardOfTheLargerOne) {
     PlayIntoAPosition(d);
     d.game.SaveGame();
     ASSERT_FALSE(d.profile.Read("Saved Game", "U008", 120).empty());
-    SavedGame position = d.Position();
+    SavedGame position = d.game.Position();
     position.PlayerCardCount = 5;
     d.game.RestorePosition(position);
     d.game.SaveGame();
@@ -243,7 +228,7 @@ TEST(GameSavedGame, ASmallerSaveLeavesNoCardOfTheLargerOne) {
 TEST(GameSavedGame, NothingToSaveWithAnEmptyHand) {
     GameDriver d(Settings());
     PlayIntoAPosition(d);
-    SavedGame position = d.Position();
+    SavedGame position = d.game.Position();
     position.PlayerCardCount = 0;
     d.game.RestorePosition(position);
     d.game.SaveGame();
@@ -435,7 +420,7 @@ TEST_F(GameSavedGameReadOnly, AFailedSaveKeepsThePreviousSavedGame) {
     const std::string before = dir.Get("z.INI");
     host.messages.clear();
 
-    SavedGame changed = PositionOf(*game);
+    SavedGame changed = game->Position();
     changed.PlayerCardCount = 3;
     changed.BoardFigure = Shifted(changed.BoardFigure, kGridStep, 0);
     game->RestorePosition(changed);

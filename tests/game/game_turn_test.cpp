@@ -25,7 +25,7 @@ protected:
     // Changes the position as a loaded game could hold it.
     template <typename Change>
     void Arrange(Change change) {
-        SavedGame position = d->Position();
+        SavedGame position = d->game.Position();
         change(position);
         g().RestorePosition(position);
     }

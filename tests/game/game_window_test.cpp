@@ -48,7 +48,7 @@ TEST_F(WindowCommands, OptionsMenuEnablesWhatCanBeUsed) {
     d->SetBoard(g().cards().HandOf(Side::Player)[0]);
     g().PlayCard(0);
     ASSERT_NE(g().lastMove().figures[0], Figure{});
-    SavedGame position = d->Position();
+    SavedGame position = d->game.Position();
     position.PlayerCardCount = 1;
     position.BoardFigure = position.PlayerHand[0];
     g().RestorePosition(position);

@@ -62,7 +62,7 @@ protected:
         d.Start();
         d.Deal();
         ASSERT_TRUE(d.game.GameInProgress());
-        SavedGame position = d.Position();
+        SavedGame position = d.game.Position();
         position.PlayerHand = {};
         for (int i = 0; i < win.shapes; ++i) position.PlayerHand[static_cast<std::size_t>(i)] = testing::StraightRow();
         position.PlayerCardCount = static_cast<int16_t>(win.shapes);

@@ -171,7 +171,7 @@ private slots:
             UiFixture ui;
             ui.StartUp();
             ui.Deal();
-            SavedGame position = ui.Position();
+            SavedGame position = ui.game->Position();
             position.PlayerHand = {};
             position.PlayerHand[0] = StraightRowAt(1000, 2000);
             position.PlayerHand[1] = LShape();

@@ -147,7 +147,7 @@ private slots:
         ui.StartUp();
         ui.Deal();
         // The figure shows the shape of card 1; no two cards of a game show the same shape.
-        SavedGame position = ui.Position();
+        SavedGame position = ui.game->Position();
         position.BoardFigure = ui.game->cards().HandOf(Side::Player)[1];
         ui.Restore(position);
         ui.ClickCard(0);

@@ -134,20 +134,6 @@ public:
         QTRY_VERIFY(game->GameInProgress() && !game->Waiting());
     }
 
-    // The position on the table as a save records it.
-    SavedGame Position() const {
-        SavedGame position;
-        const Cards& cards = game->cards();
-        position.PlayerHand = cards.HandOf(Side::Player);
-        position.ComputerHand = cards.HandOf(Side::Computer);
-        position.PlayerCardCount = cards.CountOf(Side::Player);
-        position.ComputerCardCount = cards.CountOf(Side::Computer);
-        position.BoardFigure = game->board().Sticks();
-        position.ShapeUsed = cards.ShapeUsed();
-        position.DiscardCount = cards.DiscardCount();
-        position.DeckCount = cards.DeckCount();
-        return position;
-    }
     void Restore(const SavedGame& position) {
         game->RestorePosition(position);
         window->SyncFromGame();
@@ -157,7 +143,7 @@ public:
     // first. The computer holds no card and the deck gives none, so its turn shows nothing for a
     // while and hands back at once. False when the turn did not end in time.
     bool PlayMatchingCard(const Figure& first, const Figure& second, bool last = false) {
-        SavedGame position = Position();
+        SavedGame position = game->Position();
         position.PlayerHand = {};
         position.PlayerHand[0] = first;
         position.PlayerHand[1] = second;
