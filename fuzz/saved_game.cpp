@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "input_file.h"
+#include "game/texts.h"
 #include "storage/saved_game.h"
 #include "core/text.h"
 
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         !InRange(game.DiscardCount)) {
         zendrix::Fail("a count outside the hands was read");
     }
-    zendrix::RestoreMessageText(game.DateText, game.TimeText);
+    zendrix::text::GameRestored(game.DateText, game.TimeText);
     if (!zendrix::WriteSavedGame(profile, game)) return 0;
     zendrix::SavedGame again;
     if (!zendrix::ReadSavedGame(profile, again)) zendrix::Fail("a written game does not read back");

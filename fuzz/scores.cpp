@@ -7,6 +7,7 @@
 #include <string>
 
 #include "input_file.h"
+#include "game/texts.h"
 #include "storage/scores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (list.size() > zendrix::kTopTen) zendrix::Fail("more than ten scores read");
     if (!std::is_sorted(list.begin(), list.end())) zendrix::Fail("scores read out of rank order");
     zendrix::ScoreRows(list);
-    zendrix::SorryText(seconds, shapes);
+    zendrix::text::ScoreDoesNotQualify(seconds, shapes);
     zendrix::CheckQualifies(list, seconds, shapes);
     if (zendrix::RecordScore(profile, list, seconds, shapes, today, initials) != zendrix::RecordResult::Recorded) {
         return 0;

@@ -141,9 +141,4 @@ bool HasSavedGame(const ProfileSnapshot& snapshot) { return !snapshot.Read(kSave
 
 bool HasSavedGame(const Profile& profile) { return HasSavedGame(profile.Snapshot()); }
 
-std::string RestoreMessageText(std::string_view date, std::string_view time) {
-    return "The game from " + std::string(date) + " at " + std::string(time) + "\r\n" +
-           "has been successfully restored.";
-}
-
 }  // namespace zendrix

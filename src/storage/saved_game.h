@@ -52,7 +52,4 @@ bool ReadSavedGame(const Profile& profile, SavedGame& game);  // from one snapsh
 bool HasSavedGame(const ProfileSnapshot& snapshot);
 bool HasSavedGame(const Profile& profile);
 
-// "The game from 03-07-1996 at 14:05" CR LF "has been successfully restored."
-std::string RestoreMessageText(std::string_view date, std::string_view time);
-
 }  // namespace zendrix

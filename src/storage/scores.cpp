@@ -152,12 +152,6 @@ RecordResult RecordScore(Profile& profile, std::vector<std::string>& list, int32
     return recording.result;
 }
 
-std::string SorryText(int32_t elapsedSeconds, int32_t shapesMatched) {
-    return "Sorry.  Your score of" + (" " + std::to_string(elapsedSeconds)) + " seconds" + " and" +
-           (" " + std::to_string(shapesMatched)) + " match" + (shapesMatched == 1 ? "" : "es") +
-           " doesn't qualify " + "for entry into the sacred list.";
-}
-
 ScoreRow ScoreRowOf(std::string_view listEntry) {
     const std::string date = std::string(Field(listEntry, 14, 4)) + std::string(Field(listEntry, 12, 2));
     return ScoreRow{

@@ -71,9 +71,6 @@ ScoreRecording RecordScore(Profile& profile, int32_t elapsedSeconds, int32_t sha
 RecordResult RecordScore(Profile& profile, std::vector<std::string>& list, int32_t elapsedSeconds,
                          int32_t shapesMatched, const LocalTime& today, std::string_view typedInitials);
 
-// "Sorry.  Your score of 254 seconds and 12 matches doesn't qualify for entry into the sacred list."
-std::string SorryText(int32_t elapsedSeconds, int32_t shapesMatched);
-
 // One printed row of the table.
 struct ScoreRow {
     std::string Initials;  // positions 18 to 20

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/texts.h"
 #include "storage/scratch_dir.h"
 
 namespace zendrix {
@@ -100,7 +101,7 @@ TEST_F(SavedGameTest, RoundTripRestoresEverythingStored) {
     EXPECT_EQ(loaded.DeckCount, 41);
     EXPECT_EQ(loaded.DateText, "03-07-1996");
     EXPECT_EQ(loaded.TimeText, "14:05");
-    EXPECT_EQ(RestoreMessageText(loaded.DateText, loaded.TimeText),
+    EXPECT_EQ(text::GameRestored(loaded.DateText, loaded.TimeText),
               "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.");
 }
 

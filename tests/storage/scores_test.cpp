@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "game/texts.h"
 #include "storage/scratch_dir.h"
 
 namespace zendrix {
@@ -233,12 +234,12 @@ TEST(Recording, AFullListOnDiskKeepsTheBestTenOfAllInstances) {
     EXPECT_EQ(list.size(), 11u);
 }
 
-TEST(SorryText, SingularOnlyForExactlyOneMatch) {
-    EXPECT_EQ(SorryText(254, 12),
+TEST(ScoreDoesNotQualify, SingularOnlyForExactlyOneMatch) {
+    EXPECT_EQ(text::ScoreDoesNotQualify(254, 12),
               "Sorry.  Your score of 254 seconds and 12 matches doesn't qualify for entry into the sacred list.");
-    EXPECT_EQ(SorryText(0, 1),
+    EXPECT_EQ(text::ScoreDoesNotQualify(0, 1),
               "Sorry.  Your score of 0 seconds and 1 match doesn't qualify for entry into the sacred list.");
-    EXPECT_EQ(SorryText(0, 0),
+    EXPECT_EQ(text::ScoreDoesNotQualify(0, 0),
               "Sorry.  Your score of 0 seconds and 0 matches doesn't qualify for entry into the sacred list.");
 }
 
