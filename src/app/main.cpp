@@ -63,10 +63,8 @@ int main(int argc, char* argv[]) {
     search.configDir = UserConfigDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), search.configProblem);
     const SettingsPaths paths = LocateSettings(search);
     Profile profile(paths.settings);
-    if (!paths.readOnlyReason.empty()) {
-        profile.SetReadOnly(paths.readOnlyReason);
-        std::cerr << "zendrix: the settings are read only: " << paths.readOnlyReason << '\n';
-    }
+    // The game tells the player why at start-up.
+    if (!paths.readOnlyReason.empty()) profile.SetReadOnly(paths.readOnlyReason);
     const Profile shapeProfile(paths.shapes);
     ui::QtHost host;
     host.SetHelpFile(paths.help);

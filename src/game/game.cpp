@@ -5,6 +5,7 @@
 #include "game/pause.h"
 
 #include <cmath>
+#include <utility>
 
 #include "game/texts.h"
 #include "storage/saved_game.h"
@@ -163,13 +164,18 @@ Task<bool> Game::StartUp() {
     ShowDealPrompt();
     for (StickView& stick : screen_.sticks) stick.visible = false;
 
-    shapes_ = LoadShapeTable(shapeSettings_);
+    // Every key of the start-up comes from one read of each file.
+    const ProfileSnapshot settings = settings_.Snapshot();
+    shapes_ = &shapeSettings_ == &settings_ ? LoadShapeTable(settings) : LoadShapeTable(shapeSettings_.Snapshot());
     if (shapes_.NumShapes < 1) {
         co_await Ask(text::kShapeTableInvalid, Icon::Stop);
         host_.EndProgram();
         co_return false;
     }
-    ApplyOptions();
+    if (settings_.ReadOnly()) {
+        co_await Ask(text::SettingsReadOnly(settings_.File().string(), settings_.ReadOnlyReason()), Icon::Exclamation);
+    }
+    ApplyOptions(LoadSettings(settings));
     // The host's random generator is seeded from the clock when the host is made.
 
     mayMoveStick_ = false;
@@ -181,7 +187,8 @@ Task<bool> Game::StartUp() {
     SetLabel(screen_.commentLine, text::kDealWhenReady);
     WindowStateChanged(false, true);
     for (StickView& stick : screen_.sticks) stick.visible = true;
-    CheckSavedGame();
+    screen_.saveGame.enabled = false;
+    screen_.loadGame.enabled = HasSavedGame(settings);
     SetParade(kParadeMilliseconds, true);
     co_return true;
 }
@@ -195,12 +202,11 @@ void Game::ShowDealPrompt() {
 }
 
 void Game::ReloadOptions() {
-    ApplyOptions();
+    ApplyOptions(LoadSettings(settings_));
     Publish();
 }
 
-void Game::ApplyOptions() {
-    const Options options = LoadSettings(settings_);
+void Game::ApplyOptions(const Options& options) {
     clock_.SetLimit(options.TimeLimit);
     if (!clock_.Timed()) {
         screen_.timeLimit.text = std::string(text::kUntimedGame);
@@ -218,7 +224,10 @@ void Game::ApplyOptions() {
 
 void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
     clock_.SetLimit(seconds);
-    WriteTimer(settings_, typed);
+    // The limit holds for this run either way; the dialog's flow tells once the dialog is gone.
+    if (const WriteResult written = WriteTimer(settings_, typed); !written) {
+        settingNotWritten_ = text::SettingNotWritten(written.Message());
+    }
     if (!clock_.Timed()) {
         screen_.playClock.text.clear();
         screen_.timeLimit.text = std::string(text::kUntimedGame);
@@ -256,16 +265,21 @@ void Game::ToggleConfirmEnd() {
     if (!Admits(Command::Plain)) return;
     confirmEnd_ = !confirmEnd_;
     screen_.confirmEnd.checked = confirmEnd_;
-    WriteConfirm(settings_, confirmEnd_);
     Publish();
+    TellIfNotWritten(WriteConfirm(settings_, confirmEnd_));
 }
 
 void Game::ToggleWatch() {
     if (!Admits(Command::Plain)) return;
     watchComputer_ = !watchComputer_;
     screen_.watchComputer.checked = watchComputer_;
-    WriteWatch(settings_, watchComputer_);
     Publish();
+    TellIfNotWritten(WriteWatch(settings_, watchComputer_));
+}
+
+// The option holds for this run, as the menu shows it, even when the file did not take it.
+void Game::TellIfNotWritten(const WriteResult& written) {
+    if (!written) Run(Message(text::SettingNotWritten(written.Message()), Icon::Exclamation));
 }
 
 void Game::StartDialog(Dialog dialog) {
@@ -281,6 +295,10 @@ Task<> Game::DialogFlow(Dialog dialog) {
         TogglePauseNow();
     }
     co_await OpenModal(dialog);
+    if (!settingNotWritten_.empty()) {
+        const std::string told = std::exchange(settingNotWritten_, {});
+        co_await Ask(told, Icon::Exclamation);
+    }
     if (autoPaused_) TogglePauseNow();
     // An untimed game has no pause, so a game just switched to untimed must not be left with
     // its clock, and with it the board, stopped.
@@ -333,11 +351,6 @@ void Game::SetCaption(std::string_view suffix) { screen_.caption = std::string(t
 
 // ---- Saved game ---------------------------------------------------------------------------------
 
-void Game::CheckSavedGame() {
-    screen_.saveGame.enabled = false;
-    screen_.loadGame.enabled = HasSavedGame(settings_);
-}
-
 void Game::SaveGame() {
     if (!Admits(Command::Plain)) return;
     Run(SaveFlow());
@@ -353,8 +366,8 @@ Task<> Game::SaveFlow() {
     saved.DateText = SaveDateText(now);
     saved.TimeText = SaveTimeText(now);
     // The old saved game goes only when the new one is in place, so a failed write keeps it.
-    if (!WriteSavedGame(settings_, saved)) {
-        co_await Ask(text::kSaveFailed, Icon::Stop);
+    if (const WriteResult written = WriteSavedGame(settings_, saved); !written) {
+        co_await Ask(text::SaveFailed(written.Message()), Icon::Stop);
         co_return;
     }
     co_await Ask(text::kGameSaved, Icon::Information);

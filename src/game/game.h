@@ -27,6 +27,8 @@
 
 namespace zendrix {
 
+struct Options;
+
 enum class MouseButton { Left, Right, Middle };
 
 // Which hand the card row shows.
@@ -178,8 +180,8 @@ private:
     void LayOutControls();
     void LayOutCardRow();
     void ShowDealPrompt();
-    void ApplyOptions();
-    void CheckSavedGame();
+    void ApplyOptions(const Options& options);
+    void TellIfNotWritten(const WriteResult& written);
     void StartNewPlay();
     void PauseClock();
     void ResumeClock();
@@ -248,6 +250,7 @@ private:
     HandView shownHand_ = HandView::Player;
     Colour savedCardColour_ = 0;
     std::string restoreMessage_;
+    std::string settingNotWritten_;  // told when the dialog that changed the setting has closed
     // The winner's banner: its colours and which of the two it shows next.
     int bannerBack_ = 0, bannerFore_ = 0, bannerPhase_ = 0;
     bool displayOverride_ = false;  // a watched search shows its own figures

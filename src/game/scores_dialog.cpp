@@ -1,5 +1,7 @@
 #include "game/scores_dialog.h"
 
+#include <utility>
+
 #include "game/game.h"
 #include "game/texts.h"
 #include "storage/scores.h"
@@ -37,10 +39,14 @@ ScoresDialog::ScoresDialog(Game& game) : game_(game) {
 
 bool ScoresDialog::Confirm() {
     if (!Qualifies) return true;
-    // The list on screen is the one in memory, whether or not the file took it.
-    const RecordResult result = RecordScore(game_.settings(), List, game_.clock().ElapsedSeconds(),
-                                            game_.ShapesMatched(), game_.host().Today(), Initials.text);
-    if (result == RecordResult::NothingToRecord) return true;
+    ScoreRecording recording = RecordScore(game_.settings(), game_.clock().ElapsedSeconds(), game_.ShapesMatched(),
+                                           game_.host().Today(), Initials.text);
+    if (recording.result == RecordResult::NothingToRecord) return true;
+    // The list shown is the file's: with the new entry, or without it and a word why.
+    List = std::move(recording.list);
+    if (recording.result == RecordResult::WriteFailed) {
+        game_.Tell(text::ScoreNotRecorded(recording.write.Message()), Icon::Exclamation);
+    }
     Prompt.visible = false;
     Initials = {"", false};
     CentreOkButton();

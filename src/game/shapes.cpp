@@ -18,7 +18,9 @@ std::string ShapeKey(int number) {
     return key;
 }
 
-ShapeTable LoadShapeTable(const Profile& profile) {
+ShapeTable LoadShapeTable(const Profile& profile) { return LoadShapeTable(profile.Snapshot()); }
+
+ShapeTable LoadShapeTable(const ProfileSnapshot& profile) {
     ShapeTable table;
     int n = 0;
     while (true) {

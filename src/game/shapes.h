@@ -21,7 +21,9 @@ struct ShapeTable {
 inline constexpr std::string_view kShapesSection = "Shapes";
 std::string ShapeKey(int number);  // "S" and the number in three digits: ShapeKey(1) is "S001"
 
-ShapeTable LoadShapeTable(const Profile& profile);
+// S001, S002, ... up to the first record that is not 84 characters long.
+ShapeTable LoadShapeTable(const ProfileSnapshot& snapshot);
+ShapeTable LoadShapeTable(const Profile& profile);  // from one snapshot
 
 // A canonical key of a figure's normal form: the set of places of its sticks. The normal forms
 // of two keyed figures are FiguresEqual exactly when their keys are equal. A figure with a

@@ -40,6 +40,24 @@ std::string TooFewShapes(int shapes, int needed) {
            std::to_string(needed) + ": a starting figure and five cards for each side.";
 }
 
+std::string SaveFailed(std::string_view failure) {
+    return std::string(kSaveFailed) + "\r\n\r\n" + std::string(failure);
+}
+
+std::string SettingNotWritten(std::string_view failure) {
+    return "The setting could not be stored in the settings file:\r\n" + std::string(failure) +
+           "\r\n\r\nIt holds until you exit the game.";
+}
+
+std::string ScoreNotRecorded(std::string_view failure) {
+    return "Your score could not be entered into the top ten list:\r\n" + std::string(failure);
+}
+
+std::string SettingsReadOnly(std::string_view file, std::string_view reason) {
+    return "Your options, saved game and scores cannot be kept: " + std::string(reason) +
+           ".\r\n\r\nThe game plays on with " + std::string(file) + ", read only.";
+}
+
 std::string GameRestored(std::string_view date, std::string_view time) {
     return "The game from " + std::string(date) + " at " + std::string(time) + "\r\n" +
            "has been successfully restored.";

@@ -51,6 +51,13 @@ inline constexpr std::string_view kComputerHasNoCards = "Computer has no cards";
 inline constexpr std::string_view kPlayerHasNoCards = "You have no cards";
 inline constexpr std::string_view kNothingToSave = "Nothing to save!";
 inline constexpr std::string_view kSaveFailed = "The game could not be saved.";
+// A failed write names the file and why ("<file>: <reason>").
+std::string SaveFailed(std::string_view failure);
+// An option the player changed holds for this run, though the file did not take it.
+std::string SettingNotWritten(std::string_view failure);
+std::string ScoreNotRecorded(std::string_view failure);
+// Told once at start-up when the settings file may only be read.
+std::string SettingsReadOnly(std::string_view file, std::string_view reason);
 inline constexpr std::string_view kGameSaved = "The current game has been saved.";
 inline constexpr std::string_view kLoadFailed =
     "Error in attempting to load the saved game.\r\n\r\nClick OK to start a new game.";

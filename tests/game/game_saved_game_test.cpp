@@ -394,7 +394,8 @@ protected:
 
     void ExpectNotSaved() {
         ASSERT_FALSE(host.messages.empty());
-        EXPECT_EQ(host.messages.back().text, "The game could not be saved.");
+        EXPECT_EQ(host.messages.back().text,
+                  "The game could not be saved.\r\n\r\n" + dir.File("z.INI").string() + ": Permission denied");
         EXPECT_EQ(host.messages.back().icon, Icon::Stop);
         for (const auto& message : host.messages) EXPECT_NE(message.text, "The current game has been saved.");
     }

@@ -11,6 +11,7 @@
 
 #include "game_driver.h"
 #include "search_positions.h"
+#include "storage/scores.h"
 
 namespace zendrix::game_test {
 namespace {
@@ -171,6 +172,25 @@ TEST_F(ScoresDialogTest, AnEqualScoreOfALaterDateQualifiesButDropsOutEleventh) {
     EXPECT_EQ(dialog_->List.back(), "00000009979960307ZZ");
     for (int rank = 1; rank <= 10; ++rank) EXPECT_EQ(Stored(rank), records[static_cast<std::size_t>(rank - 1)]);
     EXPECT_EQ(Stored(11), "");
+}
+
+TEST_F(ScoresDialogTest, AnEntryTheFileDidNotTakeIsToldAndNotShownAsRecorded) {
+    const std::string kept = "00123400012960307AB";
+    ASSERT_NO_FATAL_FAILURE(Open({kept}, Win{254, 12}));
+    ASSERT_TRUE(dialog_->Qualifies);
+    driver_->profile.SetReadOnly("the disk is full");
+    driver_->host.messages.clear();
+    dialog_->Initials.text = "jd";
+    EXPECT_FALSE(dialog_->Confirm()) << "the window stays open with the list as the file holds it";
+    ASSERT_EQ(dialog_->List.size(), 1u);
+    EXPECT_EQ(ScoreRecordForm(dialog_->List[0]), kept);
+    EXPECT_FALSE(dialog_->Qualifies);
+    EXPECT_FALSE(dialog_->Initials.visible);
+    ASSERT_EQ(driver_->host.messages.size(), 1u);
+    EXPECT_EQ(driver_->host.messages[0].text, "Your score could not be entered into the top ten list:\r\n" +
+                                                  driver_->file.Path().string() + ": the disk is full");
+    EXPECT_EQ(Stored(1), kept);
+    EXPECT_EQ(Stored(2), "");
 }
 
 TEST_F(ScoresDialogTest, BlankInitialsCloseWithoutRecording) {

@@ -26,8 +26,6 @@ using zendrix::testing::StraightRowAt;
 
 namespace {
 
-using Options = std::vector<std::pair<std::string, std::string>>;
-
 using Tick = MainWindow::Tick;
 
 // Waits for the dialog of type T to come up and runs act on it; a dialog that act leaves open
@@ -82,7 +80,7 @@ class DialogsTest : public QObject {
     Q_OBJECT
 private slots:
     void theTimerDialogShowsTheLimitAndStoresTheSpunValue() {
-        UiFixture ui(Options{{"Timer", "58"}});
+        UiFixture ui(ProfileKeys{{"Timer", "58"}});
         ui.StartUp();
         ui.Choose("optionsMenu", "setTimer");
         QVERIFY(WhenOpen<FormTimer>([](FormTimer* dialog) {
@@ -105,7 +103,7 @@ private slots:
     }
 
     void holdingAnArrowRepeatsAndStopsAtTheBound() {
-        UiFixture ui(Options{{"Timer", "3"}});
+        UiFixture ui(ProfileKeys{{"Timer", "3"}});
         ui.StartUp();
         ui.Choose("optionsMenu", "setTimer");
         QVERIFY(WhenOpen<FormTimer>([](FormTimer* dialog) {
@@ -125,7 +123,7 @@ private slots:
     }
 
     void switchingARunningGameToUntimedKeepsTheBoardLive() {
-        UiFixture ui(Options{{"Timer", "2"}});
+        UiFixture ui(ProfileKeys{{"Timer", "2"}});
         ui.StartUp();
         ui.Deal();
         QVERIFY(ui.Timer(Tick::PlayClock).isActive());
@@ -146,7 +144,7 @@ private slots:
     }
 
     void makingAnUntimedGameTimedLeavesItPaused() {
-        UiFixture ui(Options{{"Timer", "0"}});
+        UiFixture ui(ProfileKeys{{"Timer", "0"}});
         ui.StartUp();
         ui.Deal();
         ui.Choose("optionsMenu", "setTimer");
@@ -216,7 +214,7 @@ private slots:
     // Enter and Esc in the initials box both act as OK.
     void aQualifyingWinRecordsTheInitialsAndShowsTheNewList() {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-            UiFixture ui(Options{{"Timer", "300"}});
+            UiFixture ui(ProfileKeys{{"Timer", "300"}});
             ui.StartUp();
             ui.Deal();
             // The window's own ticks are held back: the game's elapsed seconds are the ticks given here.
@@ -256,7 +254,7 @@ private slots:
     }
 
     void aScoreThatDoesNotQualifyShowsTheRedMessage() {
-        UiFixture ui(Options{{"Timer", "0"}});  // an untimed game counts no seconds
+        UiFixture ui(ProfileKeys{{"Timer", "0"}});  // an untimed game counts no seconds
         for (int rank = 1; rank <= 10; ++rank)
             ui.profile->Write("Scores", "Score" + QStringLiteral("%1").arg(rank, 2, 10, QLatin1Char('0')).toStdString(),
                               "00000000020950101AB");
@@ -278,7 +276,7 @@ private slots:
     }
 
     void closingTheScoresWindowFromItsSystemMenuRecordsNothing() {
-        UiFixture ui(Options{{"Timer", "0"}});
+        UiFixture ui(ProfileKeys{{"Timer", "0"}});
         ui.StartUp();
         ui.Deal();
         QVERIFY(ui.WinWithMatches(3));
@@ -316,7 +314,7 @@ private slots:
                         {"optionsMenu", "lastMove"},
                         {"optionsMenu", "topTen"}};
         for (const auto& command : commands) {
-            UiFixture ui(Options{{"Timer", "300"}});
+            UiFixture ui(ProfileKeys{{"Timer", "300"}});
             ui.StartUp();
             ui.Deal();
             // One turn of the computer, so that there is a last move to see.
@@ -338,7 +336,7 @@ private slots:
 
     // A clock the player paused stays paused after the dialog.
     void aPausedClockStaysPausedAfterADialog() {
-        UiFixture ui(Options{{"Timer", "300"}});
+        UiFixture ui(ProfileKeys{{"Timer", "300"}});
         ui.StartUp();
         ui.Deal();
         ui.Choose("gameMenu", "pause");
