@@ -53,6 +53,8 @@ ClickResult PlayerMove::Place(Board& board, float x, float y) {
     }
     if (hit != kNoStick) return Refuse();
     const FigureRow target = ChooseTarget(x, y);
+    // A click on the right edge line at a grid line's height would put the stick beyond it.
+    if (target[X2] > kBoardWidth || target[Y2] > kBoardHeight) return Refuse();
     for (const FigureRow& other : board.Sticks()) {
         if (other == target) return Refuse();
     }

@@ -178,6 +178,27 @@ TEST_F(PlayerMove, ClickAtTheRightEdgeOfTheBoardCounts) {
     EXPECT_EQ(Stick(0).Y2, 1500);
 }
 
+// On the right edge line at a grid line's height, the nearer edge would be a stick from the
+// board's edge outwards, which no save could hold.
+TEST_F(PlayerMove, NoStickGoesBeyondTheBoardsRightEdge) {
+    const Figure bar = {{{2500, 3000, 1000, 1000},
+                         {3000, 3500, 1000, 1000},
+                         {3500, 4000, 1000, 1000},
+                         {4000, 4500, 1000, 1000},
+                         {4500, 5000, 1000, 1000}}};
+    d.SetBoard(bar);
+    d.Click(2750, 1000);
+    d.Click(5000, 1000);
+    EXPECT_EQ(d.host.beeps, 1);
+    EXPECT_EQ(d.game.board().Sticks(), bar);
+    EXPECT_EQ(d.game.SelectedStick(), 0);
+    EXPECT_TRUE(d.game.MayMoveStick());
+
+    d.Click(4999.7f, 1000);  // rounds to the edge line as well
+    EXPECT_EQ(d.host.beeps, 2);
+    EXPECT_EQ(d.game.board().Sticks(), bar);
+}
+
 TEST_F(PlayerMove, AfterAMoveTheBoardIgnoresClicksUntilUndo) {
     d.Click(kStick5X, kStick5Y);
     d.Click(1100, 1900);
