@@ -88,12 +88,14 @@ struct Stats {
     long events = 0;
     int cardsPlayed = 0, wrongCards = 0, passes = 0, moves = 0, refusedMoves = 0, undos = 0;
     int pauses = 0, timeOuts = 0, saves = 0, loads = 0, declinedLoads = 0, scoresEntered = 0;
+    int racedLoads = 0;  // with a shared file: another run saved during the load
 };
 
 class Soak {
 public:
-    Soak(uint32_t seed, const fs::path& settings, bool printScores)
-        : host(seed), profile(settings), game(host, profile), choices_(seed ^ 0x5eed5eedU), printScores_(printScores) {
+    Soak(uint32_t seed, const fs::path& settings, bool shared, bool printScores)
+        : host(seed), profile(settings), game(host, profile), choices_(seed ^ 0x5eed5eedU), shared_(shared),
+          printScores_(printScores) {
         host.onDialog = [this](Dialog dialog) {
             if (dialog == Dialog::Scores) EnterScore();
         };
@@ -123,6 +125,7 @@ private:
     std::optional<Snapshot> saved_;
     Figure undoTo_{};     // the figure before the last move
     bool givenUp_ = false;
+    bool shared_ = false;  // other runs may use the settings file at the same time
     bool printScores_ = false;
 
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(choices_) < p; }
@@ -439,19 +442,28 @@ private:
 
     // ---- Saved game --------------------------------------------------------------------------
 
-    Snapshot Current() const {
-        const Cards& cards = game.cards();
-        const Hand& player = cards.HandOf(Side::Player);
-        const Hand& computer = cards.HandOf(Side::Computer);
-        Snapshot now;
-        now.playerHand.assign(player.begin(), player.begin() + std::clamp<int>(PlayerCards(), 0, kHandCapacity));
-        now.computerHand.assign(computer.begin(),
-                                computer.begin() + std::clamp<int>(ComputerCards(), 0, kHandCapacity));
-        now.deckCount = cards.DeckCount();
-        now.discardCount = cards.DiscardCount();
-        now.shapeUsed = cards.ShapeUsed();
-        now.board = BoardFigure();
-        return now;
+    static Snapshot SnapshotOf(const SavedGame& position) {
+        const auto cardsOf = [](const Hand& hand, int16_t count) {
+            return std::vector<Figure>(hand.begin(), hand.begin() + std::clamp<int>(count, 0, kHandCapacity));
+        };
+        Snapshot snapshot;
+        snapshot.playerHand = cardsOf(position.PlayerHand, position.PlayerCardCount);
+        snapshot.computerHand = cardsOf(position.ComputerHand, position.ComputerCardCount);
+        snapshot.deckCount = position.DeckCount;
+        snapshot.discardCount = position.DiscardCount;
+        snapshot.shapeUsed = position.ShapeUsed;
+        snapshot.board = position.BoardFigure;
+        return snapshot;
+    }
+
+    Snapshot Current() const { return SnapshotOf(game.Position()); }
+
+    // The saved game as the file holds it: with a shared file, another run's save may have
+    // replaced this run's.
+    std::optional<Snapshot> SaveInFile() const {
+        SavedGame saved;
+        if (!ReadSavedGame(profile, saved)) return std::nullopt;
+        return SnapshotOf(saved);
     }
 
     void Save() {
@@ -473,20 +485,30 @@ private:
             ++stats.declinedLoads;
             return;
         }
+        const std::optional<Snapshot> before = SaveInFile();
         Event("load", [this] {
             game.LoadSavedGame();
             StartTracking();
         });
         if (!std::string_view(host.LastMessage()).starts_with("The game from ")) Fail("the load failed: " + host.LastMessage());
+        const std::optional<Snapshot> after = SaveInFile();
+        if (shared_ && (!before || before != after)) {
+            // Another run saved during the load: the load took one whole save, but maybe neither
+            // of the two read here.
+            ++stats.racedLoads;
+            ++stats.loads;
+            return;
+        }
+        const Snapshot& expected = shared_ ? *before : *saved_;
         const Snapshot loaded = Current();
-        if (loaded.playerHand != saved_->playerHand || loaded.computerHand != saved_->computerHand) {
+        if (loaded.playerHand != expected.playerHand || loaded.computerHand != expected.computerHand) {
             Fail("the loaded hands differ from the saved ones");
         }
-        if (loaded.board != saved_->board) {
+        if (loaded.board != expected.board) {
             Fail("the loaded board " + WriteFigureRecord(loaded.board) + " differs from the saved " +
-                 WriteFigureRecord(saved_->board));
+                 WriteFigureRecord(expected.board));
         }
-        if (loaded != *saved_) Fail("the loaded deck differs from the saved one");
+        if (loaded != expected) Fail("the loaded deck differs from the saved one");
         ++stats.loads;
     }
 
@@ -686,7 +708,9 @@ void Report(const Stats& s) {
               << " cards played, " << s.wrongCards << " wrong cards refused, " << s.moves << " moves ("
               << s.refusedMoves << " refused), " << s.undos << " undone, " << s.passes << " passes, " << s.pauses
               << " pauses, " << s.timeOuts << " time-outs, " << s.saves << " saves, " << s.loads << " loads ("
-              << s.declinedLoads << " declined), " << s.scoresEntered << " scores entered; every invariant held\n";
+              << s.declinedLoads << " declined"
+              << (s.racedLoads > 0 ? ", " + std::to_string(s.racedLoads) + " raced another run's save" : std::string())
+              << "), " << s.scoresEntered << " scores entered; every invariant held\n";
 }
 
 }  // namespace
@@ -699,7 +723,7 @@ int main(int argc, char** argv) {
     }
     IgnoreFileSizeSignal();  // a write past a size limit fails instead of ending the run
     RunDirectory directory(arguments->settings);
-    Soak soak(arguments->seed, directory.Settings(), arguments->printScores);
+    Soak soak(arguments->seed, directory.Settings(), !arguments->settings.empty(), arguments->printScores);
     try {
         soak.Run(arguments->games);
     } catch (const Violation& violation) {
