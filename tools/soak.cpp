@@ -13,6 +13,7 @@
 // run entered, as written: SCORE <record>.
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -466,6 +467,24 @@ private:
         return SnapshotOf(saved);
     }
 
+    // Every write gives the file a new identity (a new file renamed into place, or new times),
+    // even one that writes the same save again.
+    struct FileVersion {
+        dev_t device = 0;
+        ino_t inode = 0;
+        timespec changed{};
+
+        bool operator==(const FileVersion& other) const {
+            return device == other.device && inode == other.inode && changed.tv_sec == other.changed.tv_sec &&
+                   changed.tv_nsec == other.changed.tv_nsec;
+        }
+    };
+    std::optional<FileVersion> VersionOfFile() const {
+        struct stat status {};
+        if (::stat(profile.File().c_str(), &status) != 0) return std::nullopt;
+        return FileVersion{status.st_dev, status.st_ino, status.st_ctim};
+    }
+
     void Save() {
         const Snapshot now = Current();
         Event("save", [this] { game.SaveGame(); });
@@ -485,16 +504,15 @@ private:
             ++stats.declinedLoads;
             return;
         }
+        const std::optional<FileVersion> versionBefore = VersionOfFile();
         const std::optional<Snapshot> before = SaveInFile();
         Event("load", [this] {
             game.LoadSavedGame();
             StartTracking();
         });
         if (!std::string_view(host.LastMessage()).starts_with("The game from ")) Fail("the load failed: " + host.LastMessage());
-        const std::optional<Snapshot> after = SaveInFile();
-        if (shared_ && (!before || before != after)) {
-            // Another run saved during the load: the load took one whole save, but maybe neither
-            // of the two read here.
+        if (shared_ && (!before || !versionBefore || VersionOfFile() != versionBefore)) {
+            // Another run wrote the file during the load: which save the load took is not known here.
             ++stats.racedLoads;
             ++stats.loads;
             return;
