@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "storage/profile.h"
@@ -33,5 +34,20 @@ Options LoadSettings(const Profile& profile);  // from one snapshot
 WriteResult WriteConfirm(Profile& profile, bool checked);        // "YES" / "NO"
 WriteResult WriteWatch(Profile& profile, bool checked);          // "Yes" / "No"
 WriteResult WriteTimer(Profile& profile, std::string_view text);  // the dialog's text, blanks trimmed
+
+// The main window's size as the player left it, in logical pixels: "WindowSize=1034x860", with
+// " maximized" after it when the window was maximised (the size is then its normal size).
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+
+    bool operator==(const WindowSize&) const = default;
+};
+inline constexpr int kLargestWindowSide = 32767;
+
+// Nothing for a missing value, or one that is not two whole numbers from 1 to kLargestWindowSide.
+std::optional<WindowSize> LoadWindowSize(const ProfileSnapshot& snapshot);
+WriteResult WriteWindowSize(Profile& profile, const WindowSize& size);
 
 }  // namespace zendrix

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "ui/style.h"
 #include "ui/look3d.h"
@@ -56,13 +57,12 @@ QPointF BoardView::ToPaint(double x, double y) const { return twips_.ToDevicePix
 
 QRect BoardView::StickRect(const StickView& stick) const {
     QRect ends = QRectF(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2)).normalized().toAlignedRect();
-    int margin = kStickPixels / 2 + 2;
+    const int margin = static_cast<int>(std::ceil(twips_.Pen(kStickPixels) / 2)) + 2;
     return ends.adjusted(-margin, -margin, margin, margin);
 }
 
 QFont BoardView::PromptFont() const {
-    QFont prompt = font();
-    prompt.setPointSize(12);
+    QFont prompt = twips_.Font(font(), 12);
     prompt.setBold(true);
     return prompt;
 }
@@ -83,7 +83,7 @@ QRect BoardView::PromptRect() const {
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), ToQColor(kLightGrey));
-    Paint3DLook(painter, this);
+    Paint3DLook(painter, this, twips_.Scale());
     PaintGrid(painter);
     PaintEdges(painter);
     PaintSticks(painter);
@@ -92,7 +92,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::PaintGrid(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(ToQColor(kWhite), 1));
+    painter.setPen(QPen(ToQColor(kWhite), twips_.Pen(1)));
     for (int y = kGridOffset; y <= boardHeight_; y += kGridStep)
         painter.drawLine(ToPaint(0, y), ToPaint(boardWidth_, y));
     for (int x = kGridOffset; x <= boardWidth_; x += kGridStep)
@@ -102,8 +102,8 @@ void BoardView::PaintGrid(QPainter& painter) const {
 void BoardView::PaintEdges(QPainter& painter) const {
     // The layout's Line1 (top), Line4 (left), Line2 (right, at BoardWidth), Line3 (bottom, at BoardHeight).
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen white(ToQColor(kWhite), kEdgePixels, Qt::SolidLine, Qt::FlatCap);
-    QPen grey(ToQColor(kDarkGrey), kEdgePixels, Qt::SolidLine, Qt::FlatCap);
+    QPen white(ToQColor(kWhite), twips_.Pen(kEdgePixels), Qt::SolidLine, Qt::FlatCap);
+    QPen grey(ToQColor(kDarkGrey), twips_.Pen(kEdgePixels), Qt::SolidLine, Qt::FlatCap);
     painter.setPen(white);
     painter.drawLine(ToPaint(0, 15), ToPaint(4970, 15));
     painter.drawLine(ToPaint(15, 0), ToPaint(15, 4955));
@@ -116,7 +116,7 @@ void BoardView::PaintSticks(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const StickView& stick : sticks_) {
         if (!stick.visible) continue;
-        painter.setPen(QPen(ToQColor(stick.colour), kStickPixels, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(ToQColor(stick.colour), twips_.Pen(kStickPixels), Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2));
     }
 }

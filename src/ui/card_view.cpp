@@ -57,7 +57,7 @@ void CardView::paintEvent(QPaintEvent*) {
 
 void CardView::PaintFigure(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::black, kFigurePixels, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(Qt::black, twips_.Pen(kFigurePixels), Qt::SolidLine, Qt::SquareCap));
     double ratio = devicePixelRatioF();
     for (const FigureRow& row : picture_.figure) {
         painter.drawLine(twips_.ToDevicePixels(row[X1] + picture_.offsetX, row[Y1] + picture_.offsetY, ratio),
@@ -71,8 +71,7 @@ void CardView::PaintCardBack(QPainter& painter) const {
 }
 
 void CardView::PaintLetter(QPainter& painter) const {
-    QFont letterFont = font();
-    if (picture_.fontSize > 0) letterFont.setPointSize(picture_.fontSize);
+    QFont letterFont = picture_.fontSize > 0 ? twips_.Font(font(), picture_.fontSize) : font();
     letterFont.setBold(true);
     painter.setFont(letterFont);
     painter.setPen(ToQColor(picture_.letterColour));

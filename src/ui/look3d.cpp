@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/style.h"
 #include "ui/system_facts.h"
@@ -47,12 +48,12 @@ void PaintControlFrame(QPainter& painter, QRect r, const Look& look) {
     painter.drawRect(outer.adjusted(-1, -1, 0, 0));
 }
 
-void PaintClientFrame(QPainter& painter, QSize size, const Look& look) {
+void PaintClientFrame(QPainter& painter, QSize size, const Look& look, int scaled3, int scaled2) {
     int sw = size.width(), sh = size.height();
-    painter.fillRect(QRect(0, 0, sw, 3), look.topLeft);
-    painter.fillRect(QRect(0, 0, 3, sh), look.topLeft);
-    painter.fillRect(QRect(0, sh - 3, sw, 2), look.bottomRight);
-    painter.fillRect(QRect(sw - 3, 0, 2, sh), look.bottomRight);
+    painter.fillRect(QRect(0, 0, sw, scaled3), look.topLeft);
+    painter.fillRect(QRect(0, 0, scaled3, sh), look.topLeft);
+    painter.fillRect(QRect(0, sh - scaled3, sw, scaled2), look.bottomRight);
+    painter.fillRect(QRect(sw - scaled3, 0, scaled2, sh), look.bottomRight);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, sw - 1, sh - 1);
@@ -78,16 +79,18 @@ void Draw3DLook(QWidget* window, int style, int width) {
     window->update();
 }
 
-void Paint3DLook(QPainter& painter, const QWidget* window) {
+void Paint3DLook(QPainter& painter, const QWidget* window, double scale) {
     QVariant recorded = window->property(kLookProperty);
     if (!recorded.isValid()) return;
     int value = recorded.toInt();
     Look look = LookOf(value / 16, value % 16);
+    const auto scaled = [scale](int pixels) { return std::max(pixels, static_cast<int>(std::lround(pixels * scale))); };
+    look.width = scaled(look.width);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const QWidget* control : FramedControls(window))
         PaintControlFrame(painter, QRect(control->mapTo(window, QPoint(0, 0)), control->size()), look);
-    if (!IsTaggedNo3D(window)) PaintClientFrame(painter, window->size(), look);
+    if (!IsTaggedNo3D(window)) PaintClientFrame(painter, window->size(), look, scaled(3), scaled(2));
     painter.restore();
 }
 

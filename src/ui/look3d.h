@@ -19,7 +19,8 @@ bool IsTaggedNo3D(const QWidget* control);
 
 // style 0 = sunken, any other = raised; width in pixels, held to 1..3.
 void Draw3DLook(QWidget* window, int style, int width);
-void Paint3DLook(QPainter& painter, const QWidget* window);
+// A window drawn at a scale paints its frames that much wider.
+void Paint3DLook(QPainter& painter, const QWidget* window, double scale = 1.0);
 
 // There is no 3D control library on this platform: systems that draw their own 3D look (version
 // 3.90 and later, which every system here reports) need none, so registering does nothing.

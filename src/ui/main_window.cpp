@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <optional>
 
 #include "ui/board_view.h"
 #include "ui/card_view.h"
@@ -14,6 +17,7 @@
 #include "ui/style.h"
 #include "ui/look3d.h"
 #include "game/texts.h"
+#include "storage/settings.h"
 
 namespace zendrix::ui {
 
@@ -32,21 +36,137 @@ void PaintGrey(QWidget* widget) {
 MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twips) {
     setObjectName(QStringLiteral("MainWindow"));
     setFont(LayoutFont());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    board_ = new BoardView(twips_, this);
-    board_->setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
+    surround_ = new QWidget(this);
+    surround_->setObjectName(QStringLiteral("surround"));
+    PaintGrey(surround_);
+    surround_->installEventFilter(this);
+    board_ = new BoardView(twips_, surround_);
     board_->onMouseDown = [this](MouseButton button, float x, float y) {
         Run([this, button, x, y] { game_.ClickBoard(button, x, y); });
     };
-    setCentralWidget(board_);
+    setCentralWidget(surround_);
+    surround_->setMinimumSize(WindowSizeAt(kSmallestScale) - QSize(0, menuBar()->sizeHint().height()));
     BuildControls();
     BuildMenus();
     BuildTimers();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    BuildZoomKeys();
+    ApplyScale(twips_.Scale());
     Draw3DLook(board_, 1, 2);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::RememberSize);
     game_.Open();  // returns at once while the splash defers the start-up
     SyncFromGame();
+}
+
+void MainWindow::Place(QWidget* widget, QRect twipsRect) {
+    placed_.push_back({widget, twipsRect});
+    widget->setGeometry(twips_.ToPixels(twipsRect));
+}
+
+// ---- The scale ----------------------------------------------------------------------------------
+
+QSize MainWindow::WindowSizeAt(double scale) const {
+    const Twips scaled = twips_.Scaled(scale);
+    return {scaled.ToPixels(kClientWidth), scaled.ToPixels(kClientHeight) + menuBar()->sizeHint().height()};
+}
+
+// The largest scale at which the layout fits the area, the layout's own size at least.
+double MainWindow::FittingScale(QSize area) const {
+    const Twips layout = twips_.Scaled(1.0);
+    const double across = area.width() / static_cast<double>(layout.ToPixels(kClientWidth));
+    const double down = area.height() / static_cast<double>(layout.ToPixels(kClientHeight));
+    return std::max(kSmallestScale, std::min(across, down));
+}
+
+void MainWindow::FitToWindow() {
+    const double scale = FittingScale(surround_->size());
+    if (scale != twips_.Scale()) ApplyScale(scale);
+    board_->move(std::max(0, (surround_->width() - board_->width()) / 2),
+                 std::max(0, (surround_->height() - board_->height()) / 2));
+}
+
+// Every control goes to its layout place at the new scale; the views paint through the same
+// conversion, so they only need a repaint.
+void MainWindow::ApplyScale(double scale) {
+    twips_.SetScale(scale);
+    board_->setFont(twips_.Font(LayoutFont(), kLayoutPoints));
+    board_->setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
+    for (const Placed& placed : placed_) placed.widget->setGeometry(twips_.ToPixels(placed.twips));
+    for (CardView* card : cards_) {
+        card->SetPicture(card->Picture());
+        card->update();
+    }
+    board_->update();
+}
+
+void MainWindow::BuildZoomKeys() {
+    const auto addKeys = [this](const char* name, QList<QKeySequence> keys, void (MainWindow::*zoom)()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, zoom);
+        addAction(action);
+    };
+    addKeys("zoomIn", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &MainWindow::ZoomIn);
+    addKeys("zoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &MainWindow::ZoomOut);
+    addKeys("zoomReset", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &MainWindow::ZoomToLayoutSize);
+}
+
+void MainWindow::ZoomIn() {
+    for (double step : kZoomSteps) {
+        if (step > twips_.Scale() + 0.01) return ZoomTo(step);
+    }
+}
+
+void MainWindow::ZoomOut() {
+    double smaller = kSmallestScale;
+    for (double step : kZoomSteps) {
+        if (step < twips_.Scale() - 0.01) smaller = step;
+    }
+    ZoomTo(smaller);
+}
+
+void MainWindow::ZoomToLayoutSize() { ZoomTo(kSmallestScale); }
+
+// The window takes the size of the scale, as far as the screen has room, and stays on it.
+void MainWindow::ZoomTo(double scale) {
+    if (isMaximized() || isFullScreen()) showNormal();
+    const QScreen* screen = this->screen();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    QSize size = WindowSizeAt(scale);
+    if (screen) size = size.boundedTo(screen->availableGeometry().size() - frame);
+    resize(size);
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    move(std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+         std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+}
+
+// The size the player left the window at, where it fits the screen; else the layout scaled so
+// that the window takes about two thirds of the screen's height.
+void MainWindow::TakeFirstSize() {
+    const QScreen* screen = this->screen();
+    const QSize available = screen ? screen->availableGeometry().size() : WindowSizeAt(kSmallestScale);
+    if (const std::optional<WindowSize> stored = LoadWindowSize(game_.settings().Snapshot())) {
+        resize(QSize(stored->width, stored->height).boundedTo(available));
+        if (stored->maximized) setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const int menuHeight = menuBar()->sizeHint().height();
+    const double layoutHeight = twips_.Scaled(1.0).ToPixels(kClientHeight);
+    const double wanted = (available.height() * kFirstStartHeight - menuHeight) / layoutHeight;
+    const double fitting = FittingScale(available - QSize(0, menuHeight));
+    resize(WindowSizeAt(std::max(kSmallestScale, std::min(wanted, fitting))));
+}
+
+void MainWindow::RememberSize() {
+    if (!shown_) return;
+    const bool maximized = isMaximized();
+    const QSize size = maximized ? normalGeometry().size() : this->size();
+    const WindowSize remembered{size.width(), size.height(), maximized};
+    if (LoadWindowSize(game_.settings().Snapshot()) == remembered) return;
+    // The program is ending: there is no one left to tell of a failure.
+    WriteWindowSize(game_.settings(), remembered);
 }
 
 QPoint MainWindow::ToPixels(double x, double y) const { return {twips_.ToPixels(x), twips_.ToPixels(y)}; }
@@ -65,7 +185,7 @@ QLabel* MainWindow::AddLabel(QWidget* parent, const char* name, QRect twipsRect,
                              const Label* state) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twips_.ToPixels(twipsRect));
+    Place(label, twipsRect);
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_NoMousePropagation);
     PaintGrey(label);
@@ -77,7 +197,7 @@ QLabel* MainWindow::AddLabel(QWidget* parent, const char* name, QRect twipsRect,
 QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
     auto* panel = new QWidget(board_);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(twips_.ToPixels(twipsRect));
+    Place(panel, twipsRect);
     panel->setAttribute(Qt::WA_NoMousePropagation);
     PaintGrey(panel);
     return panel;
@@ -86,7 +206,7 @@ QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
 void MainWindow::AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)()) {
     auto* button = new QPushButton(board_);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twips_.ToPixels(twipsRect));
+    Place(button, twipsRect);
     button->setAutoDefault(false);
     TagNo3D(button);
     connect(button, &QPushButton::clicked, this, [this, click] { Run(click); });
@@ -220,6 +340,7 @@ void MainWindow::SyncFromGame() {
     SyncTimers();
     if (screen.windowShown && !shown_) {
         shown_ = true;
+        TakeFirstSize();
         CentreOnScreen();
         show();
     }
@@ -271,9 +392,8 @@ void MainWindow::CentreOnScreen() {
     const QScreen* screen = this->screen();
     if (!screen) return;
     QRect area = screen->geometry();
-    // Before the first show the frame is not known and the geometry is Qt's default size; the
-    // fixed size is the size hint, and the frame adds what it adds once the window is decorated.
-    QSize outer = sizeHint() + (frameGeometry().size() - geometry().size());
+    // Before the first show the frame is not known; it adds what it adds once the window is decorated.
+    QSize outer = size() + (frameGeometry().size() - geometry().size());
     move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 
@@ -281,6 +401,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The window closes only through Exit, which ends the program.
     event->ignore();
     Run(&Game::CloseRequested);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == surround_ && event->type() == QEvent::Resize) FitToWindow();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

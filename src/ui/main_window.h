@@ -25,9 +25,16 @@ class CardView;
 constexpr int kClientWidth = 7752;
 constexpr int kClientHeight = 5940;
 
+// The window's scales: never below the layout's own size, and the steps of the zoom keys.
+constexpr double kSmallestScale = 1.0;
+constexpr double kZoomSteps[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0};
+// The first start's window takes about this much of the screen's available height.
+constexpr double kFirstStartHeight = 2.0 / 3.0;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // The size comes from the settings file, or fits the screen on a first start.
     MainWindow(Game& game, const Twips& twips = Twips::Screen());
 
     void SyncFromGame();
@@ -37,10 +44,18 @@ public:
     enum class Tick { PlayClock, Parade, Startup, Banner };
     QTimer& timer(Tick tick) { return timers_[static_cast<std::size_t>(tick)]; }
     QPoint ToPixels(double x, double y) const;  // a point of the client area in twips, in board pixels
+    const Twips& twips() const { return twips_; }  // the window's scale: dialogs open at it
+
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToLayoutSize();
+    // The size as the player leaves it, into the settings file (done when the program quits).
+    void RememberSize();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct LabelBinding {
@@ -56,6 +71,11 @@ private:
         QAction* action;
     };
 
+    struct Placed {
+        QWidget* widget;
+        QRect twips;
+    };
+
     void Run(const std::function<void()>& command);
     void Run(void (Game::*command)());
     QLabel* AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, const Label* state);
@@ -66,14 +86,24 @@ private:
     QMenu* AddMenu(const char* name, const MenuItem& state, void (Game::*opening)());
     void AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)());
     void BuildTimers();
+    void BuildZoomKeys();
     void SyncMenus();
     void SyncTimers();
     void SyncPointer();
     void CentreOnScreen();
+    void Place(QWidget* widget, QRect twipsRect);
+    void FitToWindow();
+    void ApplyScale(double scale);
+    QSize WindowSizeAt(double scale) const;
+    double FittingScale(QSize area) const;
+    void ZoomTo(double scale);
+    void TakeFirstSize();
 
     Game& game_;
-    const Twips& twips_;
+    Twips twips_;
+    QWidget* surround_ = nullptr;  // the window's grey around the scaled board, which it centres
     BoardView* board_ = nullptr;
+    std::vector<Placed> placed_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
     std::vector<ButtonBinding> buttons_;

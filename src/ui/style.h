@@ -16,9 +16,10 @@ inline QColor ToQColor(Colour colour) {
 }
 
 // The layouts fit 8-point text; larger default fonts would overrun their labels.
+constexpr double kLayoutPoints = 8;
 inline QFont LayoutFont() {
     QFont font = QApplication::font();
-    font.setPointSize(8);
+    font.setPointSizeF(kLayoutPoints);
     return font;
 }
 

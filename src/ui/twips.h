@@ -2,7 +2,11 @@
 // The one conversion between twips (1/1440 inch), the unit of every layout and of the board,
 // and Qt's logical pixels. With Qt's high-DPI scaling the logical DPI stays near 96 on any
 // screen; painting snaps to device pixels so that lines stay crisp at a pixel ratio of 2.
+//
+// A scale enlarges a whole window: positions, sizes, pen widths and fonts all go through the
+// same factor, and clicks come back through it.
 
+#include <QFont>
 #include <QPointF>
 #include <QRect>
 #include <cmath>
@@ -13,10 +17,17 @@ constexpr double kTwipsPerInch = 1440.0;
 
 class Twips {
 public:
-    explicit Twips(double logicalDpi) : pixelsPerTwip_(logicalDpi / kTwipsPerInch) {}
+    explicit Twips(double logicalDpi, double scale = 1.0) : logicalDpi_(logicalDpi) { SetScale(scale); }
 
-    // The conversion for the primary screen, fixed at its first use: every window is fixed-size.
+    // The conversion for the primary screen at the layouts' own size, fixed at its first use.
     static const Twips& Screen();
+
+    double Scale() const { return scale_; }
+    void SetScale(double scale) {
+        scale_ = scale;
+        pixelsPerTwip_ = logicalDpi_ / kTwipsPerInch * scale;
+    }
+    Twips Scaled(double scale) const { return Twips(logicalDpi_, scale); }
 
     int ToPixels(double twips) const { return static_cast<int>(std::lround(twips * pixelsPerTwip_)); }
     double ToTwips(double pixels) const { return pixels / pixelsPerTwip_; }
@@ -28,6 +39,14 @@ public:
     }
     QRect ToPixels(QRect twips) const { return ToPixels(twips.x(), twips.y(), twips.width(), twips.height()); }
 
+    // A pen width or a frame given in pixels of the layout at its own size.
+    double Pen(double layoutPixels) const { return layoutPixels * scale_; }
+    // The font at the given size of the layout, scaled.
+    QFont Font(QFont font, double layoutPoints) const {
+        font.setPointSizeF(layoutPoints * scale_);
+        return font;
+    }
+
     // A painting coordinate on the device pixel grid.
     double ToDevicePixels(double twips, double devicePixelRatio) const {
         return std::round(twips * pixelsPerTwip_ * devicePixelRatio) / devicePixelRatio;
@@ -37,7 +56,9 @@ public:
     }
 
 private:
-    double pixelsPerTwip_;
+    double logicalDpi_;
+    double scale_ = 1.0;
+    double pixelsPerTwip_ = 0;
 };
 
 }  // namespace zendrix::ui

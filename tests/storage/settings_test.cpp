@@ -132,5 +132,50 @@ TEST(SettingsWrites, OptionsLoadFromOneSnapshot) {
     EXPECT_EQ(LoadSettings(profile).TimeLimit, 45);
 }
 
+struct WindowSizeCase {
+    const char* stored;
+    std::optional<WindowSize> size;
+};
+
+TEST(WindowSizeSetting, OnlyTwoWholeSidesWithAnOptionalMaximizedAreASize) {
+    const WindowSizeCase cases[] = {
+        {"1034x860", WindowSize{1034, 860, false}},
+        {" 800x600 ", WindowSize{800, 600, false}},
+        {"1034x860 maximized", WindowSize{1034, 860, true}},
+        {"1x1", WindowSize{1, 1, false}},
+        {"32767x32767 maximized", WindowSize{32767, 32767, true}},
+        {"", std::nullopt},
+        {"1034", std::nullopt},
+        {"1034x", std::nullopt},
+        {"x860", std::nullopt},
+        {"0x860", std::nullopt},
+        {"1034x32768", std::nullopt},
+        {"-5x860", std::nullopt},
+        {"10.5x860", std::nullopt},
+        {"1034X860", std::nullopt},
+        {"1034x860 huge", std::nullopt},
+        {"99999999999x1", std::nullopt},
+    };
+    for (const WindowSizeCase& c : cases) {
+        ScratchDir dir;
+        dir.Put("z.INI", std::string("[Zendrix]\nTimer=0\nWindowSize=") + c.stored + "\n");
+        EXPECT_EQ(LoadWindowSize(Profile(dir.File("z.INI")).Snapshot()), c.size) << c.stored;
+    }
+}
+
+TEST(WindowSizeSetting, TheWriteChangesOnlyItsOwnLine) {
+    ScratchDir dir;
+    dir.Put("z.INI", "; options\n[Zendrix]\nTimer=0\nConfirm=YES\n[Scores]\nScore01=00025400012960307JD\n");
+    Profile profile(dir.File("z.INI"));
+    EXPECT_EQ(LoadWindowSize(profile.Snapshot()), std::nullopt);
+    ASSERT_TRUE(WriteWindowSize(profile, {1034, 860, false}));
+    EXPECT_EQ(dir.Get("z.INI"),
+              "; options\n[Zendrix]\nTimer=0\nConfirm=YES\nWindowSize=1034x860\n[Scores]\nScore01=00025400012960307JD\n");
+    ASSERT_TRUE(WriteWindowSize(profile, {1500, 1200, true}));
+    EXPECT_EQ(dir.Get("z.INI"), "; options\n[Zendrix]\nTimer=0\nConfirm=YES\nWindowSize=1500x1200 maximized\n[Scores]\n"
+                                "Score01=00025400012960307JD\n");
+    EXPECT_EQ(LoadWindowSize(profile.Snapshot()), (WindowSize{1500, 1200, true}));
+}
+
 }  // namespace
 }  // namespace zendrix

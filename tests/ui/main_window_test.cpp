@@ -82,9 +82,9 @@ private slots:
             QRect inBoard(control->mapTo(ui.window->board(), QPoint(0, 0)), control->size());
             QVERIFY2(client.contains(inBoard), qPrintable(control->objectName()));
         }
-        QVERIFY(ui.window->board()->geometry().top() >= ui.window->menuBar()->geometry().bottom());
-        QCOMPARE(ui.window->minimumSize(), ui.window->maximumSize());
-        QVERIFY(!(ui.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(ui.window->board()->mapTo(ui.window.get(), QPoint(0, 0)).y() >= ui.window->menuBar()->geometry().bottom());
+        QVERIFY(ui.window->maximumSize().width() > ui.window->minimumSize().width());
+        QVERIFY(ui.window->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(ui.window->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
