@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSvgWidget>
 
 #include "storage/settings.h"
 #include "game/texts.h"
 #include "ui/qt_text.h"
 #include "ui/style.h"
+#include "ui/dialog_window.h"
 #include "ui/look3d.h"
 #include "ui/system_facts.h"
 #include "ui/version.h"
@@ -24,9 +24,9 @@ constexpr int kHeight = 5496;
 }  // namespace
 
 FormAbout::FormAbout(QWidget* parent, const Twips& twips)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), twips_(twips) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), twips_(FittingOnScreen(twips, kWidth, kHeight, parent)) {
     setObjectName(QStringLiteral("FormAbout"));
-    setFont(LayoutFont());
+    setFont(twips_.Font(LayoutFont(), kLayoutPoints));
     setModal(true);
     setFixedSize(twips_.ToPixels(kWidth), twips_.ToPixels(kHeight));
 
@@ -87,16 +87,13 @@ QLabel* FormAbout::AddLabel(const char* name, QRect twipsRect, Qt::Alignment ali
 
 void FormAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen()) {
-        QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOverParent(this);
 }
 
 void FormAbout::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(kLightGrey));
-    Paint3DLook(painter, this);
+    Paint3DLook(painter, this, twips_.Scale());
 }
 
 }  // namespace zendrix::ui

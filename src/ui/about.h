@@ -22,7 +22,7 @@ private:
     QLabel* AddLabel(const char* name, QRect twipsRect, Qt::Alignment alignment, const QString& text);
     QWidget* AddShape(const char* name, QRect twipsRect);
 
-    const Twips& twips_;
+    const Twips twips_;
 };
 
 }  // namespace zendrix::ui

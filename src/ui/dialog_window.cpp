@@ -9,15 +9,17 @@
 #include "ui/style.h"
 #include "ui/look3d.h"
 
+#include <algorithm>
+
 namespace zendrix::ui {
 
 GameDialog::GameDialog(QWidget* parent, const Twips& twips, const QString& caption, int width, int height)
-    : QDialog(parent), twips_(twips) {
+    : QDialog(parent), twips_(FittingOnScreen(twips, width, height, parent)) {
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFont(LayoutFont());
+    setFont(twips_.Font(LayoutFont(), kLayoutPoints));
     setFixedSize(twips_.ToPixels(width), twips_.ToPixels(height));
     QPalette background = palette();
     background.setColor(QPalette::Window, ToQColor(kLightGrey));
@@ -27,24 +29,54 @@ GameDialog::GameDialog(QWidget* parent, const Twips& twips, const QString& capti
 
 void GameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+    CentreOverParent(this);
 }
 
 void GameDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    Paint3DLook(painter, this);
+    Paint3DLook(painter, this, twips_.Scale());
 }
 
-QFont SansSerifFont(double pointSize, bool bold) {
-    QFont font = LayoutFont();
-    font.setPointSizeF(pointSize);
+QFont SansSerifFont(const Twips& twips, double pointSize, bool bold) {
+    QFont font = twips.Font(LayoutFont(), pointSize);
     font.setBold(bold);
     return font;
+}
+
+namespace {
+
+const QScreen* ScreenOf(const QWidget* widget) {
+    const QScreen* screen = widget ? widget->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// Room for the window manager's frame around a dialog.
+constexpr int kFrameAllowance = 48;
+
+}  // namespace
+
+Twips FittingOnScreen(const Twips& wanted, int width, int height, const QWidget* parent) {
+    const QScreen* screen = ScreenOf(parent);
+    if (!screen) return wanted;
+    const QSize room = screen->availableGeometry().size() - QSize(kFrameAllowance, kFrameAllowance);
+    const Twips layout = wanted.Scaled(1.0);
+    const double across = room.width() / static_cast<double>(layout.ToPixels(width));
+    const double down = room.height() / static_cast<double>(layout.ToPixels(height));
+    return wanted.Scaled(std::max(1.0, std::min({wanted.Scale(), across, down})));
+}
+
+void CentreOverParent(QWidget* dialog) {
+    const QScreen* screen = ScreenOf(dialog);
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    const QRect over = parent && parent->isVisible() ? parent->frameGeometry() : screen->geometry();
+    const QSize outer = dialog->frameGeometry().size();
+    const int x = over.left() + (over.width() - outer.width()) / 2;
+    const int y = over.top() + (over.height() - outer.height()) / 2;
+    dialog->move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                 std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
 }
 
 }  // namespace zendrix::ui

@@ -1,7 +1,8 @@
 #pragma once
-// What the game's modal dialogs have in common: a fixed size in twips, no minimise or maximise
-// button, a light grey background, centred on the screen whenever shown, the 3D look painted
-// once a dialog applies it, and the layouts' font.
+// What the game's modal dialogs have in common: a fixed size in twips at the main window's scale
+// (smaller where the screen has no room for it), no minimise or maximise button, a light grey
+// background, centred on the main window whenever shown, the 3D look painted once a dialog
+// applies it, and the layouts' font.
 
 #include <QDialog>
 #include <QFont>
@@ -11,11 +12,16 @@
 
 namespace zendrix::ui {
 
+// The layouts' font at the size a control's layout gives it, at the conversion's scale.
+QFont SansSerifFont(const Twips& twips, double pointSize, bool bold = false);
+
 class GameDialog : public QDialog {
     Q_OBJECT
 public:
     // The layout's size becomes the client area, which holds every control of the layout.
     GameDialog(QWidget* parent, const Twips& twips, const QString& caption, int width, int height);
+
+    const Twips& twips() const { return twips_; }  // the scale the dialog opened at
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -24,11 +30,18 @@ protected:
     void Place(QWidget& control, int left, int top, int width, int height) const {
         control.setGeometry(twips_.ToPixels(left, top, width, height));
     }
+    // The layouts' font at the size a control's layout gives it, scaled with the dialog.
+    QFont Font(double pointSize, bool bold = false) const { return SansSerifFont(twips_, pointSize, bold); }
 
-    const Twips& twips_;
+    const Twips twips_;
 };
 
-// The layouts' font at the size a control's layout gives it.
-QFont SansSerifFont(double pointSize, bool bold = false);
+
+// The scale lowered, the layouts' own size at least, until a window of this many twips fits the
+// available area of the screen it opens on.
+Twips FittingOnScreen(const Twips& wanted, int width, int height, const QWidget* parent);
+// Centred on its parent window where it has one, else on the screen, and inside the screen's
+// available area.
+void CentreOverParent(QWidget* dialog);
 
 }  // namespace zendrix::ui

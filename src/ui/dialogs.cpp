@@ -2,20 +2,38 @@
 
 #include "game/game.h"
 #include "ui/about.h"
+#include "ui/dialog_window.h"
 #include "ui/last_move_dialog.h"
+#include "ui/main_window.h"
 #include "ui/qt_host.h"
 #include "ui/scores_dialog.h"
 #include "ui/timer_dialog.h"
 
 namespace zendrix::ui {
 
+namespace {
+
+// The main window's scale for a dialog opened over it; the layouts' own size over anything else.
+const Twips& TwipsOver(const QWidget* parent) {
+    if (const auto* window = qobject_cast<const MainWindow*>(parent)) return window->twips();
+    return Twips::Screen();
+}
+
+}  // namespace
+
 void RegisterDialogs(QtHost& host, Game& game) {
-    host.RegisterDialog(Dialog::About, [](QWidget* parent) { return std::make_unique<FormAbout>(parent); });
-    host.RegisterDialog(Dialog::Timer, [&game](QWidget* parent) { return std::make_unique<FormTimer>(game, parent); });
-    host.RegisterDialog(Dialog::LastMove,
-                        [&game](QWidget* parent) { return std::make_unique<FormComputer>(game, parent); });
-    host.RegisterDialog(Dialog::Scores,
-                        [&game](QWidget* parent) { return std::make_unique<FormScores>(game, parent); });
+    // Each opens at the scale of the window it opens over.
+    host.RegisterDialog(Dialog::About,
+                        [](QWidget* parent) { return std::make_unique<FormAbout>(parent, TwipsOver(parent)); });
+    host.RegisterDialog(Dialog::Timer, [&game](QWidget* parent) {
+        return std::make_unique<FormTimer>(game, parent, TwipsOver(parent));
+    });
+    host.RegisterDialog(Dialog::LastMove, [&game](QWidget* parent) {
+        return std::make_unique<FormComputer>(game, parent, TwipsOver(parent));
+    });
+    host.RegisterDialog(Dialog::Scores, [&game](QWidget* parent) {
+        return std::make_unique<FormScores>(game, parent, TwipsOver(parent));
+    });
 }
 
 }  // namespace zendrix::ui

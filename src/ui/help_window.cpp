@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QScreen>
 #include <QTextBrowser>
@@ -12,6 +13,13 @@
 
 namespace zendrix::ui {
 
+namespace {
+
+constexpr QSize kLayoutSize{560, 640};
+constexpr int kGap = 8;  // between the two windows' frames
+
+}  // namespace
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(ToQString(text::kAppTitle) + QStringLiteral(" Help"));
@@ -19,19 +27,32 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    resize(560, 640);
+    resize(kLayoutSize);
 }
 
-void HelpWindow::PlaceBeside(const QWidget* window) {
+void HelpWindow::PlaceBeside(const QWidget* window, double scale) {
     const QScreen* screen = window->screen();
     if (!screen) return;
-    QRect area = screen->availableGeometry();
-    QRect beside = window->frameGeometry();
+    const QRect area = screen->availableGeometry();
+    const QRect beside = window->frameGeometry();
     // This window is not decorated yet; its frame will be as large as the main window's.
-    QSize outer = size() + (beside.size() - window->size());
-    int x = std::max(area.left(), std::min(beside.right() + 8, area.right() + 1 - outer.width()));
-    int y = std::max(area.top(), std::min(beside.top(), area.bottom() + 1 - outer.height()));
-    move(x, y);
+    const QSize frame = beside.size() - window->size();
+    resize((kLayoutSize * scale).boundedTo(area.size() - frame));
+    QFont text = browser_->font();
+    text.setPointSizeF(QApplication::font().pointSizeF() * scale);
+    browser_->setFont(text);
+
+    const QSize outer = size() + frame;
+    const int rightOf = beside.right() + 1 + kGap;
+    const int leftOf = beside.left() - kGap - outer.width();
+    int x = area.right() + 1 - outer.width();  // over the window, as far right as it fits
+    if (rightOf + outer.width() <= area.right() + 1) {
+        x = rightOf;
+    } else if (leftOf >= area.left()) {
+        x = leftOf;
+    }
+    const int y = std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+    move(std::max(area.left(), x), y);
 }
 
 bool HelpWindow::Load(const std::filesystem::path& file) {

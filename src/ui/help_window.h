@@ -14,8 +14,9 @@ public:
     explicit HelpWindow(QWidget* parent);
     // False when the file cannot be read; the window then keeps what it showed.
     bool Load(const std::filesystem::path& file);
-    // To the right of the window where the screen has room, else as far right as it fits.
-    void PlaceBeside(const QWidget* window);
+    // At the window's scale, no larger than the screen's available area, beside the window (to
+    // its right, else to its left) where the screen has room, over it only where it has not.
+    void PlaceBeside(const QWidget* window, double scale);
 
 private:
     QTextBrowser* browser_;

@@ -18,10 +18,10 @@ constexpr int kBorderPixels = 1;
 constexpr int kPictureLefts[2] = {630, 2355};
 constexpr int kPictureTop = 525;
 
-QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
+QLabel* Heading(const QString& text, const char* name, QWidget* parent, const Twips& twips) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(SansSerifFont(7.8));
+    label->setFont(SansSerifFont(twips, 7.8));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TagNo3D(label);
     return label;
@@ -47,7 +47,7 @@ void LastMovePicture::paintEvent(QPaintEvent*) {
     const ScaledFigure& scaled = drawing_.scaled;
     for (int j = 0; j < kSticks; ++j) {
         const FigureRow& row = scaled.figure[j];
-        painter.setPen(QPen(ToQColor(drawing_.colour[j]), kLinePixels, Qt::SolidLine, Qt::SquareCap));
+        painter.setPen(QPen(ToQColor(drawing_.colour[j]), twips_.Pen(kLinePixels), Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(twips_.ToDevicePixels(row[X1] + scaled.offsetX, row[Y1] + scaled.offsetY, ratio),
                          twips_.ToDevicePixels(row[X2] + scaled.offsetX, row[Y2] + scaled.offsetY, ratio));
     }
@@ -58,12 +58,12 @@ FormComputer::FormComputer(const Game& game, QWidget* parent, const Twips& twips
     : GameDialog(parent, twips, QStringLiteral("Zendrix - Computer's Last Move"), 3984, 2268) {
     setObjectName(QStringLiteral("FormComputer"));
 
-    Place(*Heading(QStringLiteral("Before... "), "Label2", this), 630, 225, 705, 255);
-    Place(*Heading(QStringLiteral("After..."), "Label3", this), 2355, 225, 540, 255);
+    Place(*Heading(QStringLiteral("Before... "), "Label2", this, twips_), 630, 225, 705, 255);
+    Place(*Heading(QStringLiteral("After..."), "Label3", this, twips_), 2355, 225, 540, 255);
 
     for (int i = 0; i < 2; ++i) {
         auto* picture = new LastMovePicture(PrepareLastMoveFigure(game.lastMove().figures, game.lastMove().stick, i),
-                                            twips, this);
+                                            twips_, this);
         picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         Place(*picture, kPictureLefts[i], kPictureTop, kLastMovePictureSize, kLastMovePictureSize);
     }

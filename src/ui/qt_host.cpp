@@ -124,7 +124,7 @@ bool QtHost::ShowHelp(HelpCommand command) {
 bool QtHost::OpenHelp() {
     if (!help_) {
         help_ = new HelpWindow(window_);
-        if (window_ && window_->isVisible()) help_->PlaceBeside(window_);
+        if (window_ && window_->isVisible()) help_->PlaceBeside(window_, window_->twips().Scale());
     }
     if (!help_->Load(helpFile_)) {
         CloseHelp();

@@ -48,12 +48,12 @@ FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
 
     label1_ = new QLabel(ToQString(model_.Prompt.text), this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(SansSerifFont(9.6));
+    label1_->setFont(Font(9.6));
     Place(*label1_, 105, 3990, 1890, 345);
 
     nameText_ = new QLineEdit(this);
     nameText_->setObjectName(QStringLiteral("NameText"));
-    nameText_->setFont(SansSerifFont(9.6));
+    nameText_->setFont(Font(9.6));
     nameText_->setMaxLength(kInitialsLength);
     Place(*nameText_, ScoresDialog::kInitialsLeft, 3945, ScoresDialog::kInitialsWidth, 375);
 

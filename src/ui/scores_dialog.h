@@ -19,7 +19,7 @@ class FormScores : public GameDialog {
 public:
     FormScores(Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
 
-    static QFont TableFont() { return SansSerifFont(8.25); }
+    QFont TableFont() const { return Font(8.25); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -35,7 +35,7 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
                        "Any other value up to 3600 seconds (1 hour) may be entered."),
         this);
     label1->setObjectName(QStringLiteral("Label1"));
-    label1->setFont(SansSerifFont(9.6));
+    label1->setFont(Font(9.6));
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TagNo3D(label1);
@@ -51,7 +51,7 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
 
     timerText_ = new QLabel(this);
     timerText_->setObjectName(QStringLiteral("TimerText"));
-    timerText_->setFont(SansSerifFont(12, true));
+    timerText_->setFont(Font(12, true));
     timerText_->setFrameShape(QFrame::Box);
     timerText_->setAlignment(Qt::AlignCenter);
     TagNo3D(timerText_);

@@ -67,8 +67,8 @@ int CountColour(const QImage& image, QColor colour) {
 QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The grid of the printed table, drawn in dark grey above the line under the table.
-bool TableShown(QWidget* scores) {
-    const int bottom = Twips::Screen().ToPixels(2790);
+bool TableShown(FormScores* scores) {
+    const int bottom = scores->twips().ToPixels(2790);
     return CountColour(Grab(scores).copy(0, 0, scores->width(), bottom), QColor(0x80, 0x80, 0x80)) > bottom;
 }
 
@@ -197,7 +197,7 @@ private slots:
                 QCOMPARE(Child<QLabel>(dialog, "Label3")->text(), QStringLiteral("After..."));
                 for (const char* name : {"Picture1_0", "Picture1_1"}) {
                     auto* picture = Child<LastMovePicture>(dialog, name);
-                    QCOMPARE(picture->width(), Twips::Screen().ToPixels(kLastMovePictureSize));
+                    QCOMPARE(picture->width(), dialog->twips().ToPixels(kLastMovePictureSize));
                     const QImage image = Grab(picture);
                     QVERIFY(CountColour(image, QColor(0x80, 0xFF, 0xFF)) > image.width() * image.height() / 2);
                     QVERIFY(CountColour(image, Qt::black) > 0);
@@ -226,7 +226,7 @@ private slots:
                 QVERIFY(ui.game->ScoreEntryPending());
                 QCOMPARE(ui.game->ShapesMatched(), 12);
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Top Ten"));
-                QCOMPARE(dialog->size(), QSize(Twips::Screen().ToPixels(3996), Twips::Screen().ToPixels(4416)));
+                QCOMPARE(dialog->size(), QSize(dialog->twips().ToPixels(3996), dialog->twips().ToPixels(4416)));
                 auto* name = Child<QLineEdit>(dialog, "NameText");
                 auto* ok = Child<QPushButton>(dialog, "ButtonOK");
                 QVERIFY(name->isVisible());
@@ -241,7 +241,7 @@ private slots:
                 QTest::keyClick(name, key);
                 QVERIFY(dialog->isVisible());
                 QVERIFY(!name->isVisible());
-                QCOMPARE(ok->x(), Twips::Screen().ToPixels((3996 - 885) / 2));
+                QCOMPARE(ok->x(), dialog->twips().ToPixels((3996 - 885) / 2));
                 QVERIFY(TableShown(dialog));
                 QTest::keyClick(dialog, key);  // the next OK closes
                 QVERIFY(!dialog->isVisible());
