@@ -1,7 +1,9 @@
 #include "game/timer_dialog.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <utility>
 
 #include "game/game.h"
 #include "core/number.h"
@@ -10,22 +12,54 @@
 
 namespace zendrix {
 
+namespace {
+
+constexpr std::array kHeldSteps = {1, 10, 100};
+constexpr std::size_t kRepeatsPerHeldStep = 10;
+
+}  // namespace
+
 TimerDialog::TimerDialog(Game& game) : game_(game) {
     SpinValue = static_cast<int16_t>(std::clamp<int32_t>(game_.clock().Limit(), 0, kLongestTimeLimit));
     TimerText = std::to_string(game_.clock().Limit());
 }
 
-void TimerDialog::StepDown() {
-    SpinValue = static_cast<int16_t>(std::max(SpinValue - 1, 0));
-    ShowSpinValue();
+void TimerDialog::Edit(std::string typed) {
+    TimerText = std::move(typed);
+    SpinValue = static_cast<int16_t>(RoundNumber(ReadNumber(TimerText), 0, kLongestTimeLimit));
 }
 
-void TimerDialog::StepUp() {
-    SpinValue = static_cast<int16_t>(std::min(SpinValue + 1, static_cast<int>(kLongestTimeLimit)));
-    ShowSpinValue();
+void TimerDialog::StepDown() { SpinTo(SpinValue - 1); }
+
+void TimerDialog::StepUp() { SpinTo(SpinValue + 1); }
+
+void TimerDialog::PageDown() { SpinTo(SpinValue - kPageStep); }
+
+void TimerDialog::PageUp() { SpinTo(SpinValue + kPageStep); }
+
+// To the next multiple of the step, so that a long step passes round values.
+void TimerDialog::RepeatDown() {
+    const int step = NextHeldStep();
+    SpinTo((SpinValue + step - 1) / step * step - step);
 }
 
-void TimerDialog::ShowSpinValue() { TimerText = std::to_string(SpinValue); }
+void TimerDialog::RepeatUp() {
+    const int step = NextHeldStep();
+    SpinTo(SpinValue / step * step + step);
+}
+
+void TimerDialog::ReleaseArrow() { heldRepeats_ = 0; }
+
+int TimerDialog::NextHeldStep() {
+    const std::size_t stage = std::min(heldRepeats_ / kRepeatsPerHeldStep, kHeldSteps.size() - 1);
+    ++heldRepeats_;
+    return kHeldSteps[stage];
+}
+
+void TimerDialog::SpinTo(int value) {
+    SpinValue = static_cast<int16_t>(std::clamp(value, 0, static_cast<int>(kLongestTimeLimit)));
+    TimerText = std::to_string(SpinValue);
+}
 
 bool TimerDialog::Confirm() {
     const std::string_view text = Trim(TimerText);

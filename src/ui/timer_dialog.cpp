@@ -1,7 +1,11 @@
 #include "ui/timer_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -12,12 +16,12 @@ namespace zendrix::ui {
 
 namespace {
 
+constexpr int kTimerTextLength = 4;  // the digits of the longest limit
+
 QToolButton* SpinArrow(QWidget* spin, Qt::ArrowType arrow, const char* name) {
     auto* button = new QToolButton(spin);
     button->setObjectName(QString::fromLatin1(name));
     button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    button->setAutoRepeatInterval(FormTimer::kSpinRepeatInterval);
     button->setFocusPolicy(Qt::NoFocus);
     TagNo3D(button);
     return button;
@@ -49,13 +53,18 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
     TagNo3D(label2);
     Place(*label2, 690, 1230, 2115, 270);
 
-    timerText_ = new QLabel(this);
+    timerText_ = new QLineEdit(this);
     timerText_->setObjectName(QStringLiteral("TimerText"));
     timerText_->setFont(Font(12, true));
-    timerText_->setFrameShape(QFrame::Box);
     timerText_->setAlignment(Qt::AlignCenter);
+    timerText_->setMaxLength(kTimerTextLength);
+    timerText_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), timerText_));
     TagNo3D(timerText_);
     Place(*timerText_, 2820, 1155, 735, 345);
+    connect(timerText_, &QLineEdit::textEdited, this,
+            [this](const QString& typed) { model_.Edit(typed.toStdString()); });
+    timerText_->installEventFilter(this);
 
     auto* spin = new QWidget(this);
     spin->setObjectName(QStringLiteral("Spin1"));
@@ -66,14 +75,8 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
     const int half = spin->height() / 2;
     up->setGeometry(0, 0, spin->width(), half);
     down->setGeometry(0, half, spin->width(), spin->height() - half);
-    connect(up, &QToolButton::clicked, this, [this] {
-        model_.StepUp();
-        ShowValue();
-    });
-    connect(down, &QToolButton::clicked, this, [this] {
-        model_.StepDown();
-        ShowValue();
-    });
+    RepeatWhileHeld(*up, &TimerDialog::StepUp, &TimerDialog::RepeatUp);
+    RepeatWhileHeld(*down, &TimerDialog::StepDown, &TimerDialog::RepeatDown);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("ButtonOK"));
@@ -91,11 +94,58 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
     Place(*cancel, 2505, 1860, 990, 375);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    setTabOrder(timerText_, ok);
     setTabOrder(ok, cancel);
-    ok->setFocus();
 
     ShowValue();
+    // Typing replaces the value shown; Enter still clicks OK, the default button.
+    timerText_->selectAll();
+    timerText_->setFocus();
     Draw3DLook(this, 1, 2);
+}
+
+// A press steps once; a hold repeats, its steps growing as the model schedules them.
+void FormTimer::RepeatWhileHeld(QToolButton& arrow, Step press, Step repeat) {
+    auto* repeater = new QTimer(&arrow);
+    repeater->setObjectName(arrow.objectName() + QStringLiteral("Repeat"));
+    connect(&arrow, &QToolButton::pressed, this, [this, repeater, press] {
+        Spin(press);
+        repeater->start(TimerDialog::kRepeatDelay);
+    });
+    connect(repeater, &QTimer::timeout, this, [this, repeater, repeat] {
+        Spin(repeat);
+        repeater->start(TimerDialog::kRepeatInterval);
+    });
+    connect(&arrow, &QToolButton::released, this, [this, repeater] {
+        repeater->stop();
+        model_.ReleaseArrow();
+    });
+}
+
+// The spin keys step the value; every other key is the field's own.
+bool FormTimer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == timerText_ && event->type() == QEvent::KeyPress) {
+        if (const Step step = KeyStep(static_cast<const QKeyEvent*>(event)->key())) {
+            Spin(step);
+            return true;
+        }
+    }
+    return GameDialog::eventFilter(watched, event);
+}
+
+FormTimer::Step FormTimer::KeyStep(int key) {
+    switch (key) {
+    case Qt::Key_Up: return &TimerDialog::StepUp;
+    case Qt::Key_Down: return &TimerDialog::StepDown;
+    case Qt::Key_PageUp: return &TimerDialog::PageUp;
+    case Qt::Key_PageDown: return &TimerDialog::PageDown;
+    default: return nullptr;
+    }
+}
+
+void FormTimer::Spin(Step step) {
+    (model_.*step)();
+    ShowValue();
 }
 
 void FormTimer::ShowValue() { timerText_->setText(QString::fromStdString(model_.TimerText)); }

@@ -1,10 +1,12 @@
 #pragma once
-// FormTimer: the time allowed per play, changed in steps of one second with a spin button.
+// FormTimer: the time allowed per play, typed in seconds or changed with the spin arrows, Up,
+// Down, Page Up and Page Down.
 
 #include "game/timer_dialog.h"
 #include "ui/dialog_window.h"
 
-class QLabel;
+class QLineEdit;
+class QToolButton;
 
 namespace zendrix {
 class Game;
@@ -17,15 +19,20 @@ class FormTimer : public GameDialog {
 public:
     FormTimer(Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
 
-    // Milliseconds between two steps while an arrow is held.
-    static constexpr int kSpinRepeatInterval = 150;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using Step = void (TimerDialog::*)();
+
+    void RepeatWhileHeld(QToolButton& arrow, Step press, Step repeat);
+    static Step KeyStep(int key);  // null for a key that is not a spin key
+    void Spin(Step step);
     void ShowValue();
     void Confirm();
 
     TimerDialog model_;
-    QLabel* timerText_;
+    QLineEdit* timerText_;
 };
 
 }  // namespace zendrix::ui

@@ -53,22 +53,103 @@ TEST_F(TimerDialogTest, LoadShowsTheCurrentLimit) {
 }
 
 TEST_F(TimerDialogTest, SpinStaysInsideItsBounds) {
+    using Step = void (TimerDialog::*)();
     struct Case {
         int32_t start;
-        bool up;
+        Step step;
         int steps;
         const char* shown;
     };
-    const Case cases[] = {{2, false, 5, "0"}, {0, false, 1, "0"}, {3598, true, 5, "3600"},
-                          {3600, true, 1, "3600"}, {0, true, 3, "3"}, {3600, false, 2, "3598"}};
+    const Case cases[] = {{2, &TimerDialog::StepDown, 5, "0"},    {0, &TimerDialog::StepDown, 1, "0"},
+                          {3598, &TimerDialog::StepUp, 5, "3600"}, {3600, &TimerDialog::StepUp, 1, "3600"},
+                          {0, &TimerDialog::StepUp, 3, "3"},       {3600, &TimerDialog::StepDown, 2, "3598"},
+                          {0, &TimerDialog::PageUp, 2, "120"},     {3590, &TimerDialog::PageUp, 1, "3600"},
+                          {3600, &TimerDialog::PageDown, 1, "3540"}, {100, &TimerDialog::PageDown, 2, "0"}};
     for (const Case& c : cases) {
         StartWith(c.start);
         TimerDialog dialog(game());
-        for (int i = 0; i < c.steps; ++i) c.up ? dialog.StepUp() : dialog.StepDown();
+        for (int i = 0; i < c.steps; ++i) (dialog.*c.step)();
         EXPECT_EQ(dialog.TimerText, c.shown) << "from " << c.start;
         EXPECT_EQ(std::to_string(dialog.SpinValue), c.shown);
     }
-    EXPECT_EQ(game().clock().Limit(), 3600) << "spinning alone changes no limit";
+    EXPECT_EQ(game().clock().Limit(), 100) << "spinning alone changes no limit";
+}
+
+// The field takes digits only; whatever it holds is what OK reads and where a step goes on from.
+TEST_F(TimerDialogTest, TypedTextIsReadByOkAndSteppedFrom) {
+    struct Case {
+        const char* typed;
+        const char* afterStepUp;
+    };
+    const Case cases[] = {{"120", "121"}, {"0045", "46"}, {"", "1"}, {"9999", "3600"}};
+    for (const Case& c : cases) {
+        StartWith(45, 12);
+        TimerDialog stepped(game());
+        stepped.Edit(c.typed);
+        EXPECT_EQ(stepped.TimerText, c.typed);
+        stepped.StepUp();
+        EXPECT_EQ(stepped.TimerText, c.afterStepUp) << c.typed;
+    }
+    StartWith(45, 12);
+    TimerDialog dialog(game());
+    dialog.Edit("120");
+    EXPECT_TRUE(dialog.Confirm());
+    EXPECT_EQ(game().clock().Limit(), 120);
+    EXPECT_EQ(screen().timeLimit.text, "Timer=120");
+    EXPECT_EQ(profile().Read("Zendrix", "Timer", 20), "120");
+}
+
+// A press steps by one; each repeat of the hold after it steps by the schedule's size.
+TEST_F(TimerDialogTest, AHeldArrowStepsFurtherTheLongerItIsHeld) {
+    struct Case {
+        int32_t start;
+        bool up;
+        int repeats;
+        const char* shown;
+    };
+    const Case cases[] = {{0, true, 10, "11"},       {0, true, 11, "20"},        {0, true, 20, "110"},
+                          {0, true, 21, "200"},      {58, true, 11, "70"},       {58, true, 21, "200"},
+                          {3600, false, 10, "3589"}, {3600, false, 11, "3580"},  {3600, false, 21, "3400"},
+                          {0, true, 60, "3600"},     {3600, false, 60, "0"},     {3550, true, 18, "3600"}};
+    for (const Case& c : cases) {
+        StartWith(c.start);
+        TimerDialog dialog(game());
+        c.up ? dialog.StepUp() : dialog.StepDown();
+        for (int i = 0; i < c.repeats; ++i) c.up ? dialog.RepeatUp() : dialog.RepeatDown();
+        EXPECT_EQ(dialog.TimerText, c.shown) << "from " << c.start << " after " << c.repeats;
+        EXPECT_EQ(std::to_string(dialog.SpinValue), c.shown);
+    }
+}
+
+TEST_F(TimerDialogTest, AHeldArrowCrossesTheRangeInAboutThreeSeconds) {
+    for (bool up : {true, false}) {
+        StartWith(up ? 0 : kLongestTimeLimit);
+        TimerDialog dialog(game());
+        const char* end = up ? "3600" : "0";
+        up ? dialog.StepUp() : dialog.StepDown();
+        int repeats = 0;
+        for (; dialog.TimerText != end && repeats < 1000; ++repeats) up ? dialog.RepeatUp() : dialog.RepeatDown();
+        EXPECT_EQ(repeats, 55);
+        const int milliseconds = TimerDialog::kRepeatDelay + repeats * TimerDialog::kRepeatInterval;
+        EXPECT_GE(milliseconds, 3000);
+        EXPECT_LE(milliseconds, 5000);
+    }
+}
+
+TEST_F(TimerDialogTest, ReleasingTheArrowStartsTheNextHoldWithStepsOfOne) {
+    StartWith(0);
+    TimerDialog dialog(game());
+    dialog.StepUp();
+    for (int i = 0; i < 25; ++i) dialog.RepeatUp();
+    ASSERT_EQ(dialog.TimerText, "600");
+    dialog.ReleaseArrow();
+    dialog.StepDown();
+    dialog.RepeatDown();
+    EXPECT_EQ(dialog.TimerText, "598");
+    dialog.ReleaseArrow();
+    dialog.StepUp();
+    dialog.RepeatUp();
+    EXPECT_EQ(dialog.TimerText, "600");
 }
 
 TEST_F(TimerDialogTest, OkWithZeroMakesTheGameUntimedAtOnce) {
@@ -121,7 +202,8 @@ TEST_F(TimerDialogTest, CancelAfterSpinningChangesNothing) {
     EXPECT_TRUE(host().messages.empty());
 }
 
-// The spin button cannot produce these texts; OK still reads whatever the field holds.
+// Neither the arrows nor the digits-only field produce these texts; OK still reads whatever the
+// field holds.
 TEST_F(TimerDialogTest, OkReadsTheFieldByTheNumberRule) {
     struct Case {
         const char* text;
@@ -140,14 +222,14 @@ TEST_F(TimerDialogTest, OkReadsTheFieldByTheNumberRule) {
 }
 
 TEST_F(TimerDialogTest, OkRefusesAValueOutsideTheRange) {
-    for (const char* text : {"-1", "3601", "3600.5", "99999999999"}) {
+    for (const char* text : {"-1", "3601", "3600.5", "9999", "99999999999"}) {
         StartWith(45, 12);
         host().messages.clear();
         host().beeps = 0;
         const std::string before = FileText();
         const std::string labelBefore = screen().timeLimit.text;
         TimerDialog dialog(game());
-        dialog.TimerText = text;
+        dialog.Edit(text);
         EXPECT_FALSE(dialog.Confirm()) << text;
         EXPECT_EQ(host().beeps, 1);
         ASSERT_EQ(host().messages.size(), 1u);

@@ -47,7 +47,7 @@ T* Child(QWidget* dialog, const char* name) {
     return found;
 }
 
-QString TimerText(QWidget* dialog) { return Child<QLabel>(dialog, "TimerText")->text(); }
+QString TimerText(QWidget* dialog) { return Child<QLineEdit>(dialog, "TimerText")->text(); }
 
 // The client area holds every control.
 bool ControlsFit(const QWidget* dialog) {
@@ -89,8 +89,6 @@ private slots:
             QCOMPARE(Child<QLabel>(dialog, "Label2")->text(), QStringLiteral("New value (in seconds)"));
             QCOMPARE(TimerText(dialog), QStringLiteral("58"));
             auto* up = Child<QToolButton>(dialog, "Spin1Up");
-            QVERIFY(up->autoRepeat());
-            QCOMPARE(up->autoRepeatInterval(), FormTimer::kSpinRepeatInterval);
             for (int i = 0; i < 3; ++i) QTest::mouseClick(up, Qt::LeftButton);
             QCOMPARE(TimerText(dialog), QStringLiteral("61"));
             QVERIFY(Child<QPushButton>(dialog, "ButtonOK")->isDefault());
@@ -102,24 +100,110 @@ private slots:
         QCOMPARE(ui.profile->Read("Zendrix", "Timer", 20), std::string("61"));
     }
 
-    void holdingAnArrowRepeatsAndStopsAtTheBound() {
-        UiFixture ui(ProfileKeys{{"Timer", "3"}});
+    // Steps of one alone would take half a minute from 3000 to 3600.
+    void holdingAnArrowSpeedsUpAndStopsAtTheBound() {
+        UiFixture ui(ProfileKeys{{"Timer", "3000"}});
         ui.StartUp();
         ui.Choose("optionsMenu", "setTimer");
         QVERIFY(WhenOpen<FormTimer>([](FormTimer* dialog) {
+            auto* up = Child<QToolButton>(dialog, "Spin1Up");
+            QTest::mousePress(up, Qt::LeftButton);
+            QCOMPARE(TimerText(dialog), QStringLiteral("3001"));
+            QTRY_COMPARE_WITH_TIMEOUT(TimerText(dialog), QStringLiteral("3600"), 5000);
+            QTest::qWait(4 * TimerDialog::kRepeatInterval);
+            QCOMPARE(TimerText(dialog), QStringLiteral("3600"));
+            QTest::mouseRelease(up, Qt::LeftButton);
             auto* down = Child<QToolButton>(dialog, "Spin1Down");
+            QTest::mouseClick(down, Qt::LeftButton);
+            QCOMPARE(TimerText(dialog), QStringLiteral("3599"));
             QTest::mousePress(down, Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(TimerText(dialog), QStringLiteral("0"), 5000);
-            QTest::qWait(4 * FormTimer::kSpinRepeatInterval);
-            QCOMPARE(TimerText(dialog), QStringLiteral("0"));
+            QCOMPARE(TimerText(dialog), QStringLiteral("3598"));
+            QVERIFY(QTest::qWaitFor([dialog] { return TimerText(dialog) != QStringLiteral("3598"); }));
             QTest::mouseRelease(down, Qt::LeftButton);
+            QCOMPARE(TimerText(dialog), QStringLiteral("3597"));  // the new hold starts with steps of one
             QTest::keyClick(dialog, Qt::Key_Escape);  // Cancel
             QVERIFY(!dialog->isVisible());
         }));
         QVERIFY(ui.Idle());
-        QCOMPARE(ui.game->clock().Limit(), 3);
-        QCOMPARE(ui.Text("timeLimit"), QStringLiteral("Timer=3"));
-        QCOMPARE(ui.profile->Read("Zendrix", "Timer", 20), std::string("3"));
+        QCOMPARE(ui.game->clock().Limit(), 3000);
+        QCOMPARE(ui.Text("timeLimit"), QStringLiteral("Timer=3000"));
+        QCOMPARE(ui.profile->Read("Zendrix", "Timer", 20), std::string("3000"));
+    }
+
+    // The field opens with its value selected: typing replaces it, with digits only, four at most.
+    void typingDigitsAndBackspaceSetsTheLimit() {
+        UiFixture ui(ProfileKeys{{"Timer", "58"}});
+        ui.StartUp();
+        ui.Choose("optionsMenu", "setTimer");
+        QVERIFY(WhenOpen<FormTimer>([](FormTimer* dialog) {
+            auto* field = Child<QLineEdit>(dialog, "TimerText");
+            QTRY_VERIFY(field->hasFocus());
+            QTest::keyClicks(field, QStringLiteral("1a2.3-45"));
+            QCOMPARE(TimerText(dialog), QStringLiteral("1234"));
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QCOMPARE(TimerText(dialog), QStringLiteral("12"));
+            QTest::keyClick(field, Qt::Key_Up);
+            QCOMPARE(TimerText(dialog), QStringLiteral("13"));
+            QTest::keyClick(field, Qt::Key_Return);
+        }));
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.game->clock().Limit(), 13);
+        QCOMPARE(ui.Text("timeLimit"), QStringLiteral("Timer=13"));
+        QCOMPARE(ui.profile->Read("Zendrix", "Timer", 20), std::string("13"));
+    }
+
+    void theSpinKeysStepTheFieldInsideTheBounds() {
+        struct Case {
+            const char* typed;
+            Qt::Key key;
+            int presses;
+            const char* shown;
+        };
+        const Case cases[] = {{"58", Qt::Key_Up, 2, "60"},        {"58", Qt::Key_Down, 1, "57"},
+                              {"58", Qt::Key_PageUp, 2, "178"},   {"58", Qt::Key_PageDown, 1, "0"},
+                              {"3590", Qt::Key_PageUp, 1, "3600"}, {"3600", Qt::Key_Up, 1, "3600"},
+                              {"0", Qt::Key_Down, 1, "0"},        {"3600", Qt::Key_PageDown, 1, "3540"}};
+        UiFixture ui(ProfileKeys{{"Timer", "45"}});
+        ui.StartUp();
+        ui.Choose("optionsMenu", "setTimer");
+        QVERIFY(WhenOpen<FormTimer>([&cases](FormTimer* dialog) {
+            auto* field = Child<QLineEdit>(dialog, "TimerText");
+            for (const Case& c : cases) {
+                field->selectAll();
+                QTest::keyClicks(field, QString::fromLatin1(c.typed));
+                for (int i = 0; i < c.presses; ++i) QTest::keyClick(field, c.key);
+                QVERIFY2(TimerText(dialog) == QString::fromLatin1(c.shown), c.typed);
+            }
+            QTest::keyClick(field, Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+        }));
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.game->clock().Limit(), 45);
+    }
+
+    void okWithATypedValueOutOfRangeRefusesItAndStaysOpen() {
+        UiFixture ui(ProfileKeys{{"Timer", "58"}});
+        ui.StartUp();
+        ui.Choose("optionsMenu", "setTimer");
+        QVERIFY(WhenOpen<FormTimer>([&ui](FormTimer* dialog) {
+            auto* field = Child<QLineEdit>(dialog, "TimerText");
+            QTest::keyClicks(field, QStringLiteral("3601"));
+            QTest::keyClick(field, Qt::Key_Return);
+            QTRY_COMPARE(ui.messages.size(), std::size_t{1});
+            QCOMPARE(ui.messages[0].text, std::string("Invalid timer value. Must be 0 thru 3600"));
+            QCOMPARE(ui.messages[0].icon, Icon::Exclamation);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(TimerText(dialog), QStringLiteral("3601"));
+            QCOMPARE(ui.game->clock().Limit(), 58);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClick(field, Qt::Key_0);
+            QTest::mouseClick(Child<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
+        }));
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.messages.size(), std::size_t{1});
+        QCOMPARE(ui.game->clock().Limit(), 3600);
+        QCOMPARE(ui.profile->Read("Zendrix", "Timer", 20), std::string("3600"));
     }
 
     void switchingARunningGameToUntimedKeepsTheBoardLive() {
