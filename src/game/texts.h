@@ -101,6 +101,12 @@ inline constexpr std::string_view kMirrorLeftRight = "H-flip";
 inline constexpr std::string_view kMirrorTopBottom = "V-flip";
 inline constexpr std::string_view kPass = "PASS";
 inline constexpr std::string_view kUndo = "UNDO";
+// The buttons' tooltips; the window adds each button's key.
+inline constexpr std::string_view kRotateTip = "Turn the figure a quarter turn clockwise";
+inline constexpr std::string_view kMirrorLeftRightTip = "Mirror the figure left to right";
+inline constexpr std::string_view kMirrorTopBottomTip = "Mirror the figure top to bottom";
+inline constexpr std::string_view kPassTip = "After your stick move: take a card and let the computer play";
+inline constexpr std::string_view kUndoTip = "Take your stick move back";
 
 // ---- Menus ------------------------------------------------------------------------------------
 inline constexpr std::string_view kGameMenu = "&Game";

@@ -31,6 +31,13 @@ void PaintGrey(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
+// As the menus and the tooltips show them: "Ctrl+Z, Backspace".
+QString KeyNames(const QList<QKeySequence>& keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twips) {
@@ -50,6 +57,7 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     BuildMenus();
     BuildTimers();
     BuildZoomKeys();
+    BuildCardKeys();
     ApplyScale(twips_.Scale());
     Draw3DLook(board_, 1, 2);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::RememberSize);
@@ -99,16 +107,10 @@ void MainWindow::ApplyScale(double scale) {
 }
 
 void MainWindow::BuildZoomKeys() {
-    const auto addKeys = [this](const char* name, QList<QKeySequence> keys, void (MainWindow::*zoom)()) {
-        auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, zoom);
-        addAction(action);
-    };
-    addKeys("zoomIn", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &MainWindow::ZoomIn);
-    addKeys("zoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &MainWindow::ZoomOut);
-    addKeys("zoomReset", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &MainWindow::ZoomToLayoutSize);
+    AddKey(QStringLiteral("zoomIn"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+           [this] { ZoomIn(); });
+    AddKey(QStringLiteral("zoomOut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { ZoomOut(); });
+    AddKey(QStringLiteral("zoomReset"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToLayoutSize(); });
 }
 
 void MainWindow::ZoomIn() {
@@ -203,14 +205,46 @@ QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
     return panel;
 }
 
-void MainWindow::AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)()) {
+// The button's key does what a click does, and nothing while the button is disabled. Buttons take
+// no focus, so that Space, Enter and the arrows always reach the board's keys.
+void MainWindow::AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
+                           std::string_view tip, const QList<QKeySequence>& keys) {
     auto* button = new QPushButton(board_);
     button->setObjectName(QString::fromLatin1(name));
     Place(button, twipsRect);
     button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(ToQString(tip) + QStringLiteral(" (") + KeyNames(keys) + QStringLiteral(")"));
     TagNo3D(button);
     connect(button, &QPushButton::clicked, this, [this, click] { Run(click); });
+    AddKey(QString::fromLatin1(name) + QStringLiteral("Key"), keys, [button] {
+        if (button->isEnabled() && button->isVisible()) button->click();
+    });
     buttons_.push_back({&state, button});
+}
+
+// A key of the whole window: it works whichever control has the focus, and not while a box or a
+// dialog is up.
+void MainWindow::AddKey(const QString& name, const QList<QKeySequence>& keys, std::function<void()> command) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, std::move(command));
+    addAction(action);
+}
+
+// 1 to 9 play the first nine cards of the row, 0 the tenth, as a click on the card would.
+void MainWindow::BuildCardKeys() {
+    for (int i = 0; i < kCardRowSize; ++i) {
+        const Qt::Key key = i < 9 ? static_cast<Qt::Key>(Qt::Key_1 + i) : Qt::Key_0;
+        AddKey(QStringLiteral("card%1Key").arg(i), {QKeySequence(key)}, [this, i] {
+            const CardView* card = cards_[static_cast<std::size_t>(i)];
+            if (card->isVisible() && card->isEnabled() && card->Picture().enabled) {
+                Run([this, i] { game_.PlayCard(i); });
+            }
+        });
+    }
 }
 
 void MainWindow::BuildControls() {
@@ -239,11 +273,14 @@ void MainWindow::BuildControls() {
     comment->setWordWrap(true);
     comment->setProperty(kTagProperty, QString());
 
-    AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate);
-    AddButton("mirrorLeftRight", {6090, 4050, 705, 435}, screen.mirrorLeftRight, &Game::MirrorLeftRight);
-    AddButton("mirrorTopBottom", {6825, 4050, 705, 435}, screen.mirrorTopBottom, &Game::MirrorTopBottom);
-    AddButton("pass", {5355, 4530, 1440, 435}, screen.pass, &Game::Pass);
-    AddButton("undo", {6825, 4530, 705, 435}, screen.undo, &Game::Undo);
+    AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate, text::kRotateTip, {QKeySequence(Qt::Key_R)});
+    AddButton("mirrorLeftRight", {6090, 4050, 705, 435}, screen.mirrorLeftRight, &Game::MirrorLeftRight,
+              text::kMirrorLeftRightTip, {QKeySequence(Qt::Key_H)});
+    AddButton("mirrorTopBottom", {6825, 4050, 705, 435}, screen.mirrorTopBottom, &Game::MirrorTopBottom,
+              text::kMirrorTopBottomTip, {QKeySequence(Qt::Key_V)});
+    AddButton("pass", {5355, 4530, 1440, 435}, screen.pass, &Game::Pass, text::kPassTip, {QKeySequence(Qt::Key_P)});
+    AddButton("undo", {6825, 4530, 705, 435}, screen.undo, &Game::Undo, text::kUndoTip,
+              {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Backspace)});
 
     for (int i = 0; i < kCardRowSize; ++i) {
         auto* card = new CardView(i, twips_, board_);
@@ -269,24 +306,42 @@ QMenu* MainWindow::AddMenu(const char* name, const MenuItem& state, void (Game::
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     if (opening) connect(menu, &QMenu::aboutToShow, this, [this, opening] { Run(opening); });
     menuItems_.push_back({&state, menu->menuAction()});
+    menuOpenings_.push_back({menu, opening});
     return menu;
 }
 
-void MainWindow::AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)()) {
+// A menu item's key opens nothing, but first brings the menu's items up to date as opening it
+// would, so that the key follows the item's enabled rules exactly. The item itself shows the key
+// and takes it only while its menu is open.
+void MainWindow::AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)(),
+                             const QList<QKeySequence>& keys) {
     QAction* action = menu->addAction(ToQString(state.caption));
     action->setObjectName(QString::fromLatin1(name));
     if (click) connect(action, &QAction::triggered, this, [this, click] { Run(click); });
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
     menuItems_.push_back({&state, action});
+    if (!keys.isEmpty()) {
+        AddKey(QString::fromLatin1(name) + QStringLiteral("Key"), keys, [this, menu, action] { PressMenuItem(menu, action); });
+    }
+}
+
+void MainWindow::PressMenuItem(QMenu* menu, QAction* item) {
+    for (const MenuOpening& entry : menuOpenings_) {
+        if (entry.menu == menu && entry.opening) Run(entry.opening);
+    }
+    const QAction* title = menu->menuAction();
+    if (title->isEnabled() && title->isVisible() && item->isEnabled() && item->isVisible()) item->trigger();
 }
 
 void MainWindow::BuildMenus() {
     const Screen& screen = game_.screen();
     QMenu* gameMenu = AddMenu("gameMenu", screen.gameMenu, &Game::GameMenuOpening);
-    AddMenuItem(gameMenu, "deal", screen.deal, &Game::Deal);
-    AddMenuItem(gameMenu, "pause", screen.pause, &Game::TogglePause);
-    AddMenuItem(gameMenu, "loadGame", screen.loadGame, &Game::LoadSavedGame);
-    AddMenuItem(gameMenu, "saveGame", screen.saveGame, &Game::SaveGame);
-    AddMenuItem(gameMenu, "exit", screen.exit, &Game::Exit);
+    AddMenuItem(gameMenu, "deal", screen.deal, &Game::Deal, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    AddMenuItem(gameMenu, "pause", screen.pause, &Game::TogglePause, {QKeySequence(Qt::Key_Pause)});
+    AddMenuItem(gameMenu, "loadGame", screen.loadGame, &Game::LoadSavedGame, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    AddMenuItem(gameMenu, "saveGame", screen.saveGame, &Game::SaveGame, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    AddMenuItem(gameMenu, "exit", screen.exit, &Game::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     QMenu* options = AddMenu("optionsMenu", screen.optionsMenu, &Game::OptionsMenuOpening);
     AddMenuItem(options, "confirmEnd", screen.confirmEnd, &Game::ToggleConfirmEnd);
@@ -297,7 +352,7 @@ void MainWindow::BuildMenus() {
     AddMenuItem(options, "topTen", screen.topTen, &Game::OpenTopTen);
 
     QMenu* help = AddMenu("helpMenu", screen.helpMenu, &Game::HelpMenuOpening);
-    AddMenuItem(help, "rules", screen.rules, &Game::ShowRules);
+    AddMenuItem(help, "rules", screen.rules, &Game::ShowRules, {QKeySequence(Qt::Key_F1)});
     AddMenuItem(help, "about", screen.about, &Game::OpenAbout);
 
     // The Debug menu's items do nothing.

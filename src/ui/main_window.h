@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <QKeySequence>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
@@ -70,6 +72,10 @@ private:
         const MenuItem* state;
         QAction* action;
     };
+    struct MenuOpening {
+        QMenu* menu;
+        void (Game::*opening)();
+    };
 
     struct Placed {
         QWidget* widget;
@@ -80,11 +86,16 @@ private:
     void Run(void (Game::*command)());
     QLabel* AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, const Label* state);
     QWidget* AddPanel(const char* name, QRect twipsRect);
-    void AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)());
+    void AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
+                   std::string_view tip, const QList<QKeySequence>& keys);
+    void AddKey(const QString& name, const QList<QKeySequence>& keys, std::function<void()> command);
+    void BuildCardKeys();
+    void PressMenuItem(QMenu* menu, QAction* item);
     void BuildControls();
     void BuildMenus();
     QMenu* AddMenu(const char* name, const MenuItem& state, void (Game::*opening)());
-    void AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)());
+    void AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)(),
+                     const QList<QKeySequence>& keys = {});
     void BuildTimers();
     void BuildZoomKeys();
     void SyncMenus();
@@ -108,6 +119,7 @@ private:
     std::vector<LabelBinding> labels_;
     std::vector<ButtonBinding> buttons_;
     std::vector<MenuBinding> menuItems_;
+    std::vector<MenuOpening> menuOpenings_;
     std::array<QTimer, 4> timers_;
     Pointer shownPointer_ = Pointer::Normal;
     bool shown_ = false;

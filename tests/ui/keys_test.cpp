@@ -1,0 +1,186 @@
+// The whole game from the keyboard: every key does what its menu item or button does, under the
+// same enabled rules, whichever control has the focus.
+#include <QPushButton>
+#include <QTest>
+
+#include "game/board.h"
+#include "game/figure_builders.h"
+#include "ui_fixture.h"
+
+using namespace zendrix;
+using namespace zendrix::ui;
+
+namespace {
+
+// Keys go to the window itself: no control needs the focus first.
+void Press(UiFixture& ui, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(ui.window.get(), static_cast<Qt::Key>(key), modifiers);
+}
+
+// The main window active again, as it is once a menu or another window has closed.
+void Activate(UiFixture& ui) {
+    QApplication::setActiveWindow(ui.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(ui.window.get()));
+}
+
+// The window started, a game dealt through the menu, the window active.
+void StartAndDeal(UiFixture& ui) {
+    ui.StartUp();
+    ui.Deal();
+    Activate(ui);
+}
+
+Figure Turned(Figure figure, void (Board::*turn)()) {
+    Board board(figure);
+    (board.*turn)();
+    return board.Sticks();
+}
+
+Figure Mirrored(Figure figure, Mirror mirror) {
+    Board board(figure);
+    board.Reflect(mirror);
+    return board.Sticks();
+}
+
+}  // namespace
+
+class KeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theMenuItemsAndButtonsShowTheirKeys() {
+        UiFixture ui;
+        ui.StartUp();
+        const struct {
+            const char* item;
+            QKeySequence key;
+        } items[] = {{"deal", QKeySequence(Qt::CTRL | Qt::Key_N)},     {"pause", QKeySequence(Qt::Key_Pause)},
+                     {"loadGame", QKeySequence(Qt::CTRL | Qt::Key_O)}, {"saveGame", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                     {"exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},     {"rules", QKeySequence(Qt::Key_F1)}};
+        for (const auto& item : items) QCOMPARE(ui.Action(item.item)->shortcut(), item.key);
+        const struct {
+            const char* button;
+            const char* tip;
+        } buttons[] = {{"rotate", "Turn the figure a quarter turn clockwise (R)"},
+                       {"mirrorLeftRight", "Mirror the figure left to right (H)"},
+                       {"mirrorTopBottom", "Mirror the figure top to bottom (V)"},
+                       {"pass", "After your stick move: take a card and let the computer play (P)"},
+                       {"undo", "Take your stick move back (Ctrl+Z, Backspace)"}};
+        for (const auto& button : buttons) QCOMPARE(ui.Find<QPushButton>(button.button)->toolTip(), QString::fromLatin1(button.tip));
+    }
+
+    void theTurnKeysTurnTheFigureAsTheButtonsDo() {
+        UiFixture ui;
+        StartAndDeal(ui);
+        ui.Find<QPushButton>("pass")->setFocus();  // a control with the focus changes nothing
+        const struct {
+            int key;
+            std::function<Figure(const Figure&)> expected;
+        } cases[] = {
+            {Qt::Key_R, [](const Figure& f) { return Turned(f, &Board::Rotate); }},
+            {Qt::Key_H, [](const Figure& f) { return Mirrored(f, Mirror::LeftRight); }},
+            {Qt::Key_V, [](const Figure& f) { return Mirrored(f, Mirror::TopBottom); }},
+        };
+        for (const auto& c : cases) {
+            const Figure before = ui.game->board().Sticks();
+            Press(ui, c.key);
+            QCOMPARE(ui.game->board().Sticks(), c.expected(before));
+        }
+    }
+
+    void passAndUndoKeysFollowTheirButtons() {
+        UiFixture ui;
+        StartAndDeal(ui);
+        const int cards = ui.game->cards().CountOf(Side::Player);
+        Press(ui, Qt::Key_P);  // PASS is disabled before a move
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.game->cards().CountOf(Side::Player), cards);
+
+        const Figure before = ui.game->board().Sticks();
+        QVERIFY(ui.MoveAStick() >= 0);
+        Press(ui, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ui.game->board().Sticks(), before);
+        QVERIFY(ui.MoveAStick() >= 0);
+        Press(ui, Qt::Key_Backspace);
+        QCOMPARE(ui.game->board().Sticks(), before);
+
+        QVERIFY(ui.MoveAStick() >= 0);
+        Press(ui, Qt::Key_P);
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.game->cards().CountOf(Side::Player), cards + 1);  // the pass drew a card
+    }
+
+    void theDigitKeysPlayTheCardsOfTheRow() {
+        UiFixture ui;
+        StartAndDeal(ui);
+        SavedGame position = ui.game->Position();
+        position.PlayerHand = {};
+        for (int i = 0; i < 10; ++i) position.PlayerHand[static_cast<std::size_t>(i)] = ui.game->shapes().Shapes[static_cast<std::size_t>(i)];
+        position.PlayerCardCount = 10;
+        position.ComputerHand = {};
+        position.ComputerCardCount = 0;
+        position.DeckCount = 1;
+        position.BoardFigure = ui.game->shapes().Shapes[9];
+        ui.Restore(position);
+        ui.game->SaveGame();  // a load shows the whole row
+        QVERIFY(ui.Idle());
+        ui.game->LoadSavedGame();
+        QVERIFY(ui.Idle());
+        QVERIFY(ui.Card(9)->isVisible());
+        Press(ui, Qt::Key_5);  // the fifth card does not match: refused, nothing played
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.game->cards().CountOf(Side::Player), 10);
+        Press(ui, Qt::Key_0);  // the tenth card shows the board's figure
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.game->cards().CountOf(Side::Player), 9);
+    }
+
+    void theMenuKeysDoWhatTheirItemsDo() {
+        UiFixture ui(ProfileKeys{{"Timer", "60"}});
+        ui.StartUp();
+        Activate(ui);
+
+        Press(ui, Qt::Key_S, Qt::ControlModifier);  // nothing to save before a deal: disabled
+        QVERIFY(ui.Idle());
+        QVERIFY(ui.messages.empty());
+        Press(ui, Qt::Key_Pause);  // no game: Pause is disabled
+        QVERIFY(!ui.game->clock().Paused());
+
+        Press(ui, Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY(ui.game->GameInProgress() && !ui.game->Waiting());
+        Press(ui, Qt::Key_Pause);
+        QVERIFY(ui.game->clock().Paused());
+        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
+        Press(ui, Qt::Key_Pause);
+        QVERIFY(!ui.game->clock().Paused());
+
+        QVERIFY(ui.MoveAStick() >= 0);  // a game can be saved once a turn is over
+        Press(ui, Qt::Key_P);
+        QVERIFY(ui.Idle());
+        Press(ui, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(ui.Idle());
+        QVERIFY(!ui.messages.empty());
+        QCOMPARE(QString::fromStdString(ui.messages.back().text), QStringLiteral("The current game has been saved."));
+        Press(ui, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(ui.Idle());
+        QVERIFY(QString::fromStdString(ui.messages.back().text).startsWith(QStringLiteral("The game from ")));
+
+        Press(ui, Qt::Key_F1);
+        QVERIFY(ui.host.Help() && ui.host.Help()->isVisible());
+        Activate(ui);
+        Press(ui, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(ui.Idle());
+        QVERIFY(ui.host.Ended());
+    }
+
+    void theMenusAccessLettersStillOpenThem() {
+        UiFixture ui;
+        ui.StartUp();
+        Activate(ui);
+        QTest::keyClick(ui.window.get(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(ui.Menu("gameMenu")->isVisible());
+        ui.CloseMenu(ui.Menu("gameMenu"));
+    }
+};
+
+QTEST_MAIN(KeysTest)
+#include "keys_test.moc"
