@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QPaintEvent>
 #include <cmath>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -39,6 +41,21 @@ void ResizeTo(UiFixture& ui, QSize size) {
 }
 
 QPoint Centre(const QRect& rect) { return rect.center(); }
+
+// The area each widget repaints, summed over the paint events it gets.
+class PaintAreas : public QObject {
+public:
+    std::map<QObject*, long> area;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const QRect rect = static_cast<QPaintEvent*>(event)->rect();
+            area[watched] += static_cast<long>(rect.width()) * rect.height();
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -109,6 +126,33 @@ private slots:
         const QImage grey = surround->grab(QRect(0, 0, board.left(), surround->height())).toImage();
         for (QPoint at : {QPoint(1, 1), QPoint(board.left() / 2, surround->height() / 2)})
             QCOMPARE(grey.pixelColor(at), ToQColor(kLightGrey));
+    }
+
+    // A large window must not repaint the board for a tick of the clock or the parade.
+    void aTickRepaintsOnlyWhatItChanged() {
+        UiFixture ui(ProfileKeys{{"Timer", "60"}});
+        ui.StartUp();
+        ResizeTo(ui, WindowSizeAt(ui, 2.5));
+        QTest::qWait(50);
+        PaintAreas paints;
+        for (QWidget* widget : ui.window->findChildren<QWidget*>()) widget->installEventFilter(&paints);
+        ui.game->ParadeStep();
+        ui.window->SyncFromGame();
+        QTest::qWait(50);
+        const long boardArea = static_cast<long>(ui.window->board()->width()) * ui.window->board()->height();
+        QVERIFY(paints.area[ui.window->board()] < boardArea / 10);
+
+        ui.Deal();
+        QTest::qWait(50);
+        paints.area.clear();
+        ui.game->PlayClockTick();
+        ui.window->SyncFromGame();
+        QTest::qWait(50);
+        QVERIFY(paints.area[ui.Find<QLabel>("playClock")] > 0);
+        QCOMPARE(paints.area[ui.window->board()], 0L);
+        for (const auto& [widget, area] : paints.area) {
+            if (widget != ui.Find<QLabel>("playClock")) QVERIFY2(area == 0, qPrintable(widget->objectName()));
+        }
     }
 
     void theZoomKeysStepTheScaleAndCtrl0GoesBackToTheLayoutsSize() {
