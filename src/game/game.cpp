@@ -450,6 +450,8 @@ void Game::SetStickColours(Colour colour) {
     for (StickView& stick : screen_.sticks) stick.colour = colour;
 }
 
+void Game::ColourStick(int stick, Colour colour) { screen_.sticks[static_cast<std::size_t>(stick)].colour = colour; }
+
 void Game::SetParade(int interval, bool running) {
     paradeRunning_ = running;
     screen_.paradeTicks = {interval, running};

@@ -177,6 +177,8 @@ private:
     void StartDialog(Dialog dialog);
 
     // ---- Steps without pauses -------------------------------------------------------------------
+    bool BoardTakesInput() const;  // a click on the board counts now
+    void FollowMoveResult(MoveResult result, int previouslySelected);
     void LayOutControls();
     void LayOutCardRow();
     void ShowDealPrompt();
@@ -203,6 +205,7 @@ private:
     void EnableTurnControls(bool enabled);
     void SetCaption(std::string_view suffix = {});
     void SetStickColours(Colour colour);
+    void ColourStick(int stick, Colour colour);
     void SetParade(int interval, bool running);
     void ShowThinkingTime();
     void ShowBoard(const Figure& figure);

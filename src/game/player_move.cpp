@@ -6,6 +6,12 @@ namespace zendrix {
 
 namespace {
 
+// A unit stick from its first end (x, y): lying to the right or upright downwards.
+FigureRow UnitStick(int x, int y, bool upright) {
+    if (upright) return {ToCoordinate(x), ToCoordinate(x), ToCoordinate(y), ToCoordinate(y + kGridStep)};
+    return {ToCoordinate(x), ToCoordinate(x + kGridStep), ToCoordinate(y), ToCoordinate(y)};
+}
+
 // The stick goes on the left or the top edge of the grid cell that holds the click, whichever
 // the click is nearer; a tie gives the top edge.
 FigureRow ChooseTarget(float x, float y) {
@@ -13,10 +19,7 @@ FigureRow ChooseTarget(float x, float y) {
     const long cellY = std::lround(y) / kGridStep * kGridStep;
     const long dx = std::lround(std::fabs(static_cast<float>(cellX) - x));
     const long dy = std::lround(std::fabs(static_cast<float>(cellY) - y));
-    const auto left = static_cast<int>(cellX);
-    const auto top = static_cast<int>(cellY);
-    if (dx < dy) return {ToCoordinate(left), ToCoordinate(left), ToCoordinate(top), ToCoordinate(top + kGridStep)};
-    return {ToCoordinate(left), ToCoordinate(left + kGridStep), ToCoordinate(top), ToCoordinate(top)};
+    return UnitStick(static_cast<int>(cellX), static_cast<int>(cellY), dx < dy);
 }
 
 bool IsEmpty(const FigureRow& row) { return row[X1] + row[X2] + row[Y1] + row[Y2] == 0; }
@@ -30,41 +33,42 @@ void PlayerMove::Clear() {
     undoFigure_ = Figure{};
 }
 
-ClickResult PlayerMove::Click(Board& board, float x, float y) {
-    if (selected_ != kNoStick) return Place(board, x, y);
+MoveResult PlayerMove::Click(Board& board, float x, float y) {
     const int hit = board.StickAt(x, y);
-    if (hit == kNoStick) return ClickResult::Missed;
-    selected_ = moved_ = hit;
-    undoFigure_ = board.Sticks();
-    targetChosen_ = false;
-    return ClickResult::Selected;
-}
-
-ClickResult PlayerMove::Refuse() {
-    targetChosen_ = false;
-    return ClickResult::Refused;
-}
-
-ClickResult PlayerMove::Place(Board& board, float x, float y) {
-    const int hit = board.StickAt(x, y);
+    if (selected_ == kNoStick) return hit == kNoStick ? MoveResult::Missed : Select(board, hit);
     if (hit == selected_) {
-        selected_ = kNoStick;
-        return ClickResult::Released;
+        Release();
+        return MoveResult::Released;
     }
     if (hit != kNoStick) return Refuse();
-    const FigureRow target = ChooseTarget(x, y);
-    // A click on the right edge line at a grid line's height would put the stick beyond it.
-    if (target[X2] > kBoardWidth || target[Y2] > kBoardHeight) return Refuse();
+    return PlaceAt(board, ChooseTarget(x, y));
+}
+
+MoveResult PlayerMove::Select(const Board& board, int stick) {
+    selected_ = moved_ = stick;
+    undoFigure_ = board.Sticks();
+    targetChosen_ = false;
+    return MoveResult::Selected;
+}
+
+MoveResult PlayerMove::Refuse() {
+    targetChosen_ = false;
+    return MoveResult::Refused;
+}
+
+MoveResult PlayerMove::PlaceAt(Board& board, const FigureRow& place) {
+    // Beyond the right or the bottom edge no save could hold the stick.
+    if (place[X2] > kBoardWidth || place[Y2] > kBoardHeight) return Refuse();
     for (const FigureRow& other : board.Sticks()) {
-        if (other == target) return Refuse();
+        if (other == place) return Refuse();
     }
     Board moved = board;
-    moved.MoveStick(selected_, target);
+    moved.MoveStick(selected_, place);
     if (!moved.Connected()) return Refuse();
     board = moved;
     targetChosen_ = true;
-    selected_ = kNoStick;
-    return ClickResult::Placed;
+    Release();
+    return MoveResult::Placed;
 }
 
 bool PlayerMove::Undo(Board& board) {

@@ -8,7 +8,8 @@
 
 namespace zendrix {
 
-enum class ClickResult {
+// What a click or a placement did.
+enum class MoveResult {
     Missed,    // no stick selected and none under the click
     Selected,  // the stick under the click is selected
     Released,  // the selected stick was clicked again
@@ -19,7 +20,7 @@ enum class ClickResult {
 class PlayerMove {
 public:
     void Clear();                              // a new game: nothing selected, nothing to undo
-    ClickResult Click(Board& board, float x, float y);
+    MoveResult Click(Board& board, float x, float y);
     void Release() { selected_ = kNoStick; }   // the turn ends with the stick where it is
     // Puts the moved stick back; false when there is no move to take back.
     bool Undo(Board& board);
@@ -27,8 +28,9 @@ public:
     int Selected() const { return selected_; }  // kNoStick when none
 
 private:
-    ClickResult Place(Board& board, float x, float y);
-    ClickResult Refuse();
+    MoveResult Select(const Board& board, int stick);
+    MoveResult PlaceAt(Board& board, const FigureRow& place);
+    MoveResult Refuse();
 
     int selected_ = kNoStick;
     int moved_ = kNoStick;      // the stick last selected this turn
