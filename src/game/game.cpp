@@ -5,6 +5,7 @@
 #include "game/pause.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "game/texts.h"
@@ -428,6 +429,7 @@ void Game::RestorePosition(const SavedGame& position) {
 
 void Game::Publish() {
     if (!displayOverride_) ShowBoard(board_.Sticks());
+    ShowTarget();
     screen_.playClockTicks = {1000, clock_.Running()};
 }
 
@@ -439,6 +441,16 @@ void Game::ShowBoard(const Figure& figure) {
         stick.Y1 = figure[i][Y1];
         stick.Y2 = figure[i][Y2];
     }
+}
+
+void Game::ShowTarget() {
+    const std::optional<FigureRow>& target = move_.Target();
+    if (!target) {
+        screen_.stickTarget = TargetView{};
+        return;
+    }
+    const FigureRow& place = *target;
+    screen_.stickTarget = {place[X1], place[Y1], place[X2], place[Y2], true};
 }
 
 void Game::Repaint() {

@@ -1,6 +1,8 @@
 #include "game/player_move.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace zendrix {
 
@@ -12,6 +14,8 @@ FigureRow UnitStick(int x, int y, bool upright) {
     return {ToCoordinate(x), ToCoordinate(x + kGridStep), ToCoordinate(y), ToCoordinate(y)};
 }
 
+bool Upright(const FigureRow& stick) { return stick[X1] == stick[X2]; }
+
 // The stick goes on the left or the top edge of the grid cell that holds the click, whichever
 // the click is nearer; a tie gives the top edge.
 FigureRow ChooseTarget(float x, float y) {
@@ -22,12 +26,18 @@ FigureRow ChooseTarget(float x, float y) {
     return UnitStick(static_cast<int>(cellX), static_cast<int>(cellY), dx < dy);
 }
 
+// A coordinate moved by whole grid steps, held between 0 and the board's edge; in 64 bits, so
+// that no count of steps overflows.
+int StepWithin(int from, int steps, int edge) {
+    return static_cast<int>(std::clamp<int64_t>(from + int64_t{steps} * kGridStep, 0, edge));
+}
+
 bool IsEmpty(const FigureRow& row) { return row[X1] + row[X2] + row[Y1] + row[Y2] == 0; }
 
 }  // namespace
 
 void PlayerMove::Clear() {
-    selected_ = kNoStick;
+    Release();
     moved_ = kNoStick;
     targetChosen_ = false;
     undoFigure_ = Figure{};
@@ -44,6 +54,38 @@ MoveResult PlayerMove::Click(Board& board, float x, float y) {
     return PlaceAt(board, ChooseTarget(x, y));
 }
 
+void PlayerMove::StepSelection(const Board& board, int step) {
+    const int first = step > 0 ? 0 : kSticks - 1;
+    const int next = selected_ == kNoStick ? first : ((selected_ + step) % kSticks + kSticks) % kSticks;
+    Select(board, next);
+    target_ = board.Sticks()[static_cast<std::size_t>(next)];
+}
+
+void PlayerMove::Release() {
+    selected_ = kNoStick;
+    target_.reset();
+}
+
+void PlayerMove::MoveTarget(const Board& board, int columns, int rows) {
+    const FigureRow from = TargetOrOwnPlace(board);
+    target_ = UnitStick(StepWithin(from[X1], columns, kBoardWidth), StepWithin(from[Y1], rows, kBoardHeight),
+                        Upright(from));
+}
+
+void PlayerMove::TurnTarget(const Board& board) {
+    const FigureRow from = TargetOrOwnPlace(board);
+    target_ = UnitStick(from[X1], from[Y1], !Upright(from));
+}
+
+MoveResult PlayerMove::PlaceAtTarget(Board& board) {
+    const FigureRow target = TargetOrOwnPlace(board);
+    if (target == board.Sticks()[static_cast<std::size_t>(selected_)]) {
+        Release();
+        return MoveResult::Released;
+    }
+    return PlaceAt(board, target);
+}
+
 MoveResult PlayerMove::Select(const Board& board, int stick) {
     selected_ = moved_ = stick;
     undoFigure_ = board.Sticks();
@@ -54,6 +96,10 @@ MoveResult PlayerMove::Select(const Board& board, int stick) {
 MoveResult PlayerMove::Refuse() {
     targetChosen_ = false;
     return MoveResult::Refused;
+}
+
+FigureRow PlayerMove::TargetOrOwnPlace(const Board& board) const {
+    return target_.value_or(board.Sticks()[static_cast<std::size_t>(selected_)]);
 }
 
 MoveResult PlayerMove::PlaceAt(Board& board, const FigureRow& place) {

@@ -112,8 +112,49 @@ void Game::ClickBoard(MouseButton button, float x, float y) {
     Publish();
 }
 
-// The turn and what the player sees follow a click on the board: the red stick, the comment
-// line, UNDO, and after a placement the end of the stick move and PASS.
+void Game::SelectNextStick() { StepSelection(1); }
+
+void Game::SelectPreviousStick() { StepSelection(-1); }
+
+// Stepping on from a selected stick lets it go first, as a click on it would.
+void Game::StepSelection(int step) {
+    if (!BoardTakesInput()) return;
+    const int selected = move_.Selected();
+    if (selected != kNoStick) ColourStick(selected, kBlack);
+    move_.StepSelection(board_, step);
+    FollowMoveResult(MoveResult::Selected, selected);
+    Publish();
+}
+
+void Game::ReleaseStick() {
+    if (!SelectionTakesInput()) return;
+    const int selected = move_.Selected();
+    move_.Release();
+    FollowMoveResult(MoveResult::Released, selected);
+    Publish();
+}
+
+void Game::MoveTarget(int columns, int rows) {
+    if (!SelectionTakesInput()) return;
+    move_.MoveTarget(board_, columns, rows);
+    Publish();
+}
+
+void Game::TurnTarget() {
+    if (!SelectionTakesInput()) return;
+    move_.TurnTarget(board_);
+    Publish();
+}
+
+void Game::PlaceAtTarget() {
+    if (!SelectionTakesInput()) return;
+    const int selected = move_.Selected();
+    FollowMoveResult(move_.PlaceAtTarget(board_), selected);
+    Publish();
+}
+
+// The turn and what the player sees follow a click or a key of the stick move: the red stick,
+// the comment line, UNDO, and after a placement the end of the stick move and PASS.
 void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
     switch (result) {
     case MoveResult::Missed: break;
