@@ -5,6 +5,7 @@
 #include "game/pause.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "game/texts.h"
@@ -428,6 +429,7 @@ void Game::RestorePosition(const SavedGame& position) {
 
 void Game::Publish() {
     if (!displayOverride_) ShowBoard(board_.Sticks());
+    ShowTarget();
     screen_.playClockTicks = {1000, clock_.Running()};
 }
 
@@ -441,6 +443,16 @@ void Game::ShowBoard(const Figure& figure) {
     }
 }
 
+void Game::ShowTarget() {
+    const std::optional<FigureRow>& target = move_.Target();
+    if (!target) {
+        screen_.stickTarget = TargetView{};
+        return;
+    }
+    const FigureRow& place = *target;
+    screen_.stickTarget = {place[X1], place[Y1], place[X2], place[Y2], true};
+}
+
 void Game::Repaint() {
     Publish();
     host_.Repaint();
@@ -449,6 +461,8 @@ void Game::Repaint() {
 void Game::SetStickColours(Colour colour) {
     for (StickView& stick : screen_.sticks) stick.colour = colour;
 }
+
+void Game::ColourStick(int stick, Colour colour) { screen_.sticks[static_cast<std::size_t>(stick)].colour = colour; }
 
 void Game::SetParade(int interval, bool running) {
     paradeRunning_ = running;

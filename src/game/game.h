@@ -64,6 +64,16 @@ public:
     void Pass();
     void PlayCard(int slot);
 
+    // ---- The stick move from the keyboard -------------------------------------------------------
+    // Each works exactly when a click on the board would, and does nothing otherwise; the target
+    // commands also need a selected stick. The keys they are meant for stand after each.
+    void SelectNextStick();      // Tab: the stick after the selected one, round the five; else the first
+    void SelectPreviousStick();  // Shift+Tab: the stick before it; else the last
+    void ReleaseStick();         // Escape: as a click on the red stick
+    void MoveTarget(int columns, int rows);  // arrows: by grid steps; its first end stays on the board
+    void TurnTarget();           // Space: lying becomes upright and back
+    void PlaceAtTarget();        // Enter: the click's rule at the target; on the stick's own place, released
+
     // ---- Menu commands ----------------------------------------------------------------------
     void Deal();
     void TogglePause();
@@ -177,6 +187,10 @@ private:
     void StartDialog(Dialog dialog);
 
     // ---- Steps without pauses -------------------------------------------------------------------
+    bool BoardTakesInput() const;  // a click on the board, or a key of the stick move, counts now
+    bool SelectionTakesInput() const { return BoardTakesInput() && move_.Selected() != kNoStick; }
+    void StepSelection(int step);
+    void FollowMoveResult(MoveResult result, int previouslySelected);
     void LayOutControls();
     void LayOutCardRow();
     void ShowDealPrompt();
@@ -203,9 +217,11 @@ private:
     void EnableTurnControls(bool enabled);
     void SetCaption(std::string_view suffix = {});
     void SetStickColours(Colour colour);
+    void ColourStick(int stick, Colour colour);
     void SetParade(int interval, bool running);
     void ShowThinkingTime();
     void ShowBoard(const Figure& figure);
+    void ShowTarget();
     void ShowCounter(Label& label, int value);
     void SetBanner(bool running);
     void StartBanner();

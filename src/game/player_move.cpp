@@ -1,10 +1,20 @@
 #include "game/player_move.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace zendrix {
 
 namespace {
+
+// A unit stick from its first end (x, y): lying to the right or upright downwards.
+FigureRow UnitStick(int x, int y, bool upright) {
+    if (upright) return {ToCoordinate(x), ToCoordinate(x), ToCoordinate(y), ToCoordinate(y + kGridStep)};
+    return {ToCoordinate(x), ToCoordinate(x + kGridStep), ToCoordinate(y), ToCoordinate(y)};
+}
+
+bool Upright(const FigureRow& stick) { return stick[X1] == stick[X2]; }
 
 // The stick goes on the left or the top edge of the grid cell that holds the click, whichever
 // the click is nearer; a tie gives the top edge.
@@ -13,10 +23,13 @@ FigureRow ChooseTarget(float x, float y) {
     const long cellY = std::lround(y) / kGridStep * kGridStep;
     const long dx = std::lround(std::fabs(static_cast<float>(cellX) - x));
     const long dy = std::lround(std::fabs(static_cast<float>(cellY) - y));
-    const auto left = static_cast<int>(cellX);
-    const auto top = static_cast<int>(cellY);
-    if (dx < dy) return {ToCoordinate(left), ToCoordinate(left), ToCoordinate(top), ToCoordinate(top + kGridStep)};
-    return {ToCoordinate(left), ToCoordinate(left + kGridStep), ToCoordinate(top), ToCoordinate(top)};
+    return UnitStick(static_cast<int>(cellX), static_cast<int>(cellY), dx < dy);
+}
+
+// A coordinate moved by whole grid steps, held between 0 and the board's edge; in 64 bits, so
+// that no count of steps overflows.
+int StepWithin(int from, int steps, int edge) {
+    return static_cast<int>(std::clamp<int64_t>(from + int64_t{steps} * kGridStep, 0, edge));
 }
 
 bool IsEmpty(const FigureRow& row) { return row[X1] + row[X2] + row[Y1] + row[Y2] == 0; }
@@ -24,47 +37,84 @@ bool IsEmpty(const FigureRow& row) { return row[X1] + row[X2] + row[Y1] + row[Y2
 }  // namespace
 
 void PlayerMove::Clear() {
-    selected_ = kNoStick;
+    Release();
     moved_ = kNoStick;
     targetChosen_ = false;
     undoFigure_ = Figure{};
 }
 
-ClickResult PlayerMove::Click(Board& board, float x, float y) {
-    if (selected_ != kNoStick) return Place(board, x, y);
+MoveResult PlayerMove::Click(Board& board, float x, float y) {
     const int hit = board.StickAt(x, y);
-    if (hit == kNoStick) return ClickResult::Missed;
-    selected_ = moved_ = hit;
-    undoFigure_ = board.Sticks();
-    targetChosen_ = false;
-    return ClickResult::Selected;
-}
-
-ClickResult PlayerMove::Refuse() {
-    targetChosen_ = false;
-    return ClickResult::Refused;
-}
-
-ClickResult PlayerMove::Place(Board& board, float x, float y) {
-    const int hit = board.StickAt(x, y);
+    if (selected_ == kNoStick) return hit == kNoStick ? MoveResult::Missed : Select(board, hit);
     if (hit == selected_) {
-        selected_ = kNoStick;
-        return ClickResult::Released;
+        Release();
+        return MoveResult::Released;
     }
     if (hit != kNoStick) return Refuse();
-    const FigureRow target = ChooseTarget(x, y);
-    // A click on the right edge line at a grid line's height would put the stick beyond it.
-    if (target[X2] > kBoardWidth || target[Y2] > kBoardHeight) return Refuse();
+    return PlaceAt(board, ChooseTarget(x, y));
+}
+
+void PlayerMove::StepSelection(const Board& board, int step) {
+    const int first = step > 0 ? 0 : kSticks - 1;
+    const int next = selected_ == kNoStick ? first : ((selected_ + step) % kSticks + kSticks) % kSticks;
+    Select(board, next);
+    target_ = board.Sticks()[static_cast<std::size_t>(next)];
+}
+
+void PlayerMove::Release() {
+    selected_ = kNoStick;
+    target_.reset();
+}
+
+void PlayerMove::MoveTarget(const Board& board, int columns, int rows) {
+    const FigureRow from = TargetOrOwnPlace(board);
+    target_ = UnitStick(StepWithin(from[X1], columns, kBoardWidth), StepWithin(from[Y1], rows, kBoardHeight),
+                        Upright(from));
+}
+
+void PlayerMove::TurnTarget(const Board& board) {
+    const FigureRow from = TargetOrOwnPlace(board);
+    target_ = UnitStick(from[X1], from[Y1], !Upright(from));
+}
+
+MoveResult PlayerMove::PlaceAtTarget(Board& board) {
+    const FigureRow target = TargetOrOwnPlace(board);
+    if (target == board.Sticks()[static_cast<std::size_t>(selected_)]) {
+        Release();
+        return MoveResult::Released;
+    }
+    return PlaceAt(board, target);
+}
+
+MoveResult PlayerMove::Select(const Board& board, int stick) {
+    selected_ = moved_ = stick;
+    undoFigure_ = board.Sticks();
+    targetChosen_ = false;
+    return MoveResult::Selected;
+}
+
+MoveResult PlayerMove::Refuse() {
+    targetChosen_ = false;
+    return MoveResult::Refused;
+}
+
+FigureRow PlayerMove::TargetOrOwnPlace(const Board& board) const {
+    return target_.value_or(board.Sticks()[static_cast<std::size_t>(selected_)]);
+}
+
+MoveResult PlayerMove::PlaceAt(Board& board, const FigureRow& place) {
+    // Beyond the right or the bottom edge no save could hold the stick.
+    if (place[X2] > kBoardWidth || place[Y2] > kBoardHeight) return Refuse();
     for (const FigureRow& other : board.Sticks()) {
-        if (other == target) return Refuse();
+        if (other == place) return Refuse();
     }
     Board moved = board;
-    moved.MoveStick(selected_, target);
+    moved.MoveStick(selected_, place);
     if (!moved.Connected()) return Refuse();
     board = moved;
     targetChosen_ = true;
-    selected_ = kNoStick;
-    return ClickResult::Placed;
+    Release();
+    return MoveResult::Placed;
 }
 
 bool PlayerMove::Undo(Board& board) {

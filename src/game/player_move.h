@@ -1,17 +1,23 @@
 #pragma once
-// The player's one stick move of a turn: a click selects a stick, the next puts it on the left
-// or the top edge of the grid cell clicked, whichever is nearer, when the figure stays connected;
-// a click on the selected stick releases it. The move can be taken back once.
+// The player's one stick move of a turn: a stick is selected by a click on it or by stepping
+// through the sticks, and put at a place by a click on the board (the left or the top edge of the
+// grid cell clicked, whichever is nearer) or at a target moved over the grid; either way the
+// place must be on the board and free, and the figure must stay connected. A click on the
+// selected stick, or the target left on its own place, releases it. The move can be taken back
+// once.
+
+#include <optional>
 
 #include "core/figure.h"
 #include "game/board.h"
 
 namespace zendrix {
 
-enum class ClickResult {
+// What a click or a placement at the target did.
+enum class MoveResult {
     Missed,    // no stick selected and none under the click
     Selected,  // the stick under the click is selected
-    Released,  // the selected stick was clicked again
+    Released,  // the selected stick was clicked again, or the target left on its place
     Refused,   // the place is taken, not free or would break the figure: the stick stays selected
     Placed,    // the selected stick moved
 };
@@ -19,21 +25,36 @@ enum class ClickResult {
 class PlayerMove {
 public:
     void Clear();                              // a new game: nothing selected, nothing to undo
-    ClickResult Click(Board& board, float x, float y);
-    void Release() { selected_ = kNoStick; }   // the turn ends with the stick where it is
+    MoveResult Click(Board& board, float x, float y);
+    // The next stick (step 1) or the previous one (step -1), round the five; with none selected
+    // the first or the last. The target starts on the stick's own place.
+    void StepSelection(const Board& board, int step);
+    void Release();                            // the stick stays where it is
+    // The target moves by whole grid steps, its first end (X1, Y1) kept on the board.
+    void MoveTarget(const Board& board, int columns, int rows);
+    void TurnTarget(const Board& board);       // lying becomes upright and back, on its first end
+    // The selected stick goes to the target by the click's rule; on its own place it is released.
+    MoveResult PlaceAtTarget(Board& board);
     // Puts the moved stick back; false when there is no move to take back.
     bool Undo(Board& board);
 
     int Selected() const { return selected_; }  // kNoStick when none
+    // Where the selected stick would go: set by stepping the selection, moving or turning the
+    // target, and gone with the selection. A click selection has none until the target moves.
+    // It is a place on the board: a turned or mirrored figure leaves it where it is.
+    const std::optional<FigureRow>& Target() const { return target_; }
 
 private:
-    ClickResult Place(Board& board, float x, float y);
-    ClickResult Refuse();
+    MoveResult Select(const Board& board, int stick);
+    MoveResult PlaceAt(Board& board, const FigureRow& place);
+    MoveResult Refuse();
+    FigureRow TargetOrOwnPlace(const Board& board) const;
 
     int selected_ = kNoStick;
     int moved_ = kNoStick;      // the stick last selected this turn
     bool targetChosen_ = false;  // a place was chosen for the selected stick and taken
     Figure undoFigure_{};        // the board before the move; all zero when spent
+    std::optional<FigureRow> target_;
 };
 
 }  // namespace zendrix

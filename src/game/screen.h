@@ -56,6 +56,17 @@ struct StickView {
     bool visible = true;
 };
 
+// Where the selected stick would go, drawn as a ghost stick, in twips of the client area. It
+// shows once the selection has been stepped or the target moved or turned, and goes with the
+// selection (placed, released, the turn or the game over); a click selection alone shows none.
+// Its first end (X1, Y1) is always on the board, so a target may reach beyond the right or the
+// bottom edge, where a placement is refused.
+struct TargetView {
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool visible = false;
+    bool operator==(const TargetView&) const = default;
+};
+
 // What a card picture shows after its last clear.
 enum class CardContent { Nothing, Drawing, CardBack, Letter };  // Drawing: the scaled figure
 
@@ -90,6 +101,7 @@ struct Screen {
     int boardWidth = 5000;
     int boardHeight = 5000;
     std::array<StickView, kSticks> sticks{};
+    TargetView stickTarget;
 
     Label commentLine;
     Label timeLimit, playClock;

@@ -101,28 +101,78 @@ Task<bool> Game::ConfirmEndGame() {
 
 // ---- The player's turn on the board -------------------------------------------------------------
 
+bool Game::BoardTakesInput() const {
+    return Admits(Command::Plain) && gameInProgress_ && clock_.Running() && mayMoveStick_;
+}
+
 void Game::ClickBoard(MouseButton button, float x, float y) {
-    if (!Admits(Command::Plain)) return;
-    if (!gameInProgress_ || !clock_.Running() || !mayMoveStick_ || button != MouseButton::Left || !OnBoard(x, y))
-        return;
+    if (!BoardTakesInput() || button != MouseButton::Left || !OnBoard(x, y)) return;
     const int selected = move_.Selected();
-    switch (move_.Click(board_, x, y)) {
-    case ClickResult::Missed: break;
-    case ClickResult::Selected:
-        screen_.sticks[static_cast<std::size_t>(move_.Selected())].colour = kRed;
+    FollowMoveResult(move_.Click(board_, x, y), selected);
+    Publish();
+}
+
+void Game::SelectNextStick() { StepSelection(1); }
+
+void Game::SelectPreviousStick() { StepSelection(-1); }
+
+// Stepping on from a selected stick lets it go first, as a click on it would.
+void Game::StepSelection(int step) {
+    if (!BoardTakesInput()) return;
+    const int selected = move_.Selected();
+    if (selected != kNoStick) ColourStick(selected, kBlack);
+    move_.StepSelection(board_, step);
+    FollowMoveResult(MoveResult::Selected, selected);
+    Publish();
+}
+
+void Game::ReleaseStick() {
+    if (!SelectionTakesInput()) return;
+    const int selected = move_.Selected();
+    move_.Release();
+    FollowMoveResult(MoveResult::Released, selected);
+    Publish();
+}
+
+void Game::MoveTarget(int columns, int rows) {
+    if (!SelectionTakesInput()) return;
+    move_.MoveTarget(board_, columns, rows);
+    Publish();
+}
+
+void Game::TurnTarget() {
+    if (!SelectionTakesInput()) return;
+    move_.TurnTarget(board_);
+    Publish();
+}
+
+void Game::PlaceAtTarget() {
+    if (!SelectionTakesInput()) return;
+    const int selected = move_.Selected();
+    FollowMoveResult(move_.PlaceAtTarget(board_), selected);
+    Publish();
+}
+
+// The turn and what the player sees follow a click or a key of the stick move: the red stick,
+// the comment line, UNDO, and after a placement the end of the stick move and PASS.
+void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
+    switch (result) {
+    case MoveResult::Missed: break;
+    case MoveResult::Selected:
+        ColourStick(move_.Selected(), kRed);
         screen_.undo.enabled = false;
         screen_.commentLine.text = std::string(text::kMoveRedStick);
         break;
-    case ClickResult::Released:
-        screen_.sticks[static_cast<std::size_t>(selected)].colour = kBlack;
+    case MoveResult::Released:
+        ColourStick(previouslySelected, kBlack);
         screen_.commentLine.text = std::string(text::kSelectOrMatch);
         break;
-    case ClickResult::Refused:
+    case MoveResult::Refused:
         screen_.undo.enabled = false;
         host_.Beep();
         break;
-    case ClickResult::Placed:
-        screen_.sticks[static_cast<std::size_t>(selected)].colour = kBlack;
+    case MoveResult::Placed:
+        ColourStick(previouslySelected, kBlack);
         screen_.undo.enabled = true;
         mayMoveStick_ = false;
         screen_.commentLine.text = std::string(text::kMatchOrPass);
@@ -130,7 +180,6 @@ void Game::ClickBoard(MouseButton button, float x, float y) {
         screen_.pass.enabled = true;
         break;
     }
-    Publish();
 }
 
 void Game::Rotate() {
@@ -173,7 +222,7 @@ void Game::EndPlayersTurn() {
     passAllowed_ = false;
     screen_.pass.enabled = false;
     screen_.undo.enabled = false;
-    if (move_.Selected() != kNoStick) screen_.sticks[static_cast<std::size_t>(move_.Selected())].colour = kBlack;
+    if (move_.Selected() != kNoStick) ColourStick(move_.Selected(), kBlack);
     move_.Release();
     // A timed clock stays off until the computer's turn starts the next play. An untimed game's
     // clock counts nothing; the computer's turn reads it to hand the board back, so it stays on.
