@@ -143,15 +143,16 @@ private slots:
         QVERIFY(paints.area[ui.window->board()] < boardArea / 10);
 
         ui.Deal();
+        QLabel* clock = ui.Find<QLabel>("playClock");
         QTest::qWait(50);
         paints.area.clear();
-        ui.game->PlayClockTick();
-        ui.window->SyncFromGame();
+        const QString before = clock->text();
+        QTRY_VERIFY_WITH_TIMEOUT(clock->text() != before, 2500);  // the clock's own timer ticked
         QTest::qWait(50);
-        QVERIFY(paints.area[ui.Find<QLabel>("playClock")] > 0);
+        QVERIFY(paints.area[clock] > 0);
         QCOMPARE(paints.area[ui.window->board()], 0L);
         for (const auto& [widget, area] : paints.area) {
-            if (widget != ui.Find<QLabel>("playClock")) QVERIFY2(area == 0, qPrintable(widget->objectName()));
+            if (widget != clock) QVERIFY2(area == 0, qPrintable(widget->objectName()));
         }
     }
 
