@@ -47,6 +47,11 @@ void BoardView::SetBoard(const Screen& screen) {
         shown = now;
         update(StickRect(shown));
     }
+    if (screen.stickTarget != target_) {
+        update(TargetRect(target_));
+        target_ = screen.stickTarget;
+        update(TargetRect(target_));
+    }
     if (promptShown != promptShown_) {
         promptShown_ = promptShown;
         update(PromptRect());
@@ -59,6 +64,10 @@ QRect BoardView::StickRect(const StickView& stick) const {
     QRect ends = QRectF(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2)).normalized().toAlignedRect();
     const int margin = static_cast<int>(std::ceil(twips_.Pen(kStickPixels) / 2)) + 2;
     return ends.adjusted(-margin, -margin, margin, margin);
+}
+
+QRect BoardView::TargetRect(const TargetView& target) const {
+    return StickRect(StickView{target.X1, target.Y1, target.X2, target.Y2});
 }
 
 QFont BoardView::PromptFont() const {
@@ -86,6 +95,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
     Paint3DLook(painter, this, twips_.Scale());
     PaintGrid(painter);
     PaintEdges(painter);
+    PaintTarget(painter);
     PaintSticks(painter);
     PaintPrompt(painter);
 }
@@ -119,6 +129,19 @@ void BoardView::PaintSticks(QPainter& painter) const {
         painter.setPen(QPen(ToQColor(stick.colour), twips_.Pen(kStickPixels), Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2));
     }
+}
+
+// Where the selected stick would go: a faint, dashed stick of the selection's red, under the
+// sticks so that the one it would replace still shows.
+void BoardView::PaintTarget(QPainter& painter) const {
+    if (!target_.visible) return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QColor ghost = ToQColor(kRed);
+    ghost.setAlphaF(0.45);
+    QPen pen(ghost, twips_.Pen(kStickPixels), Qt::DashLine, Qt::FlatCap);
+    pen.setDashPattern({1.5, 1.0});
+    painter.setPen(pen);
+    painter.drawLine(ToPaint(target_.X1, target_.Y1), ToPaint(target_.X2, target_.Y2));
 }
 
 void BoardView::PaintPrompt(QPainter& painter) const {

@@ -29,16 +29,19 @@ protected:
 
 private:
     QRect StickRect(const StickView& stick) const;
+    QRect TargetRect(const TargetView& target) const;
     QRect PromptRect() const;
     QFont PromptFont() const;
     void PaintGrid(QPainter& painter) const;
     void PaintEdges(QPainter& painter) const;
     void PaintSticks(QPainter& painter) const;
+    void PaintTarget(QPainter& painter) const;
     void PaintPrompt(QPainter& painter) const;
     QPointF ToPaint(double x, double y) const;
 
     const Twips& twips_;
     std::array<StickView, kSticks> sticks_{};
+    TargetView target_{};
     int boardWidth_ = 5000;
     int boardHeight_ = 5000;
     bool promptShown_ = false;

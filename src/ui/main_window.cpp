@@ -58,6 +58,7 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     BuildTimers();
     BuildZoomKeys();
     BuildCardKeys();
+    BuildBoardKeys();
     ApplyScale(twips_.Scale());
     Draw3DLook(board_, 1, 2);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::RememberSize);
@@ -232,6 +233,23 @@ void MainWindow::AddKey(const QString& name, const QList<QKeySequence>& keys, st
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, std::move(command));
     addAction(action);
+}
+
+// The stick move without the mouse: the game itself decides whether the board takes it now.
+void MainWindow::BuildBoardKeys() {
+    const auto board = [this](const char* name, QList<QKeySequence> keys, std::function<void()> command) {
+        AddKey(QString::fromLatin1(name), keys, [this, command] { Run(command); });
+    };
+    board("nextStickKey", {QKeySequence(Qt::Key_Tab)}, [this] { game_.SelectNextStick(); });
+    // The system's Backtab matches Shift+Tab too; naming both would make the key ambiguous.
+    board("previousStickKey", {QKeySequence(Qt::SHIFT | Qt::Key_Tab)}, [this] { game_.SelectPreviousStick(); });
+    board("releaseStickKey", {QKeySequence(Qt::Key_Escape)}, [this] { game_.ReleaseStick(); });
+    board("targetLeftKey", {QKeySequence(Qt::Key_Left)}, [this] { game_.MoveTarget(-1, 0); });
+    board("targetRightKey", {QKeySequence(Qt::Key_Right)}, [this] { game_.MoveTarget(1, 0); });
+    board("targetUpKey", {QKeySequence(Qt::Key_Up)}, [this] { game_.MoveTarget(0, -1); });
+    board("targetDownKey", {QKeySequence(Qt::Key_Down)}, [this] { game_.MoveTarget(0, 1); });
+    board("turnTargetKey", {QKeySequence(Qt::Key_Space)}, [this] { game_.TurnTarget(); });
+    board("placeStickKey", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, [this] { game_.PlaceAtTarget(); });
 }
 
 // 1 to 9 play the first nine cards of the row, 0 the tenth, as a click on the card would.

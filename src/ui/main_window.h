@@ -90,6 +90,7 @@ private:
                    std::string_view tip, const QList<QKeySequence>& keys);
     void AddKey(const QString& name, const QList<QKeySequence>& keys, std::function<void()> command);
     void BuildCardKeys();
+    void BuildBoardKeys();
     void PressMenuItem(QMenu* menu, QAction* item);
     void BuildControls();
     void BuildMenus();

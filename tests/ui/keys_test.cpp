@@ -2,6 +2,8 @@
 // same enabled rules, whichever control has the focus.
 #include <QPushButton>
 #include <QTest>
+#include <array>
+#include <functional>
 
 #include "game/board.h"
 #include "game/figure_builders.h"
@@ -40,6 +42,21 @@ Figure Mirrored(Figure figure, Mirror mirror) {
     Board board(figure);
     board.Reflect(mirror);
     return board.Sticks();
+}
+
+// Whether the board shows the faint red of a target ghost along this place.
+bool GhostPixels(UiFixture& ui, const TargetView& target) {
+    ui.window->board()->repaint();
+    const QImage image = ui.window->board()->grab().toImage();
+    const QPoint from = ui.window->ToPixels(target.X1, target.Y1);
+    const QPoint to = ui.window->ToPixels(target.X2, target.Y2);
+    int ghost = 0;
+    for (int i = 1; i < 20; ++i) {
+        const QPoint at = from + (to - from) * i / 20;
+        const QColor colour = image.pixelColor(at);
+        if (colour.red() > colour.green() + 60 && colour.green() > 60 && colour.green() == colour.blue()) ++ghost;
+    }
+    return ghost > 3;
 }
 
 }  // namespace
@@ -170,6 +187,51 @@ private slots:
         Press(ui, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(ui.Idle());
         QVERIFY(ui.host.Ended());
+    }
+
+    // Tab to the last stick, stand the target up on its own place, put it there with Enter.
+    void theStickMovesFromTheKeyboardWithItsTargetDrawn() {
+        UiFixture ui;
+        StartAndDeal(ui);
+        SavedGame position = ui.game->Position();
+        position.BoardFigure = zendrix::testing::StraightRowAt(1000, 2000);
+        ui.Restore(position);
+        Press(ui, Qt::Key_Tab);
+        QCOMPARE(ui.game->SelectedStick(), 0);
+        QCOMPARE(ui.game->screen().sticks[0].colour, kRed);
+        Press(ui, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(ui.game->SelectedStick(), 4);
+        QCOMPARE(ui.game->screen().sticks[0].colour, kBlack);
+        Press(ui, Qt::Key_Escape);
+        QCOMPARE(ui.game->SelectedStick(), kNoStick);
+
+        Press(ui, Qt::Key_Tab, Qt::ShiftModifier);
+        Press(ui, Qt::Key_Space);
+        const TargetView& target = ui.game->screen().stickTarget;
+        QVERIFY(target.visible);
+        QCOMPARE((std::array{target.X1, target.X2, target.Y1, target.Y2}), (std::array{3000, 3000, 2000, 2500}));
+        QCOMPARE(GhostPixels(ui, target), true);
+        Press(ui, Qt::Key_Right);
+        Press(ui, Qt::Key_Left);
+        Press(ui, Qt::Key_Return);
+        QCOMPARE(ui.game->SelectedStick(), kNoStick);
+        QCOMPARE(ui.game->board().Sticks()[4], (FigureRow{3000, 3000, 2000, 2500}));
+        QCOMPARE(ui.Text("commentLine"), QStringLiteral("Click on matching shape or PASS..."));
+        QVERIFY(!ui.game->screen().stickTarget.visible);
+        QCOMPARE(GhostPixels(ui, TargetView{3000, 2000, 3000, 2500, true}), false);
+    }
+
+    void aRefusedPlacementBeepsAndKeepsTheStickSelected() {
+        UiFixture ui;
+        StartAndDeal(ui);
+        SavedGame position = ui.game->Position();
+        position.BoardFigure = zendrix::testing::StraightRowAt(1000, 2000);
+        ui.Restore(position);
+        Press(ui, Qt::Key_Tab, Qt::ShiftModifier);
+        for (int step = 0; step < 3; ++step) Press(ui, Qt::Key_Down);  // far below the row: the figure would break
+        Press(ui, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(ui.game->SelectedStick(), 4);
+        QCOMPARE(ui.game->board().Sticks(), zendrix::testing::StraightRowAt(1000, 2000));
     }
 
     void theMenusAccessLettersStillOpenThem() {
