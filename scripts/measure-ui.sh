@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Measures the window against its budgets, on a virtual X display with a window manager:
+# Measures the window against its budgets, on a virtual X display with a window manager, with a
+# bare Qt window with a menu bar as the yardstick:
+#   - processor time of the start-up, all threads, from launch until the main window is on screen
+#     and painted, against the bare window's (at most 1.3 times), and the game's share of it until
+#     the splash is painted;
 #   - processor use while idle with the shape parade running, and during the computer's
 #     2.5-second display of a matched card (at most 2% of one core each);
-#   - resident memory of the idle game against a bare Qt window with a menu bar (at most 1.3 times);
+#   - resident memory of the idle game against the bare window's (at most 1.2 times), and the
+#     threads of each;
 #   - time from launch to the splash on screen against the bare window's (at most 1.5 times).
 # Needs Xvfb, openbox and xdotool (scripts/install-deps.sh installs them).
 set -euo pipefail
@@ -53,6 +58,33 @@ time_to_window() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
+windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+
+# Launches a program, waits until its first window is on screen, or with after_splash=yes the one
+# that follows it, gives it a moment to paint, ends it and prints the milliseconds of processor
+# time its threads used. The moment is short: the game's shape parade starts with its main window.
+# The program is the only child of a shell of its own, so that the shell's `times` counts the
+# program alone, to the millisecond.
+startup_processor_ms() {
+  local name=$1 after_splash=$2
+  shift 2
+  local pid runner_pid first="" user system
+  coproc runner { "$@" >/dev/null 2>&1 & echo $!; wait; times; }
+  runner_pid=$runner_PID
+  read -r pid <&"${runner[0]}"
+  until [ -n "$first" ]; do sleep 0.02; first=$(windows_named "$name"); done
+  if [ "$after_splash" = yes ]; then
+    until windows_named "$name" | grep -qvxF "$first"; do sleep 0.02; done
+  fi
+  sleep 0.1
+  kill "$pid"
+  read -r _ <&"${runner[0]}"  # the shell's own times, then its child's
+  read -r user system <&"${runner[0]}"
+  wait "$runner_pid" 2>/dev/null || true
+  awk -v u="$user" -v s="$system" 'function ms(t, p) { split(t, p, "m"); return (p[1] * 60 + p[2]) * 1000 }
+    BEGIN { printf "%d\n", ms(u) + ms(s) }'
+}
+
 runs=5
 bare_times=() game_times=()
 for _ in $(seq $runs); do
@@ -64,6 +96,17 @@ done
 bare_start=$(printf '%s\n' "${bare_times[@]}" | median)
 splash_start=$(printf '%s\n' "${game_times[@]}" | median)
 
+cpu_runs=9
+bare_cpu=() game_cpu=() splash_cpu=()
+for _ in $(seq $cpu_runs); do
+  bare_cpu+=("$(startup_processor_ms '^Bare window$' no "$bin/bare_window")")
+  game_cpu+=("$(startup_processor_ms '^Zendrix$' yes "$bin/zendrix" --settings "$settings")")
+  splash_cpu+=("$(startup_processor_ms '^Zendrix$' no "$bin/zendrix" --settings "$settings")")
+done
+bare_startup_ms=$(printf '%s\n' "${bare_cpu[@]}" | median)
+game_startup_ms=$(printf '%s\n' "${game_cpu[@]}" | median)
+splash_startup_ms=$(printf '%s\n' "${splash_cpu[@]}" | median)
+
 "$bin/bare_window" >/dev/null 2>&1 &
 bare_pid=$!
 pids+=("$bare_pid")
@@ -73,6 +116,8 @@ pids+=("$game_pid")
 sleep 5  # the splash has handed over; the shape parade runs
 bare_kb=$(resident_kb "$bare_pid")
 game_kb=$(resident_kb "$game_pid")
+bare_threads=$(ls "/proc/$bare_pid/task" | wc -l)
+game_threads=$(ls "/proc/$game_pid/task" | wc -l)
 seconds=10
 before=$(processor_ticks "$game_pid")
 sleep $seconds
@@ -84,12 +129,17 @@ wait_percent=$(echo "$wait_line" | sed -n 's/.* \([0-9.]*\)% of one core/\1/p')
 
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN {print (v <= limit) ? "ok" : "OVER"}'; }
 memory_ratio=$(awk -v a="$game_kb" -v b="$bare_kb" 'BEGIN {printf "%.2f", a / b}')
+startup_ratio=$(awk -v a="$game_startup_ms" -v b="$bare_startup_ms" 'BEGIN {printf "%.2f", a / b}')
 start_ratio=$(awk -v a="$splash_start" -v b="$bare_start" 'BEGIN {printf "%.2f", a / b}')
 
-printf '%-52s %10s %8s\n' "measure" "value" "budget"
-printf '%-52s %9s%% %8s %s\n' "processor, idle with the shape parade" "$idle_percent" "2%" "$(verdict "$idle_percent" 2)"
-printf '%-52s %9s%% %8s %s\n' "processor, computer's 2.5-second matched-card display" "$wait_percent" "2%" "$(verdict "$wait_percent" 2)"
-printf '%-52s %7s KB %8s\n' "resident memory, bare Qt window with a menu bar" "$bare_kb" ""
-printf '%-52s %7s KB %8s %s\n' "resident memory, idle game (ratio $memory_ratio)" "$game_kb" "1.3x" "$(verdict "$memory_ratio" 1.3)"
-printf '%-52s %7s ms %8s\n' "launch to window on screen, bare window (median of $runs)" "$bare_start" ""
-printf '%-52s %7s ms %8s %s\n' "launch to splash on screen, game (ratio $start_ratio)" "$splash_start" "1.5x" "$(verdict "$start_ratio" 1.5)"
+printf '%-58s %10s %8s\n' "measure" "value" "budget"
+printf '%-58s %7s ms %8s\n' "processor, start-up of the bare window (median of $cpu_runs)" "$bare_startup_ms" ""
+printf '%-58s %7s ms %8s %s\n' "processor, start-up of the game (ratio $startup_ratio)" "$game_startup_ms" "1.3x" "$(verdict "$startup_ratio" 1.3)"
+printf '%-58s %7s ms %8s\n' "processor, the game's start-up until the splash is painted" "$splash_startup_ms" ""
+printf '%-58s %9s%% %8s %s\n' "processor, idle with the shape parade" "$idle_percent" "2%" "$(verdict "$idle_percent" 2)"
+printf '%-58s %9s%% %8s %s\n' "processor, computer's 2.5-second matched-card display" "$wait_percent" "2%" "$(verdict "$wait_percent" 2)"
+printf '%-58s %7s KB %8s\n' "resident memory, bare Qt window with a menu bar" "$bare_kb" ""
+printf '%-58s %7s KB %8s %s\n' "resident memory, idle game (ratio $memory_ratio)" "$game_kb" "1.2x" "$(verdict "$memory_ratio" 1.2)"
+printf '%-58s %10s %8s\n' "threads, idle game (bare window: $bare_threads)" "$game_threads" ""
+printf '%-58s %7s ms %8s\n' "launch to window on screen, bare window (median of $runs)" "$bare_start" ""
+printf '%-58s %7s ms %8s %s\n' "launch to splash on screen, game (ratio $start_ratio)" "$splash_start" "1.5x" "$(verdict "$start_ratio" 1.5)"

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QEvent>
-#include <QIcon>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "storage/profile.h"
 #include "storage/settings.h"
 #include "storage/settings_paths.h"
+#include "ui/artwork.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
@@ -40,9 +40,7 @@ int main(int argc, char* argv[]) {
     IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::ToQString(text::kAppTitle));
-    QIcon icon(QStringLiteral(":/zendrix/zendrix.svg"));
-    icon.addFile(QStringLiteral(":/zendrix/zendrix.png"), QSize(48, 48));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ui::Artwork::ProgramIcon().Icon());
     // The splash closes while the main window is still hidden; only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

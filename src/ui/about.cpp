@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgWidget>
 
 #include "storage/settings.h"
 #include "game/texts.h"
+#include "ui/artwork.h"
 #include "ui/qt_text.h"
 #include "ui/style.h"
 #include "ui/dialog_window.h"
@@ -32,12 +32,12 @@ FormAbout::FormAbout(QWidget* parent, const Twips& twips)
 
     AddShape("Shape1", {156, 180, 6552, 2064});
     AddShape("Shape2", {156, 3984, 6552, 1392});
-    auto* icon = new QSvgWidget(QStringLiteral(":/zendrix/zendrix.svg"), this);
+    auto* icon = new ArtworkView(Artwork::ProgramIcon(), this);
     icon->setObjectName(QStringLiteral("Image1"));
     icon->setGeometry(twips_.ToPixels(456, 372, 456, 420));
 
     // The upper frame has room for the logo under the name.
-    auto* logo = new QSvgWidget(QStringLiteral(":/zendrix/logo.svg"), this);
+    auto* logo = new ArtworkView(Artwork::Logo(), this);
     logo->setObjectName(QStringLiteral("Logo"));
     logo->setGeometry(twips_.ToPixels(456, 960, 3504, 1200));
     TagNo3D(logo);

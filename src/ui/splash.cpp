@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgWidget>
 
 #include "storage/settings.h"
 #include "game/texts.h"
+#include "ui/artwork.h"
 #include "ui/qt_text.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
@@ -41,7 +41,7 @@ FormLogo::FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips
       game_(game),
       loadMainWindow_(std::move(loadMainWindow)),
       twips_(twips),
-      imgLogo_(new QSvgWidget(QStringLiteral(":/zendrix/logo.svg"), this)),
+      imgLogo_(new ArtworkView(Artwork::Logo(), this)),
       frame1_(new QFrame(this)),
       labVersion_(nullptr) {
     setObjectName(QStringLiteral("FormLogo"));

@@ -11,10 +11,10 @@
 
 class QFrame;
 class QLabel;
-class QSvgWidget;
 
 namespace zendrix::ui {
 
+class ArtworkView;
 class MainWindow;
 
 class FormLogo : public QWidget {
@@ -38,7 +38,7 @@ private:
     LoadMainWindow loadMainWindow_;
     const Twips& twips_;
     MainWindow* mainWindow_ = nullptr;
-    QSvgWidget* imgLogo_;
+    ArtworkView* imgLogo_;
     QFrame* frame1_;
     QLabel* labVersion_;
     QTimer timer1_;

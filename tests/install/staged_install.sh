@@ -12,13 +12,17 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 app=io.github.zendrix.Zendrix
 for file in usr/bin/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zendrix.HLP \
             usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
-            usr/share/icons/hicolor/48x48/apps/$app.png usr/share/icons/hicolor/scalable/apps/$app.svg; do
+            usr/share/icons/hicolor/scalable/apps/$app.svg; do
   [ -f "$stage/$file" ] || { echo "not installed: /$file"; exit 1; }
 done
 
-# Width and height from the PNG header.
-size=$(od -An -tu1 -j16 -N8 "$stage/usr/share/icons/hicolor/48x48/apps/$app.png" | tr -s ' ')
-[ "$size" = " 0 0 0 48 0 0 0 48" ] || { echo "the 48x48 icon measures$size"; exit 1; }
+# Each size of the icon in the theme, its width and height from the PNG header.
+for side in 16 24 32 48 64 128; do
+  file=usr/share/icons/hicolor/${side}x$side/apps/$app.png
+  [ -f "$stage/$file" ] || { echo "not installed: /$file"; exit 1; }
+  size=$(od -An -tu1 -j16 -N8 "$stage/$file" | tr -s ' ')
+  [ "$size" = " 0 0 0 $side 0 0 0 $side" ] || { echo "the ${side}x$side icon measures$size"; exit 1; }
+done
 
 shipped=$stage/usr/share/zendrix/zendrix.INI
 shipped_sum=$(sha256sum <"$shipped")

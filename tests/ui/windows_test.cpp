@@ -2,10 +2,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgWidget>
 #include <QTest>
 
 #include "ui/about.h"
+#include "ui/artwork.h"
 #include "ui/look3d.h"
 #include "ui/splash.h"
 #include "ui/system_facts.h"
@@ -56,7 +56,7 @@ private slots:
         UiFixture ui;
         FormLogo splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
         splash.show();
-        auto* logo = splash.findChild<QSvgWidget*>(QStringLiteral("imgLogo"));
+        auto* logo = splash.findChild<ArtworkView*>(QStringLiteral("imgLogo"));
         auto* frame = splash.findChild<QFrame*>(QStringLiteral("Frame1"));
         QVERIFY(logo->isVisible());
         QCOMPARE(logo->height(), static_cast<int>(0.4 * splash.height()));
