@@ -9,8 +9,11 @@
 #   - resident memory of the idle game against the bare window's (at most 1.2 times), and the
 #     threads of each;
 #   - time from launch to the splash on screen against the bare window's (at most 1.5 times).
+# The game's window is measured at SCALE times the layout's size (default 1), on a virtual screen
+# of 4K size: scripts/measure-ui.sh 3
 # Needs Xvfb, openbox and xdotool (scripts/install-deps.sh installs them).
 set -euo pipefail
+scale=${1:-1}
 cd "$(dirname "$0")/.."
 
 build=build/measure
@@ -21,11 +24,14 @@ bin=$build/bin
 work=$(mktemp -d)
 settings=$work/zendrix.INI
 cp "$bin/zendrix.INI" "$settings"
+# The layout is 7752 x 5940 twips, 15 twips a pixel at 1x, under a menu bar of about 25 pixels.
+window_size=$(awk -v s="$scale" 'BEGIN {printf "%dx%d", 7752 * s / 15 + 0.5, 5940 * s / 15 + 25.5}')
+sed -i "s/^\[Zendrix\]\r\?$/&\nWindowSize=$window_size/" "$settings"
 
 display_number=$((200 + RANDOM % 500))
 while [ -e "/tmp/.X11-unix/X$display_number" ]; do display_number=$((display_number + 1)); done
 export DISPLAY=:$display_number
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 3840x2160x24 >/dev/null 2>&1 &
 xvfb_pid=$!
 pids=()
 cleanup() {
@@ -132,6 +138,7 @@ memory_ratio=$(awk -v a="$game_kb" -v b="$bare_kb" 'BEGIN {printf "%.2f", a / b}
 startup_ratio=$(awk -v a="$game_startup_ms" -v b="$bare_startup_ms" 'BEGIN {printf "%.2f", a / b}')
 start_ratio=$(awk -v a="$splash_start" -v b="$bare_start" 'BEGIN {printf "%.2f", a / b}')
 
+printf 'the game'"'"'s window: %s pixels, %s times the layout\n' "$window_size" "$scale"
 printf '%-58s %10s %8s\n' "measure" "value" "budget"
 printf '%-58s %7s ms %8s\n' "processor, start-up of the bare window (median of $cpu_runs)" "$bare_startup_ms" ""
 printf '%-58s %7s ms %8s %s\n' "processor, start-up of the game (ratio $startup_ratio)" "$game_startup_ms" "1.3x" "$(verdict "$startup_ratio" 1.3)"

@@ -443,14 +443,24 @@ void Game::ShowBoard(const Figure& figure) {
     }
 }
 
+// The pointer's preview while the pointer is over the board, else the keyboard's target; worked
+// out anew each time, so that a turned figure shows at once what a click would do now.
 void Game::ShowTarget() {
-    const std::optional<FigureRow>& target = move_.Target();
-    if (!target) {
-        screen_.stickTarget = TargetView{};
+    const auto view = [](const FigureRow& place, bool refused) {
+        return TargetView{place[X1], place[Y1], place[X2], place[Y2], true, refused};
+    };
+    screen_.stickTarget = TargetView{};
+    if (!SelectionTakesInput()) return;
+    if (pointer_) {
+        if (const auto preview = move_.PreviewClick(board_, pointer_->first, pointer_->second)) {
+            screen_.stickTarget = view(preview->place, preview->refused);
+        }
         return;
     }
-    const FigureRow& place = *target;
-    screen_.stickTarget = {place[X1], place[Y1], place[X2], place[Y2], true};
+    if (const std::optional<FigureRow>& target = move_.Target()) {
+        const auto preview = move_.PreviewTarget(board_);
+        screen_.stickTarget = view(*target, preview && preview->refused);
+    }
 }
 
 void Game::Repaint() {

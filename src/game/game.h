@@ -10,7 +10,9 @@
 #include <coroutine>
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/figure.h"
 #include "game/board.h"
@@ -73,6 +75,10 @@ public:
     void MoveTarget(int columns, int rows);  // arrows: by grid steps; its first end stays on the board
     void TurnTarget();           // Space: lying becomes upright and back
     void PlaceAtTarget();        // Enter: the click's rule at the target; on the stick's own place, released
+    // The pointer over the board (twips of the client area), or gone from it: while a stick is
+    // selected the target shows where a click would put it.
+    void PointAt(float x, float y);
+    void PointerLeft();
 
     // ---- Menu commands ----------------------------------------------------------------------
     void Deal();
@@ -222,6 +228,7 @@ private:
     void ShowThinkingTime();
     void ShowBoard(const Figure& figure);
     void ShowTarget();
+    void FollowPointer(std::optional<std::pair<float, float>> at);
     void ShowCounter(Label& label, int value);
     void SetBanner(bool running);
     void StartBanner();
@@ -278,6 +285,7 @@ private:
     bool runningSide_ = false;
     std::coroutine_handle<> deferredResume_;  // the main flow's reply came while the side flow ran
     bool timeOutDue_ = false;  // the play ran out while a flow waited
+    std::optional<std::pair<float, float>> pointer_;  // over the board since the last key of the stick move
 };
 
 }  // namespace zendrix

@@ -50,8 +50,23 @@ MoveResult PlayerMove::Click(Board& board, float x, float y) {
         Release();
         return MoveResult::Released;
     }
-    if (hit != kNoStick) return Refuse();
-    return PlaceAt(board, ChooseTarget(x, y));
+    const FigureRow place = ChooseTarget(x, y);
+    if (hit != kNoStick) return Refuse(place);
+    return PlaceAt(board, place);
+}
+
+std::optional<PlacePreview> PlayerMove::PreviewClick(const Board& board, float x, float y) const {
+    if (selected_ == kNoStick) return std::nullopt;
+    const int hit = board.StickAt(x, y);
+    if (hit == selected_) return std::nullopt;
+    const FigureRow place = ChooseTarget(x, y);
+    return PlacePreview{place, hit != kNoStick || !Fits(board, place)};
+}
+
+std::optional<PlacePreview> PlayerMove::PreviewTarget(const Board& board) const {
+    if (selected_ == kNoStick || !target_) return std::nullopt;
+    if (*target_ == board.Sticks()[static_cast<std::size_t>(selected_)]) return std::nullopt;
+    return PlacePreview{*target_, !Fits(board, *target_)};
 }
 
 void PlayerMove::StepSelection(const Board& board, int step) {
@@ -93,8 +108,9 @@ MoveResult PlayerMove::Select(const Board& board, int stick) {
     return MoveResult::Selected;
 }
 
-MoveResult PlayerMove::Refuse() {
+MoveResult PlayerMove::Refuse(const FigureRow& place) {
     targetChosen_ = false;
+    refused_ = place;
     return MoveResult::Refused;
 }
 
@@ -102,16 +118,21 @@ FigureRow PlayerMove::TargetOrOwnPlace(const Board& board) const {
     return target_.value_or(board.Sticks()[static_cast<std::size_t>(selected_)]);
 }
 
-MoveResult PlayerMove::PlaceAt(Board& board, const FigureRow& place) {
+// The place is on the board and free, and the figure stays connected with the stick there.
+bool PlayerMove::Fits(const Board& board, const FigureRow& place) const {
     // Beyond the right or the bottom edge no save could hold the stick.
-    if (place[X2] > kBoardWidth || place[Y2] > kBoardHeight) return Refuse();
+    if (place[X2] > kBoardWidth || place[Y2] > kBoardHeight) return false;
     for (const FigureRow& other : board.Sticks()) {
-        if (other == place) return Refuse();
+        if (other == place) return false;
     }
     Board moved = board;
     moved.MoveStick(selected_, place);
-    if (!moved.Connected()) return Refuse();
-    board = moved;
+    return moved.Connected();
+}
+
+MoveResult PlayerMove::PlaceAt(Board& board, const FigureRow& place) {
+    if (!Fits(board, place)) return Refuse(place);
+    board.MoveStick(selected_, place);
     targetChosen_ = true;
     Release();
     return MoveResult::Placed;

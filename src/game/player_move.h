@@ -22,6 +22,12 @@ enum class MoveResult {
     Placed,    // the selected stick moved
 };
 
+// Where a click or Enter would put the selected stick, and whether it would be refused there.
+struct PlacePreview {
+    FigureRow place{};
+    bool refused = false;
+};
+
 class PlayerMove {
 public:
     void Clear();                              // a new game: nothing selected, nothing to undo
@@ -35,6 +41,13 @@ public:
     void TurnTarget(const Board& board);       // lying becomes upright and back, on its first end
     // The selected stick goes to the target by the click's rule; on its own place it is released.
     MoveResult PlaceAtTarget(Board& board);
+    // What a click at (x, y) would do, by the click's own rule, without doing it: nothing where it
+    // would select or let go a stick.
+    std::optional<PlacePreview> PreviewClick(const Board& board, float x, float y) const;
+    // What Enter would do at the target: nothing on the stick's own place, where it lets go.
+    std::optional<PlacePreview> PreviewTarget(const Board& board) const;
+    // The place of the last refusal, for showing it.
+    const FigureRow& Refused() const { return refused_; }
     // Puts the moved stick back; false when there is no move to take back.
     bool Undo(Board& board);
 
@@ -47,7 +60,8 @@ public:
 private:
     MoveResult Select(const Board& board, int stick);
     MoveResult PlaceAt(Board& board, const FigureRow& place);
-    MoveResult Refuse();
+    MoveResult Refuse(const FigureRow& place);
+    bool Fits(const Board& board, const FigureRow& place) const;
     FigureRow TargetOrOwnPlace(const Board& board) const;
 
     int selected_ = kNoStick;
@@ -55,6 +69,7 @@ private:
     bool targetChosen_ = false;  // a place was chosen for the selected stick and taken
     Figure undoFigure_{};        // the board before the move; all zero when spent
     std::optional<FigureRow> target_;
+    FigureRow refused_{};
 };
 
 }  // namespace zendrix

@@ -61,10 +61,20 @@ struct StickView {
 // selection (placed, released, the turn or the game over); a click selection alone shows none.
 // Its first end (X1, Y1) is always on the board, so a target may reach beyond the right or the
 // bottom edge, where a placement is refused.
+// With the pointer over the board it is where a click would put the stick, by the click's rule.
+// A place the click or Enter would refuse is drawn as refused.
 struct TargetView {
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     bool visible = false;
+    bool refused = false;
     bool operator==(const TargetView&) const = default;
+};
+
+// The place of the last refused placement; each refusal counts on, so that the board can show it
+// for a moment.
+struct RefusalView {
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    uint32_t count = 0;
 };
 
 // What a card picture shows after its last clear.
@@ -102,6 +112,7 @@ struct Screen {
     int boardHeight = 5000;
     std::array<StickView, kSticks> sticks{};
     TargetView stickTarget;
+    RefusalView refusal;
 
     Label commentLine;
     Label timeLimit, playClock;

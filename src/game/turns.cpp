@@ -112,6 +112,18 @@ void Game::ClickBoard(MouseButton button, float x, float y) {
     Publish();
 }
 
+void Game::PointAt(float x, float y) {
+    FollowPointer(OnBoard(x, y) ? std::optional(std::pair(x, y)) : std::nullopt);
+}
+
+void Game::PointerLeft() { FollowPointer(std::nullopt); }
+
+void Game::FollowPointer(std::optional<std::pair<float, float>> at) {
+    if (at == pointer_) return;
+    pointer_ = at;
+    ShowTarget();
+}
+
 void Game::SelectNextStick() { StepSelection(1); }
 
 void Game::SelectPreviousStick() { StepSelection(-1); }
@@ -119,6 +131,7 @@ void Game::SelectPreviousStick() { StepSelection(-1); }
 // Stepping on from a selected stick lets it go first, as a click on it would.
 void Game::StepSelection(int step) {
     if (!BoardTakesInput()) return;
+    pointer_.reset();
     const int selected = move_.Selected();
     if (selected != kNoStick) ColourStick(selected, kBlack);
     move_.StepSelection(board_, step);
@@ -128,6 +141,7 @@ void Game::StepSelection(int step) {
 
 void Game::ReleaseStick() {
     if (!SelectionTakesInput()) return;
+    pointer_.reset();
     const int selected = move_.Selected();
     move_.Release();
     FollowMoveResult(MoveResult::Released, selected);
@@ -136,18 +150,21 @@ void Game::ReleaseStick() {
 
 void Game::MoveTarget(int columns, int rows) {
     if (!SelectionTakesInput()) return;
+    pointer_.reset();
     move_.MoveTarget(board_, columns, rows);
     Publish();
 }
 
 void Game::TurnTarget() {
     if (!SelectionTakesInput()) return;
+    pointer_.reset();
     move_.TurnTarget(board_);
     Publish();
 }
 
 void Game::PlaceAtTarget() {
     if (!SelectionTakesInput()) return;
+    pointer_.reset();
     const int selected = move_.Selected();
     FollowMoveResult(move_.PlaceAtTarget(board_), selected);
     Publish();
@@ -167,10 +184,13 @@ void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
         ColourStick(previouslySelected, kBlack);
         screen_.commentLine.text = std::string(text::kSelectOrMatch);
         break;
-    case MoveResult::Refused:
+    case MoveResult::Refused: {
         screen_.undo.enabled = false;
+        const FigureRow& place = move_.Refused();
+        screen_.refusal = {place[X1], place[Y1], place[X2], place[Y2], screen_.refusal.count + 1};
         host_.Beep();
         break;
+    }
     case MoveResult::Placed:
         ColourStick(previouslySelected, kBlack);
         screen_.undo.enabled = true;

@@ -30,6 +30,13 @@ bool SameStick(const StickView& a, const StickView& b) {
 BoardView::BoardView(const Twips& twips, QWidget* parent) : QWidget(parent), twips_(twips) {
     setObjectName(QStringLiteral("Board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // the placement preview follows the pointer
+    refusalTimer_.setSingleShot(true);
+    refusalTimer_.setInterval(kRefusalMilliseconds);
+    connect(&refusalTimer_, &QTimer::timeout, this, [this] {
+        update(TargetRect(refusal_));
+        refusal_.visible = false;
+    });
 }
 
 void BoardView::SetBoard(const Screen& screen) {
@@ -52,6 +59,7 @@ void BoardView::SetBoard(const Screen& screen) {
         target_ = screen.stickTarget;
         update(TargetRect(target_));
     }
+    if (screen.refusal.count != refusals_) ShowRefusal(screen.refusal);
     if (promptShown != promptShown_) {
         promptShown_ = promptShown;
         update(PromptRect());
@@ -131,10 +139,21 @@ void BoardView::PaintSticks(QPainter& painter) const {
     }
 }
 
+void BoardView::ShowRefusal(const RefusalView& refusal) {
+    refusals_ = refusal.count;
+    update(TargetRect(refusal_));
+    refusal_ = {refusal.X1, refusal.Y1, refusal.X2, refusal.Y2, true, true};
+    update(TargetRect(refusal_));
+    refusalTimer_.start();
+}
+
 // Where the selected stick would go: a faint, dashed stick of the selection's red, under the
-// sticks so that the one it would replace still shows.
+// sticks so that the one it would replace still shows; a place that would be refused is a dotted
+// dark stick crossed out, told apart by its shape as well as its colour.
 void BoardView::PaintTarget(QPainter& painter) const {
+    if (refusal_.visible) PaintRefusedPlace(painter, refusal_, 1.0);
     if (!target_.visible) return;
+    if (target_.refused) return PaintRefusedPlace(painter, target_, 0.6);
     painter.setRenderHint(QPainter::Antialiasing, true);
     QColor ghost = ToQColor(kRed);
     ghost.setAlphaF(0.45);
@@ -144,12 +163,38 @@ void BoardView::PaintTarget(QPainter& painter) const {
     painter.drawLine(ToPaint(target_.X1, target_.Y1), ToPaint(target_.X2, target_.Y2));
 }
 
+void BoardView::PaintRefusedPlace(QPainter& painter, const TargetView& place, double opacity) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setOpacity(opacity);
+    QPen dots(ToQColor(kBlack), twips_.Pen(kStickPixels) / 2, Qt::DotLine, Qt::RoundCap);
+    painter.setPen(dots);
+    const QPointF from = ToPaint(place.X1, place.Y1), to = ToPaint(place.X2, place.Y2);
+    painter.drawLine(from, to);
+    const QPointF middle = (from + to) / 2;
+    const double arm = twips_.ToPixels(kGridStep) / 5.0;
+    painter.setPen(QPen(ToQColor(kBlack), twips_.Pen(2), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(middle + QPointF(-arm, -arm), middle + QPointF(arm, arm));
+    painter.drawLine(middle + QPointF(-arm, arm), middle + QPointF(arm, -arm));
+    painter.restore();
+}
+
 void BoardView::PaintPrompt(QPainter& painter) const {
     if (!promptShown_) return;
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(PromptFont());
     painter.setPen(Qt::black);
     painter.drawText(PromptRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(text::kDealPrompt));
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    if (onPointerMoved)
+        onPointerMoved(static_cast<float>(twips_.ToTwips(at.x())), static_cast<float>(twips_.ToTwips(at.y())));
+}
+
+void BoardView::leaveEvent(QEvent*) {
+    if (onPointerLeft) onPointerLeft();
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 // grid, edge lines and five sticks, and the start-up prompt. Everything is painted from the
 // state, so the surface survives being covered; a change repaints only what it touched.
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -21,11 +22,17 @@ public:
     void SetBoard(const Screen& screen);
 
     std::function<void(MouseButton, float x, float y)> onMouseDown;  // twips of the client area
+    std::function<void(float x, float y)> onPointerMoved;
+    std::function<void()> onPointerLeft;
 
-    
+    // How long a refused place shows on the board.
+    static constexpr int kRefusalMilliseconds = 600;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QRect StickRect(const StickView& stick) const;
@@ -36,12 +43,17 @@ private:
     void PaintEdges(QPainter& painter) const;
     void PaintSticks(QPainter& painter) const;
     void PaintTarget(QPainter& painter) const;
+    void PaintRefusedPlace(QPainter& painter, const TargetView& place, double opacity) const;
+    void ShowRefusal(const RefusalView& refusal);
     void PaintPrompt(QPainter& painter) const;
     QPointF ToPaint(double x, double y) const;
 
     const Twips& twips_;
     std::array<StickView, kSticks> sticks_{};
     TargetView target_{};
+    TargetView refusal_{};  // the last refused place while it shows
+    uint32_t refusals_ = 0;
+    QTimer refusalTimer_;
     int boardWidth_ = 5000;
     int boardHeight_ = 5000;
     bool promptShown_ = false;

@@ -51,6 +51,8 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     board_->onMouseDown = [this](MouseButton button, float x, float y) {
         Run([this, button, x, y] { game_.ClickBoard(button, x, y); });
     };
+    board_->onPointerMoved = [this](float x, float y) { Run([this, x, y] { game_.PointAt(x, y); }); };
+    board_->onPointerLeft = [this] { Run(&Game::PointerLeft); };
     setCentralWidget(surround_);
     surround_->setMinimumSize(WindowSizeAt(kSmallestScale) - QSize(0, menuBar()->sizeHint().height()));
     BuildControls();

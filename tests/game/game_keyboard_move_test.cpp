@@ -17,7 +17,7 @@ namespace zendrix {
 
 std::ostream& operator<<(std::ostream& out, const TargetView& target) {
     return out << (target.visible ? "shown " : "hidden ") << target.X1 << "," << target.Y1 << "-" << target.X2 << ","
-               << target.Y2;
+               << target.Y2 << (target.refused ? " refused" : "");
 }
 
 namespace game_test {
@@ -57,6 +57,11 @@ void Press(Game& game, std::string_view keys) {
 }
 
 TargetView Shown(const FigureRow& place) { return {place[X1], place[Y1], place[X2], place[Y2], true}; }
+// The target's place alone; whether a placement there would be refused is the preview's test.
+TargetView Where(TargetView target) {
+    target.refused = false;
+    return target;
+}
 
 float Middle(int16_t a, int16_t b) { return static_cast<float>(a + b) / 2; }
 
@@ -148,7 +153,7 @@ TEST_P(KeyboardSelection, SelectsTheStickRedWithItsTargetOnIt) {
         EXPECT_EQ(Shows().sticks[i].colour, i == selected ? kRed : kBlack) << "stick " << i;
     EXPECT_EQ(Shows().commentLine.text, "Move the red stick to its new location.");
     EXPECT_FALSE(Shows().undo.enabled);
-    EXPECT_EQ(Shows().stickTarget, Shown(kHook[selected]));
+    EXPECT_EQ(Where(Shows().stickTarget), Shown(kHook[selected]));
     EXPECT_EQ(d.game.board().Sticks(), kHook);
     EXPECT_EQ(d.host.beeps, 0);
 }
@@ -204,7 +209,7 @@ class KeyboardTarget : public KeyboardMove, public ::testing::WithParamInterface
 
 TEST_P(KeyboardTarget, MovesOverTheGridAndNeverOffTheBoard) {
     Press(d.game, GetParam().keys);
-    EXPECT_EQ(Shows().stickTarget, Shown(GetParam().target));
+    EXPECT_EQ(Where(Shows().stickTarget), Shown(GetParam().target));
     EXPECT_EQ(d.game.board().Sticks(), kHook);
     EXPECT_NE(d.game.SelectedStick(), kNoStick);
     EXPECT_EQ(Shows().commentLine.text, "Move the red stick to its new location.");
@@ -230,16 +235,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KeyboardMove, AStepCountBeyondTheBoardStopsAtItsEdge) {
     Press(d.game, ">");
     d.game.MoveTarget(INT_MAX, INT_MIN);
-    EXPECT_EQ(Shows().stickTarget, Shown({5000, 5000, 0, 500}));
+    EXPECT_EQ(Where(Shows().stickTarget), Shown({5000, 5000, 0, 500}));
     d.game.MoveTarget(INT_MIN, INT_MAX);
-    EXPECT_EQ(Shows().stickTarget, Shown({0, 0, 5000, 5500}));
+    EXPECT_EQ(Where(Shows().stickTarget), Shown({0, 0, 5000, 5500}));
 }
 
 TEST_F(KeyboardMove, AClickSelectionShowsNoTargetUntilItMoves) {
     ClickOn(d, kHook[kBarEnd]);
     EXPECT_FALSE(Shows().stickTarget.visible);
     Press(d.game, "d");
-    EXPECT_EQ(Shows().stickTarget, Shown({2500, 3000, 1500, 1500}));
+    EXPECT_EQ(Where(Shows().stickTarget), Shown({2500, 3000, 1500, 1500}));
 }
 
 TEST_F(KeyboardMove, EnterAfterAClickSelectionReleasesTheStick) {
@@ -254,7 +259,7 @@ TEST_F(KeyboardMove, EnterAfterAClickSelectionReleasesTheStick) {
 TEST_F(KeyboardMove, TheTargetStaysOnItsPlaceWhenTheFigureTurns) {
     Press(d.game, "<");
     d.game.Rotate();
-    EXPECT_EQ(Shows().stickTarget, Shown(kHook[kBarEnd]));
+    EXPECT_EQ(Where(Shows().stickTarget), Shown(kHook[kBarEnd]));
     EXPECT_NE(d.game.board().Sticks()[kBarEnd], kHook[kBarEnd]);
 }
 
