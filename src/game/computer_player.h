@@ -30,8 +30,10 @@ struct ComputerMove {
     int16_t placements = 0;      // places tried by the one-stick scan
     int16_t rotations = 0;       // quarter turns and mirror images tried, as a watched turn counts them
     int16_t flips = 0;
+    Orientation orientation{};   // the turns and mirror after which the figure matched; none without a match
+    FigureRow from{};            // the moved stick's old place, turned, mirrored and centred with the figure
     Figure before{};             // the board as the turn found it
-    Figure after{};              // the board after the move, centred
+    Figure after{};              // the board after the move, turned, mirrored and centred
     std::vector<WatchFrame> frames;  // only for a watched turn
 };
 
@@ -44,6 +46,8 @@ public:
     void SetCompareByKey(bool byKey) { search_.CompareByKey = byKey; }
 
 private:
+    ComputerMove SearchAsItStands(const Figure& board, const Hand& hand, int count, bool watched);
+    void Conclude(ComputerMove& move);
     void SearchMoves(ComputerMove& move, bool watched);
     bool ScanPlacements(ComputerMove& move, Figure& shown, int stick, int dx, int dy, const Bounds& box, bool watched);
     void TryPlacement(ComputerMove& move, int stick);

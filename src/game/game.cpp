@@ -376,6 +376,7 @@ Task<> Game::SaveFlow() {
 
 void Game::LoadSavedGame() {
     if (!Admits(Command::EndsFlow)) return;
+    ClearMarks();
     Run(LoadFlow());
 }
 

@@ -177,6 +177,10 @@ private:
     void StartDialog(Dialog dialog);
 
     // ---- Steps without pauses -------------------------------------------------------------------
+    // Every command of the player's turn calls this first, and so does the computer's turn: the
+    // board stops showing the computer's last move.
+    void ClearMarks();
+    void ShowGhost(GhostKind kind, int stick, const FigureRow& place);
     void LayOutControls();
     void LayOutCardRow();
     void ShowDealPrompt();

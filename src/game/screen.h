@@ -16,6 +16,7 @@ constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kRed = 0x0000FF;
 constexpr Colour kLightGrey = 0xC0C0C0;
 constexpr Colour kDarkGrey = 0x808080;
+constexpr Colour kMovedStickColour = 0xFF0000;    // blue: the stick the computer moved
 constexpr Colour kPlayerCardColour = 0x80FF80;    // light green
 constexpr Colour kComputerCardColour = 0xFFFF80;  // light cyan
 
@@ -56,6 +57,18 @@ struct StickView {
     bool visible = true;
 };
 
+// A faint stick on the board beside the figure's own, shown until the player acts.
+enum class GhostKind {
+    None,
+    ComputerMove,  // where the stick the computer moved came from
+};
+
+struct Ghost {
+    GhostKind kind = GhostKind::None;
+    FigureRow place{};  // X1, X2, Y1, Y2 in twips of the board, as the sticks
+    int stick = -1;     // the figure's stick it belongs to, coloured kMovedStickColour
+};
+
 // What a card picture shows after its last clear.
 enum class CardContent { Nothing, Drawing, CardBack, Letter };  // Drawing: the scaled figure
 
@@ -90,6 +103,7 @@ struct Screen {
     int boardWidth = 5000;
     int boardHeight = 5000;
     std::array<StickView, kSticks> sticks{};
+    Ghost ghost;
 
     Label commentLine;
     Label timeLimit, playClock;

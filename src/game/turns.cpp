@@ -33,6 +33,7 @@ bool OnBoard(float x, float y) {
 
 void Game::Deal() {
     if (!Admits(Command::EndsFlow)) return;
+    ClearMarks();
     Run(DealFlow(false));
 }
 
@@ -103,6 +104,7 @@ Task<bool> Game::ConfirmEndGame() {
 
 void Game::ClickBoard(MouseButton button, float x, float y) {
     if (!Admits(Command::Plain)) return;
+    ClearMarks();
     if (!gameInProgress_ || !clock_.Running() || !mayMoveStick_ || button != MouseButton::Left || !OnBoard(x, y))
         return;
     const int selected = move_.Selected();
@@ -135,24 +137,28 @@ void Game::ClickBoard(MouseButton button, float x, float y) {
 
 void Game::Rotate() {
     if (!Admits(Command::Plain)) return;
+    ClearMarks();
     board_.Rotate();
     Publish();
 }
 
 void Game::MirrorLeftRight() {
     if (!Admits(Command::Plain)) return;
+    ClearMarks();
     board_.Reflect(Mirror::LeftRight);
     Publish();
 }
 
 void Game::MirrorTopBottom() {
     if (!Admits(Command::Plain)) return;
+    ClearMarks();
     board_.Reflect(Mirror::TopBottom);
     Publish();
 }
 
 void Game::Undo() {
     if (!Admits(Command::Plain)) return;
+    ClearMarks();
     if (!gameInProgress_ || !move_.Undo(board_)) {
         host_.Beep();
         return;
@@ -192,6 +198,7 @@ bool Game::ShapeMatchesCard(const Hand& hand, int card) const {
 
 void Game::PlayCard(int slot) {
     if (!Admits(Command::Plain)) return;
+    ClearMarks();
     if (slot < 0 || slot >= kCardRowSize || slot >= cards_.CountOf(Side::Player) || !gameInProgress_) return;
     if (slot >= cardsPlayable_) return;
     Run(PlayCardFlow(slot));
@@ -225,7 +232,9 @@ Task<> Game::PlayCardFlow(int slot) {
 }
 
 void Game::Pass() {
-    if (!Admits(Command::Plain) || !passAllowed_) return;
+    if (!Admits(Command::Plain)) return;
+    ClearMarks();
+    if (!passAllowed_) return;
     Run(PassFlow());
 }
 
@@ -410,6 +419,7 @@ Task<> Game::PlayerWins() {
 }
 
 void Game::ComputerWins() {
+    ClearMarks();  // the banner and the parade take the board
     screen_.pointer = Pointer::Normal;
     thinking_ = false;
     BeepTimes(host_, 5);
