@@ -24,8 +24,15 @@ ComputerMove ComputerPlayer::Decide(const Figure& board, const Hand& hand, int c
     if (!search_.ShapeMatched) {
         // Without a match the record shows the fallback move, or none.
         move.stick = move.fallbackStick;
+        move.place = fallbackFound_ ? fallbackFigure_[move.fallbackStick] : FigureRow{};
         search_.TrialFigure = fallbackFound_ ? fallbackFigure_ : work_;
     }
+    Conclude(move);
+    return move;
+}
+
+ComputerMove ComputerPlayer::DecideWithoutMove(const Figure& board, const Hand& hand, int count) {
+    ComputerMove move = SearchAsItStands(board, hand, count, false);
     Conclude(move);
     return move;
 }
@@ -124,6 +131,7 @@ void ComputerPlayer::TryPlacement(ComputerMove& move, int stick) {
         fallbackFigure_ = trial;
     }
     move.stick = static_cast<int16_t>(stick);
+    move.place = trial[stick];
     search_.SearchOrientations();
 }
 

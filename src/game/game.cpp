@@ -94,6 +94,7 @@ void Game::LayOutControls() {
     SetMenu(screen_.gameMenu, text::kGameMenu);
     SetMenu(screen_.deal, text::kDeal);
     SetMenu(screen_.pause, text::kPause);
+    SetMenu(screen_.hint, text::kHint);
     SetMenu(screen_.loadGame, text::kLoadGame);
     screen_.loadGame.enabled = false;
     SetMenu(screen_.saveGame, text::kSaveGame);
@@ -427,9 +428,11 @@ void Game::RestorePosition(const SavedGame& position) {
 
 // ---- The screen ---------------------------------------------------------------------------------
 
+// The hint's menu item is kept up to date at all times: its shortcut works with the menu closed.
 void Game::Publish() {
     if (!displayOverride_) ShowBoard(board_.Sticks());
     screen_.playClockTicks = {1000, clock_.Running()};
+    screen_.hint.enabled = PlayerMayAct();
 }
 
 void Game::ShowBoard(const Figure& figure) {

@@ -66,6 +66,7 @@ Task<> Game::DealFlow(bool restoring) {
     gameInProgress_ = false;
     scoreEntryPending_ = false;
     shapesMatched_ = 0;
+    hintTaken_ = false;
     if (!restoring) board_.SetFigure(cards_.NewDeal([this] { return host_.Random(); }));
 
     for (StickView& stick : screen_.sticks) {
@@ -411,7 +412,8 @@ Task<> Game::PlayerWins() {
     screen_.saveGame.enabled = false;
     CloseGame();
     EnableTurnButtons(false);
-    if (shapesMatched_ != 0) {
+    // A game won after a hint enters no top ten; the list can still be opened from the menu.
+    if (shapesMatched_ != 0 && !hintTaken_) {
         scoreEntryPending_ = true;
         co_await OpenModal(Dialog::Scores);
         scoreEntryPending_ = false;

@@ -165,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"CardThatDoesNotMatch", [](GameDriver& d) { d.game.PlayCard(0); }, true},
         ActionCase{"Deal", [](GameDriver& d) { d.game.Deal(); }, true},
         ActionCase{"Load", [](GameDriver& d) { d.game.LoadSavedGame(); }, true},
+        // No one-stick move of the long L makes four sticks meet, as the plus of the player's card does.
+        ActionCase{"HintThatFindsNoMove", [](GameDriver& d) { d.game.Hint(); }, true},
         ActionCase{"Save", [](GameDriver& d) { d.game.SaveGame(); }, false},
         ActionCase{"ComputersCards", [](GameDriver& d) { d.game.ShowOtherHand(); }, false},
         ActionCase{"LastMoveDialog", [](GameDriver& d) { d.game.OpenLastMove(); }, false},
