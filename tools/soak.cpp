@@ -6,9 +6,9 @@
 //
 // The player plays a card when the figure, turned or mirrored with the Rotate, H-flip and V-flip
 // buttons, shows one; otherwise it moves one stick by two board clicks and passes. Now and then
-// it clicks a card that does not match, pauses, takes its move back, saves, loads an earlier
-// save (or declines to), enters its initials in the top-ten list, and in timed games lets the
-// clock run out. Each run plays on its own copy of the shipped settings file, or with --settings
+// it clicks a card that does not match, asks for a hint, pauses, takes its move back, saves,
+// loads an earlier save (or declines to), enters its initials in the top-ten list, and in timed
+// games lets the clock run out. Each run plays on its own copy of the shipped settings file, or with --settings
 // on FILE itself, which several runs may share; --print-scores prints each top-ten record the
 // run entered, as written: SCORE <record>.
 
@@ -87,7 +87,7 @@ enum class Place { Deck, Player, Computer, Gone };
 struct Stats {
     int games = 0, playerWins = 0, computerWins = 0, unfinished = 0;
     long events = 0;
-    int cardsPlayed = 0, wrongCards = 0, passes = 0, moves = 0, refusedMoves = 0, undos = 0;
+    int cardsPlayed = 0, wrongCards = 0, hints = 0, passes = 0, moves = 0, refusedMoves = 0, undos = 0;
     int pauses = 0, timeOuts = 0, saves = 0, loads = 0, declinedLoads = 0, scoresEntered = 0;
     int racedLoads = 0;  // with a shared file: another run saved during the load
 };
@@ -188,6 +188,7 @@ private:
         if (saved_ && Chance(0.05)) return Load();
         if (Timed() && Chance(0.05)) return RunOutTheClock();
         if (Think()) return;
+        if (Chance(0.03)) AskForAHint();
         if (Chance(0.05)) ClickWrongCard();
         if (PlayMatchingCard()) return;
         if (!MoveAStick()) return StuckWithoutAMove();
@@ -289,6 +290,13 @@ private:
             ++stats.wrongCards;
             return;
         }
+    }
+
+    void AskForAHint() {
+        const Snapshot before = Current();
+        Event("hint", [this] { game.Hint(); });
+        if (Current() != before || !game.MayMoveStick()) Fail("the hint changed the game");
+        ++stats.hints;
     }
 
     // ---- Moving a stick ----------------------------------------------------------------------
@@ -723,7 +731,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
 void Report(const Stats& s) {
     std::cout << "zendrix-soak: " << s.games << " games: " << s.playerWins << " won by the player, " << s.computerWins
               << " by the computer, " << s.unfinished << " given up; " << s.events << " events, " << s.cardsPlayed
-              << " cards played, " << s.wrongCards << " wrong cards refused, " << s.moves << " moves ("
+              << " cards played, " << s.wrongCards << " wrong cards refused, " << s.hints << " hints, " << s.moves
+              << " moves ("
               << s.refusedMoves << " refused), " << s.undos << " undone, " << s.passes << " passes, " << s.pauses
               << " pauses, " << s.timeOuts << " time-outs, " << s.saves << " saves, " << s.loads << " loads ("
               << s.declinedLoads << " declined"

@@ -51,30 +51,36 @@ bool FiguresEqual(const Figure& a, const Figure& b) {
     return found == kSticks;
 }
 
+void QuarterTurn(FigureRow& row, int boardWidth) {
+    const FigureRow old = row;
+    row[X1] = ToCoordinate(boardWidth - old[Y2]);
+    row[X2] = ToCoordinate(boardWidth - old[Y1]);
+    row[Y1] = old[X1];
+    row[Y2] = old[X2];
+}
+
+void MirrorTopBottom(FigureRow& row, int boardHeight) {
+    const int y1 = row[Y1];
+    row[Y1] = ToCoordinate(boardHeight - row[Y2]);
+    row[Y2] = ToCoordinate(boardHeight - y1);
+}
+
+void MirrorLeftRight(FigureRow& row, int boardWidth) {
+    const int x1 = row[X1];
+    row[X1] = ToCoordinate(boardWidth - row[X2]);
+    row[X2] = ToCoordinate(boardWidth - x1);
+}
+
 void QuarterTurn(Figure& figure, int boardWidth) {
-    for (FigureRow& row : figure) {
-        const FigureRow old = row;
-        row[X1] = ToCoordinate(boardWidth - old[Y2]);
-        row[X2] = ToCoordinate(boardWidth - old[Y1]);
-        row[Y1] = old[X1];
-        row[Y2] = old[X2];
-    }
+    for (FigureRow& row : figure) QuarterTurn(row, boardWidth);
 }
 
 void MirrorTopBottom(Figure& figure, int boardHeight) {
-    for (FigureRow& row : figure) {
-        const int y1 = row[Y1];
-        row[Y1] = ToCoordinate(boardHeight - row[Y2]);
-        row[Y2] = ToCoordinate(boardHeight - y1);
-    }
+    for (FigureRow& row : figure) MirrorTopBottom(row, boardHeight);
 }
 
 void MirrorLeftRight(Figure& figure, int boardWidth) {
-    for (FigureRow& row : figure) {
-        const int x1 = row[X1];
-        row[X1] = ToCoordinate(boardWidth - row[X2]);
-        row[X2] = ToCoordinate(boardWidth - x1);
-    }
+    for (FigureRow& row : figure) MirrorLeftRight(row, boardWidth);
 }
 
 Bounds FigureBounds(const Figure& figure) {

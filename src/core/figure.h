@@ -29,7 +29,12 @@ bool FiguresEqual(const Figure& a, const Figure& b);
 // Two sticks lie on one place.
 bool HasRepeatedRow(const Figure& figure);
 
-// The transforms shared by the player's buttons and the computer's search (no centring).
+// The transforms shared by the player's buttons and the computer's search (no centring). The
+// quarter turn is clockwise as the board shows it (y grows downwards). One row is transformed
+// as it would be within its figure.
+void QuarterTurn(FigureRow& row, int boardWidth);
+void MirrorTopBottom(FigureRow& row, int boardHeight);
+void MirrorLeftRight(FigureRow& row, int boardWidth);
 void QuarterTurn(Figure& figure, int boardWidth);
 void MirrorTopBottom(Figure& figure, int boardHeight);  // mode 0
 void MirrorLeftRight(Figure& figure, int boardWidth);   // mode 1

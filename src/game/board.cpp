@@ -44,18 +44,28 @@ int CentringOffset(int boardSize, int figureSize) {
 
 }  // namespace
 
-void Board::Centre() {
-    Figure figure = sticks_;
+Shift CentringShift(const Figure& figure) {
     const Bounds bounds = zendrix::FigureBounds(figure);
-    const int offsetX = CentringOffset(kBoardWidth, bounds.maxX2 - bounds.minX1);
-    const int offsetY = CentringOffset(kBoardHeight, bounds.maxY2 - bounds.minY1);
-    NormalizeFigure(figure);
-    for (FigureRow& row : figure) {
-        row[X1] = ToCoordinate(row[X1] + offsetX);
-        row[X2] = ToCoordinate(row[X2] + offsetX);
-        row[Y1] = ToCoordinate(row[Y1] + offsetY);
-        row[Y2] = ToCoordinate(row[Y2] + offsetY);
-    }
+    return {CentringOffset(kBoardWidth, bounds.maxX2 - bounds.minX1) - bounds.minX1,
+            CentringOffset(kBoardHeight, bounds.maxY2 - bounds.minY1) - bounds.minY1};
+}
+
+FigureRow Shifted(const FigureRow& row, const Shift& shift) {
+    return {ToCoordinate(row[X1] + shift.dx), ToCoordinate(row[X2] + shift.dx), ToCoordinate(row[Y1] + shift.dy),
+            ToCoordinate(row[Y2] + shift.dy)};
+}
+
+FigureRow Oriented(FigureRow row, const Orientation& orientation) {
+    if (orientation.mirror == Mirror::TopBottom) MirrorTopBottom(row, kBoardHeight);
+    if (orientation.mirror == Mirror::LeftRight) MirrorLeftRight(row, kBoardWidth);
+    for (int turn = 0; turn < orientation.quarterTurns; ++turn) QuarterTurn(row, kBoardWidth);
+    return row;
+}
+
+void Board::Centre() {
+    const Shift shift = CentringShift(sticks_);
+    Figure figure = sticks_;
+    for (FigureRow& row : figure) row = Shifted(row, shift);
     SetFigure(figure);
 }
 

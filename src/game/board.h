@@ -3,6 +3,7 @@
 // two mirrors. A value type: the computer searches on a copy.
 
 #include <array>
+#include <optional>
 
 #include "core/figure.h"  // also the connectivity rule, CheckCandidateConnected
 
@@ -17,6 +18,24 @@ struct HitBox {
 };
 
 enum class Mirror { TopBottom, LeftRight };
+
+// One of the twelve orientations the computer's search tries: a mirror image or none, then so
+// many quarter turns. The player reaches it with V-flip or H-flip, then Rotate.
+struct Orientation {
+    std::optional<Mirror> mirror;
+    int quarterTurns = 0;
+    bool operator==(const Orientation&) const = default;
+};
+// A row carried through the orientation as its figure is carried (no centring).
+FigureRow Oriented(FigureRow row, const Orientation& orientation);
+
+// How far Centre moves every stick of a figure.
+struct Shift {
+    int dx = 0;
+    int dy = 0;
+};
+Shift CentringShift(const Figure& figure);
+FigureRow Shifted(const FigureRow& row, const Shift& shift);
 
 class Board {
 public:

@@ -16,6 +16,30 @@ bool IsNewPlace(const FigureRow& row, const Figure& figure) {
 }  // namespace
 
 ComputerMove ComputerPlayer::Decide(const Figure& board, const Hand& hand, int count, bool watched) {
+    ComputerMove move = SearchAsItStands(board, hand, count, watched);
+    if (!search_.ShapeMatched) {
+        search_.TrialFigure = board;
+        SearchMoves(move, watched);
+    }
+    if (!search_.ShapeMatched) {
+        // Without a match the record shows the fallback move, or none.
+        move.stick = move.fallbackStick;
+        move.place = fallbackFound_ ? fallbackFigure_[move.fallbackStick] : FigureRow{};
+        search_.TrialFigure = fallbackFound_ ? fallbackFigure_ : work_;
+    }
+    Conclude(move);
+    return move;
+}
+
+ComputerMove ComputerPlayer::DecideWithoutMove(const Figure& board, const Hand& hand, int count) {
+    ComputerMove move = SearchAsItStands(board, hand, count, false);
+    Conclude(move);
+    return move;
+}
+
+// The twelve orientations of the board without a move; the trial figure is left in the
+// orientation that matched, or as it stood.
+ComputerMove ComputerPlayer::SearchAsItStands(const Figure& board, const Hand& hand, int count, bool watched) {
     ComputerMove move;
     move.before = board;
     work_ = board;
@@ -27,30 +51,26 @@ ComputerMove ComputerPlayer::Decide(const Figure& board, const Hand& hand, int c
     search_.NormalizeComputerHand(hand, count);
     search_.SearchOrientations();
     if (watched) move.frames.push_back({board, -1, 0, search_.RotationsTried, search_.FlipsTried, false});
+    return move;
+}
 
-    Board result;
-    if (search_.ShapeMatched) {
-        move.stick = -1;
-        result.SetFigure(search_.TrialFigure);  // the orientation in which it matched
-    } else {
-        search_.TrialFigure = board;
-        SearchMoves(move, watched);
-        if (search_.ShapeMatched) {
-            result.SetFigure(search_.TrialFigure);  // the matching candidate in the orientation that matched
-        } else {
-            // Without a match the record shows the fallback move, or none.
-            move.stick = move.fallbackStick;
-            result.SetFigure(fallbackFound_ ? fallbackFigure_ : work_);
-        }
-    }
+// The trial figure as the search left it, centred, is the board after the turn; the moved
+// stick's old place goes through the same turns, mirror and centring.
+void ComputerPlayer::Conclude(ComputerMove& move) {
     search_.CountRotations = false;
+    const Figure& chosen = search_.TrialFigure;
+    Board result(chosen);
     result.Centre();
     move.after = result.Sticks();
     move.matched = search_.ShapeMatched;
     move.card = search_.MatchedCard;
+    move.orientation = search_.MatchedOrientation;
     move.rotations = search_.RotationsTried;
     move.flips = search_.FlipsTried;
-    return move;
+    if (move.stick != kNoStick) {
+        const FigureRow oldPlace = move.before[static_cast<std::size_t>(move.stick)];
+        move.from = Shifted(Oriented(oldPlace, move.orientation), CentringShift(chosen));
+    }
 }
 
 void ComputerPlayer::SearchMoves(ComputerMove& move, bool watched) {
@@ -111,6 +131,7 @@ void ComputerPlayer::TryPlacement(ComputerMove& move, int stick) {
         fallbackFigure_ = trial;
     }
     move.stick = static_cast<int16_t>(stick);
+    move.place = trial[stick];
     search_.SearchOrientations();
 }
 

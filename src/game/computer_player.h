@@ -30,8 +30,11 @@ struct ComputerMove {
     int16_t placements = 0;      // places tried by the one-stick scan
     int16_t rotations = 0;       // quarter turns and mirror images tried, as a watched turn counts them
     int16_t flips = 0;
+    Orientation orientation{};   // the turns and mirror after which the figure matched; none without a match
+    FigureRow place{};           // the moved stick's new place on the board as the turn found it
+    FigureRow from{};            // the moved stick's old place, turned, mirrored and centred with the figure
     Figure before{};             // the board as the turn found it
-    Figure after{};              // the board after the move, centred
+    Figure after{};              // the board after the move, turned, mirrored and centred
     std::vector<WatchFrame> frames;  // only for a watched turn
 };
 
@@ -39,11 +42,15 @@ class ComputerPlayer {
 public:
     // The first `count` cards of the hand, in hand order. A watched search records its frames.
     ComputerMove Decide(const Figure& board, const Hand& hand, int count, bool watched);
+    // The same search without the one-stick moves: the figure as it stands, turned and mirrored.
+    ComputerMove DecideWithoutMove(const Figure& board, const Hand& hand, int count);
 
     // The search compares figures by key; off, row by row (the tests' reference).
     void SetCompareByKey(bool byKey) { search_.CompareByKey = byKey; }
 
 private:
+    ComputerMove SearchAsItStands(const Figure& board, const Hand& hand, int count, bool watched);
+    void Conclude(ComputerMove& move);
     void SearchMoves(ComputerMove& move, bool watched);
     bool ScanPlacements(ComputerMove& move, Figure& shown, int stick, int dx, int dy, const Bounds& box, bool watched);
     void TryPlacement(ComputerMove& move, int stick);

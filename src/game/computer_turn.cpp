@@ -40,6 +40,7 @@ void Game::RestartClockAfterTurn(bool boardWasLive) {
 }
 
 Task<> Game::ComputerTurn() {
+    ClearMarks();  // after a time-out, no command of the player's has cleared them
     screen_.pointer = Pointer::Hourglass;
     computerWon_ = false;
 
@@ -72,6 +73,7 @@ Task<> Game::ComputerTurn() {
     if (watched) co_await ShowWatchedSearch(move);
     board_.SetFigure(move.after);
     lastMove_ = {{move.before, move.after}, move.stick};
+    if (move.stick != kNoStick) ShowGhost(GhostKind::ComputerMove, move.stick, move.from);
     if (move.matched) {
         const std::string_view remark = move.stick == kNoStick ? text::kMatchedWithoutMove : text::kMatchedAfterMove;
         const bool won = co_await PlayMatchedCard(move.card, remark);

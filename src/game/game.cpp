@@ -95,6 +95,7 @@ void Game::LayOutControls() {
     SetMenu(screen_.gameMenu, text::kGameMenu);
     SetMenu(screen_.deal, text::kDeal);
     SetMenu(screen_.pause, text::kPause);
+    SetMenu(screen_.hint, text::kHint);
     SetMenu(screen_.loadGame, text::kLoadGame);
     screen_.loadGame.enabled = false;
     SetMenu(screen_.saveGame, text::kSaveGame);
@@ -377,6 +378,7 @@ Task<> Game::SaveFlow() {
 
 void Game::LoadSavedGame() {
     if (!Admits(Command::EndsFlow)) return;
+    ClearMarks();
     Run(LoadFlow());
 }
 
@@ -427,10 +429,12 @@ void Game::RestorePosition(const SavedGame& position) {
 
 // ---- The screen ---------------------------------------------------------------------------------
 
+// The hint's menu item is kept up to date at all times: its shortcut works with the menu closed.
 void Game::Publish() {
     if (!displayOverride_) ShowBoard(board_.Sticks());
     ShowTarget();
     screen_.playClockTicks = {1000, clock_.Running()};
+    screen_.hint.enabled = PlayerMayAct();
 }
 
 void Game::ShowBoard(const Figure& figure) {

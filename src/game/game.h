@@ -9,6 +9,7 @@
 #include <array>
 #include <coroutine>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <optional>
 #include <string_view>
@@ -83,6 +84,9 @@ public:
     // ---- Menu commands ----------------------------------------------------------------------
     void Deal();
     void TogglePause();
+    // The computer's own search for the player's hand, shown on the board and in the comment
+    // line without changing the game; only while the player could act.
+    void Hint();
     void LoadSavedGame();
     void SaveGame();
     void Exit();
@@ -188,6 +192,7 @@ private:
     Task<> StartupFlow();
     Task<> BannerFlow();
     Task<> ShowOtherHandFlow();
+    Task<> HintFlow();
     Task<> RulesFlow();
     Task<> Message(std::string text, Icon icon);
     void StartDialog(Dialog dialog);
@@ -197,6 +202,12 @@ private:
     bool SelectionTakesInput() const { return BoardTakesInput() && move_.Selected() != kNoStick; }
     void StepSelection(int step);
     void FollowMoveResult(MoveResult result, int previouslySelected);
+    bool PlayerMayAct() const;
+    // Every command of the player's turn calls this first, and so does the computer's turn: the
+    // board stops showing the computer's last move and the hint.
+    void ClearMarks();
+    void ShowGhost(GhostKind kind, int stick, const FigureRow& place);
+    void ShowHint();
     void LayOutControls();
     void LayOutCardRow();
     void ShowDealPrompt();
@@ -236,7 +247,7 @@ private:
     void RestartClockAfterTurn(bool boardWasLive);
     bool StopClockForTurn();
     void Repaint();  // the screen up to date and shown now
-    void Publish();  // the board's sticks and the clock's ticker into the screen
+    void Publish();  // the board's sticks, the clock's ticker and the hint's menu item into the screen
     bool ShapeMatchesCard(const Hand& hand, int card) const;
 
     Host& host_;
@@ -265,6 +276,8 @@ private:
     bool confirmEnd_ = false;
     bool autoPaused_ = false;
     bool scoreEntryPending_ = false;
+    bool hintTaken_ = false;  // in this game: a win enters no top ten
+    std::optional<std::string> commentBeforeHint_;  // while a hint shows; back when it goes
     bool programExiting_ = false;
     bool paradeRunning_ = false;
     bool bannerRunning_ = false;

@@ -81,6 +81,12 @@ void OrientationSearch::MatchComputerHand() {
     MatchedCard = static_cast<int16_t>(k);
 }
 
+bool OrientationSearch::MatchesIn(const Orientation& orientation) {
+    MatchComputerHand();
+    if (ShapeMatched) MatchedOrientation = orientation;
+    return ShapeMatched;
+}
+
 void OrientationSearch::RotateTrialFigure() {
     QuarterTurn(TrialFigure, kBoardWidth);
     if (CountRotations) ++RotationsTried;
@@ -113,8 +119,7 @@ void OrientationSearch::SearchOrientations() {
 
     // Four quarter turns bring the figure back to where it started.
     for (int turn = 0; turn < 4; ++turn) {
-        MatchComputerHand();
-        if (ShapeMatched) return;
+        if (MatchesIn({std::nullopt, turn})) return;
         RotateTrialFigure();
     }
     for (int mode = 0; mode < 2; ++mode) {
@@ -123,16 +128,16 @@ void OrientationSearch::SearchOrientations() {
         CheckFlipSymmetry();
         // A mirror image that is a translate of the figure shows nothing the turns did not.
         if (FlipSymmetric) continue;
-        MatchComputerHand();
-        if (ShapeMatched) return;
-        for (int turn = 0; turn < 3; ++turn) {
+        const Mirror mirror = mode == 0 ? Mirror::TopBottom : Mirror::LeftRight;
+        if (MatchesIn({mirror, 0})) return;
+        for (int turn = 1; turn < 4; ++turn) {
             RotateTrialFigure();
-            MatchComputerHand();
-            if (ShapeMatched) return;
+            if (MatchesIn({mirror, turn})) return;
         }
     }
     TrialFigure = unchanged;
     ShapeMatched = false;
+    MatchedOrientation = {};
 }
 
 }  // namespace zendrix

@@ -16,6 +16,8 @@ constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kRed = 0x0000FF;
 constexpr Colour kLightGrey = 0xC0C0C0;
 constexpr Colour kDarkGrey = 0x808080;
+constexpr Colour kMovedStickColour = 0xFF0000;    // blue: the stick the computer moved
+constexpr Colour kHintStickColour = 0x008000;     // green: the stick the hint moves
 constexpr Colour kPlayerCardColour = 0x80FF80;    // light green
 constexpr Colour kComputerCardColour = 0xFFFF80;  // light cyan
 
@@ -77,6 +79,19 @@ struct RefusalView {
     uint32_t count = 0;
 };
 
+// A faint stick on the board beside the figure's own, shown until the player acts.
+enum class GhostKind {
+    None,
+    ComputerMove,  // where the stick the computer moved came from
+    Hint,          // where the hint would put the stick it moves
+};
+
+struct Ghost {
+    GhostKind kind = GhostKind::None;
+    FigureRow place{};  // X1, X2, Y1, Y2 in twips of the board, as the sticks
+    int stick = -1;     // the figure's stick it belongs to, coloured kMovedStickColour or kHintStickColour
+};
+
 // What a card picture shows after its last clear.
 enum class CardContent { Nothing, Drawing, CardBack, Letter };  // Drawing: the scaled figure
 
@@ -113,6 +128,7 @@ struct Screen {
     std::array<StickView, kSticks> sticks{};
     TargetView stickTarget;
     RefusalView refusal;
+    Ghost ghost;
 
     Label commentLine;
     Label timeLimit, playClock;
@@ -122,7 +138,7 @@ struct Screen {
     Button rotate, mirrorLeftRight, mirrorTopBottom, pass, undo;
     std::array<CardPicture, kCardRowSize> cardRow{};
 
-    MenuItem gameMenu, deal, pause, loadGame, saveGame, exit;
+    MenuItem gameMenu, deal, pause, hint, loadGame, saveGame, exit;
     MenuItem optionsMenu, confirmEnd, setTimer, otherHand, lastMove, watchComputer, topTen;
     MenuItem helpMenu, rules, about;
     MenuItem debugMenu, analyze, record, restart;

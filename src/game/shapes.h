@@ -9,6 +9,7 @@
 
 #include "core/figure.h"
 #include "core/figure_record.h"
+#include "game/board.h"
 #include "storage/profile.h"
 
 namespace zendrix {
@@ -41,6 +42,7 @@ struct OrientationSearch {
 
     bool ShapeMatched = false;
     int16_t MatchedCard = 0;
+    Orientation MatchedOrientation{};  // how TrialFigure was turned and mirrored to match
     bool FlipSymmetric = false;
 
     // Compare keys instead of rows wherever the keys give FiguresEqual's answer; the search
@@ -58,6 +60,7 @@ struct OrientationSearch {
 
     void NormalizeComputerHand(const Hand& hand, int count);
     void MatchComputerHand();
+    bool MatchesIn(const Orientation& orientation);  // MatchComputerHand, noting the orientation tried
     void RotateTrialFigure();
     void FlipTrialFigure(int mode);
     void CheckFlipSymmetry();

@@ -1,6 +1,7 @@
 #include "game/texts.h"
 
 #include <array>
+#include <cctype>
 
 namespace zendrix::text {
 
@@ -33,6 +34,42 @@ std::string_view Taunt(int cards) {
 
 std::string ComputerTookCard(std::string_view remark, std::string_view taunt) {
     return std::string(remark) + std::string(taunt) + " Select a stick to move or match a shape.";
+}
+
+namespace {
+
+std::string_view TurnStep(int quarterTurns) {
+    static constexpr std::array<std::string_view, 4> kTurns{"", "a quarter clockwise", "half round",
+                                                            "three quarters clockwise"};
+    return kTurns[static_cast<std::size_t>(quarterTurns)];
+}
+
+std::string_view Ordinal(int card) {
+    static constexpr std::array<std::string_view, 10> kOrdinals{"first",   "second", "third", "fourth", "fifth",
+                                                                "sixth",   "seventh", "eighth", "ninth", "tenth"};
+    return kOrdinals[static_cast<std::size_t>(card)];
+}
+
+}  // namespace
+
+std::string OrientationSteps(std::string_view mirrorStep, int quarterTurns) {
+    if (quarterTurns == 0) return std::string(mirrorStep);
+    if (mirrorStep.empty()) return "turn the figure " + std::string(TurnStep(quarterTurns));
+    return std::string(mirrorStep) + ", then turn it " + std::string(TurnStep(quarterTurns));
+}
+
+std::string HintMoveStick(std::string_view steps, int card) {
+    const std::string yourCard = "your " + std::string(Ordinal(card)) + " card.";
+    if (steps.empty()) return "Move the marked stick: the figure then shows " + yourCard;
+    return "Move the marked stick, then " + std::string(steps) + ": it shows " + yourCard;
+}
+
+std::string HintWithoutMove(std::string_view steps, int card) {
+    const std::string yourCard = "your " + std::string(Ordinal(card)) + " card";
+    if (steps.empty()) return "The figure shows " + yourCard + " as it stands.";
+    std::string hint = std::string(steps) + ": it shows " + yourCard + ".";
+    hint[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(hint[0])));
+    return hint;
 }
 
 std::string TooFewShapes(int shapes, int needed) {

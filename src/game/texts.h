@@ -38,6 +38,24 @@ std::string_view Taunt(int cards);
 // The remark, the taunt and the call to the player's turn.
 std::string ComputerTookCard(std::string_view remark, std::string_view taunt);
 
+// ---- The hint ----------------------------------------------------------------------------------
+// Cards are named by their place in the hand from 0, which is the card row's (0 to 9).
+inline constexpr std::string_view kMirrorTopBottomStep = "mirror the figure top to bottom";
+inline constexpr std::string_view kMirrorLeftRightStep = "mirror the figure left to right";
+// The quarter turns after a mirror step (empty for none), as Rotate turns: "" when there is
+// nothing to do, "turn the figure a quarter clockwise", "mirror the figure top to bottom, then
+// turn it half round".
+std::string OrientationSteps(std::string_view mirrorStep, int quarterTurns);
+// "Move the marked stick, then <steps>: it shows your third card."
+std::string HintMoveStick(std::string_view steps, int card);
+// "<Steps>: it shows your third card.", or without steps "The figure shows your first card as it stands."
+std::string HintWithoutMove(std::string_view steps, int card);
+inline constexpr std::string_view kNoStickNeedsToMove = "No stick needs to move. ";
+inline constexpr std::string_view kHintFindsNoMove =
+    "No one-stick move makes the figure show any of your cards. PASS after a move draws a card.";
+inline constexpr std::string_view kHintFindsNoTurn =
+    "No turn or mirror image of the figure shows any of your cards. PASS draws a card; UNDO takes your move back.";
+
 // ---- The winner's banner ----------------------------------------------------------------------
 inline constexpr std::string_view kPlayerBanner = "YOU WIN!";
 inline constexpr std::string_view kComputerBanner = "I WIN!";
@@ -58,6 +76,8 @@ std::string SettingNotWritten(std::string_view failure);
 std::string ScoreNotRecorded(std::string_view failure);
 // Told once at start-up when the settings file may only be read.
 std::string SettingsReadOnly(std::string_view file, std::string_view reason);
+// Told at the first hint of a game.
+inline constexpr std::string_view kHintLeavesTopTen = "A game you win after taking a hint does not enter the top ten list.";
 inline constexpr std::string_view kGameSaved = "The current game has been saved.";
 inline constexpr std::string_view kLoadFailed =
     "Error in attempting to load the saved game.\r\n\r\nClick OK to start a new game.";
@@ -113,6 +133,7 @@ inline constexpr std::string_view kGameMenu = "&Game";
 inline constexpr std::string_view kDeal = "&Deal";
 inline constexpr std::string_view kPause = "&Pause";
 inline constexpr std::string_view kResume = "&Resume";
+inline constexpr std::string_view kHint = "&Hint";
 inline constexpr std::string_view kLoadGame = "&Load saved game";
 inline constexpr std::string_view kSaveGame = "&Save current game";
 inline constexpr std::string_view kExit = "E&xit";

@@ -33,6 +33,7 @@ bool OnBoard(float x, float y) {
 
 void Game::Deal() {
     if (!Admits(Command::EndsFlow)) return;
+    ClearMarks();
     Run(DealFlow(false));
 }
 
@@ -65,6 +66,7 @@ Task<> Game::DealFlow(bool restoring) {
     gameInProgress_ = false;
     scoreEntryPending_ = false;
     shapesMatched_ = 0;
+    hintTaken_ = false;
     if (!restoring) board_.SetFigure(cards_.NewDeal([this] { return host_.Random(); }));
 
     for (StickView& stick : screen_.sticks) {
@@ -106,6 +108,8 @@ bool Game::BoardTakesInput() const {
 }
 
 void Game::ClickBoard(MouseButton button, float x, float y) {
+    if (!Admits(Command::Plain)) return;
+    ClearMarks();
     if (!BoardTakesInput() || button != MouseButton::Left || !OnBoard(x, y)) return;
     const int selected = move_.Selected();
     FollowMoveResult(move_.Click(board_, x, y), selected);
@@ -130,6 +134,7 @@ void Game::SelectPreviousStick() { StepSelection(-1); }
 
 // Stepping on from a selected stick lets it go first, as a click on it would.
 void Game::StepSelection(int step) {
+    if (Admits(Command::Plain)) ClearMarks();
     if (!BoardTakesInput()) return;
     pointer_.reset();
     const int selected = move_.Selected();
@@ -140,6 +145,7 @@ void Game::StepSelection(int step) {
 }
 
 void Game::ReleaseStick() {
+    if (Admits(Command::Plain)) ClearMarks();
     if (!SelectionTakesInput()) return;
     pointer_.reset();
     const int selected = move_.Selected();
@@ -149,6 +155,7 @@ void Game::ReleaseStick() {
 }
 
 void Game::MoveTarget(int columns, int rows) {
+    if (Admits(Command::Plain)) ClearMarks();
     if (!SelectionTakesInput()) return;
     pointer_.reset();
     move_.MoveTarget(board_, columns, rows);
@@ -156,6 +163,7 @@ void Game::MoveTarget(int columns, int rows) {
 }
 
 void Game::TurnTarget() {
+    if (Admits(Command::Plain)) ClearMarks();
     if (!SelectionTakesInput()) return;
     pointer_.reset();
     move_.TurnTarget(board_);
@@ -163,6 +171,7 @@ void Game::TurnTarget() {
 }
 
 void Game::PlaceAtTarget() {
+    if (Admits(Command::Plain)) ClearMarks();
     if (!SelectionTakesInput()) return;
     pointer_.reset();
     const int selected = move_.Selected();
@@ -204,24 +213,28 @@ void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
 
 void Game::Rotate() {
     if (!Admits(Command::Plain)) return;
+    ClearMarks();
     board_.Rotate();
     Publish();
 }
 
 void Game::MirrorLeftRight() {
     if (!Admits(Command::Plain)) return;
+    ClearMarks();
     board_.Reflect(Mirror::LeftRight);
     Publish();
 }
 
 void Game::MirrorTopBottom() {
     if (!Admits(Command::Plain)) return;
+    ClearMarks();
     board_.Reflect(Mirror::TopBottom);
     Publish();
 }
 
 void Game::Undo() {
     if (!Admits(Command::Plain)) return;
+    ClearMarks();
     if (!gameInProgress_ || !move_.Undo(board_)) {
         host_.Beep();
         return;
@@ -261,6 +274,7 @@ bool Game::ShapeMatchesCard(const Hand& hand, int card) const {
 
 void Game::PlayCard(int slot) {
     if (!Admits(Command::Plain)) return;
+    ClearMarks();
     if (slot < 0 || slot >= kCardRowSize || slot >= cards_.CountOf(Side::Player) || !gameInProgress_) return;
     if (slot >= cardsPlayable_) return;
     Run(PlayCardFlow(slot));
@@ -294,7 +308,9 @@ Task<> Game::PlayCardFlow(int slot) {
 }
 
 void Game::Pass() {
-    if (!Admits(Command::Plain) || !passAllowed_) return;
+    if (!Admits(Command::Plain)) return;
+    ClearMarks();
+    if (!passAllowed_) return;
     Run(PassFlow());
 }
 
@@ -471,7 +487,8 @@ Task<> Game::PlayerWins() {
     screen_.saveGame.enabled = false;
     CloseGame();
     EnableTurnButtons(false);
-    if (shapesMatched_ != 0) {
+    // A game won after a hint enters no top ten; the list can still be opened from the menu.
+    if (shapesMatched_ != 0 && !hintTaken_) {
         scoreEntryPending_ = true;
         co_await OpenModal(Dialog::Scores);
         scoreEntryPending_ = false;
@@ -479,6 +496,7 @@ Task<> Game::PlayerWins() {
 }
 
 void Game::ComputerWins() {
+    ClearMarks();  // the banner and the parade take the board
     screen_.pointer = Pointer::Normal;
     thinking_ = false;
     BeepTimes(host_, 5);

@@ -29,6 +29,8 @@ using testing::Orientation;
 using testing::ShapesAwayFromStraightRow;
 using testing::ShiftedCells;
 using testing::StraightRow;
+using testing::StraightRowFirstMove;
+using testing::UnreachableHand;
 
 // What the window shows whenever the turn pauses.
 struct Shown {
@@ -43,21 +45,6 @@ struct Shown {
     std::string moves, rotations, flips;
     std::array<CardPicture, kCardRowSize> cards;
 };
-
-// A straight row whose first stick, stood upright on its right end, gives the first valid
-// placement of the scan (standing on its own left end it touches nothing).
-Figure StraightRowFirstMove() {
-    Figure moved = StraightRow();
-    moved[0] = testing::StickRow({2, 3, 'v'});
-    return moved;
-}
-
-std::vector<Figure> UnreachableHand(int count) {
-    const std::vector<Figure> shapes = ShapesAwayFromStraightRow();
-    std::vector<Figure> hand;
-    for (int k = 0; k < count; ++k) hand.push_back(shapes[static_cast<std::size_t>(k) % shapes.size()]);
-    return hand;
-}
 
 Hand ToHand(const std::vector<Figure>& cards) {
     Hand hand{};

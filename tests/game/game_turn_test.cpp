@@ -49,6 +49,14 @@ protected:
                         screen().deckCount.text, screen().caption, screen().playClockTicks.running};
         };
     }
+    // No stick is left selected: each is black, but the one the computer just moved.
+    void ExpectNoStickSelected() {
+        const Ghost& ghost = screen().ghost;
+        for (int i = 0; i < kSticks; ++i) {
+            const bool moved = ghost.kind == GhostKind::ComputerMove && ghost.stick == i;
+            EXPECT_EQ(screen().sticks[static_cast<std::size_t>(i)].colour, moved ? kMovedStickColour : kBlack) << i;
+        }
+    }
     int MessagesSaying(const std::string& text) const {
         return static_cast<int>(std::count_if(d->host.messages.begin(), d->host.messages.end(),
                                               [&](const MessageBox& box) { return box.text == text; }));
@@ -157,7 +165,7 @@ TEST_P(PassReentry, NoSecondPassCardPlayOrMoveSlipsIn) {
     EXPECT_EQ(g().cards().CountOf(Side::Player), 6);
     EXPECT_EQ(g().ShapesMatched(), 0);
     EXPECT_EQ(g().SelectedStick(), kNoStick);
-    for (const StickView& stick : screen().sticks) EXPECT_EQ(stick.colour, kBlack);
+    ExpectNoStickSelected();
     EXPECT_TRUE(g().MayMoveStick());
     EXPECT_TRUE(screen().playClockTicks.running);
 }
@@ -372,7 +380,7 @@ TEST_P(TimeOut, PassesForThePlayerAndStartsANewPlay) {
     EXPECT_EQ(seen.comment, "You passed? So sorry...");
     EXPECT_EQ(seen.playerCards, GetParam().playerCards);
     EXPECT_FALSE(seen.clockRunning);
-    for (const StickView& stick : screen().sticks) EXPECT_EQ(stick.colour, kBlack);
+    ExpectNoStickSelected();
     EXPECT_EQ(g().SelectedStick(), kNoStick);
     if (g().Winner() == 2) return;
     EXPECT_EQ(screen().playClock.text, "00:00:00");

@@ -44,6 +44,7 @@ struct OrderCase {
     int order;  // the orientation the only card shows
     int rotations;
     int flips;
+    zendrix::Orientation orientation;  // as the search reports it
 };
 
 class OrientationOrderTest : public ::testing::TestWithParam<OrderCase> {};
@@ -58,12 +59,16 @@ TEST_P(OrientationOrderTest, StopsAtTheOrientationTheCardShows) {
     EXPECT_EQ(result.TrialFigure, Orientation(trial, c.order));
     EXPECT_EQ(result.RotationsTried, c.rotations);
     EXPECT_EQ(result.FlipsTried, c.flips);
+    EXPECT_EQ(result.MatchedOrientation, c.orientation);
 }
 
+constexpr Mirror kTopBottom = Mirror::TopBottom;
+
 INSTANTIATE_TEST_SUITE_P(TableOrder, OrientationOrderTest,
-                         ::testing::Values(OrderCase{1, 0, 0}, OrderCase{2, 1, 0}, OrderCase{3, 2, 0},
-                                           OrderCase{4, 3, 0}, OrderCase{5, 4, 1}, OrderCase{6, 5, 1},
-                                           OrderCase{7, 6, 1}, OrderCase{8, 7, 1}),
+                         ::testing::Values(OrderCase{1, 0, 0, {std::nullopt, 0}}, OrderCase{2, 1, 0, {std::nullopt, 1}},
+                                           OrderCase{3, 2, 0, {std::nullopt, 2}}, OrderCase{4, 3, 0, {std::nullopt, 3}},
+                                           OrderCase{5, 4, 1, {kTopBottom, 0}}, OrderCase{6, 5, 1, {kTopBottom, 1}},
+                                           OrderCase{7, 6, 1, {kTopBottom, 2}}, OrderCase{8, 7, 1, {kTopBottom, 3}}),
                          [](const auto& test) { return CaseName(test.index, "orientation", test.param.order); });
 
 struct SymmetryCase {
@@ -119,13 +124,15 @@ TEST(OrientationSearch, ACardMatchingOnlyALaterOrientationLoses) {
     EXPECT_EQ(result.TrialFigure, Orientation(trial, 2));
 }
 
-TEST(OrientationSearch, AFailedSearchLeavesTheTrialFigureAsItWas) {
+TEST(OrientationSearch, AFailedSearchLeavesTheTrialFigureAsItWasAndNoOrientation) {
     const Figure trial = ShiftedCells(Asymmetric(), 2, 1);
     Search s(trial, {StraightRow(), PlusWithTail()});
+    s.search.MatchedOrientation = {kTopBottom, 2};  // from an earlier search
     const OrientationSearch& result = s.Run();
     EXPECT_FALSE(result.ShapeMatched);
     EXPECT_EQ(result.MatchedCard, 2);  // the number of cards
     EXPECT_EQ(result.TrialFigure, trial);
+    EXPECT_EQ(result.MatchedOrientation, zendrix::Orientation{});
 }
 
 TEST(OrientationSearch, AnEmptyHandMatchesNothingWhateverTheLastResult) {
@@ -210,6 +217,7 @@ TEST(OrientationSearch, KeysDecideExactlyAsRows) {
         ASSERT_EQ(actual.ShapeMatched, expected.ShapeMatched) << "round " << round;
         ASSERT_EQ(actual.MatchedCard, expected.MatchedCard) << "round " << round;
         ASSERT_EQ(actual.TrialFigure, expected.TrialFigure) << "round " << round;
+        ASSERT_EQ(actual.MatchedOrientation, expected.MatchedOrientation) << "round " << round;
         ASSERT_EQ(actual.FlipSymmetric, expected.FlipSymmetric) << "round " << round;
         ASSERT_EQ(actual.RotationsTried, expected.RotationsTried) << "round " << round;
         ASSERT_EQ(actual.FlipsTried, expected.FlipsTried) << "round " << round;

@@ -46,6 +46,23 @@ inline std::vector<Figure> ShapesAwayFromStraightRow() {
     return shapes;
 }
 
+// A straight row whose first stick, stood upright on its right end, gives the first valid
+// placement of the scan (standing on its own left end it touches nothing): the stick goes from
+// (500, 1000, 2000, 2000) to (1000, 1000, 1500, 2000).
+inline Figure StraightRowFirstMove() {
+    Figure moved = StraightRow();
+    moved[0] = StickRow({2, 3, 'v'});
+    return moved;
+}
+
+// Cards that no one-stick move of StraightRow() shows, repeated as often as the count asks.
+inline std::vector<Figure> UnreachableHand(int count) {
+    const std::vector<Figure> shapes = ShapesAwayFromStraightRow();
+    std::vector<Figure> hand;
+    for (int k = 0; k < count; ++k) hand.push_back(shapes[static_cast<std::size_t>(k) % shapes.size()]);
+    return hand;
+}
+
 class PositionMaker {
 public:
     explicit PositionMaker(uint32_t seed) : random_(seed) {}

@@ -1,0 +1,439 @@
+// Game / Hint: the computer's own search for the player's hand, shown as a ghost and a comment
+// without changing the game; the first hint of a game warns once, and a game won after a hint
+// enters no top ten.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "analyze_input.h"
+#include "game_driver.h"
+#include "search_positions.h"
+
+namespace zendrix::game_test {
+namespace {
+
+using testing::Centred;
+using testing::LShape;
+using testing::Orientation;
+using testing::PlusWithTail;
+using testing::PositionMaker;
+using testing::ShiftedCells;
+using testing::StraightRow;
+using testing::StraightRowFirstMove;
+using testing::UnreachableHand;
+
+constexpr char kLeavesTopTen[] = "A game you win after taking a hint does not enter the top ten list.";
+constexpr char kSelectOrMatch[] = "Select a stick to move or match a shape.";
+
+constexpr FigureRow kFirstMovePlace{1000, 1000, 1500, 2000};  // of StraightRowFirstMove's stick 0
+
+// The hook after its bar's right stick went under the leg: an L of two and three sticks.
+Figure MovedHook() {
+    Figure moved = kHook;
+    moved[4] = {1000, 1000, 1500, 2000};
+    return moved;
+}
+
+// What the save keeps, to compare.
+auto Kept(const SavedGame& p) {
+    return std::tuple(p.PlayerHand, p.PlayerCardCount, p.ComputerHand, p.ComputerCardCount, p.BoardFigure, p.ShapeUsed,
+                      p.DeckCount, p.DiscardCount);
+}
+
+// A game with this board and player's hand, saved and loaded again so that the card row shows it.
+void Load(GameDriver& d, const Figure& board, const std::vector<Figure>& hand) {
+    SavedGame position = d.game.Position();
+    position.BoardFigure = board;
+    position.PlayerHand = {};
+    std::copy(hand.begin(), hand.end(), position.PlayerHand.begin());
+    position.PlayerCardCount = static_cast<int16_t>(hand.size());
+    d.game.RestorePosition(position);
+    d.game.SaveGame();
+    d.game.LoadSavedGame();
+    ASSERT_FALSE(d.game.Waiting());
+    ASSERT_EQ(d.game.board().Sticks(), board);
+}
+
+// The hook's stick move, as two clicks.
+void MoveTheHooksBarEnd(GameDriver& d) {
+    d.Click(2750, 1000);
+    d.Click(1100, 1900);
+    ASSERT_EQ(d.game.board().Sticks(), MovedHook());
+}
+
+int MessagesSaying(const GameDriver& d, const std::string& text) {
+    return static_cast<int>(std::count_if(d.host.messages.begin(), d.host.messages.end(),
+                                          [&](const MessageBox& box) { return box.text == text; }));
+}
+
+// ---- The hint against the analysis tool ---------------------------------------------------------
+
+struct Analysis {
+    bool matched = false;
+    int card = -1;
+    int stick = -1;
+    Figure figure{};
+};
+
+// zendrix-analyze's answer for the player's hand: "MATCH card=K stick=S figure=R" or
+// "NOMATCH stick=S figure=R".
+Analysis Analyze(const Figure& board, const std::vector<Figure>& hand) {
+    std::string input = "BOARD " + WriteFigureRecord(board) + "\n";
+    for (const Figure& card : hand) input += "CARD " + WriteFigureRecord(card) + "\n";
+    std::istringstream in(input + "END\n");
+    std::ostringstream out;
+    analyze::Analyze(in, out);
+    std::istringstream answer(out.str());
+    std::string verdict, card, stick, figure;
+    answer >> verdict;
+    Analysis analysis;
+    analysis.matched = verdict == "MATCH";
+    if (analysis.matched) answer >> card;
+    answer >> stick >> figure;
+    if (analysis.matched) analysis.card = std::stoi(card.substr(card.find('=') + 1));
+    analysis.stick = std::stoi(stick.substr(stick.find('=') + 1));
+    analysis.figure = ReadFigureRecord(figure.substr(figure.find('=') + 1));
+    return analysis;
+}
+
+// The twelve orientations in search order, as the comment line names them.
+constexpr std::array<const char*, 12> kSteps{
+    "",
+    "turn the figure a quarter clockwise",
+    "turn the figure half round",
+    "turn the figure three quarters clockwise",
+    "mirror the figure top to bottom",
+    "mirror the figure top to bottom, then turn it a quarter clockwise",
+    "mirror the figure top to bottom, then turn it half round",
+    "mirror the figure top to bottom, then turn it three quarters clockwise",
+    "mirror the figure left to right",
+    "mirror the figure left to right, then turn it a quarter clockwise",
+    "mirror the figure left to right, then turn it half round",
+    "mirror the figure left to right, then turn it three quarters clockwise",
+};
+constexpr std::array<const char*, 10> kOrdinals{"first", "second", "third",   "fourth", "fifth",
+                                                "sixth", "seventh", "eighth", "ninth",  "tenth"};
+
+std::string ExpectedHint(bool stickMoves, int order, int card) {
+    std::string steps = kSteps[static_cast<std::size_t>(order - 1)];
+    const std::string yourCard = std::string("your ") + kOrdinals[static_cast<std::size_t>(card)] + " card";
+    if (stickMoves && steps.empty()) return "Move the marked stick: the figure then shows " + yourCard + ".";
+    if (stickMoves) return "Move the marked stick, then " + steps + ": it shows " + yourCard + ".";
+    if (steps.empty()) return "No stick needs to move. The figure shows " + yourCard + " as it stands.";
+    steps[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(steps[0])));
+    return "No stick needs to move. " + steps + ": it shows " + yourCard + ".";
+}
+
+// The first orientation, 1 to 12, that turns the figure into the analysis's answer.
+std::optional<int> OrderGiving(const Figure& moved, const Figure& answer) {
+    for (int order = 1; order <= 12; ++order) {
+        if (Centred(Orientation(moved, order)) == answer) return order;
+    }
+    return std::nullopt;
+}
+
+void ClickMiddleOf(GameDriver& d, const FigureRow& stick) {
+    d.Click(static_cast<float>(stick[X1] + stick[X2]) / 2, static_cast<float>(stick[Y1] + stick[Y2]) / 2);
+}
+
+// A click that puts the selected stick on this place: along it, just off its line.
+void ClickPlace(GameDriver& d, const FigureRow& place) {
+    const bool lying = place[Y1] == place[Y2];
+    d.Click(static_cast<float>(place[X1] + (lying ? 250 : 10)), static_cast<float>(place[Y1] + (lying ? 10 : 250)));
+}
+
+// What the hint says, done with the board's clicks and the buttons: the card then matches.
+void FollowHint(GameDriver& d, int order, int card) {
+    const Ghost ghost = d.game.screen().ghost;
+    if (ghost.kind == GhostKind::Hint) {
+        ClickMiddleOf(d, d.game.board().Sticks()[static_cast<std::size_t>(ghost.stick)]);
+        ClickPlace(d, ghost.place);
+        ASSERT_FALSE(d.game.MayMoveStick());
+    }
+    const int mirror = (order - 1) / 4;
+    if (mirror == 1) d.game.MirrorTopBottom();
+    if (mirror == 2) d.game.MirrorLeftRight();
+    for (int turn = 0; turn < (order - 1) % 4; ++turn) d.game.Rotate();
+    d.game.PlayCard(card);
+    EXPECT_EQ(d.game.ShapesMatched(), 1);
+}
+
+// Random boards with hands close to them (some of their own orientations, some one move away,
+// some damaged, some unrelated), one to ten cards.
+TEST(HintAnalysis, NamesTheCardStickAndOrientationTheAnalysisFindsForThePlayersHand) {
+    int withMove = 0, withoutMove = 0, none = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PositionMaker maker(seed);
+        const Figure board = Centred(maker.ConnectedFigure());
+        std::vector<Figure> hand = maker.HandFor(board, 1 + maker.Below(10));
+        for (Figure& card : hand) card = ShiftedCells(testing::Normalized(card), 1, 1);
+        const Analysis analysis = Analyze(board, hand);
+
+        GameDriver d(Options() + ShapesSection(DistinctShapes()));
+        d.Start();
+        d.Deal();
+        Load(d, board, hand);
+        const SavedGame before = d.game.Position();
+        d.game.Hint();
+        const Screen& screen = d.game.screen();
+        EXPECT_EQ(Kept(d.game.Position()), Kept(before));
+        if (!analysis.matched) {
+            ++none;
+            EXPECT_EQ(screen.commentLine.text,
+                      "No one-stick move makes the figure show any of your cards. PASS after a move draws a card.");
+            EXPECT_EQ(screen.ghost.kind, GhostKind::None);
+            continue;
+        }
+        const bool stickMoves = analysis.stick != kNoStick;
+        ++(stickMoves ? withMove : withoutMove);
+        ASSERT_EQ(screen.ghost.kind, stickMoves ? GhostKind::Hint : GhostKind::None);
+        Figure moved = board;
+        if (stickMoves) {
+            ASSERT_EQ(screen.ghost.stick, analysis.stick);
+            moved[static_cast<std::size_t>(analysis.stick)] = screen.ghost.place;
+        }
+        const std::optional<int> order = OrderGiving(moved, analysis.figure);
+        ASSERT_TRUE(order.has_value());
+        EXPECT_EQ(screen.commentLine.text, ExpectedHint(stickMoves, *order, analysis.card));
+        FollowHint(d, *order, analysis.card);
+    }
+    // Each answer is well represented.
+    EXPECT_GT(withMove, 50);
+    EXPECT_GT(withoutMove, 50);
+    EXPECT_GE(none, 10);
+}
+
+// ---- What the hint says ---------------------------------------------------------------------------
+
+struct HintCase {
+    const char* name;
+    Figure board;
+    std::vector<Figure> hand;
+    bool moveTheHooksBarEndFirst;  // the board is then the hook, and the player moves first
+    const char* comment;
+    Ghost ghost;
+};
+
+class HintTextTest : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(HintTextTest, SaysWhatToDoWithoutChangingTheGame) {
+    const HintCase& c = GetParam();
+    GameDriver d(Options() + ShapesSection(DistinctShapes()));
+    d.Start();
+    d.Deal();
+    Load(d, c.board, c.hand);
+    if (c.moveTheHooksBarEndFirst) MoveTheHooksBarEnd(d);
+    const SavedGame before = d.game.Position();
+    const bool mayMoveStick = d.game.MayMoveStick();
+    d.game.Hint();
+    const Screen& screen = d.game.screen();
+    EXPECT_EQ(screen.commentLine.text, c.comment);
+    EXPECT_EQ(screen.ghost.kind, c.ghost.kind);
+    EXPECT_EQ(screen.ghost.place, c.ghost.place);
+    EXPECT_EQ(screen.ghost.stick, c.ghost.stick);
+    for (int i = 0; i < kSticks; ++i) {
+        const bool marked = c.ghost.kind == GhostKind::Hint && i == c.ghost.stick;
+        EXPECT_EQ(screen.sticks[static_cast<std::size_t>(i)].colour, marked ? kHintStickColour : kBlack) << i;
+    }
+    EXPECT_EQ(Kept(d.game.Position()), Kept(before));
+    EXPECT_EQ(d.game.MayMoveStick(), mayMoveStick);
+}
+
+constexpr char kNoOneStickMove[] =
+    "No one-stick move makes the figure show any of your cards. PASS after a move draws a card.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, HintTextTest,
+    ::testing::Values(
+        HintCase{"MoveThenQuarterTurn", StraightRow(),
+                 {PlusWithTail(), ShiftedCells(Orientation(StraightRowFirstMove(), 2), 1, 1)}, false,
+                 "Move the marked stick, then turn the figure a quarter clockwise: it shows your second card.",
+                 {GhostKind::Hint, kFirstMovePlace, 0}},
+        HintCase{"MoveThenMirror", StraightRow(), {ShiftedCells(Orientation(StraightRowFirstMove(), 5), 1, 1)}, false,
+                 "Move the marked stick, then mirror the figure top to bottom: it shows your first card.",
+                 {GhostKind::Hint, kFirstMovePlace, 0}},
+        HintCase{"MoveThenMirrorAndThreeQuarters", StraightRow(),
+                 {ShiftedCells(Orientation(StraightRowFirstMove(), 8), 1, 1)}, false,
+                 "Move the marked stick, then mirror the figure top to bottom, then turn it three quarters "
+                 "clockwise: it shows your first card.",
+                 {GhostKind::Hint, kFirstMovePlace, 0}},
+        HintCase{"MoveOnly", StraightRow(), {ShiftedCells(StraightRowFirstMove(), 2, 3)}, false,
+                 "Move the marked stick: the figure then shows your first card.", {GhostKind::Hint, kFirstMovePlace, 0}},
+        HintCase{"HalfTurnWithoutAMove", ShiftedCells(LShape(), 1, 2),
+                 {StraightRow(), PlusWithTail(), Orientation(LShape(), 3)}, false,
+                 "No stick needs to move. Turn the figure half round: it shows your third card.", {}},
+        HintCase{"AsItStands", LShape(), {ShiftedCells(LShape(), 2, 0)}, false,
+                 "No stick needs to move. The figure shows your first card as it stands.", {}},
+        HintCase{"NothingMatches", StraightRow(), UnreachableHand(5), false, kNoOneStickMove, {}},
+        // Only the ten cards of the row can be played.
+        HintCase{"OnlyACardBeyondTheRowMatches", StraightRow(),
+                 [] {
+                     std::vector<Figure> hand = UnreachableHand(10);
+                     hand.push_back(StraightRow());
+                     return hand;
+                 }(),
+                 false, kNoOneStickMove, {}},
+        // Once the stick is moved, only turning and mirroring are left.
+        HintCase{"MovedAlreadyAndATurnShowsACard", kHook,
+                 {StraightRow(), ShiftedCells(Orientation(MovedHook(), 2), 1, 1)}, true,
+                 "Turn the figure a quarter clockwise: it shows your second card.", {}},
+        HintCase{"MovedAlreadyAndOnlyAnotherMoveWouldDo", kHook, {ShiftedCells(kHook, 1, 1)}, true,
+                 "No turn or mirror image of the figure shows any of your cards. PASS draws a card; UNDO takes your "
+                 "move back.",
+                 {}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// ---- The hint on the screen ---------------------------------------------------------------------------
+
+class HintTest : public ::testing::Test {
+protected:
+    GameDriver d{Options() + ShapesSection(DistinctShapes())};
+    Game& game = d.game;
+    const Screen& screen() const { return game.screen(); }
+
+    void SetUp() override {
+        d.Start();
+        d.Deal();
+    }
+
+    // The hint moves stick 0 of the straight row and turns the figure.
+    void HintAMove() {
+        Load(d, StraightRow(), {PlusWithTail(), ShiftedCells(Orientation(StraightRowFirstMove(), 2), 1, 1)});
+        game.Hint();
+        ASSERT_EQ(screen().ghost.kind, GhostKind::Hint);
+    }
+};
+
+TEST_F(HintTest, GoesWithTheNextActionAndTheCommentLineSaysAgainWhatItSaid) {
+    ASSERT_EQ(screen().commentLine.text, kSelectOrMatch);
+    HintAMove();
+    game.Rotate();
+    EXPECT_EQ(screen().ghost.kind, GhostKind::None);
+    EXPECT_EQ(screen().sticks[0].colour, kBlack);
+    EXPECT_EQ(screen().commentLine.text, kSelectOrMatch);
+}
+
+TEST_F(HintTest, AClickOnTheMarkedStickSelectsItAndTellsWhatToDoWithIt) {
+    HintAMove();
+    ClickMiddleOf(d, game.board().Sticks()[0]);
+    ASSERT_EQ(game.SelectedStick(), 0);
+    EXPECT_EQ(screen().ghost.kind, GhostKind::None);
+    EXPECT_EQ(screen().sticks[0].colour, kRed);
+    EXPECT_EQ(screen().commentLine.text, "Move the red stick to its new location.");
+}
+
+// The selected stick stays red under the hint and after it.
+TEST_F(HintTest, LeavesASelectedStickRed) {
+    Load(d, StraightRow(), {ShiftedCells(Orientation(StraightRowFirstMove(), 2), 1, 1)});
+    ClickMiddleOf(d, game.board().Sticks()[0]);
+    ASSERT_EQ(game.SelectedStick(), 0);
+    game.Hint();
+    EXPECT_EQ(screen().ghost.stick, 0);
+    EXPECT_EQ(screen().sticks[0].colour, kRed);
+    ClickPlace(d, screen().ghost.place);
+    EXPECT_EQ(game.board().Sticks()[0], kFirstMovePlace);
+    EXPECT_EQ(screen().sticks[0].colour, kBlack);
+}
+
+TEST_F(HintTest, TheFirstHintOfEachGameTellsOnceThatAWinEntersNoTopTen) {
+    game.Hint();
+    game.Hint();
+    EXPECT_EQ(MessagesSaying(d, kLeavesTopTen), 1);
+    EXPECT_EQ(d.host.messages.back().icon, Icon::Information);
+    game.Deal();
+    ASSERT_TRUE(game.GameInProgress());
+    game.Hint();
+    EXPECT_EQ(MessagesSaying(d, kLeavesTopTen), 2);
+}
+
+class TopTenAfterHintTest : public HintTest, public ::testing::WithParamInterface<bool> {};
+
+// The player wins with the last card; the list opened from the menu afterwards takes no entry.
+TEST_P(TopTenAfterHintTest, AGameWonAfterAHintOpensNoScoreEntry) {
+    const bool hinted = GetParam();
+    std::vector<bool> entryPending;  // at each opening of the top-ten window
+    d.host.onDialog = [&](Dialog dialog) {
+        if (dialog == Dialog::Scores) entryPending.push_back(game.ScoreEntryPending());
+    };
+    Load(d, LShape(), {ShiftedCells(LShape(), 1, 0)});
+    if (hinted) game.Hint();
+    game.PlayCard(0);
+    ASSERT_EQ(game.Winner(), 1);
+    EXPECT_EQ(entryPending, hinted ? std::vector<bool>{} : std::vector<bool>{true});
+    game.OpenTopTen();
+    EXPECT_EQ(entryPending.back(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TopTenAfterHintTest, ::testing::Values(false, true),
+                         [](const auto& test) { return std::string(test.param ? "Hinted" : "NoHint"); });
+
+struct MomentCase {
+    const char* name;
+    const char* timer;
+    void (*arrange)(GameDriver& d);  // after the start-up
+    bool hintAllowed;
+};
+
+class HintMomentTest : public ::testing::TestWithParam<MomentCase> {};
+
+// The menu item follows at once, for its shortcut; a refused hint changes nothing.
+TEST_P(HintMomentTest, IsOnlyForThePlayersTurn) {
+    const MomentCase& c = GetParam();
+    GameDriver d(Options(c.timer) + ShapesSection(DistinctShapes()));
+    d.Start();
+    c.arrange(d);
+    const Screen& screen = d.game.screen();
+    EXPECT_EQ(screen.hint.caption, "&Hint");
+    EXPECT_EQ(screen.hint.enabled, c.hintAllowed);
+    const std::string comment = screen.commentLine.text;
+    const std::size_t messages = d.host.messages.size();
+    d.game.Hint();
+    EXPECT_EQ(d.host.messages.size(), messages + (c.hintAllowed ? 1 : 0));
+    EXPECT_EQ(screen.commentLine.text != comment, c.hintAllowed);
+    d.host.hold = false;
+    d.host.ReplyAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, HintMomentTest,
+    ::testing::Values(MomentCase{"PlayersTurn", "0", [](GameDriver& d) { d.Deal(); }, true},
+                      MomentCase{"TimedPlayersTurn", "60", [](GameDriver& d) { d.Deal(); }, true},
+                      MomentCase{"BeforeTheFirstDeal", "0", [](GameDriver&) {}, false},
+                      MomentCase{"Paused", "60",
+                                 [](GameDriver& d) {
+                                     d.Deal();
+                                     d.game.TogglePause();
+                                 },
+                                 false},
+                      MomentCase{"WhileTheComputerThinks", "0",
+                                 [](GameDriver& d) {
+                                     d.Deal();
+                                     Load(d, LShape(), {LShape(), StraightRow()});
+                                     d.host.hold = true;
+                                     d.game.PlayCard(0);
+                                     ASSERT_TRUE(d.ReplyUntil(
+                                         [&] { return d.game.screen().commentLine.text == "Hmmm... I'm thinking."; }));
+                                     ASSERT_TRUE(d.game.Waiting());
+                                 },
+                                 false},
+                      MomentCase{"AfterTheGame", "0",
+                                 [](GameDriver& d) {
+                                     d.Deal();
+                                     Load(d, LShape(), {LShape()});
+                                     d.game.PlayCard(0);
+                                     ASSERT_EQ(d.game.Winner(), 1);
+                                 },
+                                 false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace zendrix::game_test
