@@ -16,8 +16,10 @@ constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kRed = 0x0000FF;
 constexpr Colour kLightGrey = 0xC0C0C0;
 constexpr Colour kDarkGrey = 0x808080;
-constexpr Colour kMovedStickColour = 0xFF0000;    // blue: the stick the computer moved
-constexpr Colour kHintStickColour = 0x008000;     // green: the stick the hint moves
+// Blue and orange read on the grey board and stay apart for a player who cannot tell red from
+// green; neither shows together with the selection's red, which the player's first action brings.
+constexpr Colour kMovedStickColour = 0xD05F1F;  // blue: the stick the computer moved
+constexpr Colour kHintStickColour = 0x0078E0;   // orange: the stick the hint moves
 constexpr Colour kPlayerCardColour = 0x80FF80;    // light green
 constexpr Colour kComputerCardColour = 0xFFFF80;  // light cyan
 

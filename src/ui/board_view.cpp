@@ -20,6 +20,13 @@ constexpr int kGridOffset = 10;  // the grid stands 10 twips right of and below 
 constexpr int kCardRowGap = 75;  // the card row starts 75 twips below the board
 constexpr int kCardHeight = 700;
 
+bool SameGhost(const Ghost& a, const Ghost& b) { return a.kind == b.kind && a.place == b.place && a.stick == b.stick; }
+
+TargetView GhostPlace(const Ghost& ghost) {
+    const FigureRow& place = ghost.place;
+    return {place[X1], place[Y1], place[X2], place[Y2], ghost.kind != GhostKind::None, false};
+}
+
 bool SameStick(const StickView& a, const StickView& b) {
     return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.colour == b.colour &&
            a.visible == b.visible;
@@ -60,6 +67,11 @@ void BoardView::SetBoard(const Screen& screen) {
         update(TargetRect(target_));
     }
     if (screen.refusal.count != refusals_) ShowRefusal(screen.refusal);
+    if (!SameGhost(screen.ghost, ghost_)) {
+        update(TargetRect(GhostPlace(ghost_)));
+        ghost_ = screen.ghost;
+        update(TargetRect(GhostPlace(ghost_)));
+    }
     if (promptShown != promptShown_) {
         promptShown_ = promptShown;
         update(PromptRect());
@@ -149,18 +161,27 @@ void BoardView::ShowRefusal(const RefusalView& refusal) {
 
 // Where the selected stick would go: a faint, dashed stick of the selection's red, under the
 // sticks so that the one it would replace still shows; a place that would be refused is a dotted
-// dark stick crossed out, told apart by its shape as well as its colour.
+// dark stick crossed out, told apart by its shape as well as its colour. The computer's last move
+// leaves a ghost where its stick came from, and the hint one where its stick would go, each in
+// the colour of its stick.
 void BoardView::PaintTarget(QPainter& painter) const {
+    if (ghost_.kind != GhostKind::None) {
+        PaintGhost(painter, GhostPlace(ghost_), ghost_.kind == GhostKind::Hint ? kHintStickColour : kMovedStickColour);
+    }
     if (refusal_.visible) PaintRefusedPlace(painter, refusal_, 1.0);
     if (!target_.visible) return;
     if (target_.refused) return PaintRefusedPlace(painter, target_, 0.6);
+    PaintGhost(painter, target_, kRed);
+}
+
+void BoardView::PaintGhost(QPainter& painter, const TargetView& place, Colour colour) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QColor ghost = ToQColor(kRed);
+    QColor ghost = ToQColor(colour);
     ghost.setAlphaF(0.45);
     QPen pen(ghost, twips_.Pen(kStickPixels), Qt::DashLine, Qt::FlatCap);
     pen.setDashPattern({1.5, 1.0});
     painter.setPen(pen);
-    painter.drawLine(ToPaint(target_.X1, target_.Y1), ToPaint(target_.X2, target_.Y2));
+    painter.drawLine(ToPaint(place.X1, place.Y1), ToPaint(place.X2, place.Y2));
 }
 
 void BoardView::PaintRefusedPlace(QPainter& painter, const TargetView& place, double opacity) const {

@@ -43,6 +43,7 @@ private:
     void PaintEdges(QPainter& painter) const;
     void PaintSticks(QPainter& painter) const;
     void PaintTarget(QPainter& painter) const;
+    void PaintGhost(QPainter& painter, const TargetView& place, Colour colour) const;
     void PaintRefusedPlace(QPainter& painter, const TargetView& place, double opacity) const;
     void ShowRefusal(const RefusalView& refusal);
     void PaintPrompt(QPainter& painter) const;
@@ -51,6 +52,7 @@ private:
     const Twips& twips_;
     std::array<StickView, kSticks> sticks_{};
     TargetView target_{};
+    Ghost ghost_{};
     TargetView refusal_{};  // the last refused place while it shows
     uint32_t refusals_ = 0;
     QTimer refusalTimer_;

@@ -358,6 +358,7 @@ void MainWindow::BuildMenus() {
     const Screen& screen = game_.screen();
     QMenu* gameMenu = AddMenu("gameMenu", screen.gameMenu, &Game::GameMenuOpening);
     AddMenuItem(gameMenu, "deal", screen.deal, &Game::Deal, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    AddMenuItem(gameMenu, "hint", screen.hint, &Game::Hint, {QKeySequence(Qt::CTRL | Qt::Key_H)});
     AddMenuItem(gameMenu, "pause", screen.pause, &Game::TogglePause, {QKeySequence(Qt::Key_Pause)});
     AddMenuItem(gameMenu, "loadGame", screen.loadGame, &Game::LoadSavedGame, {QKeySequence(Qt::CTRL | Qt::Key_O)});
     AddMenuItem(gameMenu, "saveGame", screen.saveGame, &Game::SaveGame, {QKeySequence(Qt::CTRL | Qt::Key_S)});

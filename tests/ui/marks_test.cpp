@@ -1,0 +1,117 @@
+// The board's marks as the player sees them: the computer's moved stick and where it came from,
+// the hint's stick and where it would go, each gone with the player's first action.
+#include <QTest>
+
+#include "game/figure_builders.h"
+#include "ui/style.h"
+#include "ui_fixture.h"
+
+using namespace zendrix;
+using namespace zendrix::ui;
+using zendrix::testing::LShape;
+using zendrix::testing::StraightRowAt;
+
+namespace {
+
+void Activate(UiFixture& ui) {
+    QApplication::setActiveWindow(ui.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(ui.window.get()));
+}
+
+// Pixels of the board whose colour is near `colour`, solid or faint over the grey or over the
+// white grid line that a stick's place lies on, along a place (X1, X2, Y1, Y2) or, for an empty
+// place, over the whole board.
+int PixelsOf(UiFixture& ui, Colour colour, const FigureRow& place = {}) {
+    ui.window->board()->repaint();
+    const QImage image = ui.window->board()->grab().toImage();
+    const QColor wanted = ToQColor(colour);
+    const auto near = [&](QColor seen) {
+        for (const QColor under : {ToQColor(kLightGrey), ToQColor(kWhite)}) {
+            for (double alpha : {1.0, 0.45}) {
+                const auto mix = [&](int a, int b) { return alpha * a + (1 - alpha) * b; };
+                if (std::abs(seen.red() - mix(wanted.red(), under.red())) < 24 &&
+                    std::abs(seen.green() - mix(wanted.green(), under.green())) < 24 &&
+                    std::abs(seen.blue() - mix(wanted.blue(), under.blue())) < 24)
+                    return true;
+            }
+        }
+        return false;
+    };
+    int count = 0;
+    if (place == FigureRow{}) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += near(image.pixelColor(x, y));
+        return count;
+    }
+    const QPoint from = ui.window->ToPixels(place[X1], place[Y1]), to = ui.window->ToPixels(place[X2], place[Y2]);
+    for (int i = 1; i < 40; ++i) count += near(image.pixelColor(from + (to - from) * i / 40));
+    return count;
+}
+
+}  // namespace
+
+class MarksTest : public QObject {
+    Q_OBJECT
+private slots:
+    // No card of the computer fits, so it moves a stick anyway and takes a card.
+    void theComputersMoveStaysMarkedUntilThePlayerActs() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Deal();
+        SavedGame position = ui.game->Position();
+        position.PlayerHand = {};
+        position.PlayerHand[0] = StraightRowAt(1000, 2000);
+        position.PlayerHand[1] = LShape();
+        position.PlayerCardCount = 2;
+        position.BoardFigure = StraightRowAt(1000, 2000);
+        position.ComputerHand = {};
+        position.ComputerCardCount = 0;
+        position.DeckCount = 1;
+        ui.Restore(position);
+        ui.ClickCard(0);
+        QVERIFY(ui.Idle());
+        const Ghost& ghost = ui.game->screen().ghost;
+        QCOMPARE(ghost.kind, GhostKind::ComputerMove);
+        const FigureRow moved = ui.game->board().Sticks()[static_cast<std::size_t>(ghost.stick)];
+        QVERIFY(PixelsOf(ui, kMovedStickColour, moved) > 20);
+        QVERIFY(PixelsOf(ui, kMovedStickColour, ghost.place) > 10);
+
+        Activate(ui);
+        QTest::keyClick(ui.window.get(), Qt::Key_R);  // the player's first action
+        QCOMPARE(ui.game->screen().ghost.kind, GhostKind::None);
+        QCOMPARE(PixelsOf(ui, kMovedStickColour), 0);
+    }
+
+    void theHintMarksItsStickAndPlaceUntilThePlayerActs() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Deal();
+        QCOMPARE(ui.Action("hint")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        SavedGame position = ui.game->Position();
+        position.PlayerHand = {};
+        position.PlayerHand[0] = LShape();
+        position.PlayerCardCount = 1;
+        position.BoardFigure = LShape();
+        position.BoardFigure[4] = {1000, 1500, 1000, 1000};  // the foot's end on top: a bracket, one move from the L
+        ui.Restore(position);
+        Activate(ui);
+        QTest::keyClick(ui.window.get(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(ui.Idle());
+        QCOMPARE(QString::fromStdString(ui.messages.back().text),
+                 QStringLiteral("A game you win after taking a hint does not enter the top ten list."));
+        const Ghost& ghost = ui.game->screen().ghost;
+        QCOMPARE(ghost.kind, GhostKind::Hint);
+        QVERIFY(ui.Text("commentLine").startsWith(QStringLiteral("Move the marked stick")));
+        const FigureRow marked = ui.game->board().Sticks()[static_cast<std::size_t>(ghost.stick)];
+        QVERIFY(PixelsOf(ui, kHintStickColour, marked) > 20);
+        QVERIFY(PixelsOf(ui, kHintStickColour, ghost.place) > 10);
+
+        Activate(ui);
+        QTest::keyClick(ui.window.get(), Qt::Key_Tab);
+        QCOMPARE(ui.game->screen().ghost.kind, GhostKind::None);
+        QCOMPARE(PixelsOf(ui, kHintStickColour), 0);
+    }
+};
+
+QTEST_MAIN(MarksTest)
+#include "marks_test.moc"
