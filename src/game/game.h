@@ -201,6 +201,7 @@ private:
     bool BoardTakesInput() const;  // a click on the board, or a key of the stick move, counts now
     bool SelectionTakesInput() const { return BoardTakesInput() && move_.Selected() != kNoStick; }
     void StepSelection(int step);
+    bool TakeStickKey(bool onTheSelection);
     void FollowMoveResult(MoveResult result, int previouslySelected);
     bool PlayerMayAct() const;
     // Every command of the player's turn calls this first, and so does the computer's turn: the

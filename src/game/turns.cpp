@@ -128,15 +128,24 @@ void Game::FollowPointer(std::optional<std::pair<float, float>> at) {
     ShowTarget();
 }
 
+// A key of the stick move is an action of the player's; the board takes it when it would take a
+// click (on the selected stick, for a key that moves it), and the key's target then shows in
+// place of the pointer's.
+bool Game::TakeStickKey(bool onTheSelection) {
+    if (!Admits(Command::Plain)) return false;
+    ClearMarks();
+    if (!(onTheSelection ? SelectionTakesInput() : BoardTakesInput())) return false;
+    pointer_.reset();
+    return true;
+}
+
 void Game::SelectNextStick() { StepSelection(1); }
 
 void Game::SelectPreviousStick() { StepSelection(-1); }
 
 // Stepping on from a selected stick lets it go first, as a click on it would.
 void Game::StepSelection(int step) {
-    if (Admits(Command::Plain)) ClearMarks();
-    if (!BoardTakesInput()) return;
-    pointer_.reset();
+    if (!TakeStickKey(false)) return;
     const int selected = move_.Selected();
     if (selected != kNoStick) ColourStick(selected, kBlack);
     move_.StepSelection(board_, step);
@@ -145,9 +154,7 @@ void Game::StepSelection(int step) {
 }
 
 void Game::ReleaseStick() {
-    if (Admits(Command::Plain)) ClearMarks();
-    if (!SelectionTakesInput()) return;
-    pointer_.reset();
+    if (!TakeStickKey(true)) return;
     const int selected = move_.Selected();
     move_.Release();
     FollowMoveResult(MoveResult::Released, selected);
@@ -155,25 +162,19 @@ void Game::ReleaseStick() {
 }
 
 void Game::MoveTarget(int columns, int rows) {
-    if (Admits(Command::Plain)) ClearMarks();
-    if (!SelectionTakesInput()) return;
-    pointer_.reset();
+    if (!TakeStickKey(true)) return;
     move_.MoveTarget(board_, columns, rows);
     Publish();
 }
 
 void Game::TurnTarget() {
-    if (Admits(Command::Plain)) ClearMarks();
-    if (!SelectionTakesInput()) return;
-    pointer_.reset();
+    if (!TakeStickKey(true)) return;
     move_.TurnTarget(board_);
     Publish();
 }
 
 void Game::PlaceAtTarget() {
-    if (Admits(Command::Plain)) ClearMarks();
-    if (!SelectionTakesInput()) return;
-    pointer_.reset();
+    if (!TakeStickKey(true)) return;
     const int selected = move_.Selected();
     FollowMoveResult(move_.PlaceAtTarget(board_), selected);
     Publish();

@@ -160,12 +160,11 @@ TEST_F(PlayerMove, ClickOnTheRedStickCancelsTheSelection) {
     EXPECT_EQ(d.game.board().Sticks(), kHook);
 }
 
+// Five lying sticks from the middle of the board to its right edge.
+Figure BarToTheRightEdge() { return testing::StraightRowAt(2500, 1000); }
+
 TEST_F(PlayerMove, ClickAtTheRightEdgeOfTheBoardCounts) {
-    const Figure bar = {{{2500, 3000, 1000, 1000},
-                         {3000, 3500, 1000, 1000},
-                         {3500, 4000, 1000, 1000},
-                         {4000, 4500, 1000, 1000},
-                         {4500, 5000, 1000, 1000}}};
+    const Figure bar = BarToTheRightEdge();
     d.SetBoard(bar);
     d.Click(2750, 1000);
     d.Click(5001, 1200);
@@ -181,11 +180,7 @@ TEST_F(PlayerMove, ClickAtTheRightEdgeOfTheBoardCounts) {
 // On the right edge line at a grid line's height, the nearer edge would be a stick from the
 // board's edge outwards, which no save could hold.
 TEST_F(PlayerMove, NoStickGoesBeyondTheBoardsRightEdge) {
-    const Figure bar = {{{2500, 3000, 1000, 1000},
-                         {3000, 3500, 1000, 1000},
-                         {3500, 4000, 1000, 1000},
-                         {4000, 4500, 1000, 1000},
-                         {4500, 5000, 1000, 1000}}};
+    const Figure bar = BarToTheRightEdge();
     d.SetBoard(bar);
     d.Click(2750, 1000);
     d.Click(5000, 1000);

@@ -253,15 +253,7 @@ private slots:
             UiFixture ui;
             ui.StartUp();
             ui.Deal();
-            SavedGame position = ui.game->Position();
-            position.PlayerHand = {};
-            position.PlayerHand[0] = StraightRowAt(1000, 2000);
-            position.PlayerHand[1] = LShape();
-            position.PlayerCardCount = 2;
-            position.BoardFigure = StraightRowAt(1000, 2000);
-            position.ComputerHand = {};
-            position.ComputerCardCount = 0;
-            position.DeckCount = 1;  // the deck gives no card
+            SavedGame position = ui.TurnWhereNoComputerCardFits();
             if (!stickMoved) {
                 position.ComputerHand[0] = StraightRowAt(500, 3000);
                 position.ComputerHand[1] = PlusWithTail();

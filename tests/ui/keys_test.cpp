@@ -32,6 +32,14 @@ void StartAndDeal(UiFixture& ui) {
     Activate(ui);
 }
 
+// A dealt game whose board shows five lying sticks in a row from (1000, 2000).
+void StartWithTheRow(UiFixture& ui) {
+    StartAndDeal(ui);
+    SavedGame position = ui.game->Position();
+    position.BoardFigure = zendrix::testing::StraightRowAt(1000, 2000);
+    ui.Restore(position);
+}
+
 Figure Turned(Figure figure, void (Board::*turn)()) {
     Board board(figure);
     (board.*turn)();
@@ -192,10 +200,7 @@ private slots:
     // Tab to the last stick, stand the target up on its own place, put it there with Enter.
     void theStickMovesFromTheKeyboardWithItsTargetDrawn() {
         UiFixture ui;
-        StartAndDeal(ui);
-        SavedGame position = ui.game->Position();
-        position.BoardFigure = zendrix::testing::StraightRowAt(1000, 2000);
-        ui.Restore(position);
+        StartWithTheRow(ui);
         Press(ui, Qt::Key_Tab);
         QCOMPARE(ui.game->SelectedStick(), 0);
         QCOMPARE(ui.game->screen().sticks[0].colour, kRed);
@@ -223,10 +228,7 @@ private slots:
 
     void aRefusedPlacementBeepsAndKeepsTheStickSelected() {
         UiFixture ui;
-        StartAndDeal(ui);
-        SavedGame position = ui.game->Position();
-        position.BoardFigure = zendrix::testing::StraightRowAt(1000, 2000);
-        ui.Restore(position);
+        StartWithTheRow(ui);
         Press(ui, Qt::Key_Tab, Qt::ShiftModifier);
         for (int step = 0; step < 3; ++step) Press(ui, Qt::Key_Down);  // far below the row: the figure would break
         Press(ui, Qt::Key_Enter, Qt::KeypadModifier);

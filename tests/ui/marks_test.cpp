@@ -9,7 +9,6 @@
 using namespace zendrix;
 using namespace zendrix::ui;
 using zendrix::testing::LShape;
-using zendrix::testing::StraightRowAt;
 
 namespace {
 
@@ -58,16 +57,7 @@ private slots:
         UiFixture ui;
         ui.StartUp();
         ui.Deal();
-        SavedGame position = ui.game->Position();
-        position.PlayerHand = {};
-        position.PlayerHand[0] = StraightRowAt(1000, 2000);
-        position.PlayerHand[1] = LShape();
-        position.PlayerCardCount = 2;
-        position.BoardFigure = StraightRowAt(1000, 2000);
-        position.ComputerHand = {};
-        position.ComputerCardCount = 0;
-        position.DeckCount = 1;
-        ui.Restore(position);
+        ui.Restore(ui.TurnWhereNoComputerCardFits());
         ui.ClickCard(0);
         QVERIFY(ui.Idle());
         const Ghost& ghost = ui.game->screen().ghost;

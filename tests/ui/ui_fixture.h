@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/board.h"
+#include "game/figure_builders.h"
 #include "game/game.h"
 #include "storage/profile.h"
 #include "storage/saved_game.h"
@@ -137,6 +138,22 @@ public:
     void Restore(const SavedGame& position) {
         game->RestorePosition(position);
         window->SyncFromGame();
+    }
+
+    // The player holds a straight row and an L; the board shows the row, the computer holds no
+    // card and the deck gives none: playing the first card leads to a computer's turn in which no
+    // card of its own fits, so that it moves a stick anyway.
+    SavedGame TurnWhereNoComputerCardFits() const {
+        SavedGame position = game->Position();
+        position.PlayerHand = {};
+        position.PlayerHand[0] = testing::StraightRowAt(1000, 2000);
+        position.PlayerHand[1] = testing::LShape();
+        position.PlayerCardCount = 2;
+        position.BoardFigure = testing::StraightRowAt(1000, 2000);
+        position.ComputerHand = {};
+        position.ComputerCardCount = 0;
+        position.DeckCount = 1;
+        return position;
     }
 
     // Plays the first card of a hand {first, second} (only {first} when last) on a board showing
