@@ -72,6 +72,30 @@ private slots:
         QCOMPARE(PixelsOf(ui, kMovedStickColour), 0);
     }
 
+    // The pointer over the board with a stick selected: a faint red stick where a click would put
+    // it, crossed out where the click would be refused.
+    void thePointerShowsWhereAClickWouldPutTheStick() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Deal();
+        SavedGame position = ui.game->Position();
+        position.BoardFigure = zendrix::testing::StraightRowAt(1000, 2000);
+        ui.Restore(position);
+        ui.ClickStick(4);
+        QCOMPARE(ui.game->SelectedStick(), 4);
+        const FigureRow upright{1000, 1000, 2000, 2500};  // under the row's left end: it fits
+        QTest::mouseMove(ui.window->board(), ui.window->ToPixels(1030, 2250));
+        QTRY_VERIFY(ui.game->screen().stickTarget.visible);
+        QVERIFY(!ui.game->screen().stickTarget.refused);
+        QVERIFY(PixelsOf(ui, kRed, upright) > 10);
+        const FigureRow away{4000, 4000, 4000, 4500};  // far from the row: refused
+        QTest::mouseMove(ui.window->board(), ui.window->ToPixels(4030, 4250));
+        QTRY_VERIFY(ui.game->screen().stickTarget.refused);
+        QCOMPARE(PixelsOf(ui, kRed, away), 0);
+        QVERIFY(PixelsOf(ui, kBlack, away) > 0);
+        QCOMPARE(PixelsOf(ui, kRed, upright), 0);
+    }
+
     void theHintMarksItsStickAndPlaceUntilThePlayerActs() {
         UiFixture ui;
         ui.StartUp();
