@@ -54,7 +54,7 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     board_->onPointerMoved = [this](float x, float y) { Run([this, x, y] { game_.PointAt(x, y); }); };
     board_->onPointerLeft = [this] { Run(&Game::PointerLeft); };
     setCentralWidget(surround_);
-    surround_->setMinimumSize(WindowSizeAt(kSmallestScale) - QSize(0, menuBar()->sizeHint().height()));
+    surround_->setMinimumSize(BoardSizeAt(kSmallestScale));
     BuildControls();
     BuildMenus();
     BuildTimers();
@@ -75,16 +75,20 @@ void MainWindow::Place(QWidget* widget, QRect twipsRect) {
 
 // ---- The scale ----------------------------------------------------------------------------------
 
-QSize MainWindow::WindowSizeAt(double scale) const {
+QSize MainWindow::BoardSizeAt(double scale) const {
     const Twips scaled = twips_.Scaled(scale);
-    return {scaled.ToPixels(kClientWidth), scaled.ToPixels(kClientHeight) + menuBar()->sizeHint().height()};
+    return {scaled.ToPixels(kClientWidth), scaled.ToPixels(kClientHeight)};
+}
+
+QSize MainWindow::WindowSizeAt(double scale) const {
+    return BoardSizeAt(scale) + QSize(0, menuBar()->sizeHint().height());
 }
 
 // The largest scale at which the layout fits the area, the layout's own size at least.
 double MainWindow::FittingScale(QSize area) const {
-    const Twips layout = twips_.Scaled(1.0);
-    const double across = area.width() / static_cast<double>(layout.ToPixels(kClientWidth));
-    const double down = area.height() / static_cast<double>(layout.ToPixels(kClientHeight));
+    const QSize layout = BoardSizeAt(1.0);
+    const double across = area.width() / static_cast<double>(layout.width());
+    const double down = area.height() / static_cast<double>(layout.height());
     return std::max(kSmallestScale, std::min(across, down));
 }
 
@@ -100,7 +104,7 @@ void MainWindow::FitToWindow() {
 void MainWindow::ApplyScale(double scale) {
     twips_.SetScale(scale);
     board_->setFont(twips_.Font(LayoutFont(), kLayoutPoints));
-    board_->setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
+    board_->setFixedSize(BoardSizeAt(scale));
     for (const Placed& placed : placed_) placed.widget->setGeometry(twips_.ToPixels(placed.twips));
     for (CardView* card : cards_) {
         card->SetPicture(card->Picture());
@@ -158,7 +162,7 @@ void MainWindow::TakeFirstSize() {
         return;
     }
     const int menuHeight = menuBar()->sizeHint().height();
-    const double layoutHeight = twips_.Scaled(1.0).ToPixels(kClientHeight);
+    const double layoutHeight = BoardSizeAt(1.0).height();
     const double wanted = (available.height() * kFirstStartHeight - menuHeight) / layoutHeight;
     const double fitting = FittingScale(available - QSize(0, menuHeight));
     resize(WindowSizeAt(std::max(kSmallestScale, std::min(wanted, fitting))));

@@ -106,6 +106,7 @@ private:
     void Place(QWidget* widget, QRect twipsRect);
     void FitToWindow();
     void ApplyScale(double scale);
+    QSize BoardSizeAt(double scale) const;   // the client area under the menu bar
     QSize WindowSizeAt(double scale) const;
     double FittingScale(QSize area) const;
     void ZoomTo(double scale);
