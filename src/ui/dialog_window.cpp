@@ -8,6 +8,7 @@
 #include "game/screen.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
+#include "ui/screen_area.h"
 
 #include <algorithm>
 
@@ -73,10 +74,8 @@ void CentreOverParent(QWidget* dialog) {
     const QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     const QRect over = parent && parent->isVisible() ? parent->frameGeometry() : screen->geometry();
     const QSize outer = dialog->frameGeometry().size();
-    const int x = over.left() + (over.width() - outer.width()) / 2;
-    const int y = over.top() + (over.height() - outer.height()) / 2;
-    dialog->move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-                 std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    const QPoint centred(over.left() + (over.width() - outer.width()) / 2, over.top() + (over.height() - outer.height()) / 2);
+    dialog->move(KeptInside(QRect(centred, outer), area));
 }
 
 }  // namespace zendrix::ui

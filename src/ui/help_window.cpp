@@ -10,6 +10,7 @@
 #include "storage/settings.h"
 #include "game/texts.h"
 #include "ui/qt_text.h"
+#include "ui/screen_area.h"
 
 namespace zendrix::ui {
 
@@ -51,8 +52,7 @@ void HelpWindow::PlaceBeside(const QWidget* window, double scale) {
     } else if (leftOf >= area.left()) {
         x = leftOf;
     }
-    const int y = std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-    move(std::max(area.left(), x), y);
+    move(KeptInside(QRect(QPoint(x, beside.top()), outer), area));
 }
 
 bool HelpWindow::Load(const std::filesystem::path& file) {

@@ -14,6 +14,7 @@
 #include "ui/board_view.h"
 #include "ui/card_view.h"
 #include "ui/qt_text.h"
+#include "ui/screen_area.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 #include "game/texts.h"
@@ -145,10 +146,7 @@ void MainWindow::ZoomTo(double scale) {
     if (screen) size = size.boundedTo(screen->availableGeometry().size() - frame);
     resize(size);
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QRect outer = frameGeometry();
-    move(std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-         std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    move(KeptInside(frameGeometry(), screen->availableGeometry()));
 }
 
 // The size the player left the window at, where it fits the screen; else the layout scaled so
