@@ -417,6 +417,7 @@ SavedGame Game::Position() const {
     position.ShapeUsed = cards_.ShapeUsed();
     position.DiscardCount = cards_.DiscardCount();
     position.DeckCount = cards_.DeckCount();
+    position.HintTaken = hintTaken_;
     return position;
 }
 
@@ -424,6 +425,7 @@ void Game::RestorePosition(const SavedGame& position) {
     cards_.Restore(position.PlayerHand, position.PlayerCardCount, position.ComputerHand, position.ComputerCardCount,
                    position.ShapeUsed, position.DeckCount, position.DiscardCount);
     board_.SetFigure(position.BoardFigure);
+    hintTaken_ = position.HintTaken;
     Publish();
 }
 

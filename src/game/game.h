@@ -138,8 +138,8 @@ public:
     // A message box over whatever window is up, for a dialog's own refusals; nothing waits for it.
     void Tell(std::string_view text, Icon icon);
 
-    // The position as a save stores it, without its date: both hands, the deck, the discards
-    // and the board.
+    // The position as a save stores it, without its date: both hands, the deck, the discards,
+    // the board and whether a hint was taken.
     SavedGame Position() const;
     // Puts a position on the table as a load does. The screen follows at the next deal; tools
     // and tests arrange positions with it.

@@ -66,8 +66,10 @@ Task<> Game::DealFlow(bool restoring) {
     gameInProgress_ = false;
     scoreEntryPending_ = false;
     shapesMatched_ = 0;
-    hintTaken_ = false;
-    if (!restoring) board_.SetFigure(cards_.NewDeal([this] { return host_.Random(); }));
+    if (!restoring) {
+        hintTaken_ = false;  // a loaded game keeps its hints
+        board_.SetFigure(cards_.NewDeal([this] { return host_.Random(); }));
+    }
 
     for (StickView& stick : screen_.sticks) {
         stick.colour = kBlack;

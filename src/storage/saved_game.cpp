@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/number.h"
+#include "storage/settings.h"
 
 namespace zendrix {
 
@@ -13,6 +14,7 @@ constexpr int16_t kLargestCount = kHandCapacity;
 constexpr int kLargestShapeIndex = kShapeTableRows - 1;
 constexpr int kBoardWidth = 5000;
 constexpr int kBoardHeight = 5000;
+constexpr std::size_t kHintCapacity = 20;
 
 std::string Digits(int value, int width) {
     char text[16];
@@ -119,6 +121,7 @@ WriteResult WriteSavedGame(Profile& profile, const SavedGame& game) {
     keys.emplace_back("ACNT", Digits(game.DeckCount, 2));
     keys.emplace_back("UCNT", Digits(game.PlayerCardCount, 2));
     keys.emplace_back("CCNT", Digits(game.ComputerCardCount, 2));
+    if (game.HintTaken) keys.emplace_back("HINT", "YES");
     // One replacement of the file: the old section goes only when the new one is in place.
     return profile.ReplaceSection(kSavedGameSection, keys);
 }
@@ -126,13 +129,15 @@ WriteResult WriteSavedGame(Profile& profile, const SavedGame& game) {
 bool ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
     game = SavedGame{};
     SavedGameReader read(snapshot);
-    return read.UsedShapes(game.ShapeUsed) && read.Count("DCNT", game.DiscardCount) &&
+    const bool whole = read.UsedShapes(game.ShapeUsed) && read.Count("DCNT", game.DiscardCount) &&
            read.Count("ACNT", game.DeckCount) && read.Count("UCNT", game.PlayerCardCount) &&
            game.PlayerCardCount > 0 && read.Count("CCNT", game.ComputerCardCount) &&
            read.Cards('U', game.PlayerCardCount, game.PlayerHand) &&
            read.Cards('C', game.ComputerCardCount, game.ComputerHand) && read.Record("CSHP", game.BoardFigure) &&
            IsBoardFigure(game.BoardFigure, kBoardWidth, kBoardHeight) && read.Prefix("SDAT", 10, game.DateText) &&
            read.Prefix("STIM", 5, game.TimeText);
+    if (whole) game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
+    return whole;
 }
 
 bool ReadSavedGame(const Profile& profile, SavedGame& game) { return ReadSavedGame(profile.Snapshot(), game); }

@@ -28,6 +28,7 @@ struct SavedGame {
     int16_t DeckCount = 0;
     std::string DateText;  // "mm-dd-yyyy"
     std::string TimeText;  // "hh:mm:ss" to write; a read gives its first five characters, "hh:mm"
+    bool HintTaken = false;  // a win of this game enters no top ten list
 };
 
 // The texts a save stores as "SDAT" and "STIM".
@@ -35,7 +36,8 @@ std::string SaveDateText(const LocalTime& when);  // mm-dd-yyyy
 std::string SaveTimeText(const LocalTime& when);  // hh:mm:ss
 
 // Replaces the whole section in one write: SDAT, STIM, U001.., C001.., CSHP, USED, DCNT, ACNT,
-// UCNT, CCNT. A failure (the previous saved game and the rest of the file then as they were) when
+// UCNT, CCNT, and HINT=YES after them only when a hint was taken, so that a game without hints is
+// saved as it always was. A failure (the previous saved game and the rest of the file then as they were) when
 // the file could not be written or a counter lies outside 0 to 56.
 WriteResult WriteSavedGame(Profile& profile, const SavedGame& game);
 
@@ -44,7 +46,7 @@ WriteResult WriteSavedGame(Profile& profile, const SavedGame& game);
 // 0 to 56, a USED index outside 0 to 55, a card or CSHP record shorter than its 20 fields, an
 // empty player's hand (a game that could never end) or a board figure the board cannot hold
 // (not five different unit sticks forming a connected figure inside the board, where nothing
-// could be moved); `game` then holds what was read before.
+// could be moved); `game` then holds what was read before. HINT is read last and may be missing.
 bool ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game);
 bool ReadSavedGame(const Profile& profile, SavedGame& game);  // from one snapshot
 

@@ -373,6 +373,28 @@ TEST_P(TopTenAfterHintTest, AGameWonAfterAHintOpensNoScoreEntry) {
     EXPECT_EQ(entryPending.back(), false);
 }
 
+// A save keeps the hint: the game loaded again and won opens no score entry either.
+TEST_F(HintTest, AGameSavedAfterAHintStaysOutOfTheTopTenWhenLoaded) {
+    std::vector<bool> entryPending;
+    d.host.onDialog = [&](Dialog dialog) {
+        if (dialog == Dialog::Scores) entryPending.push_back(game.ScoreEntryPending());
+    };
+    Load(d, LShape(), {ShiftedCells(LShape(), 1, 0)});
+    game.Hint();
+    game.SaveGame();
+    ASSERT_EQ(d.host.LastMessage(), "The current game has been saved.");
+    game.Deal();  // a new game, without hints
+    EXPECT_FALSE(game.Position().HintTaken);
+    const std::size_t messages = d.host.messages.size();
+    game.LoadSavedGame();
+    EXPECT_TRUE(game.Position().HintTaken);
+    game.Hint();
+    EXPECT_EQ(d.host.messages.size(), messages + 2) << "the end question and the restore; the hint was told already";
+    game.PlayCard(0);
+    ASSERT_EQ(game.Winner(), 1);
+    EXPECT_EQ(entryPending, std::vector<bool>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, TopTenAfterHintTest, ::testing::Values(false, true),
                          [](const auto& test) { return std::string(test.param ? "Hinted" : "NoHint"); });
 

@@ -121,6 +121,23 @@ TEST_F(SavedGameTest, WritesTheKeysInOrderAndLeavesTheOtherSections) {
     EXPECT_EQ(profile.Read("Saved Game", "U001", 128).size(), 84u);
 }
 
+// A game without hints is saved exactly as before; one with a hint says so after the counters.
+TEST_F(SavedGameTest, AHintTakenIsKeptAfterTheCountersAndOnlyThen) {
+    SavedGame hinted = SampleGame(2, 1);
+    hinted.HintTaken = true;
+    ASSERT_TRUE(WriteSavedGame(profile, hinted));
+    EXPECT_EQ(SavedKeys(dir.Get("z.INI")), (std::vector<std::string>{"SDAT", "STIM", "U001", "U002", "C001", "CSHP",
+                                                                      "USED", "DCNT", "ACNT", "UCNT", "CCNT", "HINT"}));
+    SavedGame loaded;
+    ASSERT_TRUE(ReadSavedGame(profile, loaded));
+    EXPECT_TRUE(loaded.HintTaken);
+
+    ASSERT_TRUE(WriteSavedGame(profile, SampleGame(2, 1)));
+    EXPECT_EQ(profile.Read("Saved Game", "HINT", 128), "");
+    ASSERT_TRUE(ReadSavedGame(profile, loaded));
+    EXPECT_FALSE(loaded.HintTaken);
+}
+
 TEST_F(SavedGameTest, StaysAPlainIniFileForOtherReaders) {
     ASSERT_TRUE(WriteSavedGame(profile, SampleGame(2, 1)));
     CSimpleIniCaseA ini;
