@@ -105,9 +105,7 @@ Task<bool> Game::ConfirmEndGame() {
 
 // ---- The player's turn on the board -------------------------------------------------------------
 
-bool Game::BoardTakesInput() const {
-    return Admits(Command::Plain) && gameInProgress_ && clock_.Running() && mayMoveStick_;
-}
+bool Game::BoardTakesInput() const { return PlayerMayAct() && mayMoveStick_; }
 
 void Game::ClickBoard(MouseButton button, float x, float y) {
     if (!Admits(Command::Plain)) return;

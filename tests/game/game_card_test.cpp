@@ -273,29 +273,11 @@ TEST_F(CardPlay, DealWhileAPlayedCardWaitsEndsThePlayBeforeTheComputersTurn) {
     g.PlayCard(1);
     ASSERT_TRUE(g.Waiting());
     ASSERT_EQ(S().commentLine.text, "Good work!");
-    d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
-    g.Deal();
-    d.host.ReplyAll();
+    DealOverTheWaitingTurn(d);
 
-    EXPECT_FALSE(g.Waiting());
-    EXPECT_TRUE(d.host.held.empty());
-    EXPECT_EQ(d.host.LastMessage(), text::kEndGame);  // the deal's own question, nothing of a turn
-    EXPECT_TRUE(g.GameInProgress());
-    EXPECT_TRUE(g.MayMoveStick());
-    EXPECT_EQ(S().commentLine.text, "Select a stick to move or match a shape.");
-    EXPECT_EQ(S().pointer, Pointer::Normal);
+    ExpectTheFreshGameOfThatDeal(d, shapes);
     EXPECT_EQ(g.ShapesMatched(), 0);
-    EXPECT_EQ(g.board().Sticks(), shapes[7]);
-    EXPECT_EQ(g.cards().CountOf(Side::Player), 5);
-    EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
-    const std::array<int, 5> computer{1, 3, 5, 8, 10};
-    for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(ComputerHand()[i], shapes[static_cast<std::size_t>(computer[i])]) << i;
-    EXPECT_EQ(g.cards().DiscardCount(), 0);
     EXPECT_EQ(S().discardCount.text, " 0");
-    EXPECT_EQ(g.lastMove().figures[0], Figure{});  // no computer turn was recorded
-    EXPECT_TRUE(S().rotate.enabled);
-    EXPECT_TRUE(S().gameMenu.enabled);
     for (int i = 0; i < kCardRowSize; ++i) {
         const CardPicture& card = S().cardRow[static_cast<std::size_t>(i)];
         EXPECT_EQ(card.visible && card.enabled, i < 5) << i;

@@ -229,28 +229,10 @@ TEST(GameDeal, DealWhileAPassWaitsEndsThePassBeforeTheComputersTurn) {
     ASSERT_TRUE(g.Waiting());
     ASSERT_EQ(g.screen().commentLine.text, "You passed? So sorry...");
     ASSERT_EQ(g.cards().CountOf(Side::Player), 6);
-    d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
-    g.Deal();
-    d.host.ReplyAll();
+    DealOverTheWaitingTurn(d);
 
-    EXPECT_FALSE(g.Waiting());
-    EXPECT_TRUE(d.host.held.empty());
-    EXPECT_EQ(d.host.LastMessage(), text::kEndGame);  // the deal's own question, nothing of a turn
-    EXPECT_TRUE(g.GameInProgress());
-    EXPECT_TRUE(g.MayMoveStick());
-    EXPECT_EQ(g.screen().commentLine.text, "Select a stick to move or match a shape.");
-    EXPECT_EQ(g.screen().pointer, Pointer::Normal);
-    EXPECT_EQ(g.board().Sticks(), shapes[7]);
-    EXPECT_EQ(g.cards().CountOf(Side::Player), 5);
-    EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
-    const std::array<int, 5> computer{1, 3, 5, 8, 10};
-    for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(g.cards().HandOf(Side::Computer)[i], shapes[static_cast<std::size_t>(computer[i])]) << i;
+    ExpectTheFreshGameOfThatDeal(d, shapes);
     EXPECT_EQ(g.cards().DeckCount(), 2);
-    EXPECT_EQ(g.cards().DiscardCount(), 0);
-    EXPECT_EQ(g.lastMove().figures[0], Figure{});  // no computer turn was recorded
-    EXPECT_TRUE(g.screen().rotate.enabled);
-    EXPECT_TRUE(g.screen().gameMenu.enabled);
     for (int i = 0; i < kCardRowSize; ++i)
         EXPECT_EQ(g.screen().cardRow[static_cast<std::size_t>(i)].enabled, i < 5) << i;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Drives a Game through its handlers with the scripted host and a settings file of its own.
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -12,6 +14,7 @@
 
 #include "figure_builders.h"
 #include "game/game.h"
+#include "game/texts.h"
 #include "headless/scripted_host.h"
 #include "game/shapes.h"
 #include "storage/saved_game.h"
@@ -154,5 +157,34 @@ struct GameDriver {
         if (game.screen().playClockTicks.running) game.PlayClockTick();
     }
 };
+
+// A deal chosen while a turn waits for the computer's: the deal's shapes are scripted so that the
+// new game's board is the eighth shape; after it the old turn has left nothing behind.
+inline void DealOverTheWaitingTurn(GameDriver& d) {
+    d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
+    d.game.Deal();
+    d.host.ReplyAll();
+}
+
+inline void ExpectTheFreshGameOfThatDeal(const GameDriver& d, const std::vector<Figure>& shapes) {
+    const Game& g = d.game;
+    EXPECT_FALSE(g.Waiting());
+    EXPECT_TRUE(d.host.held.empty());
+    EXPECT_EQ(d.host.LastMessage(), text::kEndGame);  // the deal's own question, nothing of a turn
+    EXPECT_TRUE(g.GameInProgress());
+    EXPECT_TRUE(g.MayMoveStick());
+    EXPECT_EQ(g.screen().commentLine.text, "Select a stick to move or match a shape.");
+    EXPECT_EQ(g.screen().pointer, Pointer::Normal);
+    EXPECT_EQ(g.board().Sticks(), shapes[7]);
+    EXPECT_EQ(g.cards().CountOf(Side::Player), 5);
+    EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
+    const std::array<int, 5> computer{1, 3, 5, 8, 10};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(g.cards().HandOf(Side::Computer)[i], shapes[static_cast<std::size_t>(computer[i])]) << i;
+    EXPECT_EQ(g.cards().DiscardCount(), 0);
+    EXPECT_EQ(g.lastMove().figures[0], Figure{});  // no computer turn was recorded
+    EXPECT_TRUE(g.screen().rotate.enabled);
+    EXPECT_TRUE(g.screen().gameMenu.enabled);
+}
 
 }  // namespace zendrix::game_test
