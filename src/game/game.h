@@ -69,6 +69,7 @@ public:
     // ---- The stick move from the keyboard -------------------------------------------------------
     // Each works exactly when a click on the board would, and does nothing otherwise; the target
     // commands also need a selected stick. The keys they are meant for stand after each.
+    // The board's order: left to right, then top to bottom, by the sticks' middles.
     void SelectNextStick();      // Tab: the stick after the selected one, round the five; else the first
     void SelectPreviousStick();  // Shift+Tab: the stick before it; else the last
     void ReleaseStick();         // Escape: as a click on the red stick

@@ -1,8 +1,11 @@
 #include "game/player_move.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <utility>
 
 namespace zendrix {
 
@@ -33,6 +36,20 @@ int StepWithin(int from, int steps, int edge) {
 }
 
 bool IsEmpty(const FigureRow& row) { return row[X1] + row[X2] + row[Y1] + row[Y2] == 0; }
+
+// The sticks as the player reads the board: left to right by the x of each stick's middle, then
+// top to bottom by the y of its middle. No two unit sticks share a middle; sticks on one place,
+// which no board holds, keep the order the figure stores them in.
+std::array<int, kSticks> InBoardOrder(const Figure& figure) {
+    std::array<int, kSticks> order{};
+    std::iota(order.begin(), order.end(), 0);
+    const auto middle = [&figure](int stick) {
+        const FigureRow& row = figure[static_cast<std::size_t>(stick)];
+        return std::pair(row[X1] + row[X2], row[Y1] + row[Y2]);
+    };
+    std::stable_sort(order.begin(), order.end(), [&middle](int a, int b) { return middle(a) < middle(b); });
+    return order;
+}
 
 }  // namespace
 
@@ -70,8 +87,12 @@ std::optional<PlacePreview> PlayerMove::PreviewTarget(const Board& board) const 
 }
 
 void PlayerMove::StepSelection(const Board& board, int step) {
+    const std::array<int, kSticks> order = InBoardOrder(board.Sticks());
+    const auto selected = std::find(order.begin(), order.end(), selected_);
     const int first = step > 0 ? 0 : kSticks - 1;
-    const int next = selected_ == kNoStick ? first : ((selected_ + step) % kSticks + kSticks) % kSticks;
+    const int at = selected == order.end() ? first
+                                           : ((static_cast<int>(selected - order.begin()) + step) % kSticks + kSticks) % kSticks;
+    const int next = order[static_cast<std::size_t>(at)];
     Select(board, next);
     target_ = board.Sticks()[static_cast<std::size_t>(next)];
 }

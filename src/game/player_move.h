@@ -32,8 +32,9 @@ class PlayerMove {
 public:
     void Clear();                              // a new game: nothing selected, nothing to undo
     MoveResult Click(Board& board, float x, float y);
-    // The next stick (step 1) or the previous one (step -1), round the five; with none selected
-    // the first or the last. The target starts on the stick's own place.
+    // The next stick (step 1) or the previous one (step -1) in the board's order (left to right,
+    // then top to bottom, by the sticks' middles), round the five; with none selected the first
+    // or the last. The target starts on the stick's own place.
     void StepSelection(const Board& board, int step);
     void Release();                            // the stick stays where it is
     // The target moves by whole grid steps, its first end (X1, Y1) kept on the board.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <functional>
 #include <ostream>
@@ -114,6 +116,12 @@ std::vector<FigureRow> ClickablePlaces() {
     return places;
 }
 
+// Tab until this stick is the selected one, as a player would who looks for it.
+void SelectByTab(Game& game, int stick) {
+    for (int presses = 0; presses < kSticks && game.SelectedStick() != stick; ++presses) game.SelectNextStick();
+    ASSERT_EQ(game.SelectedStick(), stick);
+}
+
 // Turns the target to the place's direction and steps it onto the place.
 void Aim(Game& game, const FigureRow& place) {
     const TargetView& target = game.screen().stickTarget;
@@ -167,6 +175,53 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardSelection,
                                            Stepping{"ShiftTabGoesRoundToTheLast", "><", 4},
                                            Stepping{"TabAfterAMovedTargetStartsAgain", ">rrd>", 1}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Tab and Shift+Tab follow the board, whatever order the figure stores its sticks in.
+struct BoardOrder {
+    const char* name;
+    Figure figure;
+    std::array<int, kSticks> order;  // the stored indices as Tab reaches them
+};
+
+Figure Reversed(Figure figure) {
+    std::reverse(figure.begin(), figure.end());
+    return figure;
+}
+
+class KeyboardSelectionOrder : public ::testing::TestWithParam<BoardOrder> {};
+
+TEST_P(KeyboardSelectionOrder, TabGoesLeftToRightThenTopToBottom) {
+    const BoardOrder& order = GetParam();
+    for (int presses = 1; presses <= kSticks + 1; ++presses) {
+        GameDriver tab(Options() + ShapesSection(DistinctShapes()));
+        GameDriver shiftTab(Options() + ShapesSection(DistinctShapes()));
+        DealWith(tab, order.figure);
+        DealWith(shiftTab, order.figure);
+        Press(tab.game, std::string(static_cast<std::size_t>(presses), '>'));
+        Press(shiftTab.game, std::string(static_cast<std::size_t>(presses), '<'));
+        EXPECT_EQ(tab.game.SelectedStick(), order.order[static_cast<std::size_t>((presses - 1) % kSticks)])
+            << presses << " Tab";
+        EXPECT_EQ(shiftTab.game.SelectedStick(), order.order[static_cast<std::size_t>((kSticks - presses % kSticks) % kSticks)])
+            << presses << " Shift+Tab";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, KeyboardSelectionOrder,
+    ::testing::Values(
+        // The leg and the bar's first stick start at one point: the upright leg's middle is further left.
+        BoardOrder{"HookAsStored", kHook, {0, 1, 2, 3, 4}},
+        BoardOrder{"HookStoredBackwards", Reversed(kHook), {4, 3, 2, 1, 0}},
+        // The three uprights share their x: top to bottom.
+        BoardOrder{"CornerUprightsFromTheTop", kCorner, {0, 1, 4, 3, 2}},
+        BoardOrder{"ColumnStoredShuffled",
+                   Cells({{0, 0, 3, 4}, {0, 0, 0, 1}, {0, 0, 4, 5}, {0, 0, 2, 3}, {0, 0, 1, 2}}),
+                   {1, 4, 3, 0, 2}},
+        // A middle further left comes first even when it lies lower.
+        BoardOrder{"RisingStaircaseStoredShuffled",
+                   Cells({{1, 2, 1, 1}, {2, 3, 0, 0}, {0, 1, 2, 2}, {2, 2, 0, 1}, {1, 1, 1, 2}}),
+                   {2, 4, 0, 3, 1}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KeyboardSelectionState, IsTheStateOfAClickSelection) {
     for (int stick = 0; stick < kSticks; ++stick) {
@@ -354,7 +409,7 @@ TEST_P(KeyboardAgainstClick, EnterDoesWhatTheClickDoesOnEveryPlace) {
     int placed = 0, refused = 0, released = 0;
     for (int stick = 0; stick < kSticks; ++stick) {
         for (const FigureRow& place : ClickablePlaces()) {
-            Press(keys.game, std::string(static_cast<std::size_t>(stick + 1), '>'));
+            SelectByTab(keys.game, stick);
             Aim(keys.game, place);
             keys.game.PlaceAtTarget();
             ClickOn(mouse, figure[stick]);
