@@ -73,8 +73,8 @@ public:
     void SelectNextStick();      // Tab: the stick after the selected one, round the five; else the first
     void SelectPreviousStick();  // Shift+Tab: the stick before it; else the last
     void ReleaseStick();         // Escape: as a click on the red stick
-    void MoveTarget(int columns, int rows);  // arrows: by grid steps; its first end stays on the board
-    void TurnTarget();           // Space: lying becomes upright and back
+    void MoveTarget(int columns, int rows);  // arrows: by grid steps, stopping at the board's edges
+    void TurnTarget();           // Space: lying becomes upright and back, still on the board
     void PlaceAtTarget();        // Enter: the click's rule at the target; on the stick's own place, released
     // The pointer over the board (twips of the client area), or gone from it: while a stick is
     // selected the target shows where a click would put it.

@@ -29,10 +29,13 @@ FigureRow ChooseTarget(float x, float y) {
     return UnitStick(static_cast<int>(cellX), static_cast<int>(cellY), dx < dy);
 }
 
-// A coordinate moved by whole grid steps, held between 0 and the board's edge; in 64 bits, so
-// that no count of steps overflows.
-int StepWithin(int from, int steps, int edge) {
-    return static_cast<int>(std::clamp<int64_t>(from + int64_t{steps} * kGridStep, 0, edge));
+// A unit stick from its first end, the end held so that the whole stick lies on the board; in 64
+// bits, so that no count of steps overflows.
+FigureRow OnTheBoard(int64_t x, int64_t y, bool upright) {
+    const int right = upright ? kBoardWidth : kBoardWidth - kGridStep;
+    const int bottom = upright ? kBoardHeight - kGridStep : kBoardHeight;
+    return UnitStick(static_cast<int>(std::clamp<int64_t>(x, 0, right)),
+                     static_cast<int>(std::clamp<int64_t>(y, 0, bottom)), upright);
 }
 
 bool IsEmpty(const FigureRow& row) { return row[X1] + row[X2] + row[Y1] + row[Y2] == 0; }
@@ -104,13 +107,12 @@ void PlayerMove::Release() {
 
 void PlayerMove::MoveTarget(const Board& board, int columns, int rows) {
     const FigureRow from = TargetOrOwnPlace(board);
-    target_ = UnitStick(StepWithin(from[X1], columns, kBoardWidth), StepWithin(from[Y1], rows, kBoardHeight),
-                        Upright(from));
+    target_ = OnTheBoard(from[X1] + int64_t{columns} * kGridStep, from[Y1] + int64_t{rows} * kGridStep, Upright(from));
 }
 
 void PlayerMove::TurnTarget(const Board& board) {
     const FigureRow from = TargetOrOwnPlace(board);
-    target_ = UnitStick(from[X1], from[Y1], !Upright(from));
+    target_ = OnTheBoard(from[X1], from[Y1], !Upright(from));
 }
 
 MoveResult PlayerMove::PlaceAtTarget(Board& board) {

@@ -279,12 +279,60 @@ INSTANTIATE_TEST_SUITE_P(
                       Aiming{"HeldAtTheLeftEdge", ">lll", {0, 0, 1000, 1500}},
                       Aiming{"HeldAtTheTopEdge", ">uuu", {1000, 1000, 0, 500}},
                       Aiming{"FirstEndHeldAtTheRightEdge", ">" + std::string(9, 'r'), {5000, 5000, 1000, 1500}},
-                      Aiming{"FirstEndHeldAtTheBottomEdge", ">" + std::string(9, 'd'), {1000, 1000, 5000, 5500}},
-                      Aiming{"LyingAtTheRightEdge", "<" + std::string(5, 'r'), {5000, 5500, 1000, 1000}},
+                      Aiming{"UprightHeldAboveTheBottomEdge", ">" + std::string(9, 'd'), {1000, 1000, 4500, 5000}},
+                      Aiming{"LyingAtTheRightEdge", "<" + std::string(5, 'r'), {4500, 5000, 1000, 1000}},
                       Aiming{"SpaceTurnsUprightToLying", ">s", {1000, 1500, 1000, 1000}},
                       Aiming{"SpaceTurnsLyingToUpright", "<s", {2500, 2500, 1000, 1500}},
                       Aiming{"SpaceTwiceTurnsBack", "<ss", {2500, 3000, 1000, 1000}},
                       Aiming{"SpaceKeepsTheFirstEnd", "<lds", {2000, 2000, 1500, 2000}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Every key keeps the whole target on the board, and the arrows stop it at each edge, lying or
+// upright; a turn at the right or the bottom edge steps its first end back onto the board.
+struct AtTheEdge {
+    const char* name;
+    std::string keys;  // '>' takes the upright leg, '<' the lying end of the bar
+    FigureRow target;
+};
+
+bool OnTheBoard(const TargetView& target) {
+    return 0 <= target.X1 && target.X1 <= target.X2 && target.X2 <= kBoardWidth && 0 <= target.Y1 &&
+           target.Y1 <= target.Y2 && target.Y2 <= kBoardHeight;
+}
+
+std::string Times(int count, char key) { return std::string(static_cast<std::size_t>(count), key); }
+
+class KeyboardTargetEdges : public KeyboardMove, public ::testing::WithParamInterface<AtTheEdge> {};
+
+TEST_P(KeyboardTargetEdges, StopsThereAndNeverLeavesTheBoard) {
+    for (const char key : GetParam().keys) {
+        Press(d.game, std::string(1, key));
+        ASSERT_TRUE(Shows().stickTarget.visible) << "after '" << key << "'";
+        ASSERT_TRUE(OnTheBoard(Shows().stickTarget)) << Shows().stickTarget << " after '" << key << "'";
+    }
+    EXPECT_EQ(Where(Shows().stickTarget), Shown(GetParam().target));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, KeyboardTargetEdges,
+    ::testing::Values(AtTheEdge{"UprightLeft", ">" + Times(12, 'l'), {0, 0, 1000, 1500}},
+                      AtTheEdge{"UprightRight", ">" + Times(12, 'r'), {5000, 5000, 1000, 1500}},
+                      AtTheEdge{"UprightTop", ">" + Times(12, 'u'), {1000, 1000, 0, 500}},
+                      AtTheEdge{"UprightBottom", ">" + Times(12, 'd'), {1000, 1000, 4500, 5000}},
+                      AtTheEdge{"UprightTopLeftCorner", ">" + Times(12, 'u') + Times(12, 'l'), {0, 0, 0, 500}},
+                      AtTheEdge{"UprightBottomRightCorner", ">" + Times(12, 'd') + Times(12, 'r'), {5000, 5000, 4500, 5000}},
+                      AtTheEdge{"LyingLeft", "<" + Times(12, 'l'), {0, 500, 1000, 1000}},
+                      AtTheEdge{"LyingRight", "<" + Times(12, 'r'), {4500, 5000, 1000, 1000}},
+                      AtTheEdge{"LyingTop", "<" + Times(12, 'u'), {2500, 3000, 0, 0}},
+                      AtTheEdge{"LyingBottom", "<" + Times(12, 'd'), {2500, 3000, 5000, 5000}},
+                      AtTheEdge{"LyingTopLeftCorner", "<" + Times(12, 'u') + Times(12, 'l'), {0, 500, 0, 0}},
+                      AtTheEdge{"LyingBottomRightCorner", "<" + Times(12, 'd') + Times(12, 'r'), {4500, 5000, 5000, 5000}},
+                      AtTheEdge{"UprightTurnedAtTheRightEdge", ">" + Times(12, 'r') + "s", {4500, 5000, 1000, 1000}},
+                      AtTheEdge{"LyingTurnedAtTheBottomEdge", "<" + Times(12, 'd') + "s", {2500, 2500, 4500, 5000}},
+                      AtTheEdge{"TurnedInTheBottomRightCorner", "<" + Times(12, 'd') + Times(12, 'r') + "s",
+                                {4500, 4500, 4500, 5000}},
+                      AtTheEdge{"TurnedTwiceAtTheRightEdge", ">" + Times(12, 'r') + "ss", {4500, 4500, 1000, 1500}},
+                      AtTheEdge{"TurnedAtTheTopLeftCorner", "<" + Times(12, 'u') + Times(12, 'l') + "s", {0, 0, 0, 500}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KeyboardMove, AStepCountBeyondTheBoardStopsAtItsEdge) {
@@ -292,7 +340,7 @@ TEST_F(KeyboardMove, AStepCountBeyondTheBoardStopsAtItsEdge) {
     d.game.MoveTarget(INT_MAX, INT_MIN);
     EXPECT_EQ(Where(Shows().stickTarget), Shown({5000, 5000, 0, 500}));
     d.game.MoveTarget(INT_MIN, INT_MAX);
-    EXPECT_EQ(Where(Shows().stickTarget), Shown({0, 0, 5000, 5500}));
+    EXPECT_EQ(Where(Shows().stickTarget), Shown({0, 0, 4500, 5000}));
 }
 
 TEST_F(KeyboardMove, AClickSelectionShowsNoTargetUntilItMoves) {
@@ -383,10 +431,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"BreaksTheFigure", kHook, "<rrrddd", Result::Refused, {}},
                       Placement{"UprightOnTheRightEdge", kBarAtTheRightEdge, ">srrrrr", Result::Placed,
                                 {5000, 5000, 1000, 1500}},
-                      Placement{"LyingBeyondTheRightEdge", kBarAtTheRightEdge, ">rrrrr", Result::Refused, {}},
-                      Placement{"UprightAboveTheBottomEdge", kBarOnTheBottomEdge, ">srrrrru", Result::Placed,
+                      Placement{"LyingHeldAtTheRightEdgeOnTheLastStick", kBarAtTheRightEdge, ">rrrrr",
+                                Result::Refused, {}},
+                      Placement{"UprightAboveTheBottomEdge", kBarOnTheBottomEdge, ">srrrrr", Result::Placed,
                                 {3500, 3500, 4500, 5000}},
-                      Placement{"UprightBeyondTheBottomEdge", kBarOnTheBottomEdge, ">srrrrr", Result::Refused, {}},
+                      Placement{"UprightHeldAboveTheBottomEdge", kBarOnTheBottomEdge, ">srrrrrdd", Result::Placed,
+                                {3500, 3500, 4500, 5000}},
                       Placement{"OnItsOwnPlace", kHook, "<", Result::Released, {}},
                       Placement{"BackOnItsOwnPlace", kHook, "<ldru", Result::Released, {}}),
     [](const auto& test) { return std::string(test.param.name); });
