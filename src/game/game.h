@@ -98,7 +98,7 @@ public:
     void OpenTopTen() { StartDialog(Dialog::Scores); }
     void OpenAbout() { StartDialog(Dialog::About); }
     void ShowRules();
-    void GameMenuOpening();
+    void GameMenuOpening();  // also before a key of its items: Load is offered as the file stands now
     void OptionsMenuOpening();
     void HelpMenuOpening();
 
