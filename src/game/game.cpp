@@ -439,6 +439,7 @@ void Game::Publish() {
     if (!displayOverride_) ShowBoard(board_.Sticks());
     ShowTarget();
     screen_.playClockTicks = {1000, clock_.Running()};
+    screen_.playHidden = TurnPaused();
     screen_.hint.enabled = PlayerMayAct();
 }
 

@@ -204,6 +204,9 @@ private:
     bool TakeStickKey(bool onTheSelection);
     void FollowMoveResult(MoveResult result, int previouslySelected);
     bool PlayerMayAct() const;
+    // The player's turn stands paused: the play is hidden and every command of the turn refused.
+    bool TurnPaused() const { return gameInProgress_ && clock_.Paused() && !thinking_; }
+    bool TurnCommandAdmitted() const { return Admits(Command::Plain) && !TurnPaused(); }
     // Every command of the player's turn calls this first, and so does the computer's turn: the
     // board stops showing the computer's last move and the hint.
     void ClearMarks();

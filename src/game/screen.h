@@ -124,6 +124,10 @@ struct Screen {
     bool windowShown = false;
     bool dealPromptShown = false;  // "Click on Game/Deal to start the game" on the surface
 
+    // A game paused during the player's turn shows neither its figure (nor the target and the
+    // marks) nor its card row, so that no turn is thought through on a stopped clock.
+    bool playHidden = false;
+
     int boardWidth = 5000;
     int boardHeight = 5000;
     std::array<StickView, kSticks> sticks{};
