@@ -241,8 +241,11 @@ void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
 
 // ---- The menus' own commands --------------------------------------------------------------------
 
+// Another copy of the game may have saved into the same file, or a save may have gone: whether
+// one exists is the file's answer now.
 void Game::GameMenuOpening() {
     SetParade(screen_.paradeTicks.interval, false);
+    screen_.loadGame.enabled = HasSavedGame(settings_);
     if (!gameInProgress_) {
         screen_.pause.enabled = false;
     } else if (clock_.Timed()) {
@@ -436,6 +439,7 @@ void Game::Publish() {
     if (!displayOverride_) ShowBoard(board_.Sticks());
     ShowTarget();
     screen_.playClockTicks = {1000, clock_.Running()};
+    screen_.playHidden = TurnPaused();
     screen_.hint.enabled = PlayerMayAct();
 }
 

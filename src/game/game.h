@@ -69,11 +69,12 @@ public:
     // ---- The stick move from the keyboard -------------------------------------------------------
     // Each works exactly when a click on the board would, and does nothing otherwise; the target
     // commands also need a selected stick. The keys they are meant for stand after each.
+    // The board's order: left to right, then top to bottom, by the sticks' middles.
     void SelectNextStick();      // Tab: the stick after the selected one, round the five; else the first
     void SelectPreviousStick();  // Shift+Tab: the stick before it; else the last
     void ReleaseStick();         // Escape: as a click on the red stick
-    void MoveTarget(int columns, int rows);  // arrows: by grid steps; its first end stays on the board
-    void TurnTarget();           // Space: lying becomes upright and back
+    void MoveTarget(int columns, int rows);  // arrows: by grid steps, stopping at the board's edges
+    void TurnTarget();           // Space: lying becomes upright and back, still on the board
     void PlaceAtTarget();        // Enter: the click's rule at the target; on the stick's own place, released
     // The pointer over the board (twips of the client area), or gone from it: while a stick is
     // selected the target shows where a click would put it.
@@ -97,7 +98,7 @@ public:
     void OpenTopTen() { StartDialog(Dialog::Scores); }
     void OpenAbout() { StartDialog(Dialog::About); }
     void ShowRules();
-    void GameMenuOpening();
+    void GameMenuOpening();  // also before a key of its items: Load is offered as the file stands now
     void OptionsMenuOpening();
     void HelpMenuOpening();
 
@@ -203,6 +204,9 @@ private:
     bool TakeStickKey(bool onTheSelection);
     void FollowMoveResult(MoveResult result, int previouslySelected);
     bool PlayerMayAct() const;
+    // The player's turn stands paused: the play is hidden and every command of the turn refused.
+    bool TurnPaused() const { return gameInProgress_ && clock_.Paused() && !thinking_; }
+    bool TurnCommandAdmitted() const { return Admits(Command::Plain) && !TurnPaused(); }
     // Every command of the player's turn calls this first, and so does the computer's turn: the
     // board stops showing the computer's last move and the hint.
     void ClearMarks();

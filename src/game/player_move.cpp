@@ -1,8 +1,11 @@
 #include "game/player_move.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <utility>
 
 namespace zendrix {
 
@@ -26,13 +29,30 @@ FigureRow ChooseTarget(float x, float y) {
     return UnitStick(static_cast<int>(cellX), static_cast<int>(cellY), dx < dy);
 }
 
-// A coordinate moved by whole grid steps, held between 0 and the board's edge; in 64 bits, so
-// that no count of steps overflows.
-int StepWithin(int from, int steps, int edge) {
-    return static_cast<int>(std::clamp<int64_t>(from + int64_t{steps} * kGridStep, 0, edge));
+// A unit stick from its first end, the end held so that the whole stick lies on the board; in 64
+// bits, so that no count of steps overflows.
+FigureRow OnTheBoard(int64_t x, int64_t y, bool upright) {
+    const int right = upright ? kBoardWidth : kBoardWidth - kGridStep;
+    const int bottom = upright ? kBoardHeight - kGridStep : kBoardHeight;
+    return UnitStick(static_cast<int>(std::clamp<int64_t>(x, 0, right)),
+                     static_cast<int>(std::clamp<int64_t>(y, 0, bottom)), upright);
 }
 
 bool IsEmpty(const FigureRow& row) { return row[X1] + row[X2] + row[Y1] + row[Y2] == 0; }
+
+// The sticks as the player reads the board: left to right by the x of each stick's middle, then
+// top to bottom by the y of its middle. No two unit sticks share a middle; sticks on one place,
+// which no board holds, keep the order the figure stores them in.
+std::array<int, kSticks> InBoardOrder(const Figure& figure) {
+    std::array<int, kSticks> order{};
+    std::iota(order.begin(), order.end(), 0);
+    const auto middle = [&figure](int stick) {
+        const FigureRow& row = figure[static_cast<std::size_t>(stick)];
+        return std::pair(row[X1] + row[X2], row[Y1] + row[Y2]);
+    };
+    std::stable_sort(order.begin(), order.end(), [&middle](int a, int b) { return middle(a) < middle(b); });
+    return order;
+}
 
 }  // namespace
 
@@ -70,8 +90,12 @@ std::optional<PlacePreview> PlayerMove::PreviewTarget(const Board& board) const 
 }
 
 void PlayerMove::StepSelection(const Board& board, int step) {
+    const std::array<int, kSticks> order = InBoardOrder(board.Sticks());
+    const auto selected = std::find(order.begin(), order.end(), selected_);
     const int first = step > 0 ? 0 : kSticks - 1;
-    const int next = selected_ == kNoStick ? first : ((selected_ + step) % kSticks + kSticks) % kSticks;
+    const int at = selected == order.end() ? first
+                                           : ((static_cast<int>(selected - order.begin()) + step) % kSticks + kSticks) % kSticks;
+    const int next = order[static_cast<std::size_t>(at)];
     Select(board, next);
     target_ = board.Sticks()[static_cast<std::size_t>(next)];
 }
@@ -83,13 +107,12 @@ void PlayerMove::Release() {
 
 void PlayerMove::MoveTarget(const Board& board, int columns, int rows) {
     const FigureRow from = TargetOrOwnPlace(board);
-    target_ = UnitStick(StepWithin(from[X1], columns, kBoardWidth), StepWithin(from[Y1], rows, kBoardHeight),
-                        Upright(from));
+    target_ = OnTheBoard(from[X1] + int64_t{columns} * kGridStep, from[Y1] + int64_t{rows} * kGridStep, Upright(from));
 }
 
 void PlayerMove::TurnTarget(const Board& board) {
     const FigureRow from = TargetOrOwnPlace(board);
-    target_ = UnitStick(from[X1], from[Y1], !Upright(from));
+    target_ = OnTheBoard(from[X1], from[Y1], !Upright(from));
 }
 
 MoveResult PlayerMove::PlaceAtTarget(Board& board) {

@@ -32,13 +32,17 @@ class PlayerMove {
 public:
     void Clear();                              // a new game: nothing selected, nothing to undo
     MoveResult Click(Board& board, float x, float y);
-    // The next stick (step 1) or the previous one (step -1), round the five; with none selected
-    // the first or the last. The target starts on the stick's own place.
+    // The next stick (step 1) or the previous one (step -1) in the board's order (left to right,
+    // then top to bottom, by the sticks' middles), round the five; with none selected the first
+    // or the last. The target starts on the stick's own place.
     void StepSelection(const Board& board, int step);
     void Release();                            // the stick stays where it is
-    // The target moves by whole grid steps, its first end (X1, Y1) kept on the board.
+    // The target moves by whole grid steps and stops at the board's edges: the whole stick stays
+    // on the board.
     void MoveTarget(const Board& board, int columns, int rows);
-    void TurnTarget(const Board& board);       // lying becomes upright and back, on its first end
+    // Lying becomes upright and back, on its first end; at the right or the bottom edge the end
+    // steps back so that the turned stick stays on the board.
+    void TurnTarget(const Board& board);
     // The selected stick goes to the target by the click's rule; on its own place it is released.
     MoveResult PlaceAtTarget(Board& board);
     // What a click at (x, y) would do, by the click's own rule, without doing it: nothing where it

@@ -63,8 +63,7 @@ struct StickView {
 // Where the selected stick would go, drawn as a ghost stick, in twips of the client area. It
 // shows once the selection has been stepped or the target moved or turned, and goes with the
 // selection (placed, released, the turn or the game over); a click selection alone shows none.
-// Its first end (X1, Y1) is always on the board, so a target may reach beyond the right or the
-// bottom edge, where a placement is refused.
+// The whole stick is always on the board: the target stops at the board's edges.
 // With the pointer over the board it is where a click would put the stick, by the click's rule.
 // A place the click or Enter would refuse is drawn as refused.
 struct TargetView {
@@ -124,6 +123,10 @@ struct Screen {
     Pointer pointer = Pointer::Normal;
     bool windowShown = false;
     bool dealPromptShown = false;  // "Click on Game/Deal to start the game" on the surface
+
+    // A game paused during the player's turn shows neither its figure (nor the target and the
+    // marks) nor its card row, so that no turn is thought through on a stopped clock.
+    bool playHidden = false;
 
     int boardWidth = 5000;
     int boardHeight = 5000;

@@ -108,7 +108,7 @@ Task<bool> Game::ConfirmEndGame() {
 bool Game::BoardTakesInput() const { return PlayerMayAct() && mayMoveStick_; }
 
 void Game::ClickBoard(MouseButton button, float x, float y) {
-    if (!Admits(Command::Plain)) return;
+    if (!TurnCommandAdmitted()) return;
     ClearMarks();
     if (!BoardTakesInput() || button != MouseButton::Left || !OnBoard(x, y)) return;
     const int selected = move_.Selected();
@@ -132,7 +132,7 @@ void Game::FollowPointer(std::optional<std::pair<float, float>> at) {
 // click (on the selected stick, for a key that moves it), and the key's target then shows in
 // place of the pointer's.
 bool Game::TakeStickKey(bool onTheSelection) {
-    if (!Admits(Command::Plain)) return false;
+    if (!TurnCommandAdmitted()) return false;
     ClearMarks();
     if (!(onTheSelection ? SelectionTakesInput() : BoardTakesInput())) return false;
     pointer_.reset();
@@ -213,28 +213,28 @@ void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
 }
 
 void Game::Rotate() {
-    if (!Admits(Command::Plain)) return;
+    if (!TurnCommandAdmitted()) return;
     ClearMarks();
     board_.Rotate();
     Publish();
 }
 
 void Game::MirrorLeftRight() {
-    if (!Admits(Command::Plain)) return;
+    if (!TurnCommandAdmitted()) return;
     ClearMarks();
     board_.Reflect(Mirror::LeftRight);
     Publish();
 }
 
 void Game::MirrorTopBottom() {
-    if (!Admits(Command::Plain)) return;
+    if (!TurnCommandAdmitted()) return;
     ClearMarks();
     board_.Reflect(Mirror::TopBottom);
     Publish();
 }
 
 void Game::Undo() {
-    if (!Admits(Command::Plain)) return;
+    if (!TurnCommandAdmitted()) return;
     ClearMarks();
     if (!gameInProgress_ || !move_.Undo(board_)) {
         host_.Beep();
@@ -274,7 +274,7 @@ bool Game::ShapeMatchesCard(const Hand& hand, int card) const {
 }
 
 void Game::PlayCard(int slot) {
-    if (!Admits(Command::Plain)) return;
+    if (!TurnCommandAdmitted()) return;
     ClearMarks();
     if (slot < 0 || slot >= kCardRowSize || slot >= cards_.CountOf(Side::Player) || !gameInProgress_) return;
     if (slot >= cardsPlayable_) return;
@@ -309,7 +309,7 @@ Task<> Game::PlayCardFlow(int slot) {
 }
 
 void Game::Pass() {
-    if (!Admits(Command::Plain)) return;
+    if (!TurnCommandAdmitted()) return;
     ClearMarks();
     if (!passAllowed_) return;
     Run(PassFlow());

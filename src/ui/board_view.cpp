@@ -72,6 +72,10 @@ void BoardView::SetBoard(const Screen& screen) {
         ghost_ = screen.ghost;
         update(TargetRect(GhostPlace(ghost_)));
     }
+    if (screen.playHidden != playHidden_) {
+        playHidden_ = screen.playHidden;
+        update();
+    }
     if (promptShown != promptShown_) {
         promptShown_ = promptShown;
         update(PromptRect());
@@ -115,8 +119,10 @@ void BoardView::paintEvent(QPaintEvent* event) {
     Paint3DLook(painter, this, twips_.Scale());
     PaintGrid(painter);
     PaintEdges(painter);
-    PaintTarget(painter);
-    PaintSticks(painter);
+    if (!playHidden_) {
+        PaintTarget(painter);
+        PaintSticks(painter);
+    }
     PaintPrompt(painter);
 }
 

@@ -59,6 +59,7 @@ private:
     int boardWidth_ = 5000;
     int boardHeight_ = 5000;
     bool promptShown_ = false;
+    bool playHidden_ = false;  // a paused turn: no sticks, no target, no marks
 };
 
 }  // namespace zendrix::ui

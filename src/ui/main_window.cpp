@@ -413,7 +413,11 @@ void MainWindow::SyncFromGame() {
         binding.widget->setText(ToQString(binding.state->caption));
         binding.widget->setEnabled(binding.state->enabled);
     }
-    for (std::size_t i = 0; i < cards_.size(); ++i) cards_[i]->SetPicture(screen.cardRow[i]);
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        CardPicture picture = screen.cardRow[i];
+        picture.visible = picture.visible && !screen.playHidden;
+        cards_[i]->SetPicture(picture);
+    }
     SyncMenus();
     SyncTimers();
     if (screen.windowShown && !shown_) {

@@ -482,13 +482,18 @@ TEST_F(ComputerTurnTest, ATimedClockStopsForTheTurnAndThePlayStartsAgainAtZero) 
     EXPECT_EQ(game.clock().PlayElapsed(), 1);
 }
 
-// The player may pause and then play: a toggle would start the clock for the computer's turn.
+// A paused turn refuses the card; played after the resume, the computer's turn keeps the clock
+// stopped while it thinks.
 TEST_F(ComputerTurnTest, APausedClockStaysStoppedWhileTheComputerThinks) {
     Timed("60");
     for (int t = 0; t < 7; ++t) d.Tick();
     game.TogglePause();
     ASSERT_EQ(screen().pause.caption, "&Resume");
     Deal(LShape(), {ShiftedCells(LShape(), 3, 3), StraightRow()});
+    PlayTurn();
+    EXPECT_TRUE(shown.empty()) << "the paused turn plays no card";
+    EXPECT_EQ(cards().CountOf(Side::Player), 3);
+    game.TogglePause();
     PlayTurn();
     ASSERT_FALSE(shown.empty());
     for (const Shown& s : shown) EXPECT_FALSE(s.boardLive);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <functional>
 #include <ostream>
@@ -114,6 +116,12 @@ std::vector<FigureRow> ClickablePlaces() {
     return places;
 }
 
+// Tab until this stick is the selected one, as a player would who looks for it.
+void SelectByTab(Game& game, int stick) {
+    for (int presses = 0; presses < kSticks && game.SelectedStick() != stick; ++presses) game.SelectNextStick();
+    ASSERT_EQ(game.SelectedStick(), stick);
+}
+
 // Turns the target to the place's direction and steps it onto the place.
 void Aim(Game& game, const FigureRow& place) {
     const TargetView& target = game.screen().stickTarget;
@@ -167,6 +175,53 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardSelection,
                                            Stepping{"ShiftTabGoesRoundToTheLast", "><", 4},
                                            Stepping{"TabAfterAMovedTargetStartsAgain", ">rrd>", 1}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Tab and Shift+Tab follow the board, whatever order the figure stores its sticks in.
+struct BoardOrder {
+    const char* name;
+    Figure figure;
+    std::array<int, kSticks> order;  // the stored indices as Tab reaches them
+};
+
+Figure Reversed(Figure figure) {
+    std::reverse(figure.begin(), figure.end());
+    return figure;
+}
+
+class KeyboardSelectionOrder : public ::testing::TestWithParam<BoardOrder> {};
+
+TEST_P(KeyboardSelectionOrder, TabGoesLeftToRightThenTopToBottom) {
+    const BoardOrder& order = GetParam();
+    for (int presses = 1; presses <= kSticks + 1; ++presses) {
+        GameDriver tab(Options() + ShapesSection(DistinctShapes()));
+        GameDriver shiftTab(Options() + ShapesSection(DistinctShapes()));
+        DealWith(tab, order.figure);
+        DealWith(shiftTab, order.figure);
+        Press(tab.game, std::string(static_cast<std::size_t>(presses), '>'));
+        Press(shiftTab.game, std::string(static_cast<std::size_t>(presses), '<'));
+        EXPECT_EQ(tab.game.SelectedStick(), order.order[static_cast<std::size_t>((presses - 1) % kSticks)])
+            << presses << " Tab";
+        EXPECT_EQ(shiftTab.game.SelectedStick(), order.order[static_cast<std::size_t>((kSticks - presses % kSticks) % kSticks)])
+            << presses << " Shift+Tab";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, KeyboardSelectionOrder,
+    ::testing::Values(
+        // The leg and the bar's first stick start at one point: the upright leg's middle is further left.
+        BoardOrder{"HookAsStored", kHook, {0, 1, 2, 3, 4}},
+        BoardOrder{"HookStoredBackwards", Reversed(kHook), {4, 3, 2, 1, 0}},
+        // The three uprights share their x: top to bottom.
+        BoardOrder{"CornerUprightsFromTheTop", kCorner, {0, 1, 4, 3, 2}},
+        BoardOrder{"ColumnStoredShuffled",
+                   Cells({{0, 0, 3, 4}, {0, 0, 0, 1}, {0, 0, 4, 5}, {0, 0, 2, 3}, {0, 0, 1, 2}}),
+                   {1, 4, 3, 0, 2}},
+        // A middle further left comes first even when it lies lower.
+        BoardOrder{"RisingStaircaseStoredShuffled",
+                   Cells({{1, 2, 1, 1}, {2, 3, 0, 0}, {0, 1, 2, 2}, {2, 2, 0, 1}, {1, 1, 1, 2}}),
+                   {2, 4, 0, 3, 1}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KeyboardSelectionState, IsTheStateOfAClickSelection) {
     for (int stick = 0; stick < kSticks; ++stick) {
@@ -224,12 +279,60 @@ INSTANTIATE_TEST_SUITE_P(
                       Aiming{"HeldAtTheLeftEdge", ">lll", {0, 0, 1000, 1500}},
                       Aiming{"HeldAtTheTopEdge", ">uuu", {1000, 1000, 0, 500}},
                       Aiming{"FirstEndHeldAtTheRightEdge", ">" + std::string(9, 'r'), {5000, 5000, 1000, 1500}},
-                      Aiming{"FirstEndHeldAtTheBottomEdge", ">" + std::string(9, 'd'), {1000, 1000, 5000, 5500}},
-                      Aiming{"LyingAtTheRightEdge", "<" + std::string(5, 'r'), {5000, 5500, 1000, 1000}},
+                      Aiming{"UprightHeldAboveTheBottomEdge", ">" + std::string(9, 'd'), {1000, 1000, 4500, 5000}},
+                      Aiming{"LyingAtTheRightEdge", "<" + std::string(5, 'r'), {4500, 5000, 1000, 1000}},
                       Aiming{"SpaceTurnsUprightToLying", ">s", {1000, 1500, 1000, 1000}},
                       Aiming{"SpaceTurnsLyingToUpright", "<s", {2500, 2500, 1000, 1500}},
                       Aiming{"SpaceTwiceTurnsBack", "<ss", {2500, 3000, 1000, 1000}},
                       Aiming{"SpaceKeepsTheFirstEnd", "<lds", {2000, 2000, 1500, 2000}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Every key keeps the whole target on the board, and the arrows stop it at each edge, lying or
+// upright; a turn at the right or the bottom edge steps its first end back onto the board.
+struct AtTheEdge {
+    const char* name;
+    std::string keys;  // '>' takes the upright leg, '<' the lying end of the bar
+    FigureRow target;
+};
+
+bool OnTheBoard(const TargetView& target) {
+    return 0 <= target.X1 && target.X1 <= target.X2 && target.X2 <= kBoardWidth && 0 <= target.Y1 &&
+           target.Y1 <= target.Y2 && target.Y2 <= kBoardHeight;
+}
+
+std::string Times(int count, char key) { return std::string(static_cast<std::size_t>(count), key); }
+
+class KeyboardTargetEdges : public KeyboardMove, public ::testing::WithParamInterface<AtTheEdge> {};
+
+TEST_P(KeyboardTargetEdges, StopsThereAndNeverLeavesTheBoard) {
+    for (const char key : GetParam().keys) {
+        Press(d.game, std::string(1, key));
+        ASSERT_TRUE(Shows().stickTarget.visible) << "after '" << key << "'";
+        ASSERT_TRUE(OnTheBoard(Shows().stickTarget)) << Shows().stickTarget << " after '" << key << "'";
+    }
+    EXPECT_EQ(Where(Shows().stickTarget), Shown(GetParam().target));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, KeyboardTargetEdges,
+    ::testing::Values(AtTheEdge{"UprightLeft", ">" + Times(12, 'l'), {0, 0, 1000, 1500}},
+                      AtTheEdge{"UprightRight", ">" + Times(12, 'r'), {5000, 5000, 1000, 1500}},
+                      AtTheEdge{"UprightTop", ">" + Times(12, 'u'), {1000, 1000, 0, 500}},
+                      AtTheEdge{"UprightBottom", ">" + Times(12, 'd'), {1000, 1000, 4500, 5000}},
+                      AtTheEdge{"UprightTopLeftCorner", ">" + Times(12, 'u') + Times(12, 'l'), {0, 0, 0, 500}},
+                      AtTheEdge{"UprightBottomRightCorner", ">" + Times(12, 'd') + Times(12, 'r'), {5000, 5000, 4500, 5000}},
+                      AtTheEdge{"LyingLeft", "<" + Times(12, 'l'), {0, 500, 1000, 1000}},
+                      AtTheEdge{"LyingRight", "<" + Times(12, 'r'), {4500, 5000, 1000, 1000}},
+                      AtTheEdge{"LyingTop", "<" + Times(12, 'u'), {2500, 3000, 0, 0}},
+                      AtTheEdge{"LyingBottom", "<" + Times(12, 'd'), {2500, 3000, 5000, 5000}},
+                      AtTheEdge{"LyingTopLeftCorner", "<" + Times(12, 'u') + Times(12, 'l'), {0, 500, 0, 0}},
+                      AtTheEdge{"LyingBottomRightCorner", "<" + Times(12, 'd') + Times(12, 'r'), {4500, 5000, 5000, 5000}},
+                      AtTheEdge{"UprightTurnedAtTheRightEdge", ">" + Times(12, 'r') + "s", {4500, 5000, 1000, 1000}},
+                      AtTheEdge{"LyingTurnedAtTheBottomEdge", "<" + Times(12, 'd') + "s", {2500, 2500, 4500, 5000}},
+                      AtTheEdge{"TurnedInTheBottomRightCorner", "<" + Times(12, 'd') + Times(12, 'r') + "s",
+                                {4500, 4500, 4500, 5000}},
+                      AtTheEdge{"TurnedTwiceAtTheRightEdge", ">" + Times(12, 'r') + "ss", {4500, 4500, 1000, 1500}},
+                      AtTheEdge{"TurnedAtTheTopLeftCorner", "<" + Times(12, 'u') + Times(12, 'l') + "s", {0, 0, 0, 500}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KeyboardMove, AStepCountBeyondTheBoardStopsAtItsEdge) {
@@ -237,7 +340,7 @@ TEST_F(KeyboardMove, AStepCountBeyondTheBoardStopsAtItsEdge) {
     d.game.MoveTarget(INT_MAX, INT_MIN);
     EXPECT_EQ(Where(Shows().stickTarget), Shown({5000, 5000, 0, 500}));
     d.game.MoveTarget(INT_MIN, INT_MAX);
-    EXPECT_EQ(Where(Shows().stickTarget), Shown({0, 0, 5000, 5500}));
+    EXPECT_EQ(Where(Shows().stickTarget), Shown({0, 0, 4500, 5000}));
 }
 
 TEST_F(KeyboardMove, AClickSelectionShowsNoTargetUntilItMoves) {
@@ -328,10 +431,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"BreaksTheFigure", kHook, "<rrrddd", Result::Refused, {}},
                       Placement{"UprightOnTheRightEdge", kBarAtTheRightEdge, ">srrrrr", Result::Placed,
                                 {5000, 5000, 1000, 1500}},
-                      Placement{"LyingBeyondTheRightEdge", kBarAtTheRightEdge, ">rrrrr", Result::Refused, {}},
-                      Placement{"UprightAboveTheBottomEdge", kBarOnTheBottomEdge, ">srrrrru", Result::Placed,
+                      Placement{"LyingHeldAtTheRightEdgeOnTheLastStick", kBarAtTheRightEdge, ">rrrrr",
+                                Result::Refused, {}},
+                      Placement{"UprightAboveTheBottomEdge", kBarOnTheBottomEdge, ">srrrrr", Result::Placed,
                                 {3500, 3500, 4500, 5000}},
-                      Placement{"UprightBeyondTheBottomEdge", kBarOnTheBottomEdge, ">srrrrr", Result::Refused, {}},
+                      Placement{"UprightHeldAboveTheBottomEdge", kBarOnTheBottomEdge, ">srrrrrdd", Result::Placed,
+                                {3500, 3500, 4500, 5000}},
                       Placement{"OnItsOwnPlace", kHook, "<", Result::Released, {}},
                       Placement{"BackOnItsOwnPlace", kHook, "<ldru", Result::Released, {}}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -354,7 +459,7 @@ TEST_P(KeyboardAgainstClick, EnterDoesWhatTheClickDoesOnEveryPlace) {
     int placed = 0, refused = 0, released = 0;
     for (int stick = 0; stick < kSticks; ++stick) {
         for (const FigureRow& place : ClickablePlaces()) {
-            Press(keys.game, std::string(static_cast<std::size_t>(stick + 1), '>'));
+            SelectByTab(keys.game, stick);
             Aim(keys.game, place);
             keys.game.PlaceAtTarget();
             ClickOn(mouse, figure[stick]);

@@ -209,6 +209,36 @@ TEST(GameSavedGame, AnotherRunLoadsTheSameGameAgainAndAgain) {
     }
 }
 
+// Two copies of the game on one settings file: the one started before the other's save loads it
+// from its Game menu, and a save that has gone from the file greys the item again.
+TEST(GameSavedGame, ACopyStartedBeforeTheSaveSeesItWhenItsGameMenuOpens) {
+    GameDriver first(Settings());
+    ScriptedHost otherHost(2);
+    Profile otherFile(first.file.Path());
+    Game other(otherHost, otherFile);
+    other.DeferStartup();
+    other.Open();
+    other.FinishStartup();
+    other.Deal();
+    other.GameMenuOpening();
+    ASSERT_FALSE(other.screen().loadGame.enabled);
+
+    PlayIntoAPosition(first);
+    const Position saved(first.game);
+    first.game.SaveGame();
+    ASSERT_EQ(first.host.LastMessage(), "The current game has been saved.");
+
+    other.GameMenuOpening();
+    EXPECT_TRUE(other.screen().loadGame.enabled);
+    other.LoadSavedGame();
+    EXPECT_EQ(otherHost.LastMessage(), kRestored);
+    ExpectSamePosition(Position(other), saved);
+
+    std::ofstream(first.file.Path()) << Settings();
+    other.GameMenuOpening();
+    EXPECT_FALSE(other.screen().loadGame.enabled);
+}
+
 TEST(GameSavedGame, ASmallerSaveLeavesNoCardOfTheLargerOne) {
     GameDriver d(Settings());
     PlayIntoAPosition(d);

@@ -303,10 +303,17 @@ TEST_F(TurnFlow, PlayPausedAtSevenSecondsShowsEightAtTheNextTick) {
     EXPECT_EQ(g().clock().ElapsedSeconds(), 8);
 }
 
+// A paused turn refuses PASS; passed after the resume, the computer's turn keeps the clock stopped.
 TEST_F(TurnFlow, ComputerTurnDuringAPauseKeepsTheClockStoppedAndTheNextPlayRuns) {
     Begin("60");
     for (int t = 0; t < 4; ++t) d->Tick();
     MoveAStick();
+    g().TogglePause();
+    const int cards = g().cards().CountOf(Side::Player);
+    g().Pass();
+    EXPECT_EQ(g().cards().CountOf(Side::Player), cards) << "the paused turn takes no card";
+    EXPECT_TRUE(d->host.messages.empty());
+    EXPECT_EQ(screen().caption, "Zendrix - Paused");
     g().TogglePause();
     bool clockRanWhileThinking = false;
     std::string captionWhileThinking;
