@@ -35,6 +35,7 @@
 #include "game/scores_dialog.h"
 #include "game/screen.h"
 #include "game/texts.h"
+#include "headless/scratch_parent.h"
 #include "headless/scripted_host.h"
 #include "storage/profile.h"
 #include "storage/scores.h"
@@ -674,7 +675,7 @@ class RunDirectory {
 public:
     explicit RunDirectory(fs::path given) : given_(std::move(given)) {
         if (!given_.empty()) return;
-        std::string pattern = (fs::temp_directory_path() / "zendrix-soak-XXXXXX").string();
+        std::string pattern = (ScratchParent() / "zendrix-soak-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory for the run");
         path_ = pattern;
         fs::copy_file(ZENDRIX_SHIPPED_INI, Settings());
