@@ -12,11 +12,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "headless/scratch_parent.h"
+
 namespace zendrix {
 
 inline const std::filesystem::path& InputFile() {
     static const std::filesystem::path file = [] {
-        auto directory = std::filesystem::temp_directory_path() / ("zendrix-fuzz-" + std::to_string(::getpid()));
+        auto directory = ScratchParent() / ("zendrix-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(directory);
         return directory / "zendrix.INI";
     }();

@@ -18,4 +18,5 @@ scripts/fuzz.sh 30
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRIX_SANITIZE=ON -DZENDRIX_BUILD_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+# The window is played at random for a minute here, a few seconds in the plain run.
+ZENDRIX_RANDOM_PLAY_SECONDS=60 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"

@@ -35,6 +35,8 @@
 #include "game/scores_dialog.h"
 #include "game/screen.h"
 #include "game/texts.h"
+#include "headless/game_invariants.h"
+#include "headless/scratch_parent.h"
 #include "headless/scripted_host.h"
 #include "storage/profile.h"
 #include "storage/scores.h"
@@ -623,18 +625,10 @@ private:
         used_ = used;
     }
 
+    // The cards conserved and the figure whole, then the counters as they show.
     void CheckCounts() {
+        if (const std::string problem = GameInvariantProblem(game); !problem.empty()) Fail(problem);
         const Cards& cards = game.cards();
-        const int shapes = game.shapes().NumShapes;
-        const auto used = std::count(cards.ShapeUsed().begin(), cards.ShapeUsed().begin() + shapes, true);
-        const auto undealt = shapes - used;
-        if (cards.DeckCount() != undealt + 1 && !(cards.DeckCount() == 0 && undealt == 0)) {
-            Fail("\"In deck\" is " + std::to_string(cards.DeckCount()) + " with " + std::to_string(undealt) +
-                 " shapes undealt");
-        }
-        if (cards.DiscardCount() != used - 1 - PlayerCards() - ComputerCards()) {
-            Fail("the discards do not add up: " + std::to_string(cards.DiscardCount()));
-        }
         const Screen& screen = game.screen();
         const std::array<std::pair<const Label*, int>, 4> counters{{{&screen.deckCount, cards.DeckCount()},
                                                                     {&screen.playerCardCount, PlayerCards()},
@@ -674,7 +668,7 @@ class RunDirectory {
 public:
     explicit RunDirectory(fs::path given) : given_(std::move(given)) {
         if (!given_.empty()) return;
-        std::string pattern = (fs::temp_directory_path() / "zendrix-soak-XXXXXX").string();
+        std::string pattern = (ScratchParent() / "zendrix-soak-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory for the run");
         path_ = pattern;
         fs::copy_file(ZENDRIX_SHIPPED_INI, Settings());

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/check_settings.h"
 #include "game/game.h"
 #include "game/texts.h"
 #include "storage/profile.h"
@@ -36,6 +37,8 @@ public:
 
 int main(int argc, char* argv[]) {
     using namespace zendrix;
+    // Without a display: before any QApplication is made.
+    if (const auto checked = CheckSettingsOption(argc, argv)) return CheckSettings(*checked, std::cout);
     // A settings write past a file-size limit then fails and says so instead of ending the game.
     IgnoreFileSizeSignal();
     QApplication app(argc, argv);

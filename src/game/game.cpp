@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/card_conservation.h"
 #include "game/texts.h"
 #include "storage/saved_game.h"
 #include "storage/settings.h"
@@ -385,29 +386,50 @@ void Game::LoadSavedGame() {
     Run(LoadFlow());
 }
 
+void Game::ContinueFrom(const SavedGame& position) {
+    if (!Admits(Command::EndsFlow)) return;
+    ClearMarks();
+    Run(RestoreFlow(position));
+}
+
+// The saved game is read and checked whole before anything of the game in progress changes, so
+// that a refused one leaves the game as it was while its message is up.
 Task<> Game::LoadFlow() {
     const bool confirmed = co_await ConfirmEndGame();
     if (!confirmed) co_return;
+    SavedGame saved;
+    const std::string refusal = ReadPlayableSavedGame(saved);
+    if (refusal.empty()) {
+        co_await RestoreFlow(saved);
+        co_return;
+    }
+    co_await LeaveGameForLoad();
+    host_.Beep();
+    co_await Ask(text::LoadFailed(refusal), Icon::Stop);
+    gameInProgress_ = false;
+    co_await DealFlow(false);
+}
+
+Task<> Game::LeaveGameForLoad() {
     EndWaitingFlow();
     winner_ = 0;
     SetBanner(false);
     co_await Yield(true);
-    HideCards();
-    cards_.Clear();
-    lastMove_ = {};
+}
 
-    SavedGame saved;
-    if (!ReadSavedGame(settings_, saved)) {
-        host_.Beep();
-        co_await Ask(text::kLoadFailed, Icon::Stop);
-        gameInProgress_ = false;
-        co_await DealFlow(false);
-        co_return;
-    }
+Task<> Game::RestoreFlow(SavedGame saved) {
+    co_await LeaveGameForLoad();
+    HideCards();
+    lastMove_ = {};
     RestorePosition(saved);
     for (StickView& stick : screen_.sticks) stick.visible = false;  // the deal shows them again
     restoreMessage_ = text::GameRestored(saved.DateText, saved.TimeText);
     co_await DealFlow(true);
+}
+
+std::string Game::ReadPlayableSavedGame(SavedGame& saved) const {
+    const SavedGameRead read = ReadSavedGame(settings_, saved);
+    return read ? CardConservationProblem(saved, shapes_) : read.refusal;
 }
 
 SavedGame Game::Position() const {

@@ -144,6 +144,9 @@ public:
     // Puts a position on the table as a load does. The screen follows at the next deal; tools
     // and tests arrange positions with it.
     void RestorePosition(const SavedGame& position);
+    // Goes on from the position as a load goes on from the saved game it has read, without the
+    // question, the file or the check of its cards: tools and tests set up whole games with it.
+    void ContinueFrom(const SavedGame& position);
 
     // The computer that plays the turns; tests compare its two ways of comparing figures.
     ComputerPlayer& computer() { return computer_; }
@@ -187,6 +190,10 @@ private:
     Task<> TimeOut();
     Task<> SaveFlow();
     Task<> LoadFlow();
+    Task<> LeaveGameForLoad();  // the waiting flow, the winner and the banner end
+    Task<> RestoreFlow(SavedGame saved);
+    // Why the saved game cannot be played; empty when it can, and `saved` then holds it.
+    std::string ReadPlayableSavedGame(SavedGame& saved) const;
     Task<> ExitFlow();
     Task<> DialogFlow(Dialog dialog);
     Task<> StartupFlow();

@@ -95,6 +95,12 @@ std::string SettingsReadOnly(std::string_view file, std::string_view reason) {
            ".\r\n\r\nThe game plays on with " + std::string(file) + ", read only.";
 }
 
+std::string LoadFailed(std::string_view reason) {
+    std::string sentence(reason);
+    if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    return "Error in attempting to load the saved game.\r\n" + sentence + ".\r\n\r\nClick OK to start a new game.";
+}
+
 std::string GameRestored(std::string_view date, std::string_view time) {
     return "The game from " + std::string(date) + " at " + std::string(time) + "\r\n" +
            "has been successfully restored.";

@@ -79,8 +79,9 @@ std::string SettingsReadOnly(std::string_view file, std::string_view reason);
 // Told at the first hint of a game.
 inline constexpr std::string_view kHintLeavesTopTen = "A game you win after taking a hint does not enter the top ten list.";
 inline constexpr std::string_view kGameSaved = "The current game has been saved.";
-inline constexpr std::string_view kLoadFailed =
-    "Error in attempting to load the saved game.\r\n\r\nClick OK to start a new game.";
+// "Error in attempting to load the saved game." CR LF, the reason as a sentence ("CSHP is
+// missing."), CR LF twice and "Click OK to start a new game."
+std::string LoadFailed(std::string_view reason);
 inline constexpr std::string_view kHelpFailed = "Error executing WINHELP!";
 inline constexpr std::string_view kInvalidTimer = "Invalid timer value. Must be 0 thru 3600";
 // A deal refused because the table cannot give a starting figure and five cards to each side.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/number.h"
 #include "storage/settings.h"
@@ -34,18 +35,35 @@ std::string UsedShapesText(const std::array<bool, kShapeTableRows>& used) {
     return text;
 }
 
-// The reads of a load: every key must be there with a value.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A counter's first two characters, or its only one, are digits: "abc" is no count, not 0.
+bool BeginsWithDigits(std::string_view text) {
+    const std::string_view head = text.substr(0, 2);
+    return !head.empty() && std::all_of(head.begin(), head.end(), IsDigit);
+}
+
+// The reads of a load: every key must be there with a value. The first read that fails notes
+// why, and every read after it fails at once.
 class SavedGameReader {
 public:
     explicit SavedGameReader(const ProfileSnapshot& profile) : profile_(profile) {
         request_.IniSection = std::string(kSavedGameSection);
     }
 
+    const std::string& Refusal() const { return refusal_; }
+
+    bool Refuse(std::string why) {
+        if (refusal_.empty()) refusal_ = std::move(why);
+        return false;
+    }
+
     bool Value(std::string_view key, std::string& value) {
+        if (!refusal_.empty()) return false;
         request_.IniKey = std::string(key);
         request_.ReadIniValue(profile_);
         value = request_.IniValue;
-        return request_.IniFound;
+        return request_.IniFound || Refuse(std::string(key) + " is missing or empty");
     }
 
     bool UsedShapes(std::array<bool, kShapeTableRows>& used) {
@@ -53,7 +71,9 @@ public:
         if (!Value("USED", text)) return false;
         for (std::size_t at = 0; at < text.size(); at += 2) {
             const int16_t index = ReadInt16(std::string_view(text).substr(at, 2));
-            if (index < 0 || index > kLargestShapeIndex) return false;
+            if (index < 0 || index > kLargestShapeIndex) {
+                return Refuse("USED lists a shape index outside 0 to " + std::to_string(kLargestShapeIndex));
+            }
             used[index] = true;
         }
         return true;
@@ -63,14 +83,17 @@ public:
         std::string text;
         if (!Value(key, text)) return false;
         const int16_t read = ReadInt16(std::string_view(text).substr(0, 2));
-        if (!IsCount(read)) return false;
+        if (!BeginsWithDigits(text) || !IsCount(read)) {
+            return Refuse(std::string(key) + " is not a count from 0 to " + std::to_string(kLargestCount));
+        }
         count = read;
         return true;
     }
 
     bool Record(std::string_view key, Figure& figure) {
         std::string text;
-        if (!Value(key, text) || text.size() < kRecordLength) return false;
+        if (!Value(key, text)) return false;
+        if (text.size() < kRecordLength) return Refuse(std::string(key) + " is cut short");
         figure = ReadFigureRecord(text);
         return true;
     }
@@ -91,6 +114,7 @@ public:
 private:
     const ProfileSnapshot& profile_;
     IniRequest request_;
+    std::string refusal_;
 };
 
 }  // namespace
@@ -126,21 +150,26 @@ WriteResult WriteSavedGame(Profile& profile, const SavedGame& game) {
     return profile.ReplaceSection(kSavedGameSection, keys);
 }
 
-bool ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
+SavedGameRead ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
     game = SavedGame{};
     SavedGameReader read(snapshot);
-    const bool whole = read.UsedShapes(game.ShapeUsed) && read.Count("DCNT", game.DiscardCount) &&
-           read.Count("ACNT", game.DeckCount) && read.Count("UCNT", game.PlayerCardCount) &&
-           game.PlayerCardCount > 0 && read.Count("CCNT", game.ComputerCardCount) &&
-           read.Cards('U', game.PlayerCardCount, game.PlayerHand) &&
-           read.Cards('C', game.ComputerCardCount, game.ComputerHand) && read.Record("CSHP", game.BoardFigure) &&
-           IsBoardFigure(game.BoardFigure, kBoardWidth, kBoardHeight) && read.Prefix("SDAT", 10, game.DateText) &&
-           read.Prefix("STIM", 5, game.TimeText);
+    const bool counted = read.UsedShapes(game.ShapeUsed) && read.Count("DCNT", game.DiscardCount) &&
+                         read.Count("ACNT", game.DeckCount) && read.Count("UCNT", game.PlayerCardCount) &&
+                         (game.PlayerCardCount > 0 || read.Refuse("the player's hand is empty")) &&
+                         read.Count("CCNT", game.ComputerCardCount);
+    const bool whole = counted && read.Cards('U', game.PlayerCardCount, game.PlayerHand) &&
+                       read.Cards('C', game.ComputerCardCount, game.ComputerHand) &&
+                       read.Record("CSHP", game.BoardFigure) &&
+                       (IsBoardFigure(game.BoardFigure, kBoardWidth, kBoardHeight) ||
+                        read.Refuse("CSHP is no figure of five connected sticks on the board")) &&
+                       read.Prefix("SDAT", 10, game.DateText) && read.Prefix("STIM", 5, game.TimeText);
     if (whole) game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
-    return whole;
+    return {read.Refusal()};
 }
 
-bool ReadSavedGame(const Profile& profile, SavedGame& game) { return ReadSavedGame(profile.Snapshot(), game); }
+SavedGameRead ReadSavedGame(const Profile& profile, SavedGame& game) {
+    return ReadSavedGame(profile.Snapshot(), game);
+}
 
 bool HasSavedGame(const ProfileSnapshot& snapshot) { return !snapshot.Read(kSavedGameSection, "CSHP", 120).empty(); }
 

@@ -41,14 +41,24 @@ std::string SaveTimeText(const LocalTime& when);  // hh:mm:ss
 // the file could not be written or a counter lies outside 0 to 56.
 WriteResult WriteSavedGame(Profile& profile, const SavedGame& game);
 
+// The outcome of a load's reads: tests as a bool; a refusal says why in words a player can be
+// shown ("UCNT is not a count from 0 to 56").
+struct SavedGameRead {
+    std::string refusal;  // empty when the saved game was read whole
+
+    operator bool() const { return refusal.empty(); }
+};
+
 // Reads USED, DCNT, ACNT, UCNT, CCNT, the cards, CSHP, SDAT and STIM in this order into a fresh
-// SavedGame. False at the first key that is missing or empty, and as well at a counter outside
-// 0 to 56, a USED index outside 0 to 55, a card or CSHP record shorter than its 20 fields, an
-// empty player's hand (a game that could never end) or a board figure the board cannot hold
-// (not five different unit sticks forming a connected figure inside the board, where nothing
-// could be moved); `game` then holds what was read before. HINT is read last and may be missing.
-bool ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game);
-bool ReadSavedGame(const Profile& profile, SavedGame& game);  // from one snapshot
+// SavedGame. Refused at the first key that is missing or empty, and as well at a counter that
+// does not begin with its digits or lies outside 0 to 56, a USED index outside 0 to 55, a card
+// or CSHP record shorter than its 20 fields, an empty player's hand (a game that could never
+// end) or a board figure the board cannot hold (not five different unit sticks forming a
+// connected figure inside the board, where nothing could be moved); `game` then holds what was
+// read before. HINT is read last and may be missing. Whether the cards are those of a game the
+// shape table deals is for the game to check.
+SavedGameRead ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game);
+SavedGameRead ReadSavedGame(const Profile& profile, SavedGame& game);  // from one snapshot
 
 // A saved game exists when "CSHP" reads non-empty with capacity 120.
 bool HasSavedGame(const ProfileSnapshot& snapshot);

@@ -78,16 +78,32 @@ std::string ScoreRecordForm(std::string_view listEntry) { return SwapShapesField
 
 std::vector<std::string> LoadScoreList(const Profile& profile) { return LoadScoreList(profile.Snapshot()); }
 
-std::vector<std::string> LoadScoreList(const ProfileSnapshot& profile) {
-    std::vector<std::string> list;
+bool IsScoreRecord(std::string_view record) {
+    constexpr std::size_t kDigits = 17;
+    if (record.size() <= kDigits || record.size() > kDigits + kInitialsLength) return false;
+    const std::string_view digits = record.substr(0, kDigits);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    const std::string_view initials = record.substr(kDigits);
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
+    return FieldNumber(record, 7, 5) <= kMostShapes && std::none_of(initials.begin(), initials.end(), control);
+}
+
+ScoreListRead ReadScoreList(const ProfileSnapshot& profile) {
+    ScoreListRead read;
     for (int rank = 1; rank <= kTopTen; ++rank) {
         const std::string record = profile.Read(kScoresSection, ScoreKey(rank), kRecordCapacity);
-        if (record.empty()) break;
-        list.push_back(ScoreListForm(record));
+        if (record.empty()) continue;
+        if (IsScoreRecord(record)) {
+            read.list.push_back(ScoreListForm(record));
+        } else {
+            ++read.ignored;
+        }
     }
-    std::sort(list.begin(), list.end());
-    return list;
+    std::sort(read.list.begin(), read.list.end());
+    return read;
 }
+
+std::vector<std::string> LoadScoreList(const ProfileSnapshot& profile) { return ReadScoreList(profile).list; }
 
 bool CheckQualifies(const std::vector<std::string>& list, int32_t elapsedSeconds, int32_t shapesMatched) {
     if (list.size() < static_cast<std::size_t>(kTopTen)) return true;
@@ -133,7 +149,7 @@ ScoreRecording RecordScore(Profile& profile, int32_t elapsedSeconds, int32_t sha
         for (std::size_t i = 0; i < written; ++i) {
             keys.emplace_back(ScoreKey(static_cast<int>(i) + 1), ScoreRecordForm(list[i]));
         }
-        edit.SetKeys(kScoresSection, keys);
+        edit.ReplaceSection(kScoresSection, keys);
         recording.list = std::move(list);
     });
     if (!recording.write) {

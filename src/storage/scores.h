@@ -29,9 +29,19 @@ std::string ScoreKey(int rank);  // "Score01" for rank 1
 std::string ScoreListForm(std::string_view record);
 std::string ScoreRecordForm(std::string_view listEntry);
 
-// Score01, Score02, ... read with capacity 60 up to the first absent or empty key, in list form
-// and in ascending text order.
-std::vector<std::string> LoadScoreList(const ProfileSnapshot& snapshot);
+// A stored record the list takes: seventeen digits (seconds, shapes up to 9999, yymmdd) and one
+// to three bytes of initials, none of them a control character.
+bool IsScoreRecord(std::string_view record);
+
+struct ScoreListRead {
+    std::vector<std::string> list;  // in list form and ascending text order
+    int ignored = 0;                // keys whose value is no score record
+};
+
+// Score01 to Score10, each read with capacity 60; absent and empty keys are skipped, and a
+// value that is no score record takes no place in the list.
+ScoreListRead ReadScoreList(const ProfileSnapshot& snapshot);
+std::vector<std::string> LoadScoreList(const ProfileSnapshot& snapshot);  // the list of ReadScoreList
 std::vector<std::string> LoadScoreList(const Profile& profile);  // from one snapshot
 
 // Fewer than ten entries always qualify; a full list only when some entry has at least as many
@@ -60,9 +70,9 @@ struct ScoreRecording {
 };
 
 // Reads the list again under the file's lock, ranks the entry for the typed initials into it and
-// writes the first ten to Score01.. in the same locked write, so that entries another instance
-// recorded since the list was shown stay; keys above the list's length are not touched, so an
-// eleventh entry simply drops out.
+// rewrites the whole section in the same locked write: the first ten as Score01.. and no other
+// key, so that entries another instance recorded since the list was shown stay, an eleventh
+// entry drops out, and neither a gap nor a damaged record is left behind.
 ScoreRecording RecordScore(Profile& profile, int32_t elapsedSeconds, int32_t shapesMatched, const LocalTime& today,
                            std::string_view typedInitials);
 

@@ -16,7 +16,10 @@
 namespace zendrix::game_test {
 namespace {
 
-constexpr char kLoadError[] = "Error in attempting to load the saved game.\r\n\r\nClick OK to start a new game.";
+// The failure's message with its reason, as a sentence.
+std::string LoadError(const std::string& reason) {
+    return "Error in attempting to load the saved game.\r\n" + reason + ".\r\n\r\nClick OK to start a new game.";
+}
 constexpr char kRestored[] = "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.";
 
 std::string Settings(const std::string& timer = "60") { return Options(timer) + ShapesSection(ChainShapes(40)); }
@@ -46,10 +49,13 @@ void PlayIntoAPosition(GameDriver& d) {
         position.ComputerHand[i] = shapes[static_cast<std::size_t>(computer[i])];
         position.ShapeUsed[static_cast<std::size_t>(computer[i])] = true;
     }
-    position.ShapeUsed[0] = position.ShapeUsed[39] = true;
+    // The starting figure's shape and thirteen played cards.
+    for (int used : {0, 39, 1, 3, 4, 6, 8, 10, 11, 13, 14, 15, 16, 18}) {
+        position.ShapeUsed[static_cast<std::size_t>(used)] = true;
+    }
     position.PlayerCardCount = 8;
     position.ComputerCardCount = 3;
-    position.DeckCount = 17;
+    position.DeckCount = 16;
     position.DiscardCount = 13;
     position.BoardFigure = Cells({{0, 1, 0, 0}, {1, 1, 0, 1}, {1, 2, 1, 1}, {2, 2, 1, 2}, {2, 3, 2, 2}}, 1500, 2000);
     g.RestorePosition(position);
@@ -110,7 +116,7 @@ void ExpectRestoredToPlay(GameDriver& d) {
     EXPECT_EQ(screen.commentLine.text, "Select a stick to move or match a shape.");
     EXPECT_EQ(screen.playerCardCount.text, " 8");
     EXPECT_EQ(screen.computerCardCount.text, " 3");
-    EXPECT_EQ(screen.deckCount.text, " 17");
+    EXPECT_EQ(screen.deckCount.text, " 16");
     EXPECT_EQ(screen.discardCount.text, " 13");
     for (const StickView& stick : screen.sticks) EXPECT_TRUE(stick.visible);
     for (std::size_t i = 0; i < kCardRowSize; ++i) {
@@ -144,7 +150,7 @@ TEST(GameSavedGame, SaveConfirmsAndEnablesLoad) {
     EXPECT_TRUE(d.game.screen().loadGame.enabled);
     EXPECT_EQ(d.profile.Read("Saved Game", "SDAT", 60), "03-07-1996");
     EXPECT_EQ(d.profile.Read("Saved Game", "STIM", 60), "14:05:33");
-    EXPECT_EQ(d.profile.Read("Saved Game", "USED", 60), "00020507091217202431333839");
+    EXPECT_EQ(d.profile.Read("Saved Game", "USED", 60), "00010203040506070809101112131415161718202431333839");
     EXPECT_EQ(d.profile.Read("Saved Game", "UCNT", 60), "08");
 }
 
@@ -292,10 +298,23 @@ TEST(GameSavedGame, DecliningTheQuestionLeavesEverythingAsItWas) {
 struct Damage {
     const char* what;
     std::function<void(Profile&)> apply;
+    std::string reason;  // as the message gives it
 };
 
 void Set(Profile& profile, const char* key, const std::string& value) {
     ASSERT_TRUE(profile.Write("Saved Game", key, value));
+}
+
+// The key's record copied into the keys from `first` to `last` of its hand.
+void Copy(Profile& profile, const char* key, char side, int first, int last) {
+    const std::string record = profile.Read("Saved Game", key, 128);
+    ProfileKeys keys;
+    for (int i = first; i <= last; ++i) {
+        char copy[8];
+        std::snprintf(copy, sizeof copy, "%c%03d", side, i);
+        keys.emplace_back(copy, record);
+    }
+    ASSERT_TRUE(profile.WriteKeys("Saved Game", keys));
 }
 
 void Remove(Profile& profile, const char* key) {
@@ -319,7 +338,7 @@ TEST_P(GameSavedGameDamage, FailsWithTheMessageAndDealsANewGame) {
     d.game.LoadSavedGame();
     ASSERT_EQ(d.host.messages.size(), 2u);
     EXPECT_EQ(d.host.messages[0].text, "End the current game?");
-    EXPECT_EQ(d.host.messages[1].text, kLoadError);
+    EXPECT_EQ(d.host.messages[1].text, LoadError(GetParam().reason));
     EXPECT_EQ(d.host.messages[1].icon, Icon::Stop);
     EXPECT_EQ(d.host.messages[1].title, "Zendrix");
     EXPECT_EQ(d.host.beeps, 1);
@@ -337,52 +356,88 @@ TEST_P(GameSavedGameDamage, FailsWithTheMessageAndDealsANewGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, GameSavedGameDamage,
-    ::testing::Values(Damage{"U003 missing", [](Profile& p) { Remove(p, "U003"); }},
-                    Damage{"C003 empty", [](Profile& p) { Set(p, "C003", ""); }},
-                    Damage{"CSHP missing", [](Profile& p) { Remove(p, "CSHP"); }},
-                    Damage{"USED empty", [](Profile& p) { Set(p, "USED", ""); }},
-                    Damage{"DCNT missing", [](Profile& p) { Remove(p, "DCNT"); }},
-                    Damage{"SDAT missing", [](Profile& p) { Remove(p, "SDAT"); }},
-                    Damage{"STIM empty", [](Profile& p) { Set(p, "STIM", ""); }},
-                    Damage{"UCNT above the hand", [](Profile& p) { Set(p, "UCNT", "57"); }},
-                    Damage{"CCNT above the hand", [](Profile& p) { Set(p, "CCNT", "99"); }},
-                    Damage{"ACNT above the deck", [](Profile& p) { Set(p, "ACNT", "60"); }},
-                    Damage{"DCNT above the deck", [](Profile& p) { Set(p, "DCNT", "57"); }},
-                    Damage{"USED index above the table", [](Profile& p) { Set(p, "USED", "000256"); }},
-                    Damage{"USED index below the table", [](Profile& p) { Set(p, "USED", "00-1"); }},
-                    Damage{"card record cut short",
-                           [](Profile& p) { Set(p, "U002", p.Read("Saved Game", "U002", 128).substr(0, 60)); }},
-                    Damage{"board record cut short",
-                           [](Profile& p) { Set(p, "CSHP", p.Read("Saved Game", "CSHP", 128).substr(0, 83)); }}),
+    ::testing::Values(
+        Damage{"U003 missing", [](Profile& p) { Remove(p, "U003"); }, "U003 is missing or empty"},
+        Damage{"C003 empty", [](Profile& p) { Set(p, "C003", ""); }, "C003 is missing or empty"},
+        Damage{"CSHP missing", [](Profile& p) { Remove(p, "CSHP"); }, "CSHP is missing or empty"},
+        Damage{"USED empty", [](Profile& p) { Set(p, "USED", ""); }, "USED is missing or empty"},
+        Damage{"DCNT missing", [](Profile& p) { Remove(p, "DCNT"); }, "DCNT is missing or empty"},
+        Damage{"SDAT missing", [](Profile& p) { Remove(p, "SDAT"); }, "SDAT is missing or empty"},
+        Damage{"STIM empty", [](Profile& p) { Set(p, "STIM", ""); }, "STIM is missing or empty"},
+        Damage{"UCNT above the hand", [](Profile& p) { Set(p, "UCNT", "57"); }, "UCNT is not a count from 0 to 56"},
+        Damage{"CCNT above the hand", [](Profile& p) { Set(p, "CCNT", "99"); }, "CCNT is not a count from 0 to 56"},
+        Damage{"ACNT above the deck", [](Profile& p) { Set(p, "ACNT", "60"); }, "ACNT is not a count from 0 to 56"},
+        Damage{"DCNT above the deck", [](Profile& p) { Set(p, "DCNT", "57"); }, "DCNT is not a count from 0 to 56"},
+        Damage{"DCNT no number", [](Profile& p) { Set(p, "DCNT", "abc"); }, "DCNT is not a count from 0 to 56"},
+        Damage{"ACNT no number", [](Profile& p) { Set(p, "ACNT", "x1"); }, "ACNT is not a count from 0 to 56"},
+        Damage{"USED index above the table", [](Profile& p) { Set(p, "USED", "000256"); },
+               "USED lists a shape index outside 0 to 55"},
+        Damage{"USED index below the table", [](Profile& p) { Set(p, "USED", "00-1"); },
+               "USED lists a shape index outside 0 to 55"},
+        Damage{"USED beyond the shapes",
+               [](Profile& p) { Set(p, "USED", p.Read("Saved Game", "USED", 128) + "45"); },
+               "USED lists shape 45 of a table of 40 shapes"},
+        Damage{"card record cut short",
+               [](Profile& p) { Set(p, "U002", p.Read("Saved Game", "U002", 128).substr(0, 60)); }, "U002 is cut short"},
+        Damage{"board record cut short",
+               [](Profile& p) { Set(p, "CSHP", p.Read("Saved Game", "CSHP", 128).substr(0, 83)); }, "CSHP is cut short"},
+        Damage{"card twice in a hand", [](Profile& p) { Copy(p, "U001", 'U', 2, 2); }, "Card U002 is held twice"},
+        Damage{"card in both hands", [](Profile& p) { Copy(p, "U004", 'C', 3, 3); }, "Card C003 is held twice"},
+        Damage{"card that is no shape", [](Profile& p) { Set(p, "U005", WriteFigureRecord(Figure{})); },
+               "Card U005 is no shape of the table"},
+        Damage{"card not listed as dealt",
+               [](Profile& p) { Set(p, "USED", "000102030405060708091011121314151617182024333839"); },
+               "Card U001 is a shape that USED does not list"},
+        Damage{"player's hand of 49",
+               [](Profile& p) {
+                   Copy(p, "U008", 'U', 9, 49);
+                   Set(p, "UCNT", "49");
+               },
+               "Card U009 is held twice"},
+        Damage{"computer's hand of 56",
+               [](Profile& p) {
+                   Copy(p, "C001", 'C', 4, 56);
+                   Set(p, "CCNT", "56");
+               },
+               "Card C004 is held twice"},
+        Damage{"discards that do not add up", [](Profile& p) { Set(p, "DCNT", "12"); },
+               "DCNT is 12 where 25 shapes dealt leave 13 beside 11 cards in the hands and the starting figure"},
+        Damage{"deck that does not add up", [](Profile& p) { Set(p, "ACNT", "17"); },
+               "ACNT is 17 with 15 shapes undealt"},
+        Damage{"deck empty with shapes undealt", [](Profile& p) { Set(p, "ACNT", "00"); },
+               "ACNT is 0 with 15 shapes undealt"}),
     [](const ::testing::TestParamInfo<Damage>& param) {
         std::string name = param.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
+        name.erase(std::remove(name.begin(), name.end(), '\''), name.end());
         return name;
     });
 
-// The largest counts a load accepts: both hands full, as many cards in the deck. The game plays
-// on without harm.
+// The largest hands a load accepts from 40 shapes: every shape dealt, the starting figure's and
+// 39 cards in the hands, none played. The game plays on without harm.
 TEST(GameSavedGame, ARestoredGameWithFullHandsPlaysOn) {
     GameDriver d(Settings());
     d.Start();
-    const std::string card = WriteFigureRecord(ChainShapes(40)[3]);
+    const std::vector<Figure> shapes = ChainShapes(40);
     ProfileKeys keys{{"SDAT", "03-07-1996"}, {"STIM", "14:05:33"}};
-    for (char side : {'U', 'C'}) {
-        for (int i = 1; i <= kHandCapacity; ++i) {
-            char key[8];
-            std::snprintf(key, sizeof key, "%c%03d", side, i);
-            keys.emplace_back(key, card);
-        }
+    std::string used;
+    for (int k = 0; k < 39; ++k) {
+        char key[8];
+        std::snprintf(key, sizeof key, "%c%03d", k < 20 ? 'U' : 'C', k < 20 ? k + 1 : k - 19);
+        keys.emplace_back(key, WriteFigureRecord(shapes[static_cast<std::size_t>(k)]));
     }
-    keys.emplace_back("CSHP", card);
-    keys.emplace_back("USED", "0055");
-    for (const char* count : {"DCNT", "ACNT", "UCNT", "CCNT"}) keys.emplace_back(count, "56");
+    for (int k = 0; k < 40; ++k) used += (k < 10 ? "0" : "") + std::to_string(k);
+    keys.emplace_back("CSHP", WriteFigureRecord(shapes[39]));
+    keys.emplace_back("USED", used);
+    for (const auto& [count, value] : {std::pair{"DCNT", "00"}, {"ACNT", "00"}, {"UCNT", "20"}, {"CCNT", "19"}}) {
+        keys.emplace_back(count, value);
+    }
     ASSERT_TRUE(d.profile.ReplaceSection("Saved Game", keys));
 
     d.game.LoadSavedGame();
     ASSERT_EQ(d.host.LastMessage(), kRestored);
-    EXPECT_EQ(d.game.cards().CountOf(Side::Player), 56);
-    EXPECT_EQ(d.game.cards().CountOf(Side::Computer), 56);
+    EXPECT_EQ(d.game.cards().CountOf(Side::Player), 20);
+    EXPECT_EQ(d.game.cards().CountOf(Side::Computer), 19);
     // The player lets the play run out, and the time-out passes for them.
     const std::size_t before = d.host.messages.size();
     for (int t = 0; t < 60 && d.host.messages.size() == before; ++t) d.Tick();
@@ -391,12 +446,46 @@ TEST(GameSavedGame, ARestoredGameWithFullHandsPlaysOn) {
     d.game.PlayCard(0);
     EXPECT_TRUE(d.game.GameInProgress());
 
-    // Whatever the hands hold now, a save either stores a game that loads again or keeps the old one.
+    // Whatever the hands hold now, a save stores a game that loads again.
     d.game.SaveGame();
     d.game.LoadSavedGame();
     EXPECT_EQ(d.host.LastMessage(), kRestored);
     EXPECT_LE(d.game.cards().CountOf(Side::Player), kHandCapacity);
     EXPECT_LE(d.game.cards().CountOf(Side::Computer), kHandCapacity);
+}
+
+// A refused saved game changes nothing of the game in progress while its message is up: the
+// hands, the counters, the board and the card row stay as they were until the new deal.
+TEST(GameSavedGame, ARefusedLoadLeavesTheGameAsItWasWhileItsMessageIsUp) {
+    GameDriver d(Settings());
+    PlayIntoAPosition(d);
+    d.game.SaveGame();
+    Copy(d.profile, "U001", 'U', 2, 2);
+    d.Deal();
+    const Position before(d.game);
+    const std::array<std::string, 4> counters{d.game.screen().deckCount.text, d.game.screen().playerCardCount.text,
+                                              d.game.screen().computerCardCount.text,
+                                              d.game.screen().discardCount.text};
+    d.host.messages.clear();
+    d.host.hold = true;
+
+    d.game.LoadSavedGame();
+    while (d.host.messages.size() < 2 && d.host.ReplyNext()) {
+    }
+    ASSERT_EQ(d.host.messages.size(), 2u);
+    ASSERT_EQ(d.host.messages[1].text, LoadError("Card U002 is held twice"));
+    EXPECT_EQ(Position(d.game), before);
+    const std::array<std::string, 4> shown{d.game.screen().deckCount.text, d.game.screen().playerCardCount.text,
+                                           d.game.screen().computerCardCount.text,
+                                           d.game.screen().discardCount.text};
+    EXPECT_EQ(shown, counters);
+    for (const StickView& stick : d.game.screen().sticks) EXPECT_TRUE(stick.visible);
+
+    d.host.hold = false;
+    d.host.ReplyAll();
+    EXPECT_FALSE(d.game.Waiting());
+    EXPECT_TRUE(d.game.GameInProgress());
+    EXPECT_EQ(d.game.cards().CountOf(Side::Player), 5);
 }
 
 // The settings file beside the program may be read-only.

@@ -48,16 +48,15 @@ auto Kept(const SavedGame& p) {
                       p.DeckCount, p.DiscardCount);
 }
 
-// A game with this board and player's hand, saved and loaded again so that the card row shows it.
+// A game with this board and player's hand, restored as a load restores it so that the card row
+// shows it.
 void Load(GameDriver& d, const Figure& board, const std::vector<Figure>& hand) {
     SavedGame position = d.game.Position();
     position.BoardFigure = board;
     position.PlayerHand = {};
     std::copy(hand.begin(), hand.end(), position.PlayerHand.begin());
     position.PlayerCardCount = static_cast<int16_t>(hand.size());
-    d.game.RestorePosition(position);
-    d.game.SaveGame();
-    d.game.LoadSavedGame();
+    d.game.ContinueFrom(position);
     ASSERT_FALSE(d.game.Waiting());
     ASSERT_EQ(d.game.board().Sticks(), board);
 }
@@ -379,7 +378,12 @@ TEST_F(HintTest, AGameSavedAfterAHintStaysOutOfTheTopTenWhenLoaded) {
     d.host.onDialog = [&](Dialog dialog) {
         if (dialog == Dialog::Scores) entryPending.push_back(game.ScoreEntryPending());
     };
-    Load(d, LShape(), {ShiftedCells(LShape(), 1, 0)});
+    // The dealt cards, down to the player's first, whose figure is on the board: a game a load takes.
+    SavedGame position = game.Position();
+    position.BoardFigure = position.PlayerHand[0];
+    position.DiscardCount = static_cast<int16_t>(position.DiscardCount + position.PlayerCardCount - 1);
+    position.PlayerCardCount = 1;
+    game.ContinueFrom(position);
     game.Hint();
     game.SaveGame();
     ASSERT_EQ(d.host.LastMessage(), "The current game has been saved.");

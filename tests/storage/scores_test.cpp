@@ -51,12 +51,63 @@ TEST(ScoreForms, DamagedRecordsGiveOddValuesNeverAFailure) {
     }
 }
 
-TEST(ScoreList, LoadsUpToTheFirstMissingKeyInRankOrder) {
+// An empty or missing key strands no entry after it.
+TEST(ScoreList, LoadsEveryKeyPastAGapInRankOrder) {
     ScratchDir dir;
     dir.Put("z.INI", "[Scores]\nScore01=00003000020960101AB\nScore02=00000000005960101CD\n"
-                     "Score03=00003000025960101EF\nScore04=\nScore05=00000000001960101GH\n");
+                     "Score03=00003000025960101EF\nScore04=\nScore06=00000000001960101GH\n");
     EXPECT_EQ(LoadScoreList(Profile(dir.File("z.INI"))),
-              (std::vector<std::string>{"00000009994960101CD", "00003009974960101EF", "00003009979960101AB"}));
+              (std::vector<std::string>{"00000009994960101CD", "00000009998960101GH", "00003009974960101EF",
+                                        "00003009979960101AB"}));
+}
+
+struct BadRecord {
+    std::string name;
+    std::string record;
+};
+
+class ScoreRecordTest : public ::testing::TestWithParam<BadRecord> {};
+
+// A record that is none takes no place in the ranking, and is counted as ignored.
+TEST_P(ScoreRecordTest, TakesNoPlaceInTheRanking) {
+    ScratchDir dir;
+    dir.Put("z.INI", ScoresFile({"00003000020960101AB", GetParam().record, "00000000005960101CD"}));
+    EXPECT_FALSE(IsScoreRecord(GetParam().record));
+    const ScoreListRead read = ReadScoreList(Profile(dir.File("z.INI")).Snapshot());
+    EXPECT_EQ(read.list, (std::vector<std::string>{"00000009994960101CD", "00003009979960101AB"}));
+    EXPECT_EQ(read.ignored, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ScoreRecordTest, ::testing::Values(
+    BadRecord{"NegativeSeconds", "-0000100010960307NEG"},
+    BadRecord{"NoInitials", "00003000020960101"},
+    BadRecord{"FourInitials", "00003000020960101ABCD"},
+    BadRecord{"LetterInTheSeconds", "0000x000020960101AB"},
+    BadRecord{"BlankInTheDate", "00003000020 60101AB"},
+    BadRecord{"ShapesBeyond9999", "00003010000960101AB"},
+    BadRecord{"ControlCharacterInTheInitials", "00003000020960101A\x01"},
+    BadRecord{"Short", "12345"},
+    BadRecord{"Letters", "abcdefghijklmnopqrst"}),
+    [](const ::testing::TestParamInfo<BadRecord>& param) { return param.param.name; });
+
+TEST(ScoreList, TakesEveryWellFormedRecord) {
+    for (const char* record : {"00000000000000000A", "99999909999991231ABC", "00025400012960307\xc3\x89"}) {
+        EXPECT_TRUE(IsScoreRecord(record)) << record;
+    }
+}
+
+// Recording rewrites the section from the valid entries: no gap, no damaged record and no key
+// beyond the list is left to come back later.
+TEST(ScoreList, RecordingRewritesEveryKeyFromTheValidEntries) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Scores]\nScore01=00003000020960101AB\nScore02=\nScore03=-0000100010960307NEG\n"
+                     "Score05=00000000005960101CD\nScore09=garbage\n[Zendrix]\nTimer=0\n");
+    Profile profile(dir.File("z.INI"));
+    std::vector<std::string> list;
+    ASSERT_EQ(RecordScore(profile, list, 10, 3, kMarch7th1996, "jd"), RecordResult::Recorded);
+    EXPECT_EQ(dir.Get("z.INI"), "[Scores]\nScore01=00000000005960101CD\nScore02=00001000003960307JD\n"
+                                "Score03=00003000020960101AB\n[Zendrix]\nTimer=0\n");
+    EXPECT_EQ(list.size(), 3u);
 }
 
 TEST(ScoreList, AbsentSectionIsAnEmptyList) {

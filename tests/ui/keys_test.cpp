@@ -145,10 +145,7 @@ private slots:
         position.ComputerCardCount = 0;
         position.DeckCount = 1;
         position.BoardFigure = ui.game->shapes().Shapes[9];
-        ui.Restore(position);
-        ui.game->SaveGame();  // a load shows the whole row
-        QVERIFY(ui.Idle());
-        ui.game->LoadSavedGame();
+        ui.game->ContinueFrom(position);  // restored as a load restores it, the whole row shows
         QVERIFY(ui.Idle());
         QVERIFY(ui.Card(9)->isVisible());
         Press(ui, Qt::Key_5);  // the fifth card does not match: refused, nothing played

@@ -1,0 +1,66 @@
+#include "app/check_settings.h"
+
+#include <string>
+#include <string_view>
+
+#include "game/card_conservation.h"
+#include "game/shapes.h"
+#include "storage/profile.h"
+#include "storage/saved_game.h"
+#include "storage/scores.h"
+#include "storage/settings.h"
+
+namespace zendrix {
+
+namespace {
+
+constexpr std::string_view kOption = "--check-settings";
+
+const char* YesNo(bool value) { return value ? "Yes" : "No"; }
+
+void PrintSavedGame(const ProfileSnapshot& snapshot, const ShapeTable& shapes, std::ostream& out) {
+    if (!HasSavedGame(snapshot)) {
+        out << "saved game: none\n";
+        return;
+    }
+    SavedGame saved;
+    const SavedGameRead read = ReadSavedGame(snapshot, saved);
+    const std::string refusal = read ? CardConservationProblem(saved, shapes) : read.refusal;
+    out << "saved game: " << (refusal.empty() ? "valid" : "refused: " + refusal) << '\n';
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> CheckSettingsOption(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == kOption && i + 1 < argc) return std::filesystem::path(argv[i + 1]);
+        if (argument.starts_with(kOption) && argument.substr(kOption.size()).starts_with('=')) {
+            return std::filesystem::path(std::string(argument.substr(kOption.size() + 1)));
+        }
+    }
+    return std::nullopt;
+}
+
+int CheckSettings(const std::filesystem::path& file, std::ostream& out) {
+    const ProfileSnapshot snapshot = Profile(file).Snapshot();
+    if (!snapshot.Readable()) {
+        out << "shapes: none: " << file.string() << " cannot be read\n";
+        return 1;
+    }
+    const ShapeTable shapes = LoadShapeTable(snapshot);
+    if (shapes.NumShapes > 0) {
+        out << "shapes: " << shapes.NumShapes << " valid\n";
+    } else {
+        out << "shapes: none valid: S001 is missing or not a shape record of 84 characters\n";
+    }
+    PrintSavedGame(snapshot, shapes, out);
+    const ScoreListRead scores = ReadScoreList(snapshot);
+    out << "top ten: " << scores.list.size() << " entries, " << scores.ignored << " ignored\n";
+    const Options options = LoadSettings(snapshot);
+    out << "options: Timer=" << options.TimeLimit << " Debug=" << YesNo(options.Debug)
+        << " Watch=" << YesNo(options.Watch) << " Confirm=" << YesNo(options.Confirm) << '\n';
+    return shapes.NumShapes > 0 ? 0 : 1;
+}
+
+}  // namespace zendrix
