@@ -46,12 +46,15 @@ Options LoadSettings(const ProfileSnapshot& profile) {
     options.Watch = StoredYes(profile, "Watch");
     const std::string confirm = ReadOption(profile, "Confirm");
     options.Confirm = confirm.empty() || IsYes(confirm);
+    options.Computer = ReadOption(profile, "Computer");
     return options;
 }
 
 WriteResult WriteConfirm(Profile& profile, bool checked) { return profile.Write(AppTitle, "Confirm", checked ? "YES" : "NO"); }
 
 WriteResult WriteWatch(Profile& profile, bool checked) { return profile.Write(AppTitle, "Watch", checked ? "Yes" : "No"); }
+
+WriteResult WriteComputer(Profile& profile, std::string_view level) { return profile.Write(AppTitle, "Computer", level); }
 
 WriteResult WriteTimer(Profile& profile, std::string_view text) { return profile.Write(AppTitle, "Timer", Trim(text)); }
 
