@@ -19,9 +19,7 @@ ShapeReach::ShapeReach(const ShapeTable& shapes) : shapes_(shapes.Shapes), numSh
     for (int shape = 0; shape < numShapes_; ++shape) {
         Board board(Shape(shape));
         board.Centre();
-        const ShapeSet reach = Reach(board.Sticks());
-        shapeReach_[static_cast<std::size_t>(shape)] = reach;
-        for (int to = 0; to < numShapes_; ++to) reachers_[static_cast<std::size_t>(to)] += (reach >> to) & 1;
+        shapeReach_[static_cast<std::size_t>(shape)] = Reach(board.Sticks());
     }
 }
 
@@ -46,8 +44,6 @@ ShapeSet ShapeReach::Reach(const Figure& figure) {
 }
 
 ShapeSet ShapeReach::ReachOfShape(int shape) { return shapeReach_[static_cast<std::size_t>(shape)]; }
-
-int ShapeReach::Reachers(int shape) { return reachers_[static_cast<std::size_t>(shape)]; }
 
 bool ShapeReach::Holds(const ShapeTable& shapes) const {
     return shapes.NumShapes == numShapes_ && shapes.Shapes == shapes_;

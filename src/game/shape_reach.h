@@ -2,6 +2,7 @@
 // Which shapes of the table a figure shows, and which it can show after one stick move in any
 // orientation: what a side can match on its turn.
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -53,8 +54,6 @@ public:
     ShapeSet ReachOfShape(int shape);
     // Whether the reach was built from this table.
     bool Holds(const ShapeTable& shapes) const;
-    // How many shapes of the table reach the shape: how easily a card of it finds a match.
-    int Reachers(int shape);
     int NumShapes() const { return numShapes_; }
     const Figure& Shape(int shape) const { return shapes_[static_cast<std::size_t>(shape)]; }
 
@@ -63,7 +62,6 @@ private:
     std::unordered_map<uint64_t, ShapeSet> reachByKey_;
     std::array<Figure, kShapeTableRows> shapes_{};
     std::array<ShapeSet, kShapeTableRows> shapeReach_{};
-    std::array<int, kShapeTableRows> reachers_{};
     int numShapes_ = 0;
 };
 
