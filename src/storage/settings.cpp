@@ -7,22 +7,6 @@
 
 namespace zendrix {
 
-namespace {
-
-constexpr std::size_t kOptionCapacity = 20;
-constexpr int32_t kLongestTimeLimit = 3600;
-
-std::string ReadOption(const ProfileSnapshot& profile, std::string_view key) {
-    return profile.Read(AppTitle, key, kOptionCapacity);
-}
-
-bool StoredYes(const ProfileSnapshot& profile, std::string_view key) {
-    const std::string value = ReadOption(profile, key);
-    return !value.empty() && IsYes(value);
-}
-
-}  // namespace
-
 std::filesystem::path FileBesideProgram(const std::filesystem::path& programFile, std::string_view extension) {
     return programFile.parent_path() / (programFile.stem().string() + std::string(extension));
 }
@@ -33,38 +17,24 @@ std::filesystem::path IniFileName(const std::filesystem::path& programFile) {
 
 bool IsYes(std::string_view value) { return UpperCase(Trim(value)).starts_with("YES"); }
 
-Options LoadSettings(const Profile& profile) { return LoadSettings(profile.Snapshot()); }
-
-Options LoadSettings(const ProfileSnapshot& profile) {
-    Options options;
-    const std::string timer = ReadOption(profile, "Timer");
-    if (!timer.empty()) {
-        const int32_t seconds = ReadInt32(timer);
-        if (seconds >= 1 && seconds <= kLongestTimeLimit) options.TimeLimit = seconds;
-    }
-    options.Debug = StoredYes(profile, "Debug");
-    options.Watch = StoredYes(profile, "Watch");
-    const std::string confirm = ReadOption(profile, "Confirm");
-    options.Confirm = confirm.empty() || IsYes(confirm);
-    options.Computer = ReadOption(profile, "Computer");
-    return options;
-}
-
-WriteResult WriteConfirm(Profile& profile, bool checked) { return profile.Write(AppTitle, "Confirm", checked ? "YES" : "NO"); }
-
-WriteResult WriteWatch(Profile& profile, bool checked) { return profile.Write(AppTitle, "Watch", checked ? "Yes" : "No"); }
-
-WriteResult WriteComputer(Profile& profile, std::string_view level) { return profile.Write(AppTitle, "Computer", level); }
-
-WriteResult WriteTimer(Profile& profile, std::string_view text) { return profile.Write(AppTitle, "Timer", Trim(text)); }
-
 namespace {
 
-constexpr std::string_view kWindowSizeKey = "WindowSize";
-constexpr std::string_view kMaximized = "maximized";
-constexpr std::size_t kWindowSizeCapacity = 40;
+std::string StoredText(const ProfileSnapshot& snapshot, const OptionSpec& option) {
+    return snapshot.Read(option.section, option.key, option.capacity);
+}
 
-// Digits only, 1 to kLargestWindowSide.
+int32_t SwitchValue(std::string_view stored, const OptionSpec& option) {
+    if (stored.empty()) return option.fallback;
+    return IsYes(stored) ? 1 : 0;
+}
+
+int32_t SecondsValue(std::string_view stored, const OptionSpec& option) {
+    if (stored.empty()) return option.fallback;
+    const int32_t value = ReadInt32(stored);
+    return value >= option.low && value <= option.high ? value : option.fallback;
+}
+
+// Digits only, within the option's range.
 std::optional<int> WindowSide(std::string_view digits) {
     if (digits.empty() || digits.size() > 5) return std::nullopt;
     int value = 0;
@@ -72,14 +42,57 @@ std::optional<int> WindowSide(std::string_view digits) {
         if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
     }
-    if (value < 1 || value > kLargestWindowSide) return std::nullopt;
+    if (value < option::WindowSize.low || value > option::WindowSize.high) return std::nullopt;
     return value;
 }
 
+constexpr std::string_view kMaximized = "maximized";
+
 }  // namespace
 
+int32_t ReadOption(const ProfileSnapshot& snapshot, const OptionSpec& option) {
+    const std::string stored = StoredText(snapshot, option);
+    switch (option.type) {
+        case OptionType::Switch: return SwitchValue(stored, option);
+        case OptionType::Seconds: return SecondsValue(stored, option);
+        case OptionType::WindowSize:
+        case OptionType::Word: break;
+    }
+    return option.fallback;
+}
+
+WriteResult WriteSwitch(Profile& profile, const OptionSpec& option, bool on) {
+    return profile.Write(option.section, option.key, on ? option.on : option.off);
+}
+
+WriteResult WriteOptionText(Profile& profile, const OptionSpec& option, std::string_view text) {
+    return profile.Write(option.section, option.key, Trim(text));
+}
+
+Options LoadSettings(const Profile& profile) { return LoadSettings(profile.Snapshot()); }
+
+Options LoadSettings(const ProfileSnapshot& snapshot) {
+    Options options;
+    options.TimeLimit = ReadOption(snapshot, option::Timer);
+    options.Debug = ReadOption(snapshot, option::Debug) != 0;
+    options.Watch = ReadOption(snapshot, option::Watch) != 0;
+    options.Confirm = ReadOption(snapshot, option::Confirm) != 0;
+    options.Computer = std::string(Trim(StoredText(snapshot, option::Computer)));
+    return options;
+}
+
+WriteResult WriteComputer(Profile& profile, std::string_view level) {
+    return WriteOptionText(profile, option::Computer, level);
+}
+
+WriteResult WriteConfirm(Profile& profile, bool checked) { return WriteSwitch(profile, option::Confirm, checked); }
+
+WriteResult WriteWatch(Profile& profile, bool checked) { return WriteSwitch(profile, option::Watch, checked); }
+
+WriteResult WriteTimer(Profile& profile, std::string_view text) { return WriteOptionText(profile, option::Timer, text); }
+
 std::optional<WindowSize> LoadWindowSize(const ProfileSnapshot& snapshot) {
-    const std::string value = std::string(Trim(snapshot.Read(AppTitle, kWindowSizeKey, kWindowSizeCapacity)));
+    const std::string value = std::string(Trim(StoredText(snapshot, option::WindowSize)));
     std::string_view rest = value;
     WindowSize size;
     const std::size_t blank = rest.find(' ');
@@ -101,7 +114,7 @@ std::optional<WindowSize> LoadWindowSize(const ProfileSnapshot& snapshot) {
 WriteResult WriteWindowSize(Profile& profile, const WindowSize& size) {
     std::string value = std::to_string(size.width) + "x" + std::to_string(size.height);
     if (size.maximized) value += " " + std::string(kMaximized);
-    return profile.Write(AppTitle, kWindowSizeKey, value);
+    return WriteOptionText(profile, option::WindowSize, value);
 }
 
 }  // namespace zendrix

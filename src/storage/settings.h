@@ -7,11 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "storage/option_schema.h"
 #include "storage/profile.h"
 
 namespace zendrix {
-
-inline constexpr std::string_view AppTitle = "Zendrix";
 
 // The directory of the program file, its name without extension, and the given extension.
 std::filesystem::path FileBesideProgram(const std::filesystem::path& programFile, std::string_view extension);
@@ -30,7 +29,13 @@ struct Options {
     std::string Computer;
 };
 
-// Reads "Timer", "Debug", "Watch" and "Confirm" in this order, each with capacity 20.
+// One option as its schema row reads it: a Switch as 1 or 0, Seconds as its number.
+int32_t ReadOption(const ProfileSnapshot& snapshot, const OptionSpec& option);
+// A Switch written in its own words; any other option's text, blanks trimmed.
+WriteResult WriteSwitch(Profile& profile, const OptionSpec& option, bool on);
+WriteResult WriteOptionText(Profile& profile, const OptionSpec& option, std::string_view text);
+
+// Reads "Timer", "Debug", "Watch" and "Confirm" in this order.
 Options LoadSettings(const ProfileSnapshot& snapshot);
 Options LoadSettings(const Profile& profile);  // from one snapshot
 
@@ -49,7 +54,7 @@ struct WindowSize {
 
     bool operator==(const WindowSize&) const = default;
 };
-inline constexpr int kLargestWindowSide = 32767;
+inline constexpr int kLargestWindowSide = option::WindowSize.high;
 
 // Nothing for a missing value, or one that is not two whole numbers from 1 to kLargestWindowSide.
 std::optional<WindowSize> LoadWindowSize(const ProfileSnapshot& snapshot);

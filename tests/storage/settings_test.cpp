@@ -179,3 +179,63 @@ TEST(WindowSizeSetting, TheWriteChangesOnlyItsOwnLine) {
 
 }  // namespace
 }  // namespace zendrix
+
+namespace zendrix {
+namespace {
+
+// The schema is what every option is read and written through: a row that reads a missing or a
+// bad value as anything but its fallback, or writes other words than its own, shows here.
+TEST(OptionSchema, EveryRowReadsMissingAndBadValuesAsItsFallback) {
+    for (const OptionSpec* option : kOptionSchema) {
+        if (option->type == OptionType::WindowSize) continue;  // no fallback but none: below
+        for (const std::optional<std::string>& stored : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+            ScratchDir dir;
+            dir.Put("z.INI", "[Zendrix]\n" + (stored ? std::string(option->key) + "=" + *stored + "\n" : ""));
+            EXPECT_EQ(ReadOption(Profile(dir.File("z.INI")).Snapshot(), *option), option->fallback) << option->key;
+        }
+        ScratchDir dir;
+        dir.Put("z.INI", "[Zendrix]\n" + std::string(option->key) + "=bad\n");
+        const int32_t bad = option->type == OptionType::Switch ? 0 : option->fallback;
+        EXPECT_EQ(ReadOption(Profile(dir.File("z.INI")).Snapshot(), *option), bad) << option->key;
+    }
+    ScratchDir dir;
+    dir.Put("z.INI", "[Zendrix]\nWindowSize=bad\n");
+    EXPECT_EQ(LoadWindowSize(Profile(dir.File("z.INI")).Snapshot()), std::nullopt);
+}
+
+TEST(OptionSchema, SwitchesWriteTheirOwnWordsAndReadThemBack) {
+    for (const OptionSpec* option : kOptionSchema) {
+        if (option->type != OptionType::Switch) continue;
+        for (const bool on : {true, false}) {
+            ScratchDir dir;
+            dir.Put("z.INI", "[Zendrix]\n");
+            Profile profile(dir.File("z.INI"));
+            ASSERT_TRUE(WriteSwitch(profile, *option, on));
+            EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\n" + std::string(option->key) + "=" +
+                                            std::string(on ? option->on : option->off) + "\n");
+            EXPECT_EQ(ReadOption(profile.Snapshot(), *option), on ? 1 : 0) << option->key;
+        }
+    }
+}
+
+// The computer's level is kept as the word written; the game decides what a word means.
+TEST(OptionSchema, TheComputerLevelIsWrittenAsItsNameAndReadBackTrimmed) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Zendrix]\nComputer=  Expert \n");
+    Profile profile(dir.File("z.INI"));
+    EXPECT_EQ(LoadSettings(profile).Computer, "Expert");
+    ASSERT_TRUE(WriteComputer(profile, "Beginner"));
+    EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nComputer=Beginner\n");
+    EXPECT_EQ(LoadSettings(profile).Computer, "Beginner");
+}
+
+TEST(OptionSchema, KeysAreUniqueWithinTheirSection) {
+    for (std::size_t i = 0; i < kOptionSchema.size(); ++i)
+        for (std::size_t j = i + 1; j < kOptionSchema.size(); ++j)
+            EXPECT_FALSE(kOptionSchema[i]->section == kOptionSchema[j]->section &&
+                         kOptionSchema[i]->key == kOptionSchema[j]->key)
+                << kOptionSchema[i]->key;
+}
+
+}  // namespace
+}  // namespace zendrix
