@@ -2,6 +2,9 @@
 // board figure matches any of 49 cards, so every valid placement is tried in every orientation
 // against every card), a typical turn with five cards, and a figure that matches at once.
 // Each runs with keyed comparison (keys:1, as the game plays) and row by row (keys:0).
+// The expert's worst turn: the same board with 49 cards in hand, so that nearly every one of its
+// moves matches one and every turn it could make is weighed; the first turn of a run (cold:1)
+// also learns the shape table's moves.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,7 @@
 
 #include "core/figure_record.h"
 #include "game/computer_player.h"
+#include "game/expert_player.h"
 #include "game/shapes.h"
 #include "storage/profile.h"
 
@@ -136,6 +140,43 @@ void ImmediateMatch(benchmark::State& state) {
     Measure(state, turn, true);
 }
 BENCHMARK(ImmediateMatch)->ArgName("keys")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// 49 shapes of the table other than the board's own in hand, the rest out of play.
+ComputerView ExpertWorstView() {
+    ComputerView view;
+    view.board = WorstBoard();
+    const int boardShape = ShapeReach(Shipped()).ShapeOf(view.board);
+    for (int shape = 0; shape < Shipped().NumShapes; ++shape) {
+        const auto index = static_cast<std::size_t>(shape);
+        if (shape != boardShape && view.count < 49) {
+            view.hand[static_cast<std::size_t>(view.count++)] = Shipped().Shapes[index];
+        } else {
+            view.outOfPlay[index] = true;
+        }
+    }
+    view.opponentCount = 5;
+    return view;
+}
+
+void ExpertWorstTurn(benchmark::State& state) {
+    if (Shipped().NumShapes < 55) state.SkipWithError("the shipped shape table is missing");
+    const ComputerView view = ExpertWorstView();
+    ComputerPlayer carrier;
+    ExpertPlayer warm;
+    ComputerMove move = warm.Decide(view, Shipped(), carrier);
+    for (auto _ : state) {
+        if (state.range(0) != 0) {
+            ExpertPlayer cold;
+            move = cold.Decide(view, Shipped(), carrier);
+        } else {
+            move = warm.Decide(view, Shipped(), carrier);
+        }
+        benchmark::DoNotOptimize(move.card);
+    }
+    if (!move.matched) state.SkipWithError("the position does not play as intended");
+    state.counters["turns_weighed"] = move.placements + 1;
+}
+BENCHMARK(ExpertWorstTurn)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zendrix

@@ -3,6 +3,7 @@
 // message naming the game and the event, and exit status 1.
 //
 //   zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores]
+//   zendrix-soak --self-play A B [--games N] [--seed S]
 //
 // The player plays a card when the figure, turned or mirrored with the Rotate, H-flip and V-flip
 // buttons, shows one; otherwise it moves one stick by two board clicks and passes. Now and then
@@ -11,6 +12,12 @@
 // games lets the clock run out. Each run plays on its own copy of the shipped settings file, or with --settings
 // on FILE itself, which several runs may share; --print-scores prints each top-ten record the
 // run entered, as written: SCORE <record>.
+//
+// With --self-play, the computers of levels A and B (beginner, standard, expert) play N games
+// against each other on the shipped shapes, each beginning half of them, and the run prints
+// SELFPLAY a=<wins> b=<wins> with the levels' names; endless games (the deck empty, and the same
+// board comes back before the same side's turn without a card played, or 2000 turns) count for
+// neither and are printed as UNFINISHED <n>.
 
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -34,6 +41,7 @@
 #include "game/game.h"
 #include "game/scores_dialog.h"
 #include "game/screen.h"
+#include "game/self_play.h"
 #include "game/texts.h"
 #include "headless/game_invariants.h"
 #include "headless/scratch_parent.h"
@@ -694,6 +702,7 @@ struct Arguments {
     uint32_t seed = 1;
     fs::path settings;  // empty: a copy of the run's own
     bool printScores = false;
+    std::optional<std::pair<ComputerLevel, ComputerLevel>> selfPlay;
 };
 
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
@@ -706,6 +715,14 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
             continue;
         }
         if (i + 1 >= argc) return std::nullopt;
+        if (name == "--self-play") {
+            const std::optional<ComputerLevel> a = ParseLevel(argv[i + 1]);
+            const std::optional<ComputerLevel> b = i + 2 < argc ? ParseLevel(argv[i + 2]) : std::nullopt;
+            if (!a || !b) return std::nullopt;
+            arguments.selfPlay = std::pair{*a, *b};
+            ++i;  // two values
+            continue;
+        }
         if (name == "--settings") {
             arguments.settings = argv[i + 1];  // the system's bytes, as given
             continue;
@@ -734,14 +751,25 @@ void Report(const Stats& s) {
               << "), " << s.scoresEntered << " scores entered; every invariant held\n";
 }
 
+int RunSelfPlay(ComputerLevel a, ComputerLevel b, const Arguments& arguments) {
+    const ShapeTable shapes = LoadShapeTable(Profile(ZENDRIX_SHIPPED_INI));
+    const SelfPlayTally tally = PlaySelfGames(a, b, shapes, arguments.games, arguments.seed);
+    std::cout << "SELFPLAY " << LevelWord(a) << '=' << tally.firstWins << ' ' << LevelWord(b) << '='
+              << tally.secondWins << '\n';
+    if (tally.unfinished > 0) std::cout << "UNFINISHED " << tally.unfinished << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::optional<Arguments> arguments = ParseArguments(argc, argv);
     if (!arguments) {
-        std::cerr << "usage: zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores]\n";
+        std::cerr << "usage: zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores]\n"
+                     "       zendrix-soak --self-play A B [--games N] [--seed S]   (A, B: beginner, standard, expert)\n";
         return 2;
     }
+    if (arguments->selfPlay) return RunSelfPlay(arguments->selfPlay->first, arguments->selfPlay->second, *arguments);
     IgnoreFileSizeSignal();  // a write past a size limit fails instead of ending the run
     RunDirectory directory(arguments->settings);
     Soak soak(arguments->seed, directory.Settings(), !arguments->settings.empty(), arguments->printScores);

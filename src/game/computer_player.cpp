@@ -37,6 +37,34 @@ ComputerMove ComputerPlayer::DecideWithoutMove(const Figure& board, const Hand& 
     return move;
 }
 
+ComputerMove ComputerPlayer::Carry(const Figure& board, int stick, const FigureRow& place, const Hand& hand, int card,
+                                   int16_t placements) {
+    ComputerMove move;
+    move.before = board;
+    work_ = board;
+    search_.TrialFigure = board;
+    if (stick != kNoStick) search_.TrialFigure[static_cast<std::size_t>(stick)] = place;
+    search_.RotationsTried = 0;
+    search_.FlipsTried = 0;
+    search_.CountRotations = false;
+    search_.CountFlips = false;
+    search_.ShapeMatched = false;
+    search_.MatchedOrientation = {};
+    if (card >= 0 && card < kHandCapacity) {
+        Hand one{};
+        one[0] = hand[static_cast<std::size_t>(card)];
+        search_.NormalizeComputerHand(one, 1);
+        search_.SearchOrientations();
+    }
+    move.stick = static_cast<int16_t>(stick);
+    move.place = stick == kNoStick ? FigureRow{} : place;
+    if (!search_.ShapeMatched) move.fallbackStick = move.stick;
+    move.placements = placements;
+    Conclude(move);
+    if (move.matched) move.card = static_cast<int16_t>(card);
+    return move;
+}
+
 // The twelve orientations of the board without a move; the trial figure is left in the
 // orientation that matched, or as it stood.
 ComputerMove ComputerPlayer::SearchAsItStands(const Figure& board, const Hand& hand, int count, bool watched) {
@@ -79,7 +107,7 @@ void ComputerPlayer::SearchMoves(ComputerMove& move, bool watched) {
     const Bounds box = FigureBounds(work_);  // of the figure as the turn found it, kept throughout
     // Upright placements first, then lying ones: (dx, dy).
     constexpr std::array<std::array<int, 2>, 2> kExtents{{{0, kGridStep}, {kGridStep, 0}}};
-    for (int stick = 0; stick < kSticks && !search_.ShapeMatched; ++stick) {
+    for (int stick = 0; stick < sticksMoved_ && !search_.ShapeMatched; ++stick) {
         for (const auto& [dx, dy] : kExtents) {
             Figure shown = work_;
             if (ScanPlacements(move, shown, stick, dx, dy, box, watched)) return;

@@ -45,8 +45,18 @@ public:
     // The same search without the one-stick moves: the figure as it stands, turned and mirrored.
     ComputerMove DecideWithoutMove(const Figure& board, const Hand& hand, int count);
 
+    // A turn chosen elsewhere, carried out as the search carries out its own: the stick (kNoStick
+    // for none) to its place, then, when card is not -1, that card in the first of the twelve
+    // orientations that shows it. The figure must show the card; `placements` is the count to report.
+    ComputerMove Carry(const Figure& board, int stick, const FigureRow& place, const Hand& hand, int card,
+                       int16_t placements);
+
     // The search compares figures by key; off, row by row (the tests' reference).
     void SetCompareByKey(bool byKey) { search_.CompareByKey = byKey; }
+    // Off, the search tries no mirror images: four orientations instead of twelve.
+    void SetTryMirrorImages(bool mirrors) { search_.TryMirrorImages = mirrors; }
+    // The one-stick scan moves only the first so many sticks of the figure.
+    void SetSticksMoved(int sticks) { sticksMoved_ = sticks; }
 
 private:
     ComputerMove SearchAsItStands(const Figure& board, const Hand& hand, int count, bool watched);
@@ -57,6 +67,7 @@ private:
 
     OrientationSearch search_;
     Figure work_{};
+    int sticksMoved_ = kSticks;
     bool fallbackFound_ = false;
     Figure fallbackFigure_{};
 };

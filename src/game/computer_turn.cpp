@@ -49,7 +49,10 @@ Task<> Game::ComputerTurn() {
     screen_.pass.enabled = false;
     for (CardPicture& card : screen_.cardRow) card.enabled = false;
     cardsPlayable_ = 0;
-    screen_.commentLine.text = std::string(text::kThinking);
+    // The expert weighs whole turns: a watched turn of it says that its search is not shown.
+    const bool searchShown = playingLevel_ != ComputerLevel::Expert;
+    const bool watched = watchComputer_ && searchShown;
+    screen_.commentLine.text = std::string(watchComputer_ && !searchShown ? text::kThinkingSearchNotShown : text::kThinking);
     thinking_ = true;
     Repaint();
     // After the comment: a timed game's caption then reads " - Thinking...".
@@ -59,7 +62,6 @@ Task<> Game::ComputerTurn() {
     const std::string savedTimeText = screen_.playClock.text;
     screen_.playClock.text = std::string(text::kClockAtZero);
     thinkStart_ = thinkClockShown_ = WholeSeconds();
-    const bool watched = watchComputer_;
     if (watched) {
         for (Label* counter : {&screen_.watch.placements, &screen_.watch.flips, &screen_.watch.rotations})
             counter->text = "0";
@@ -68,8 +70,8 @@ Task<> Game::ComputerTurn() {
         co_await Yield(false);
     }
 
-    const ComputerMove move = computer_.Decide(board_.Sticks(), cards_.HandOf(Side::Computer),
-                                               cards_.CountOf(Side::Computer), watched);
+    const ComputerMove move =
+        computers_.Decide(playingLevel_, ViewFor(cards_, board_.Sticks(), Side::Computer), shapes_, watched);
     if (watched) co_await ShowWatchedSearch(move);
     board_.SetFigure(move.after);
     lastMove_ = {{move.before, move.after}, move.stick};

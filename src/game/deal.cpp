@@ -65,6 +65,21 @@ void Cards::Discard(Side side, int card) {
     ++discardCount_;
 }
 
+std::array<bool, kShapeTableRows> Cards::OutOfPlay() const {
+    std::array<bool, kShapeTableRows> out = shapeUsed_;
+    for (const Side side : {Side::Player, Side::Computer}) {
+        const Hand& hand = HandOf(side);
+        for (int card = 0; card < CountOf(side) && card < kHandCapacity; ++card) {
+            for (int shape = 0; shape < shapes_->NumShapes; ++shape) {
+                if (shapes_->Shapes[static_cast<std::size_t>(shape)] == hand[static_cast<std::size_t>(card)]) {
+                    out[static_cast<std::size_t>(shape)] = false;
+                }
+            }
+        }
+    }
+    return out;
+}
+
 void Cards::Restore(const Hand& player, int16_t playerCount, const Hand& computer, int16_t computerCount,
                     const std::array<bool, kShapeTableRows>& used, int16_t deckCount, int16_t discardCount) {
     playerHand_ = player;

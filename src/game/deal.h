@@ -38,6 +38,8 @@ public:
     int16_t DeckCount() const { return deckCount_; }
     int16_t DiscardCount() const { return discardCount_; }
     const std::array<bool, kShapeTableRows>& ShapeUsed() const { return shapeUsed_; }
+    // The shapes dealt that neither hand holds: the discards and the starting figure's shape.
+    std::array<bool, kShapeTableRows> OutOfPlay() const;
 
 private:
     int RandomShapeIndex(const RandomSource& random) const;  // (NumShapes - 1) x r, rounded

@@ -109,6 +109,8 @@ void Game::LayOutControls() {
     SetMenu(screen_.lastMove, text::kLastMove);
     SetMenu(screen_.watchComputer, text::kWatch);
     SetMenu(screen_.topTen, text::kTopTen);
+    SetMenu(screen_.computerMenu, text::kComputerMenu);
+    ShowComputerMenu();
     SetMenu(screen_.helpMenu, text::kHelpMenu);
     SetMenu(screen_.rules, text::kRules);
     SetMenu(screen_.about, text::kAbout);
@@ -223,6 +225,23 @@ void Game::ApplyOptions(const Options& options) {
     screen_.watchComputer.checked = options.Watch;
     confirmEnd_ = options.Confirm;
     screen_.confirmEnd.checked = options.Confirm;
+    chosenLevel_ = ParseLevel(options.Computer).value_or(ComputerLevel::Standard);
+    ShowComputerMenu();
+}
+
+// The chosen level checked; while a game at another level runs, its item says when it applies.
+void Game::ShowComputerMenu() {
+    constexpr std::array<std::array<std::string_view, 2>, 3> kCaptions{{{text::kBeginner, text::kBeginnerNextDeal},
+                                                                        {text::kStandard, text::kStandardNextDeal},
+                                                                        {text::kExpert, text::kExpertNextDeal}}};
+    for (std::size_t i = 0; i < kCaptions.size(); ++i) {
+        MenuItem& item = screen_.computerLevels[i];
+        const bool chosen = kAllLevels[i] == chosenLevel_;
+        const bool pending = chosen && gameInProgress_ && chosenLevel_ != playingLevel_;
+        SetMenu(item, kCaptions[i][pending ? 1 : 0]);
+        item.radio = true;
+        item.checked = chosen;
+    }
 }
 
 void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
@@ -273,6 +292,14 @@ void Game::ToggleConfirmEnd() {
     screen_.confirmEnd.checked = confirmEnd_;
     Publish();
     TellIfNotWritten(WriteConfirm(settings_, confirmEnd_));
+}
+
+void Game::ChooseComputer(ComputerLevel level) {
+    if (!Admits(Command::Plain)) return;
+    chosenLevel_ = level;
+    ShowComputerMenu();
+    Publish();
+    TellIfNotWritten(WriteComputer(settings_, LevelName(level)));
 }
 
 void Game::ToggleWatch() {

@@ -16,7 +16,8 @@
 
 #include "core/figure.h"
 #include "game/board.h"
-#include "game/computer_player.h"
+#include "game/computer_level.h"
+#include "game/computers.h"
 #include "game/deal.h"
 #include "game/flow.h"
 #include "game/host.h"
@@ -92,6 +93,8 @@ public:
     void Exit();
     void ToggleConfirmEnd();
     void ToggleWatch();
+    // Options / Computer: the level of the computer from the next deal on.
+    void ChooseComputer(ComputerLevel level);
     void ShowOtherHand();  // the computer's cards, or the player's again
     void OpenTimerDialog() { StartDialog(Dialog::Timer); }
     void OpenLastMove() { StartDialog(Dialog::LastMove); }
@@ -126,6 +129,8 @@ public:
     int SelectedStick() const { return move_.Selected(); }
     int Winner() const { return winner_; }  // 0 none, 1 player, 2 computer
     bool WatchComputer() const { return watchComputer_; }
+    ComputerLevel ChosenLevel() const { return chosenLevel_; }
+    ComputerLevel PlayingLevel() const { return playingLevel_; }  // of the game dealt last
     int32_t ShapesMatched() const { return shapesMatched_; }
     bool ScoreEntryPending() const { return scoreEntryPending_; }
     HandView ShownHand() const { return shownHand_; }
@@ -149,7 +154,7 @@ public:
     void ContinueFrom(const SavedGame& position);
 
     // The computer that plays the turns; tests compare its two ways of comparing figures.
-    ComputerPlayer& computer() { return computer_; }
+    ComputerPlayer& computer() { return computers_.Standard(); }
 
 private:
     class Pause;  // the awaitable of a wait, a message or a dialog
@@ -219,6 +224,7 @@ private:
     void ClearMarks();
     void ShowGhost(GhostKind kind, int stick, const FigureRow& place);
     void ShowHint();
+    void ShowComputerMenu();
     void LayOutControls();
     void LayOutCardRow();
     void ShowDealPrompt();
@@ -270,7 +276,7 @@ private:
     PlayerMove move_;
     Cards cards_{shapes_};
     PlayClock clock_;
-    ComputerPlayer computer_;
+    Computers computers_;
     LastMove lastMove_;
     Screen screen_;
 
@@ -284,6 +290,8 @@ private:
     bool computerWon_ = false;
     bool thinking_ = false;  // the comment line says the computer thinks
     bool watchComputer_ = false;
+    ComputerLevel chosenLevel_ = ComputerLevel::Standard;
+    ComputerLevel playingLevel_ = ComputerLevel::Standard;
     bool confirmEnd_ = false;
     bool autoPaused_ = false;
     bool scoreEntryPending_ = false;

@@ -68,8 +68,8 @@ Task<> Game::HintFlow() {
 void Game::ShowHint() {
     const int count = std::min<int>(cards_.CountOf(Side::Player), kCardRowSize);
     const Hand& hand = cards_.HandOf(Side::Player);
-    const ComputerMove move = mayMoveStick_ ? computer_.Decide(board_.Sticks(), hand, count, false)
-                                            : computer_.DecideWithoutMove(board_.Sticks(), hand, count);
+    const ComputerMove move = mayMoveStick_ ? computer().Decide(board_.Sticks(), hand, count, false)
+                                            : computer().DecideWithoutMove(board_.Sticks(), hand, count);
     commentBeforeHint_ = screen_.commentLine.text;
     screen_.commentLine.text = HintText(move, mayMoveStick_);
     if (move.matched && move.stick != kNoStick) ShowGhost(GhostKind::Hint, move.stick, move.place);

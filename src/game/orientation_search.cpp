@@ -122,7 +122,7 @@ void OrientationSearch::SearchOrientations() {
         if (MatchesIn({std::nullopt, turn})) return;
         RotateTrialFigure();
     }
-    for (int mode = 0; mode < 2; ++mode) {
+    for (int mode = 0; mode < 2 && TryMirrorImages; ++mode) {
         TrialFigure = unchanged;
         FlipTrialFigure(mode);
         CheckFlipSymmetry();

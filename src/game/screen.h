@@ -43,6 +43,7 @@ struct MenuItem {
     bool enabled = true;
     bool visible = true;
     bool checked = false;
+    bool radio = false;  // one of a group of which one is checked
 };
 
 // A tick the window delivers every `interval` milliseconds while it runs.
@@ -145,6 +146,8 @@ struct Screen {
 
     MenuItem gameMenu, deal, pause, hint, loadGame, saveGame, exit;
     MenuItem optionsMenu, confirmEnd, setTimer, otherHand, lastMove, watchComputer, topTen;
+    MenuItem computerMenu;
+    std::array<MenuItem, 3> computerLevels;  // Beginner, Standard, Expert
     MenuItem helpMenu, rules, about;
     MenuItem debugMenu, analyze, record, restart;
 

@@ -48,6 +48,8 @@ struct OrientationSearch {
     // Compare keys instead of rows wherever the keys give FiguresEqual's answer; the search
     // decides exactly as without them. Off, it compares row by row (the tests' reference).
     bool CompareByKey = true;
+    // Off, only the figure and its quarter turns are tried: the beginner's search.
+    bool TryMirrorImages = true;
     std::array<uint64_t, kHandCapacity> ComputerHandKeys{};
     uint64_t TrialFigureNormalKey = kNoFigureKey;
 

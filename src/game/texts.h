@@ -25,6 +25,13 @@ inline constexpr std::string_view kPassed = "You passed? So sorry...";
 inline constexpr std::string_view kPlayerWon = "You're so good!";
 inline constexpr std::string_view kComputerWon = "OH BABY! OH BABY!";
 inline constexpr std::string_view kThinking = "Hmmm... I'm thinking.";
+// A watched turn of the expert, whose search weighs whole turns and has no places to show.
+inline constexpr std::string_view kThinkingSearchNotShown = "Hmmm... I'm thinking. (The Expert's search is not shown.)";
+// In place of the top ten's score entry, after a win against another computer than the Standard one.
+inline constexpr std::string_view kBeatBeginner =
+    "You beat the Beginner computer! Only wins against the Standard computer enter the top ten list.";
+inline constexpr std::string_view kBeatExpert =
+    "You beat the Expert computer! Only wins against the Standard computer enter the top ten list.";
 
 // ---- The computer's remarks -------------------------------------------------------------------
 inline constexpr std::string_view kMatchedWithoutMove = "without moving a stick! ";
@@ -146,6 +153,14 @@ inline constexpr std::string_view kShowPlayerCards = "&Your Cards";
 inline constexpr std::string_view kLastMove = "Computer's last &move...";
 inline constexpr std::string_view kWatch = "&Watch computer think";
 inline constexpr std::string_view kTopTen = "Top ten &scores...";
+inline constexpr std::string_view kComputerMenu = "Com&puter";
+// Each level's item, and the same while a game at another level runs: the choice holds from the next deal.
+inline constexpr std::string_view kBeginner = "&Beginner";
+inline constexpr std::string_view kStandard = "&Standard";
+inline constexpr std::string_view kExpert = "&Expert";
+inline constexpr std::string_view kBeginnerNextDeal = "&Beginner (from the next deal)";
+inline constexpr std::string_view kStandardNextDeal = "&Standard (from the next deal)";
+inline constexpr std::string_view kExpertNextDeal = "&Expert (from the next deal)";
 inline constexpr std::string_view kHelpMenu = "&Help";
 inline constexpr std::string_view kRules = "&Rules";
 inline constexpr std::string_view kAbout = "&About...";

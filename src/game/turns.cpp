@@ -86,6 +86,8 @@ Task<> Game::DealFlow(bool restoring) {
     }
     mayMoveStick_ = true;
     gameInProgress_ = true;
+    playingLevel_ = chosenLevel_;
+    ShowComputerMenu();
     passAllowed_ = false;
     screen_.pass.enabled = false;
     EnableTurnButtons(true);
@@ -477,6 +479,7 @@ void Game::CloseGame() {
     mayMoveStick_ = false;
     passAllowed_ = false;
     screen_.pass.enabled = false;
+    ShowComputerMenu();
 }
 
 Task<> Game::PlayerWins() {
@@ -488,8 +491,12 @@ Task<> Game::PlayerWins() {
     screen_.saveGame.enabled = false;
     CloseGame();
     EnableTurnButtons(false);
-    // A game won after a hint enters no top ten; the list can still be opened from the menu.
-    if (shapesMatched_ != 0 && !hintTaken_) {
+    // Only wins against the standard computer enter the top ten, and none after a hint; the list
+    // can still be opened from the menu.
+    if (playingLevel_ != ComputerLevel::Standard) {
+        co_await Ask(playingLevel_ == ComputerLevel::Beginner ? text::kBeatBeginner : text::kBeatExpert,
+                     Icon::Information);
+    } else if (shapesMatched_ != 0 && !hintTaken_) {
         scoreEntryPending_ = true;
         co_await OpenModal(Dialog::Scores);
         scoreEntryPending_ = false;

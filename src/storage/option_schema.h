@@ -16,6 +16,7 @@ enum class OptionType {
     Switch,      // on when the value begins with "YES" (blanks and letter case aside)
     Seconds,     // a whole number in [low, high], as the number rule reads it
     WindowSize,  // "<width>x<height>", with " maximized" after it; sides in [low, high]
+    Word,        // a name the game reads, blanks trimmed; the game says what any other value means
 };
 
 struct OptionSpec {
@@ -36,10 +37,13 @@ inline constexpr OptionSpec Debug{AppTitle, "Debug", OptionType::Switch, 20, 0, 
 inline constexpr OptionSpec Watch{AppTitle, "Watch", OptionType::Switch, 20, 0, 0, 0, "Yes", "No"};
 inline constexpr OptionSpec Confirm{AppTitle, "Confirm", OptionType::Switch, 20, 1, 0, 0, "YES", "NO"};
 inline constexpr OptionSpec WindowSize{AppTitle, "WindowSize", OptionType::WindowSize, 40, 0, 1, 32767};
+// The computer's level: "Beginner", "Standard" or "Expert"; anything else plays as Standard.
+inline constexpr OptionSpec Computer{AppTitle, "Computer", OptionType::Word, 20};
 }  // namespace option
 
 // In the order the start-up reads them.
-inline constexpr std::array<const OptionSpec*, 5> kOptionSchema{&option::Timer, &option::Debug, &option::Watch,
-                                                                &option::Confirm, &option::WindowSize};
+inline constexpr std::array<const OptionSpec*, 6> kOptionSchema{&option::Timer,   &option::Debug,
+                                                                &option::Watch,   &option::Confirm,
+                                                                &option::WindowSize, &option::Computer};
 
 }  // namespace zendrix

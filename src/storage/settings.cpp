@@ -55,7 +55,8 @@ int32_t ReadOption(const ProfileSnapshot& snapshot, const OptionSpec& option) {
     switch (option.type) {
         case OptionType::Switch: return SwitchValue(stored, option);
         case OptionType::Seconds: return SecondsValue(stored, option);
-        case OptionType::WindowSize: break;
+        case OptionType::WindowSize:
+        case OptionType::Word: break;
     }
     return option.fallback;
 }
@@ -76,7 +77,12 @@ Options LoadSettings(const ProfileSnapshot& snapshot) {
     options.Debug = ReadOption(snapshot, option::Debug) != 0;
     options.Watch = ReadOption(snapshot, option::Watch) != 0;
     options.Confirm = ReadOption(snapshot, option::Confirm) != 0;
+    options.Computer = std::string(Trim(StoredText(snapshot, option::Computer)));
     return options;
+}
+
+WriteResult WriteComputer(Profile& profile, std::string_view level) {
+    return WriteOptionText(profile, option::Computer, level);
 }
 
 WriteResult WriteConfirm(Profile& profile, bool checked) { return WriteSwitch(profile, option::Confirm, checked); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "storage/option_schema.h"
@@ -23,6 +24,9 @@ struct Options {
     bool Debug = false;
     bool Watch = false;
     bool Confirm = true;
+    // "Computer": the name of the level the computer plays at, as stored (empty when missing);
+    // the game takes anything but a level's name as Standard.
+    std::string Computer;
 };
 
 // One option as its schema row reads it: a Switch as 1 or 0, Seconds as its number.
@@ -39,6 +43,7 @@ Options LoadSettings(const Profile& profile);  // from one snapshot
 WriteResult WriteConfirm(Profile& profile, bool checked);        // "YES" / "NO"
 WriteResult WriteWatch(Profile& profile, bool checked);          // "Yes" / "No"
 WriteResult WriteTimer(Profile& profile, std::string_view text);  // the dialog's text, blanks trimmed
+WriteResult WriteComputer(Profile& profile, std::string_view level);  // "Beginner", "Standard", "Expert"
 
 // The main window's size as the player left it, in logical pixels: "WindowSize=1034x860", with
 // " maximized" after it when the window was maximised (the size is then its normal size).

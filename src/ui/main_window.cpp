@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "ui/board_view.h"
@@ -356,6 +358,25 @@ void MainWindow::PressMenuItem(QMenu* menu, QAction* item) {
     if (title->isEnabled() && title->isVisible() && item->isEnabled() && item->isVisible()) item->trigger();
 }
 
+// Options / Computer: the three levels as radio items.
+void MainWindow::BuildComputerMenu(QMenu* options) {
+    const Screen& screen = game_.screen();
+    QMenu* menu = options->addMenu(ToQString(screen.computerMenu.caption));
+    menu->setObjectName(QStringLiteral("computerMenu"));
+    menu->menuAction()->setObjectName(QStringLiteral("computerMenu"));
+    menuItems_.push_back({&screen.computerMenu, menu->menuAction()});
+    auto* group = new QActionGroup(menu);
+    constexpr std::array<const char*, 3> kNames{"computerBeginner", "computerStandard", "computerExpert"};
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        QAction* action = menu->addAction(ToQString(screen.computerLevels[i].caption));
+        action->setObjectName(QString::fromLatin1(kNames[i]));
+        action->setActionGroup(group);
+        const ComputerLevel level = kAllLevels[i];
+        connect(action, &QAction::triggered, this, [this, level] { Run([this, level] { game_.ChooseComputer(level); }); });
+        menuItems_.push_back({&screen.computerLevels[i], action});
+    }
+}
+
 void MainWindow::BuildMenus() {
     const Screen& screen = game_.screen();
     QMenu* gameMenu = AddMenu("gameMenu", screen.gameMenu, &Game::GameMenuOpening);
@@ -372,6 +393,7 @@ void MainWindow::BuildMenus() {
     AddMenuItem(options, "otherHand", screen.otherHand, &Game::ShowOtherHand);
     AddMenuItem(options, "lastMove", screen.lastMove, &Game::OpenLastMove);
     AddMenuItem(options, "watchComputer", screen.watchComputer, &Game::ToggleWatch);
+    BuildComputerMenu(options);
     AddMenuItem(options, "topTen", screen.topTen, &Game::OpenTopTen);
 
     QMenu* help = AddMenu("helpMenu", screen.helpMenu, &Game::HelpMenuOpening);
@@ -435,7 +457,7 @@ void MainWindow::SyncMenus() {
         action->setText(ToQString(item.caption));
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);
-        action->setCheckable(item.checked);
+        action->setCheckable(item.radio || item.checked);
         action->setChecked(item.checked);
     }
 }

@@ -92,6 +92,7 @@ private:
     void BuildCardKeys();
     void BuildBoardKeys();
     void PressMenuItem(QMenu* menu, QAction* item);
+    void BuildComputerMenu(QMenu* options);
     void BuildControls();
     void BuildMenus();
     QMenu* AddMenu(const char* name, const MenuItem& state, void (Game::*opening)());

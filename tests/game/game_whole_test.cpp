@@ -222,5 +222,25 @@ TEST(WholeGame, WatchedComputerTurnShowsItsCountersAndHidesThemAfter) {
     EXPECT_FALSE(d.game.screen().watch.flipsCaption.visible);
 }
 
+// The expert's search weighs whole turns and has no places to show: a watched turn of it shows
+// no counters and says so in the comment line while it thinks.
+TEST(WholeGame, WatchedExpertTurnSaysItsSearchIsNotShown) {
+    GameDriver d(ShippedWithOptions(Options("0", "YES", "Yes") + "Computer=Expert\n"), 3);
+    d.Start();
+    d.Deal();
+    bool countersShown = false;
+    std::vector<std::string> comments;
+    d.host.onRequest = [&](const ScriptedHost::Request&) {
+        countersShown = countersShown || d.game.screen().watch.placements.visible;
+        comments.push_back(d.game.screen().commentLine.text);
+    };
+    Player player(d);
+    ASSERT_TRUE(player.PlayTurn());
+    EXPECT_FALSE(countersShown);
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "Hmmm... I'm thinking. (The Expert's search is not shown.)"),
+              comments.end());
+    EXPECT_EQ(std::find(comments.begin(), comments.end(), "Hmmm... I'm thinking."), comments.end());
+}
+
 }  // namespace
 }  // namespace zendrix::game_test

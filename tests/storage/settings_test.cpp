@@ -218,6 +218,17 @@ TEST(OptionSchema, SwitchesWriteTheirOwnWordsAndReadThemBack) {
     }
 }
 
+// The computer's level is kept as the word written; the game decides what a word means.
+TEST(OptionSchema, TheComputerLevelIsWrittenAsItsNameAndReadBackTrimmed) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Zendrix]\nComputer=  Expert \n");
+    Profile profile(dir.File("z.INI"));
+    EXPECT_EQ(LoadSettings(profile).Computer, "Expert");
+    ASSERT_TRUE(WriteComputer(profile, "Beginner"));
+    EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nComputer=Beginner\n");
+    EXPECT_EQ(LoadSettings(profile).Computer, "Beginner");
+}
+
 TEST(OptionSchema, KeysAreUniqueWithinTheirSection) {
     for (std::size_t i = 0; i < kOptionSchema.size(); ++i)
         for (std::size_t j = i + 1; j < kOptionSchema.size(); ++j)

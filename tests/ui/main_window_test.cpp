@@ -1,4 +1,5 @@
 // The main window driven as a player drives it: real clicks at board positions, real menus.
+#include <QActionGroup>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -394,6 +395,33 @@ private slots:
         QCOMPARE(ui.messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(ui.messages[0].text), QStringLiteral("Error executing WINHELP!"));
         QCOMPARE(ui.messages[0].icon, Icon::Exclamation);
+    }
+
+    // Options / Computer: three radio items, the stored one checked; a choice is stored at once
+    // and, over a game of another level, says that it holds from the next deal.
+    void theComputerMenuChoosesTheLevelFromTheNextDeal() {
+        UiFixture ui({std::pair<std::string, std::string>{"Computer", "Beginner"}});
+        ui.StartUp();
+        QMenu* levels = ui.Menu("computerMenu");
+        QCOMPARE(levels->title(), QStringLiteral("Com&puter"));
+        const std::array<const char*, 3> names{"computerBeginner", "computerStandard", "computerExpert"};
+        for (const char* name : names) {
+            QVERIFY(ui.Action(name)->isCheckable());
+            QVERIFY(ui.Action(name)->actionGroup() && ui.Action(name)->actionGroup()->isExclusive());
+        }
+        QVERIFY(ui.Action("computerBeginner")->isChecked());
+        ui.Deal();
+        ui.Action("computerExpert")->trigger();
+        QVERIFY(ui.Action("computerExpert")->isChecked());
+        QVERIFY(!ui.Action("computerBeginner")->isChecked());
+        QCOMPARE(ui.Action("computerExpert")->text(), QStringLiteral("&Expert (from the next deal)"));
+        QCOMPARE(ui.profile->Snapshot().Read("Zendrix", "Computer", 20), std::string("Expert"));
+        QCOMPARE(ui.game->PlayingLevel(), ComputerLevel::Beginner);
+        ui.answers = {Answer::Yes};
+        ui.Choose("gameMenu", "deal");
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.game->PlayingLevel(), ComputerLevel::Expert);
+        QCOMPARE(ui.Action("computerExpert")->text(), QStringLiteral("&Expert"));
     }
 };
 

@@ -1,12 +1,16 @@
 // zendrix-analyze: the computer's decision for positions read from standard input, found by the
 // game's own search (no deck, no draw, no waits).
 //
-//   zendrix-analyze [--trace] < positions.txt
+//   zendrix-analyze [--trace] [--level beginner|standard|expert] < positions.txt
 //
 // Input, one position after another:
 //   BOARD <record>
 //   CARD <record>      one line per card of the computer's hand, in hand order (none to 56)
+//   OUT <record>       any number: a card out of play (discarded, or the starting figure's shape)
+//   OPPONENT <n>       the other side's card count, 5 when not given
 //   END
+// The level's computer answers (standard when not given); only the expert reads OUT and OPPONENT,
+// and it knows the shapes of the shipped settings file.
 // A record is five groups of X1 X2 Y1 Y2, four digits each, groups separated by commas.
 // Output, one line per position:
 //   MATCH card=K stick=S figure=<record>    the card played, the stick moved (-1 for none)
@@ -21,22 +25,35 @@
 // record cannot hold (below -999 or above 9999), at its END line.
 
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "analyze_input.h"
+#include "game/shapes.h"
+#include "storage/profile.h"
 
 int main(int argc, char** argv) {
     bool trace = false;
+    zendrix::ComputerLevel level = zendrix::ComputerLevel::Standard;
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--trace") {
+        const std::string_view argument = argv[i];
+        const std::optional<zendrix::ComputerLevel> named =
+            argument == "--level" && i + 1 < argc ? zendrix::ParseLevel(argv[i + 1]) : std::nullopt;
+        if (argument == "--trace") {
             trace = true;
+        } else if (named) {
+            level = *named;
+            ++i;
         } else {
-            std::cerr << "usage: zendrix-analyze [--trace] < positions.txt\n";
+            std::cerr << "usage: zendrix-analyze [--trace] [--level beginner|standard|expert] < positions.txt\n";
             return 2;
         }
     }
+    const zendrix::ShapeTable shapes = level == zendrix::ComputerLevel::Expert
+                                           ? zendrix::LoadShapeTable(zendrix::Profile(ZENDRIX_SHIPPED_INI))
+                                           : zendrix::ShapeTable{};
     try {
-        zendrix::analyze::Analyze(std::cin, std::cout, trace);
+        zendrix::analyze::Analyze(std::cin, std::cout, trace, level, shapes);
     } catch (const zendrix::analyze::InputError& error) {
         std::cout.flush();
         std::cerr << error.Message() << '\n';

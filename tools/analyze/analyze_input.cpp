@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/figure_record.h"
-#include "game/computer_player.h"
+#include "game/computers.h"
 
 namespace zendrix::analyze {
 
@@ -22,6 +22,8 @@ struct Position {
     int firstLine = 0;
     Figure board{};
     std::vector<Figure> hand;
+    std::vector<Figure> outOfPlay;
+    int16_t opponentCount = 5;
     int endLine = 0;
 };
 
@@ -71,13 +73,37 @@ Figure ParseRecord(std::string_view record, int line) {
     return ReadFigureRecord(record);
 }
 
+// The other side's card count: 0 to the largest hand.
+int16_t ParseCount(std::string_view digits, int line) {
+    const bool allDigits = !digits.empty() && digits.size() <= 2 &&
+                           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int count = allDigits ? std::stoi(std::string(digits)) : -1;
+    if (count < 0 || count > kHandCapacity) {
+        throw InputError(line, "OPPONENT takes a card count from 0 to " + std::to_string(kHandCapacity) + ", found " +
+                                   Quoted(digits));
+    }
+    return static_cast<int16_t>(count);
+}
+
 // The answer line, and with a trace the counters of the same search watched: a watched search
 // decides as an unwatched one, and only it counts the orientations tried.
-std::string Decide(const Position& position, bool trace) {
-    Hand hand{};
-    std::copy(position.hand.begin(), position.hand.end(), hand.begin());
-    const int count = static_cast<int>(position.hand.size());
-    const ComputerMove move = ComputerPlayer().Decide(position.board, hand, count, trace);
+ComputerView ViewOf(const Position& position, const ShapeTable& shapes) {
+    ComputerView view;
+    view.board = position.board;
+    std::copy(position.hand.begin(), position.hand.end(), view.hand.begin());
+    view.count = static_cast<int>(position.hand.size());
+    for (const Figure& card : position.outOfPlay) {
+        for (int shape = 0; shape < shapes.NumShapes; ++shape) {
+            const auto index = static_cast<std::size_t>(shape);
+            if (shapes.Shapes[index] == card) view.outOfPlay[index] = true;
+        }
+    }
+    view.opponentCount = position.opponentCount;
+    return view;
+}
+
+std::string Decide(const Position& position, bool trace, ComputerLevel level, const ShapeTable& shapes) {
+    const ComputerMove move = Computers().Decide(level, ViewOf(position, shapes), shapes, trace);
     RefuseUnwritable(move.after, position);
     const std::string answer = "stick=" + std::to_string(move.stick) + " figure=" + WriteFigureRecord(move.after);
     std::string lines = move.matched ? "MATCH card=" + std::to_string(move.card) + " " + answer : "NOMATCH " + answer;
@@ -91,7 +117,7 @@ std::string Decide(const Position& position, bool trace) {
 
 }  // namespace
 
-void Analyze(std::istream& in, std::ostream& out, bool trace) {
+void Analyze(std::istream& in, std::ostream& out, bool trace, ComputerLevel level, const ShapeTable& shapes) {
     std::optional<Position> position;
     std::string text;
     int line = 0;
@@ -111,13 +137,23 @@ void Analyze(std::istream& in, std::ostream& out, bool trace) {
                 throw InputError(line, "more than " + std::to_string(kHandCapacity) + " cards in one hand");
             }
             position->hand.push_back(ParseRecord(entry.substr(5), line));
+        } else if (entry.starts_with("OUT ")) {
+            if (!position) throw InputError(line, "OUT outside a position (a position begins with BOARD)");
+            if (position->outOfPlay.size() == static_cast<std::size_t>(kShapeTableRows)) {
+                throw InputError(line, "more than " + std::to_string(kShapeTableRows) + " cards out of play");
+            }
+            position->outOfPlay.push_back(ParseRecord(entry.substr(4), line));
+        } else if (entry.starts_with("OPPONENT ")) {
+            if (!position) throw InputError(line, "OPPONENT outside a position (a position begins with BOARD)");
+            position->opponentCount = ParseCount(entry.substr(9), line);
         } else if (entry == "END") {
             if (!position) throw InputError(line, "END outside a position (a position begins with BOARD)");
             position->endLine = line;
-            out << Decide(*position, trace) << '\n';
+            out << Decide(*position, trace, level, shapes) << '\n';
             position.reset();
         } else {
-            throw InputError(line, "expected BOARD <record>, CARD <record> or END, found " + Quoted(entry));
+            throw InputError(line, "expected BOARD <record>, CARD <record>, OUT <record>, OPPONENT <count> or END, found " +
+                                       Quoted(entry));
         }
     }
     if (position) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "game/computer_level.h"
+#include "game/shapes.h"
+
 namespace zendrix::analyze {
 
 class InputError {
@@ -20,7 +23,9 @@ private:
 
 // Reads the input position by position, answering each as soon as its END is read. A malformed
 // line throws InputError; what was answered before it is already written. With trace, each
-// answer is followed by the search's counters.
-void Analyze(std::istream& in, std::ostream& out, bool trace = false);
+// answer is followed by the search's counters. The level's computer answers; the expert knows
+// the shapes of the table given (it answers NOMATCH without one).
+void Analyze(std::istream& in, std::ostream& out, bool trace = false, ComputerLevel level = ComputerLevel::Standard,
+             const ShapeTable& shapes = ShapeTable{});
 
 }  // namespace zendrix::analyze

@@ -1,0 +1,229 @@
+// The three computers: what each may see and how each chooses on small positions, the option
+// that chooses between them, and the top ten's rule for a win against each.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <random>
+#include <vector>
+
+#include "figure_builders.h"
+#include "game/computers.h"
+#include "game/shape_reach.h"
+#include "game_driver.h"
+#include "search_positions.h"
+#include "storage/settings.h"
+
+namespace zendrix::game_test {
+namespace {
+
+using testing::LShape;
+using testing::ShiftedCells;
+
+const ShapeTable& Shipped() {
+    static const ShapeTable table = LoadShapeTable(Profile(ZENDRIX_SHIPPED_INI));
+    return table;
+}
+
+// Seeded deals of the shipped table, as a game makes them, at several hand sizes.
+std::vector<ComputerView> Deals(int count) {
+    std::mt19937 random(18);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    std::vector<ComputerView> views;
+    for (int i = 0; i < count; ++i) {
+        Cards cards(Shipped());
+        const Figure board = cards.NewDeal([&] { return uniform(random); });
+        for (int draw = 0; draw < i % 12; ++draw) cards.TakeFromDeck(Side::Computer, [&] { return uniform(random); });
+        views.push_back(ViewFor(cards, board, Side::Computer));
+    }
+    return views;
+}
+
+bool Shows(const Figure& figure, const Figure& card) {
+    return ShapeReach(Shipped()).ShapeOf(figure) == ShapeReach(Shipped()).ShapeOf(card);
+}
+
+TEST(ComputerView, HoldsItsOwnHandAndOnlyTheShapesNeitherHandHolds) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    Cards cards(Shipped());
+    const Figure board = cards.NewDeal([&] { return uniform(random); });
+    cards.Discard(Side::Player, 0);
+    const ComputerView view = ViewFor(cards, board, Side::Computer);
+    EXPECT_EQ(view.count, 5);
+    EXPECT_EQ(view.hand, cards.HandOf(Side::Computer));
+    EXPECT_EQ(view.opponentCount, 4);
+    EXPECT_EQ(view.deckCount, cards.DeckCount());
+    const ShapeReach reach(Shipped());
+    for (const Side side : {Side::Player, Side::Computer}) {
+        for (int card = 0; card < cards.CountOf(side); ++card) {
+            const int shape = reach.ShapeOf(cards.HandOf(side)[static_cast<std::size_t>(card)]);
+            EXPECT_FALSE(view.outOfPlay[static_cast<std::size_t>(shape)]) << "a card in a hand is not out of play";
+        }
+    }
+    // The discarded card and the starting figure's shape.
+    EXPECT_EQ(std::count(view.outOfPlay.begin(), view.outOfPlay.end(), true), 2);
+}
+
+// The expert plays a card exactly when the standard computer can, and the board then shows it.
+TEST(ExpertComputer, MatchesWheneverTheStandardOneDoesAndShowsTheCardItPlays) {
+    Computers computers;
+    int matched = 0;
+    for (const ComputerView& view : Deals(150)) {
+        const ComputerMove standard = computers.Decide(ComputerLevel::Standard, view, Shipped(), false);
+        const ComputerMove expert = computers.Decide(ComputerLevel::Expert, view, Shipped(), false);
+        ASSERT_EQ(expert.matched, standard.matched);
+        if (!expert.matched) continue;
+        ++matched;
+        ASSERT_GE(expert.card, 0);
+        ASSERT_LT(expert.card, view.count);
+        EXPECT_TRUE(Shows(expert.after, view.hand[static_cast<std::size_t>(expert.card)]));
+        EXPECT_TRUE(CheckCandidateConnected(expert.after));
+    }
+    EXPECT_GT(matched, 20);
+}
+
+// Over the deals where both play a card, the expert's figures leave the other side fewer of the
+// shapes it may hold within one move than the standard computer's first match does.
+TEST(ExpertComputer, LeavesTheOtherSideFewerShapesWithinOneMoveThanTheStandardOne) {
+    ShapeReach reach(Shipped());
+    Computers computers;
+    int expertShapes = 0, standardShapes = 0;
+    for (const ComputerView& view : Deals(300)) {
+        const ComputerMove standard = computers.Decide(ComputerLevel::Standard, view, Shipped(), false);
+        const ComputerMove expert = computers.Decide(ComputerLevel::Expert, view, Shipped(), false);
+        if (!standard.matched) continue;
+        ShapeSet unseen = 0;
+        for (int shape = 0; shape < reach.NumShapes(); ++shape) {
+            if (!view.outOfPlay[static_cast<std::size_t>(shape)]) unseen |= ShapeBit(shape);
+        }
+        for (int card = 0; card < view.count; ++card) {
+            unseen &= ~ShapeBit(reach.ShapeOf(view.hand[static_cast<std::size_t>(card)]));
+        }
+        expertShapes += std::popcount(reach.Reach(expert.after) & unseen);
+        standardShapes += std::popcount(reach.Reach(standard.after) & unseen);
+    }
+    EXPECT_LT(expertShapes * 10, standardShapes * 9) << expertShapes << " against " << standardShapes;
+}
+
+// The beginner never plays a card the standard computer could not, never tries a mirror image
+// and never moves the fifth stick.
+TEST(BeginnerComputer, TriesNoMirrorImageAndNeverMovesTheFifthStick) {
+    Computers computers;
+    int missed = 0;
+    for (const ComputerView& view : Deals(150)) {
+        const ComputerMove standard = computers.Decide(ComputerLevel::Standard, view, Shipped(), false);
+        const ComputerMove beginner = computers.Decide(ComputerLevel::Beginner, view, Shipped(), false);
+        if (beginner.matched) {
+            EXPECT_TRUE(standard.matched);
+            EXPECT_FALSE(beginner.orientation.mirror.has_value());
+        }
+        EXPECT_NE(beginner.stick, kSticks - 1);
+        missed += standard.matched && !beginner.matched;
+    }
+    EXPECT_GT(missed, 0) << "the beginner is weaker on some of these deals";
+}
+
+// ---- The option -------------------------------------------------------------------------------
+
+struct StoredLevelCase {
+    const char* name;
+    const char* stored;  // nullptr: no key
+    ComputerLevel level;
+};
+
+class StoredLevelTest : public ::testing::TestWithParam<StoredLevelCase> {};
+
+TEST_P(StoredLevelTest, IsReadAtStartUpWithStandardForAnythingElse) {
+    const StoredLevelCase& c = GetParam();
+    const std::string line = c.stored ? std::string("Computer=") + c.stored + "\n" : "";
+    GameDriver d(Options() + line + ShapesSection(DistinctShapes()));
+    d.Start();
+    EXPECT_EQ(d.game.ChosenLevel(), c.level);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const MenuItem& item = d.game.screen().computerLevels[i];
+        EXPECT_TRUE(item.radio);
+        EXPECT_EQ(item.checked, kAllLevels[i] == c.level) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredLevelTest,
+    ::testing::Values(StoredLevelCase{"Beginner", "Beginner", ComputerLevel::Beginner},
+                      StoredLevelCase{"ExpertInOtherCaseWithBlanks", " eXpErT ", ComputerLevel::Expert},
+                      StoredLevelCase{"Standard", "Standard", ComputerLevel::Standard},
+                      StoredLevelCase{"Missing", nullptr, ComputerLevel::Standard},
+                      StoredLevelCase{"Empty", "", ComputerLevel::Standard},
+                      StoredLevelCase{"Unknown", "Grandmaster", ComputerLevel::Standard},
+                      StoredLevelCase{"LevelWithTrailingText", "Expert2", ComputerLevel::Standard}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ComputerOption, AChoiceIsStoredAtOnceAndPlaysFromTheNextDeal) {
+    GameDriver d(Options("0", "NO") + ShapesSection(DistinctShapes()));
+    d.Start();
+    d.Deal();
+    ASSERT_TRUE(d.game.GameInProgress());
+    d.game.ChooseComputer(ComputerLevel::Expert);
+    EXPECT_EQ(LoadSettings(d.profile).Computer, "Expert");
+    EXPECT_EQ(d.game.PlayingLevel(), ComputerLevel::Standard);
+    EXPECT_EQ(d.game.screen().computerLevels[2].caption, "&Expert (from the next deal)");
+    EXPECT_TRUE(d.game.screen().computerLevels[2].checked);
+    EXPECT_FALSE(d.game.screen().computerLevels[1].checked);
+    d.Deal();
+    EXPECT_EQ(d.game.PlayingLevel(), ComputerLevel::Expert);
+    EXPECT_EQ(d.game.screen().computerLevels[2].caption, "&Expert");
+    d.game.ChooseComputer(ComputerLevel::Beginner);
+    EXPECT_EQ(LoadSettings(d.profile).Computer, "Beginner");
+    EXPECT_EQ(d.game.screen().computerLevels[0].caption, "&Beginner (from the next deal)");
+}
+
+// ---- The top ten --------------------------------------------------------------------------------
+
+struct WinCase {
+    const char* name;
+    ComputerLevel level;
+    const char* told;  // nullptr: the score entry opens
+};
+
+class WinAgainstLevelTest : public ::testing::TestWithParam<WinCase> {};
+
+TEST_P(WinAgainstLevelTest, OnlyAWinAgainstTheStandardComputerEntersTheTopTen) {
+    const WinCase& c = GetParam();
+    GameDriver d(Options("0", "NO") + "Computer=" + std::string(LevelName(c.level)) + "\n" +
+                 ShapesSection(DistinctShapes()));
+    d.Start();
+    d.Deal();
+    ASSERT_EQ(d.game.PlayingLevel(), c.level);
+    std::vector<bool> entryPending;
+    d.host.onDialog = [&](Dialog dialog) {
+        if (dialog == Dialog::Scores) entryPending.push_back(d.game.ScoreEntryPending());
+    };
+    SavedGame position = d.game.Position();
+    position.BoardFigure = LShape();
+    position.PlayerHand = {};
+    position.PlayerHand[0] = ShiftedCells(LShape(), 1, 0);
+    position.PlayerCardCount = 1;
+    d.game.RestorePosition(position);
+    d.game.PlayCard(0);
+    ASSERT_EQ(d.game.Winner(), 1);
+    if (c.told) {
+        EXPECT_EQ(d.host.LastMessage(), c.told);
+        EXPECT_EQ(entryPending, std::vector<bool>{});
+    } else {
+        EXPECT_EQ(entryPending, std::vector<bool>{true});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WinAgainstLevelTest,
+    ::testing::Values(
+        WinCase{"Standard", ComputerLevel::Standard, nullptr},
+        WinCase{"Beginner", ComputerLevel::Beginner,
+                "You beat the Beginner computer! Only wins against the Standard computer enter the top ten list."},
+        WinCase{"Expert", ComputerLevel::Expert,
+                "You beat the Expert computer! Only wins against the Standard computer enter the top ten list."}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace zendrix::game_test
