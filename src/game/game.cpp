@@ -57,7 +57,7 @@ Game::Game(Host& host, Profile& settings, const Profile& shapeSettings)
 }
 
 void Game::LayOutControls() {
-    SetCaption();
+    SetCaption(text::kAppTitle);
     board_.SetFigure(LayoutFigure());
     screen_.boardWidth = kBoardWidth;
     screen_.boardHeight = kBoardHeight;
@@ -307,7 +307,7 @@ Task<> Game::DialogFlow(Dialog dialog) {
     if (dialog == Dialog::Timer && gameInProgress_ && !clock_.Timed() && !clock_.Running()) {
         clock_.SetRunning(true);
         clock_.Unpause();
-        SetCaption();
+        SetCaption(text::kAppTitle);
         screen_.pause.caption = std::string(text::kPause);
     }
 }
@@ -345,11 +345,11 @@ void Game::WindowStateChanged(bool minimized, bool normal) {
     }
     if (!normal) return Publish();
     if (autoPaused_) TogglePauseNow();
-    SetCaption(clock_.Paused() ? text::kPausedCaption : "");
+    SetCaption(clock_.Paused() ? text::kPausedCaption : text::kAppTitle);
     Repaint();
 }
 
-void Game::SetCaption(std::string_view suffix) { screen_.caption = std::string(text::kAppTitle) + std::string(suffix); }
+void Game::SetCaption(std::string_view caption) { screen_.caption = caption; }
 
 // ---- Saved game ---------------------------------------------------------------------------------
 
