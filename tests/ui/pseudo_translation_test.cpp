@@ -16,6 +16,7 @@
 #include "ui/last_move_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/scores_dialog.h"
+#include "ui/splash.h"
 #include "ui/timer_dialog.h"
 #include "ui_fixture.h"
 
@@ -139,6 +140,12 @@ private slots:
         QVERIFY(ui.Idle());
         EXPECT_NONE(untranslated);
         EXPECT_NONE(UntranslatedMessages(ui.messages));
+    }
+
+    void theSplashShowsOnlyTheCatalogue() {
+        UiFixture ui;
+        FormLogo splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
+        EXPECT_NONE(UntranslatedTexts(&splash));
     }
 
     void theHelpWindowsTitleIsInTheCatalogue() {
