@@ -2,7 +2,7 @@
 // Every text the player reads: messages, comment lines, captions, labels and the computer's
 // remarks, each a message of the catalogue (game/catalogue.h) read in the chosen language. Texts
 // that take values are functions that fill a whole sentence's placeholders. "&" marks a menu
-// item's access letter.
+// item's access letter. A new text is `inline constexpr Message kName = Tr("...");`.
 
 #include <cstdint>
 #include <optional>
