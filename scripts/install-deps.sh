@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev librsvg2-bin
-  libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
+  gettext libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool desktop-file-utils appstream
 )

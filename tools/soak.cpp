@@ -437,9 +437,8 @@ private:
 
     void Pause() {
         const Screen& screen = game.screen();
-        const std::string paused = std::string(text::kAppTitle) + std::string(text::kPausedCaption);
         Event("pause", [this] { game.TogglePause(); });
-        if (screen.playClockTicks.running || screen.caption != paused) Fail("the pause did not stop the clock");
+        if (screen.playClockTicks.running || screen.caption != text::kPausedCaption) Fail("the pause did not stop the clock");
         host.clock += 1 + Pick(120);
         Event("resume", [this] { game.TogglePause(); });
         if (!screen.playClockTicks.running || screen.caption != text::kAppTitle) {

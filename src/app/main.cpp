@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/check_settings.h"
+#include "game/catalogue.h"
 #include "game/game.h"
 #include "game/texts.h"
 #include "storage/profile.h"
@@ -42,17 +43,16 @@ int main(int argc, char* argv[]) {
     // A settings write past a file-size limit then fails and says so instead of ending the game.
     IgnoreFileSizeSignal();
     QApplication app(argc, argv);
+    text::UseSystemLanguage(text::LocaleDir(RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR));
     QApplication::setApplicationName(ui::ToQString(text::kAppTitle));
     QApplication::setWindowIcon(ui::Artwork::ProgramIcon().Icon());
     // The splash closes while the main window is still hidden; only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
-    QCommandLineOption settingsOption(QStringLiteral("settings"), QStringLiteral("Use FILE as the settings file."),
-                                      QStringLiteral("FILE"));
-    QCommandLineOption quitOption(QStringLiteral("quit-after-startup"),
-                                  QStringLiteral("Start up, print messages instead of showing them, and quit once the "
-                                                 "main window is shown; exit status 1 when the start-up failed."));
+    QCommandLineOption settingsOption(QStringLiteral("settings"), ui::ToQString(text::kSettingsOption),
+                                      ui::ToQString(text::kSettingsOptionValue));
+    QCommandLineOption quitOption(QStringLiteral("quit-after-startup"), ui::ToQString(text::kQuitAfterStartupOption));
     parser.addOption(settingsOption);
     parser.addOption(quitOption);
     parser.addHelpOption();

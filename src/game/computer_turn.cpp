@@ -77,8 +77,7 @@ Task<> Game::ComputerTurn() {
     lastMove_ = {{move.before, move.after}, move.stick};
     if (move.stick != kNoStick) ShowGhost(GhostKind::ComputerMove, move.stick, move.from);
     if (move.matched) {
-        const std::string_view remark = move.stick == kNoStick ? text::kMatchedWithoutMove : text::kMatchedAfterMove;
-        const bool won = co_await PlayMatchedCard(move.card, remark);
+        const bool won = co_await PlayMatchedCard(move.card, text::ComputerMatched(move.stick != kNoStick));
         if (won) co_return;
     } else {
         TakeCardForComputer();
@@ -153,7 +152,7 @@ Task<bool> Game::PlayMatchedCard(int card, std::string_view remark) {
         ComputerWins();
         co_return true;
     }
-    screen_.commentLine.text = text::ComputerMatched(remark);
+    screen_.commentLine.text = remark;
     thinking_ = false;
     co_return false;
 }

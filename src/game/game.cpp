@@ -58,7 +58,7 @@ Game::Game(Host& host, Profile& settings, const Profile& shapeSettings)
 }
 
 void Game::LayOutControls() {
-    SetCaption();
+    SetCaption(text::kAppTitle);
     board_.SetFigure(LayoutFigure());
     screen_.boardWidth = kBoardWidth;
     screen_.boardHeight = kBoardHeight;
@@ -231,7 +231,7 @@ void Game::ApplyOptions(const Options& options) {
 
 // The chosen level checked; while a game at another level runs, its item says when it applies.
 void Game::ShowComputerMenu() {
-    constexpr std::array<std::array<std::string_view, 2>, 3> kCaptions{{{text::kBeginner, text::kBeginnerNextDeal},
+    constexpr std::array<std::array<text::Message, 2>, 3> kCaptions{{{text::kBeginner, text::kBeginnerNextDeal},
                                                                         {text::kStandard, text::kStandardNextDeal},
                                                                         {text::kExpert, text::kExpertNextDeal}}};
     for (std::size_t i = 0; i < kCaptions.size(); ++i) {
@@ -338,7 +338,7 @@ Task<> Game::DialogFlow(Dialog dialog) {
     if (dialog == Dialog::Timer && gameInProgress_ && !clock_.Timed() && !clock_.Running()) {
         clock_.SetRunning(true);
         clock_.Unpause();
-        SetCaption();
+        SetCaption(text::kAppTitle);
         screen_.pause.caption = std::string(text::kPause);
     }
 }
@@ -376,11 +376,11 @@ void Game::WindowStateChanged(bool minimized, bool normal) {
     }
     if (!normal) return Publish();
     if (autoPaused_) TogglePauseNow();
-    SetCaption(clock_.Paused() ? text::kPausedCaption : "");
+    SetCaption(clock_.Paused() ? text::kPausedCaption : text::kAppTitle);
     Repaint();
 }
 
-void Game::SetCaption(std::string_view suffix) { screen_.caption = std::string(text::kAppTitle) + std::string(suffix); }
+void Game::SetCaption(std::string_view caption) { screen_.caption = caption; }
 
 // ---- Saved game ---------------------------------------------------------------------------------
 

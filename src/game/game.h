@@ -249,7 +249,7 @@ private:
     void ShowWatchLabels(bool visible);
     void EnableTurnButtons(bool enabled);
     void EnableTurnControls(bool enabled);
-    void SetCaption(std::string_view suffix = {});
+    void SetCaption(std::string_view caption);
     void SetStickColours(Colour colour);
     void ColourStick(int stick, Colour colour);
     void SetParade(int interval, bool running);

@@ -15,19 +15,12 @@ namespace zendrix {
 
 namespace {
 
-std::string_view MirrorStep(const std::optional<Mirror>& mirror) {
-    if (mirror == Mirror::TopBottom) return text::kMirrorTopBottomStep;
-    if (mirror == Mirror::LeftRight) return text::kMirrorLeftRightStep;
-    return {};
-}
-
 // The search's answer for the player: with a stick move when the player may still make one.
 std::string HintText(const ComputerMove& move, bool mayMoveStick) {
     if (!move.matched) return std::string(mayMoveStick ? text::kHintFindsNoMove : text::kHintFindsNoTurn);
-    const std::string steps = text::OrientationSteps(MirrorStep(move.orientation.mirror), move.orientation.quarterTurns);
-    if (move.stick != kNoStick) return text::HintMoveStick(steps, move.card);
-    const std::string withoutMove = text::HintWithoutMove(steps, move.card);
-    return mayMoveStick ? std::string(text::kNoStickNeedsToMove) + withoutMove : withoutMove;
+    const auto& [mirror, quarterTurns] = move.orientation;
+    if (move.stick != kNoStick) return text::HintMoveStick(mirror, quarterTurns, move.card);
+    return text::HintWithoutMove(mirror, quarterTurns, move.card, mayMoveStick);
 }
 
 }  // namespace

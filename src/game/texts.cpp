@@ -1,117 +1,147 @@
 #include "game/texts.h"
 
 #include <array>
-#include <cctype>
 
 namespace zendrix::text {
 
-std::string ComputerMatched(std::string_view how) {
-    return "Yes! I matched a shape " + std::string(how) + "  Select a stick to move or match a shape.";
+std::string_view ComputerMatched(bool movedStick) {
+    if (movedStick) return Tr("Yes! I matched a shape after I moved a stick.   Select a stick to move or match a shape.");
+    return Tr("Yes! I matched a shape without moving a stick!   Select a stick to move or match a shape.");
 }
 
 std::string_view Taunt(int cards) {
     struct Row {
         int fewest, most;
-        std::string_view taunt;
+        Message taunt;
     };
     static constexpr std::array<Row, 10> kTaunts{{
-        {1, 3, "I'm getting better at this."},
-        {4, 5, ""},
-        {6, 7, "I think my glasses are fogged up."},
-        {8, 9, "I'm not really very good at this for a computer."},
-        {10, 12, "I think some of my bits have bitten the dust."},
-        {13, 15, "I stink at this game!"},
-        {16, 18, "It's time I buckle down."},
-        {19, 20, "Excuse me. I think I hear my mother calling."},
-        {21, 23, "I'm coming, Mom!"},
-        {24, 28, "I think it's past my bedtime."},
+        {1, 3, Tr("I'm getting better at this.")},
+        {4, 5, Message()},
+        {6, 7, Tr("I think my glasses are fogged up.")},
+        {8, 9, Tr("I'm not really very good at this for a computer.")},
+        {10, 12, Tr("I think some of my bits have bitten the dust.")},
+        {13, 15, Tr("I stink at this game!")},
+        {16, 18, Tr("It's time I buckle down.")},
+        {19, 20, Tr("Excuse me. I think I hear my mother calling.")},
+        {21, 23, Tr("I'm coming, Mom!")},
+        {24, 28, Tr("I think it's past my bedtime.")},
     }};
     for (const Row& row : kTaunts) {
         if (cards >= row.fewest && cards <= row.most) return row.taunt;
     }
-    return "Have you ever heard of computer suicide?";
+    return Tr("Have you ever heard of computer suicide?");
 }
 
 std::string ComputerTookCard(std::string_view remark, std::string_view taunt) {
-    return std::string(remark) + std::string(taunt) + " Select a stick to move or match a shape.";
+    return Format(Tr("%1%2 Select a stick to move or match a shape."), {remark, taunt});
 }
 
 namespace {
 
-std::string_view TurnStep(int quarterTurns) {
-    static constexpr std::array<std::string_view, 4> kTurns{"", "a quarter clockwise", "half round",
-                                                            "three quarters clockwise"};
-    return kTurns[static_cast<std::size_t>(quarterTurns)];
+// The steps of a hint, by mirror image (none, top to bottom, left to right) and quarter turns.
+using StepTable = std::array<std::array<Message, 4>, 3>;
+
+// As a sentence goes on after "Move the marked stick, then ".
+constexpr StepTable kStepsWithin{{
+    {Message(), Tr("turn the figure a quarter clockwise"), Tr("turn the figure half round"),
+     Tr("turn the figure three quarters clockwise")},
+    {Tr("mirror the figure top to bottom"), Tr("mirror the figure top to bottom, then turn it a quarter clockwise"),
+     Tr("mirror the figure top to bottom, then turn it half round"),
+     Tr("mirror the figure top to bottom, then turn it three quarters clockwise")},
+    {Tr("mirror the figure left to right"), Tr("mirror the figure left to right, then turn it a quarter clockwise"),
+     Tr("mirror the figure left to right, then turn it half round"),
+     Tr("mirror the figure left to right, then turn it three quarters clockwise")},
+}};
+
+// As a sentence begins with them.
+constexpr StepTable kStepsFirst{{
+    {Message(), Tr("Turn the figure a quarter clockwise"), Tr("Turn the figure half round"),
+     Tr("Turn the figure three quarters clockwise")},
+    {Tr("Mirror the figure top to bottom"), Tr("Mirror the figure top to bottom, then turn it a quarter clockwise"),
+     Tr("Mirror the figure top to bottom, then turn it half round"),
+     Tr("Mirror the figure top to bottom, then turn it three quarters clockwise")},
+    {Tr("Mirror the figure left to right"), Tr("Mirror the figure left to right, then turn it a quarter clockwise"),
+     Tr("Mirror the figure left to right, then turn it half round"),
+     Tr("Mirror the figure left to right, then turn it three quarters clockwise")},
+}};
+
+std::string_view Steps(const StepTable& table, std::optional<Mirror> mirror, int quarterTurns) {
+    const std::size_t row = !mirror ? 0 : *mirror == Mirror::TopBottom ? 1 : 2;
+    return table[row][static_cast<std::size_t>(quarterTurns)];
 }
 
-std::string_view Ordinal(int card) {
-    static constexpr std::array<std::string_view, 10> kOrdinals{"first",   "second", "third", "fourth", "fifth",
-                                                                "sixth",   "seventh", "eighth", "ninth", "tenth"};
-    return kOrdinals[static_cast<std::size_t>(card)];
+std::string_view YourCard(int card) {
+    static constexpr std::array<Message, 10> kCards{
+        Tr("your first card"),   Tr("your second card"), Tr("your third card"), Tr("your fourth card"),
+        Tr("your fifth card"),   Tr("your sixth card"),  Tr("your seventh card"), Tr("your eighth card"),
+        Tr("your ninth card"),   Tr("your tenth card")};
+    return kCards[static_cast<std::size_t>(card)];
 }
 
 }  // namespace
 
-std::string OrientationSteps(std::string_view mirrorStep, int quarterTurns) {
-    if (quarterTurns == 0) return std::string(mirrorStep);
-    if (mirrorStep.empty()) return "turn the figure " + std::string(TurnStep(quarterTurns));
-    return std::string(mirrorStep) + ", then turn it " + std::string(TurnStep(quarterTurns));
+std::string HintMoveStick(std::optional<Mirror> mirror, int quarterTurns, int card) {
+    const std::string_view steps = Steps(kStepsWithin, mirror, quarterTurns);
+    if (steps.empty()) return Format(Tr("Move the marked stick: the figure then shows %1."), {YourCard(card)});
+    return Format(Tr("Move the marked stick, then %1: it shows %2."), {steps, YourCard(card)});
 }
 
-std::string HintMoveStick(std::string_view steps, int card) {
-    const std::string yourCard = "your " + std::string(Ordinal(card)) + " card.";
-    if (steps.empty()) return "Move the marked stick: the figure then shows " + yourCard;
-    return "Move the marked stick, then " + std::string(steps) + ": it shows " + yourCard;
-}
-
-std::string HintWithoutMove(std::string_view steps, int card) {
-    const std::string yourCard = "your " + std::string(Ordinal(card)) + " card";
-    if (steps.empty()) return "The figure shows " + yourCard + " as it stands.";
-    std::string hint = std::string(steps) + ": it shows " + yourCard + ".";
-    hint[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(hint[0])));
-    return hint;
+std::string HintWithoutMove(std::optional<Mirror> mirror, int quarterTurns, int card, bool mayMoveStick) {
+    const std::string_view steps = Steps(kStepsFirst, mirror, quarterTurns);
+    const std::string hint = steps.empty() ? Format(Tr("The figure shows %1 as it stands."), {YourCard(card)})
+                                           : Format(Tr("%1: it shows %2."), {steps, YourCard(card)});
+    return mayMoveStick ? Format(Tr("No stick needs to move. %1"), {hint}) : hint;
 }
 
 std::string TooFewShapes(int shapes, int needed) {
-    return "The shape table holds " + std::to_string(shapes) + " shapes. A game needs at least " +
-           std::to_string(needed) + ": a starting figure and five cards for each side.";
+    // The English text says "shapes" for one as well; other languages may say it otherwise.
+    return Format(TrN("The shape table holds %1 shapes. A game needs at least %2: a starting figure and five cards "
+                      "for each side.",
+                      "The shape table holds %1 shapes. A game needs at least %2: a starting figure and five cards "
+                      "for each side.",
+                      shapes),
+                  {std::to_string(shapes), std::to_string(needed)});
 }
 
 std::string SaveFailed(std::string_view failure) {
-    return std::string(kSaveFailed) + "\r\n\r\n" + std::string(failure);
+    return Format(Tr("The game could not be saved.\r\n\r\n%1"), {failure});
 }
 
 std::string SettingNotWritten(std::string_view failure) {
-    return "The setting could not be stored in the settings file:\r\n" + std::string(failure) +
-           "\r\n\r\nIt holds until you exit the game.";
+    return Format(Tr("The setting could not be stored in the settings file:\r\n%1\r\n\r\nIt holds until you exit the game."),
+                  {failure});
 }
 
 std::string ScoreNotRecorded(std::string_view failure) {
-    return "Your score could not be entered into the top ten list:\r\n" + std::string(failure);
+    return Format(Tr("Your score could not be entered into the top ten list:\r\n%1"), {failure});
 }
 
 std::string SettingsReadOnly(std::string_view file, std::string_view reason) {
-    return "Your options, saved game and scores cannot be kept: " + std::string(reason) +
-           ".\r\n\r\nThe game plays on with " + std::string(file) + ", read only.";
+    return Format(Tr("Your options, saved game and scores cannot be kept: %1.\r\n\r\nThe game plays on with %2, read only."),
+                  {reason, file});
 }
 
 std::string LoadFailed(std::string_view reason) {
     std::string sentence(reason);
     if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-    return "Error in attempting to load the saved game.\r\n" + sentence + ".\r\n\r\nClick OK to start a new game.";
+    return Format(Tr("Error in attempting to load the saved game.\r\n%1.\r\n\r\nClick OK to start a new game."), {sentence});
 }
 
 std::string GameRestored(std::string_view date, std::string_view time) {
-    return "The game from " + std::string(date) + " at " + std::string(time) + "\r\n" +
-           "has been successfully restored.";
+    return Format(Tr("The game from %1 at %2\r\nhas been successfully restored."), {date, time});
 }
 
 std::string ScoreDoesNotQualify(int32_t elapsedSeconds, int32_t shapesMatched) {
-    return "Sorry.  Your score of " + std::to_string(elapsedSeconds) + " seconds and " +
-           std::to_string(shapesMatched) + " match" + (shapesMatched == 1 ? "" : "es") +
-           " doesn't qualify for entry into the sacred list.";
+    return Format(TrN("Sorry.  Your score of %1 seconds and %2 match doesn't qualify for entry into the sacred list.",
+                      "Sorry.  Your score of %1 seconds and %2 matches doesn't qualify for entry into the sacred list.",
+                      shapesMatched),
+                  {std::to_string(elapsedSeconds), std::to_string(shapesMatched)});
 }
 
-std::string TimeLimitLabel(int32_t seconds) { return "Timer=" + std::to_string(seconds); }
+std::string TimeLimitLabel(int32_t seconds) { return Format(Tr("Timer=%1"), {std::to_string(seconds)}); }
+
+std::string AboutName(std::string_view version) { return Format(Tr("Zendrix -- Version %1"), {version}); }
+
+std::string Kilobytes(std::string_view grouped) { return Format(Tr("%1 KB"), {grouped}); }
 
 }  // namespace zendrix::text

@@ -1,81 +1,80 @@
 #pragma once
 // Every text the player reads: messages, comment lines, captions, labels and the computer's
-// remarks, in one place so that a translation replaces them here. Texts that take values are
-// functions. "&" marks a menu item's access letter.
+// remarks, each a message of the catalogue (game/catalogue.h) read in the chosen language. Texts
+// that take values are functions that fill a whole sentence's placeholders. "&" marks a menu
+// item's access letter. A new text is `inline constexpr Message kName = Tr("...");`.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/board.h"
+#include "game/catalogue.h"
+
 namespace zendrix::text {
 
-inline constexpr std::string_view kAppTitle = "Zendrix";
-inline constexpr std::string_view kPausedCaption = " - Paused";
-inline constexpr std::string_view kThinkingCaption = " - Thinking...";
+inline constexpr Message kAppTitle = Tr("Zendrix");
+inline constexpr Message kPausedCaption = Tr("Zendrix - Paused");
+inline constexpr Message kThinkingCaption = Tr("Zendrix - Thinking...");
 
 // ---- Comment line ---------------------------------------------------------------------------
-inline constexpr std::string_view kDealWhenReady = "Deal the cards when ready.";
-inline constexpr std::string_view kSelectOrMatch = "Select a stick to move or match a shape.";
-inline constexpr std::string_view kMoveRedStick = "Move the red stick to its new location.";
-inline constexpr std::string_view kMatchOrPass = "Click on matching shape or PASS...";
-inline constexpr std::string_view kMoveUndone = "Last move undone.  Select a stick to move or match a shape.";
-inline constexpr std::string_view kNoMatch = "Sorry, your shape doesn't match. Try again or PASS.";
-inline constexpr std::string_view kGoodWork = "Good work!";
-inline constexpr std::string_view kPassed = "You passed? So sorry...";
-inline constexpr std::string_view kPlayerWon = "You're so good!";
-inline constexpr std::string_view kComputerWon = "OH BABY! OH BABY!";
-inline constexpr std::string_view kThinking = "Hmmm... I'm thinking.";
+inline constexpr Message kDealWhenReady = Tr("Deal the cards when ready.");
+inline constexpr Message kSelectOrMatch = Tr("Select a stick to move or match a shape.");
+inline constexpr Message kMoveRedStick = Tr("Move the red stick to its new location.");
+inline constexpr Message kMatchOrPass = Tr("Click on matching shape or PASS...");
+inline constexpr Message kMoveUndone = Tr("Last move undone.  Select a stick to move or match a shape.");
+inline constexpr Message kNoMatch = Tr("Sorry, your shape doesn't match. Try again or PASS.");
+inline constexpr Message kGoodWork = Tr("Good work!");
+inline constexpr Message kPassed = Tr("You passed? So sorry...");
+inline constexpr Message kPlayerWon = Tr("You're so good!");
+inline constexpr Message kComputerWon = Tr("OH BABY! OH BABY!");
+inline constexpr Message kThinking = Tr("Hmmm... I'm thinking.");
 // A watched turn of the expert, whose search weighs whole turns and has no places to show.
-inline constexpr std::string_view kThinkingSearchNotShown = "Hmmm... I'm thinking. (The Expert's search is not shown.)";
+inline constexpr Message kThinkingSearchNotShown = Tr("Hmmm... I'm thinking. (The Expert's search is not shown.)");
 // In place of the top ten's score entry, after a win against another computer than the Standard one.
-inline constexpr std::string_view kBeatBeginner =
-    "You beat the Beginner computer! Only wins against the Standard computer enter the top ten list.";
-inline constexpr std::string_view kBeatExpert =
-    "You beat the Expert computer! Only wins against the Standard computer enter the top ten list.";
+inline constexpr Message kBeatBeginner =
+    Tr("You beat the Beginner computer! Only wins against the Standard computer enter the top ten list.");
+inline constexpr Message kBeatExpert =
+    Tr("You beat the Expert computer! Only wins against the Standard computer enter the top ten list.");
 
 // ---- The computer's remarks -------------------------------------------------------------------
-inline constexpr std::string_view kMatchedWithoutMove = "without moving a stick! ";
-inline constexpr std::string_view kMatchedAfterMove = "after I moved a stick. ";
-inline constexpr std::string_view kCouldNotMatch = "I couldn't match a shape. ";
-inline constexpr std::string_view kTookACard = "I couldn't match a shape, so I took a card. ";
-// "Yes! I matched a shape " + how + "  Select a stick to move or match a shape."
-std::string ComputerMatched(std::string_view how);
+// After the computer played a card: whether it moved a stick for it.
+std::string_view ComputerMatched(bool movedStick);
+inline constexpr Message kCouldNotMatch = Tr("I couldn't match a shape. ");
+inline constexpr Message kTookACard = Tr("I couldn't match a shape, so I took a card. ");
 // What the computer says after taking a card, holding this many.
 std::string_view Taunt(int cards);
 // The remark, the taunt and the call to the player's turn.
 std::string ComputerTookCard(std::string_view remark, std::string_view taunt);
 
 // ---- The hint ----------------------------------------------------------------------------------
-// Cards are named by their place in the hand from 0, which is the card row's (0 to 9).
-inline constexpr std::string_view kMirrorTopBottomStep = "mirror the figure top to bottom";
-inline constexpr std::string_view kMirrorLeftRightStep = "mirror the figure left to right";
-// The quarter turns after a mirror step (empty for none), as Rotate turns: "" when there is
-// nothing to do, "turn the figure a quarter clockwise", "mirror the figure top to bottom, then
-// turn it half round".
-std::string OrientationSteps(std::string_view mirrorStep, int quarterTurns);
-// "Move the marked stick, then <steps>: it shows your third card."
-std::string HintMoveStick(std::string_view steps, int card);
-// "<Steps>: it shows your third card.", or without steps "The figure shows your first card as it stands."
-std::string HintWithoutMove(std::string_view steps, int card);
-inline constexpr std::string_view kNoStickNeedsToMove = "No stick needs to move. ";
-inline constexpr std::string_view kHintFindsNoMove =
-    "No one-stick move makes the figure show any of your cards. PASS after a move draws a card.";
-inline constexpr std::string_view kHintFindsNoTurn =
-    "No turn or mirror image of the figure shows any of your cards. PASS draws a card; UNDO takes your move back.";
+// Cards are named by their place in the hand from 0, which is the card row's (0 to 9). The steps
+// are a mirror image (or none) and then quarter turns as Rotate turns them (0 to 3).
+// "Move the marked stick, then mirror the figure top to bottom, then turn it half round: it shows
+// your third card.", or without steps "Move the marked stick: the figure then shows your first card."
+std::string HintMoveStick(std::optional<Mirror> mirror, int quarterTurns, int card);
+// "Turn the figure a quarter clockwise: it shows your third card.", or without steps "The figure
+// shows your first card as it stands."; after "No stick needs to move. " when the player may
+// still move one.
+std::string HintWithoutMove(std::optional<Mirror> mirror, int quarterTurns, int card, bool mayMoveStick);
+inline constexpr Message kHintFindsNoMove =
+    Tr("No one-stick move makes the figure show any of your cards. PASS after a move draws a card.");
+inline constexpr Message kHintFindsNoTurn =
+    Tr("No turn or mirror image of the figure shows any of your cards. PASS draws a card; UNDO takes your move back.");
 
 // ---- The winner's banner ----------------------------------------------------------------------
-inline constexpr std::string_view kPlayerBanner = "YOU WIN!";
-inline constexpr std::string_view kComputerBanner = "I WIN!";
+inline constexpr Message kPlayerBanner = Tr("YOU WIN!");
+inline constexpr Message kComputerBanner = Tr("I WIN!");
 
 // ---- Messages ---------------------------------------------------------------------------------
-inline constexpr std::string_view kShapeTableInvalid = "Cannot continue. Shape table is invalid";
-inline constexpr std::string_view kEndGame = "End the current game?";
-inline constexpr std::string_view kTimeLimitExpired =
-    "Sorry. The time limit has expired.\r\nYou get an extra card, and\r\nnow it's my turn to play.";
-inline constexpr std::string_view kComputerHasNoCards = "Computer has no cards";
-inline constexpr std::string_view kPlayerHasNoCards = "You have no cards";
-inline constexpr std::string_view kNothingToSave = "Nothing to save!";
-inline constexpr std::string_view kSaveFailed = "The game could not be saved.";
+inline constexpr Message kShapeTableInvalid = Tr("Cannot continue. Shape table is invalid");
+inline constexpr Message kEndGame = Tr("End the current game?");
+inline constexpr Message kTimeLimitExpired =
+    Tr("Sorry. The time limit has expired.\r\nYou get an extra card, and\r\nnow it's my turn to play.");
+inline constexpr Message kComputerHasNoCards = Tr("Computer has no cards");
+inline constexpr Message kPlayerHasNoCards = Tr("You have no cards");
+inline constexpr Message kNothingToSave = Tr("Nothing to save!");
 // A failed write names the file and why ("<file>: <reason>").
 std::string SaveFailed(std::string_view failure);
 // An option the player changed holds for this run, though the file did not take it.
@@ -84,13 +83,13 @@ std::string ScoreNotRecorded(std::string_view failure);
 // Told once at start-up when the settings file may only be read.
 std::string SettingsReadOnly(std::string_view file, std::string_view reason);
 // Told at the first hint of a game.
-inline constexpr std::string_view kHintLeavesTopTen = "A game you win after taking a hint does not enter the top ten list.";
-inline constexpr std::string_view kGameSaved = "The current game has been saved.";
+inline constexpr Message kHintLeavesTopTen = Tr("A game you win after taking a hint does not enter the top ten list.");
+inline constexpr Message kGameSaved = Tr("The current game has been saved.");
 // "Error in attempting to load the saved game." CR LF, the reason as a sentence ("CSHP is
 // missing."), CR LF twice and "Click OK to start a new game."
 std::string LoadFailed(std::string_view reason);
-inline constexpr std::string_view kHelpFailed = "Error executing WINHELP!";
-inline constexpr std::string_view kInvalidTimer = "Invalid timer value. Must be 0 thru 3600";
+inline constexpr Message kHelpFailed = Tr("Error executing WINHELP!");
+inline constexpr Message kInvalidTimer = Tr("Invalid timer value. Must be 0 thru 3600");
 // A deal refused because the table cannot give a starting figure and five cards to each side.
 std::string TooFewShapes(int shapes, int needed);
 // "The game from 03-07-1996 at 14:05" CR LF "has been successfully restored."
@@ -99,74 +98,118 @@ std::string GameRestored(std::string_view date, std::string_view time);
 std::string ScoreDoesNotQualify(int32_t elapsedSeconds, int32_t shapesMatched);
 
 // ---- Labels -----------------------------------------------------------------------------------
-inline constexpr std::string_view kNoTimeLimitYet = "Timer = None";
-inline constexpr std::string_view kUntimedGame = "Untimed Game";
+inline constexpr Message kNoTimeLimitYet = Tr("Timer = None");
+inline constexpr Message kUntimedGame = Tr("Untimed Game");
 std::string TimeLimitLabel(int32_t seconds);  // "Timer=60"
+// Figures only: the same in every language.
 inline constexpr std::string_view kClockAtZero = "00:00:00";
 inline constexpr std::string_view kClockAfterGame = "00.00.00";
-inline constexpr std::string_view kFlips = "Flips";
-inline constexpr std::string_view kRotations = "Rotations";
-inline constexpr std::string_view kPlacements = "Moves";
-inline constexpr std::string_view kCounterBeforeWatch = "test";
-inline constexpr std::string_view kCardsHeading = "Cards:";
-inline constexpr std::string_view kInDeck = "In deck...........";
-inline constexpr std::string_view kYourHand = "Your hand.......";
-inline constexpr std::string_view kMyHand = "My hand.........";
-inline constexpr std::string_view kDiscards = "Discards.............";
-inline constexpr std::string_view kDealPrompt = "Click on Game/Deal to start the game";
-inline constexpr std::string_view kEnterInitials = "Enter your initials";
+inline constexpr Message kFlips = Tr("Flips");
+inline constexpr Message kRotations = Tr("Rotations");
+inline constexpr Message kPlacements = Tr("Moves");
+inline constexpr Message kCounterBeforeWatch = Tr("test");
+inline constexpr Message kCardsHeading = Tr("Cards:");
+inline constexpr Message kInDeck = Tr("In deck...........");
+inline constexpr Message kYourHand = Tr("Your hand.......");
+inline constexpr Message kMyHand = Tr("My hand.........");
+inline constexpr Message kDiscards = Tr("Discards.............");
+inline constexpr Message kDealPrompt = Tr("Click on Game/Deal to start the game");
+inline constexpr Message kEnterInitials = Tr("Enter your initials");
 // The headings of the top-ten table: two lines over the columns.
-inline constexpr std::string_view kSecondsHeading = "Seconds";
-inline constexpr std::string_view kShapesHeading = "Shapes";
-inline constexpr std::string_view kWhoHeading = "Who";
-inline constexpr std::string_view kElapsedHeading = "Elapsed";
-inline constexpr std::string_view kMatchedHeading = "Matched";
-inline constexpr std::string_view kDateHeading = "  Date  ";
+inline constexpr Message kSecondsHeading = Tr("Seconds");
+inline constexpr Message kShapesHeading = Tr("Shapes");
+inline constexpr Message kWhoHeading = Tr("Who");
+inline constexpr Message kElapsedHeading = Tr("Elapsed");
+inline constexpr Message kMatchedHeading = Tr("Matched");
+inline constexpr Message kDateHeading = Tr("  Date  ");
 
 // ---- Buttons ----------------------------------------------------------------------------------
-inline constexpr std::string_view kRotate = "Rotate";
-inline constexpr std::string_view kMirrorLeftRight = "H-flip";
-inline constexpr std::string_view kMirrorTopBottom = "V-flip";
-inline constexpr std::string_view kPass = "PASS";
-inline constexpr std::string_view kUndo = "UNDO";
+inline constexpr Message kRotate = Tr("Rotate");
+inline constexpr Message kMirrorLeftRight = Tr("H-flip");
+inline constexpr Message kMirrorTopBottom = Tr("V-flip");
+inline constexpr Message kPass = Tr("PASS");
+inline constexpr Message kUndo = Tr("UNDO");
 // The buttons' tooltips; the window adds each button's key.
-inline constexpr std::string_view kRotateTip = "Turn the figure a quarter turn clockwise";
-inline constexpr std::string_view kMirrorLeftRightTip = "Mirror the figure left to right";
-inline constexpr std::string_view kMirrorTopBottomTip = "Mirror the figure top to bottom";
-inline constexpr std::string_view kPassTip = "After your stick move: take a card and let the computer play";
-inline constexpr std::string_view kUndoTip = "Take your stick move back";
+inline constexpr Message kRotateTip = Tr("Turn the figure a quarter turn clockwise");
+inline constexpr Message kMirrorLeftRightTip = Tr("Mirror the figure left to right");
+inline constexpr Message kMirrorTopBottomTip = Tr("Mirror the figure top to bottom");
+inline constexpr Message kPassTip = Tr("After your stick move: take a card and let the computer play");
+inline constexpr Message kUndoTip = Tr("Take your stick move back");
 
 // ---- Menus ------------------------------------------------------------------------------------
-inline constexpr std::string_view kGameMenu = "&Game";
-inline constexpr std::string_view kDeal = "&Deal";
-inline constexpr std::string_view kPause = "&Pause";
-inline constexpr std::string_view kResume = "&Resume";
-inline constexpr std::string_view kHint = "&Hint";
-inline constexpr std::string_view kLoadGame = "&Load saved game";
-inline constexpr std::string_view kSaveGame = "&Save current game";
-inline constexpr std::string_view kExit = "E&xit";
-inline constexpr std::string_view kOptionsMenu = "&Options";
-inline constexpr std::string_view kConfirmEnd = "Confirm &early game end";
-inline constexpr std::string_view kSetTimer = "Set game &timer...";
-inline constexpr std::string_view kShowComputerCards = "Computer's &cards";
-inline constexpr std::string_view kShowPlayerCards = "&Your Cards";
-inline constexpr std::string_view kLastMove = "Computer's last &move...";
-inline constexpr std::string_view kWatch = "&Watch computer think";
-inline constexpr std::string_view kTopTen = "Top ten &scores...";
-inline constexpr std::string_view kComputerMenu = "Com&puter";
+inline constexpr Message kGameMenu = Tr("&Game");
+inline constexpr Message kDeal = Tr("&Deal");
+inline constexpr Message kPause = Tr("&Pause");
+inline constexpr Message kResume = Tr("&Resume");
+inline constexpr Message kHint = Tr("&Hint");
+inline constexpr Message kLoadGame = Tr("&Load saved game");
+inline constexpr Message kSaveGame = Tr("&Save current game");
+inline constexpr Message kExit = Tr("E&xit");
+inline constexpr Message kOptionsMenu = Tr("&Options");
+inline constexpr Message kConfirmEnd = Tr("Confirm &early game end");
+inline constexpr Message kSetTimer = Tr("Set game &timer...");
+inline constexpr Message kShowComputerCards = Tr("Computer's &cards");
+inline constexpr Message kShowPlayerCards = Tr("&Your Cards");
+inline constexpr Message kLastMove = Tr("Computer's last &move...");
+inline constexpr Message kWatch = Tr("&Watch computer think");
+inline constexpr Message kTopTen = Tr("Top ten &scores...");
+inline constexpr Message kComputerMenu = Tr("Com&puter");
 // Each level's item, and the same while a game at another level runs: the choice holds from the next deal.
-inline constexpr std::string_view kBeginner = "&Beginner";
-inline constexpr std::string_view kStandard = "&Standard";
-inline constexpr std::string_view kExpert = "&Expert";
-inline constexpr std::string_view kBeginnerNextDeal = "&Beginner (from the next deal)";
-inline constexpr std::string_view kStandardNextDeal = "&Standard (from the next deal)";
-inline constexpr std::string_view kExpertNextDeal = "&Expert (from the next deal)";
-inline constexpr std::string_view kHelpMenu = "&Help";
-inline constexpr std::string_view kRules = "&Rules";
-inline constexpr std::string_view kAbout = "&About...";
-inline constexpr std::string_view kDebugMenu = "&Debug";
-inline constexpr std::string_view kAnalyze = "Analyze shape input";
-inline constexpr std::string_view kRecord = "Record shapes";
-inline constexpr std::string_view kRestart = "Restart Program";
+inline constexpr Message kBeginner = Tr("&Beginner");
+inline constexpr Message kStandard = Tr("&Standard");
+inline constexpr Message kExpert = Tr("&Expert");
+inline constexpr Message kBeginnerNextDeal = Tr("&Beginner (from the next deal)");
+inline constexpr Message kStandardNextDeal = Tr("&Standard (from the next deal)");
+inline constexpr Message kExpertNextDeal = Tr("&Expert (from the next deal)");
+inline constexpr Message kHelpMenu = Tr("&Help");
+inline constexpr Message kRules = Tr("&Rules");
+inline constexpr Message kAbout = Tr("&About...");
+inline constexpr Message kDebugMenu = Tr("&Debug");
+inline constexpr Message kAnalyze = Tr("Analyze shape input");
+inline constexpr Message kRecord = Tr("Record shapes");
+inline constexpr Message kRestart = Tr("Restart Program");
+
+// ---- Dialogs and windows -------------------------------------------------------------------------
+inline constexpr Message kOk = Tr("OK");
+inline constexpr Message kCancel = Tr("Cancel");
+// A button's tooltip with its keys: "Take your stick move back (Ctrl+Z, Backspace)".
+inline constexpr Message kTipWithKeys = Tr("%1 (%2)");
+inline constexpr Message kTimerTitle = Tr("Zendrix Game Timer Setting");
+inline constexpr Message kTimerExplained =
+    Tr("Change time limit for plays.  A value of zero means no timing will be performed.  "
+       "Any other value up to 3600 seconds (1 hour) may be entered.");
+inline constexpr Message kNewTimerValue = Tr("New value (in seconds)");
+inline constexpr Message kLastMoveTitle = Tr("Zendrix - Computer's Last Move");
+inline constexpr Message kBeforeMove = Tr("Before... ");
+inline constexpr Message kAfterMove = Tr("After...");
+inline constexpr Message kTopTenTitle = Tr("Zendrix Top Ten");
+inline constexpr Message kTopTenExplained =
+    Tr("The lower the elapsed time and the higher the number of shapes, the better.  "
+       "An elapsed time of zero indicates that the game was not timed.");
+inline constexpr Message kHelpTitle = Tr("Zendrix Help");
+inline constexpr Message kSplashVersion = Tr("Version ");
+// The About box: the program's name and version, then four rows of the system's facts.
+std::string AboutName(std::string_view version);  // "Zendrix -- Version 2.0a"
+inline constexpr Message kWindowsVersionRow = Tr("Windows version . . .");
+inline constexpr Message kModeRow = Tr("Mode . . .");
+inline constexpr Message kFreeMemoryRow = Tr("Free memory . . .");
+inline constexpr Message kCoprocessorRow = Tr("Math coprocessor . . .");
+inline constexpr Message kEnhancedMode = Tr("386 Enhanced");
+inline constexpr Message kStandardMode = Tr("Standard");
+inline constexpr Message kCoprocessorPresent = Tr("Present");
+inline constexpr Message kNoCoprocessor = Tr("None");
+// Free memory in kilobytes as the About box groups them: "1,234 KB", " KB" for none.
+std::string Kilobytes(std::string_view grouped);
+inline constexpr Message kNoFormLoadedTitle = Tr("No Form Loaded");
+inline constexpr Message kNoFormLoaded =
+    Tr("There is no loaded form.  To register your app with CTL3D there must be at least one loaded form.  "
+       "\r\rUse the Load statement to load a form, use Ctl3D_Start, then unload the form.");
+
+// ---- The command line's help ---------------------------------------------------------------------
+inline constexpr Message kSettingsOption = Tr("Use FILE as the settings file.");
+inline constexpr Message kSettingsOptionValue = Tr("FILE");
+inline constexpr Message kQuitAfterStartupOption =
+    Tr("Start up, print messages instead of showing them, and quit once the main window is shown; exit "
+       "status 1 when the start-up failed.");
 
 }  // namespace zendrix::text

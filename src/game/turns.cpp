@@ -53,7 +53,7 @@ Task<> Game::DealFlow(bool restoring) {
     EndWaitingFlow();
 
     HideCards();
-    SetCaption();
+    SetCaption(text::kAppTitle);
     clock_.SetRunning(false);
     SetParade(0, false);
     screen_.commentLine.visible = true;
@@ -437,7 +437,7 @@ void Game::PauseClock() {
 void Game::ResumeClock() {
     // A finished game keeps its clock frozen.
     if (!gameInProgress_ || !clock_.Resume(WholeSeconds())) return;
-    SetCaption();
+    SetCaption(text::kAppTitle);
     screen_.pause.caption = std::string(text::kPause);
 }
 

@@ -45,21 +45,21 @@ FormAbout::FormAbout(QWidget* parent, const Twips& twips)
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     AddLabel("Abt_Name", {3696, 348, 2832, 252}, left,
-             ToQString(text::kAppTitle) + QStringLiteral(" -- Version ") + ToQString(ProgramVersion));
-    AddLabel("Label11", {312, 4176, 1908, 252}, right, QStringLiteral("Windows version . . ."));
-    AddLabel("Label10", {312, 4428, 1908, 252}, right, QStringLiteral("Mode . . ."));
-    AddLabel("Label8", {312, 4692, 1908, 252}, right, QStringLiteral("Free memory . . ."));
-    AddLabel("Label9", {312, 4944, 1908, 252}, right, QStringLiteral("Math coprocessor . . ."));
+             ToQString(text::AboutName(ProgramVersion)));
+    AddLabel("Label11", {312, 4176, 1908, 252}, right, ToQString(text::kWindowsVersionRow));
+    AddLabel("Label10", {312, 4428, 1908, 252}, right, ToQString(text::kModeRow));
+    AddLabel("Label8", {312, 4692, 1908, 252}, right, ToQString(text::kFreeMemoryRow));
+    AddLabel("Label9", {312, 4944, 1908, 252}, right, ToQString(text::kCoprocessorRow));
 
     uint32_t flags = GetWinFlags();
     AddLabel("Abt_Version", {2304, 4176, 2004, 252}, left, QString::fromStdString(FormatVersion(WindowsVersionNumber())));
     AddLabel("Abt_Mode", {2304, 4428, 2004, 252}, left,
-             (flags & WF_ENHANCED) ? QStringLiteral("386 Enhanced") : QStringLiteral("Standard"));
+             (flags & WF_ENHANCED) ? ToQString(text::kEnhancedMode) : ToQString(text::kStandardMode));
     AddLabel("Abt_Mem", {2304, 4692, 2004, 252}, left, QString::fromStdString(FormatFreeMemory(FreeMemoryBytes())));
     AddLabel("Abt_Proc", {2304, 4944, 2004, 252}, left,
-             (flags & WF_80x87) ? QStringLiteral("Present") : QStringLiteral("None"));
+             (flags & WF_80x87) ? ToQString(text::kCoprocessorPresent) : ToQString(text::kNoCoprocessor));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(ToQString(text::kOk), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(twips_.ToPixels(5436, 1596, 855, 435));
     ok->setDefault(true);

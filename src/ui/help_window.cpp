@@ -23,7 +23,7 @@ constexpr int kGap = 8;  // between the two windows' frames
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(ToQString(text::kAppTitle) + QStringLiteral(" Help"));
+    setWindowTitle(ToQString(text::kHelpTitle));
     browser_->setOpenExternalLinks(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

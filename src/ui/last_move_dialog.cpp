@@ -5,9 +5,11 @@
 #include <QPushButton>
 
 #include "game/game.h"
+#include "game/texts.h"
 #include "ui/style.h"
 #include "ui/dialog_window.h"
 #include "ui/look3d.h"
+#include "ui/qt_text.h"
 
 namespace zendrix::ui {
 
@@ -55,11 +57,11 @@ void LastMovePicture::paintEvent(QPaintEvent*) {
 
 // Every control is tagged NO3D: the 3D look frames only the client area.
 FormComputer::FormComputer(const Game& game, QWidget* parent, const Twips& twips)
-    : GameDialog(parent, twips, QStringLiteral("Zendrix - Computer's Last Move"), 3984, 2268) {
+    : GameDialog(parent, twips, ToQString(text::kLastMoveTitle), 3984, 2268) {
     setObjectName(QStringLiteral("FormComputer"));
 
-    Place(*Heading(QStringLiteral("Before... "), "Label2", this, twips_), 630, 225, 705, 255);
-    Place(*Heading(QStringLiteral("After..."), "Label3", this, twips_), 2355, 225, 540, 255);
+    Place(*Heading(ToQString(text::kBeforeMove), "Label2", this, twips_), 630, 225, 705, 255);
+    Place(*Heading(ToQString(text::kAfterMove), "Label3", this, twips_), 2355, 225, 540, 255);
 
     for (int i = 0; i < 2; ++i) {
         auto* picture = new LastMovePicture(PrepareLastMoveFigure(game.lastMove().figures, game.lastMove().stick, i),
@@ -69,7 +71,7 @@ FormComputer::FormComputer(const Game& game, QWidget* parent, const Twips& twips
     }
 
     // OK is both the default button and the cancel button: Enter and Esc close alike.
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(ToQString(text::kOk), this);
     ok->setObjectName(QStringLiteral("ButtonOK"));
     ok->setDefault(true);
     TagNo3D(ok);

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/texts.h"
 #include "ui/style.h"
+#include "ui/qt_text.h"
 #include "ui/system_facts.h"
 
 namespace zendrix::ui {
@@ -98,10 +100,7 @@ void Ctl3D_Start() {
     if (WindowsVersionNumber() >= 390) return;
     if (registered) return;
     if (QApplication::topLevelWidgets().isEmpty()) {
-        QMessageBox::warning(nullptr, QStringLiteral("No Form Loaded"),
-                             QStringLiteral("There is no loaded form.  To register your app with CTL3D there must "
-                                            "be at least one loaded form.  \r\rUse the Load statement to load a "
-                                            "form, use Ctl3D_Start, then unload the form."));
+        QMessageBox::warning(nullptr, ToQString(text::kNoFormLoadedTitle), ToQString(text::kNoFormLoaded));
         return;
     }
     registered = true;

@@ -221,7 +221,7 @@ void MainWindow::AddButton(const char* name, QRect twipsRect, const Button& stat
     Place(button, twipsRect);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(ToQString(tip) + QStringLiteral(" (") + KeyNames(keys) + QStringLiteral(")"));
+    button->setToolTip(ToQString(text::Format(text::kTipWithKeys, {tip, KeyNames(keys).toStdString()})));
     TagNo3D(button);
     connect(button, &QPushButton::clicked, this, [this, click] { Run(click); });
     AddKey(QString::fromLatin1(name) + QStringLiteral("Key"), keys, [button] {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "game/texts.h"
 #include "ui/qt_text.h"
 #include "ui/style.h"
 
@@ -28,12 +29,11 @@ QLabel* WrappedLabel(const QString& text, const char* name, QWidget* parent) {
 }  // namespace
 
 FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
-    : GameDialog(parent, twips, QStringLiteral("Zendrix Top Ten"), ScoresDialog::kWidth, ScoresDialog::kHeight),
+    : GameDialog(parent, twips, ToQString(text::kTopTenTitle), ScoresDialog::kWidth, ScoresDialog::kHeight),
       model_(game) {
     setObjectName(QStringLiteral("FormScores"));
 
-    Place(*WrappedLabel(QStringLiteral("The lower the elapsed time and the higher the number of shapes, the better.  "
-                                       "An elapsed time of zero indicates that the game was not timed."),
+    Place(*WrappedLabel(ToQString(text::kTopTenExplained),
                         "Label2", this),
           75, 2835, 3855, 870);
 
@@ -58,7 +58,7 @@ FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
     Place(*nameText_, ScoresDialog::kInitialsLeft, 3945, ScoresDialog::kInitialsWidth, 375);
 
     // OK is the default and the cancel button: Enter and Esc both click it.
-    buttonOK_ = new QPushButton(QStringLiteral("OK"), this);
+    buttonOK_ = new QPushButton(ToQString(text::kOk), this);
     buttonOK_->setObjectName(QStringLiteral("ButtonOK"));
     buttonOK_->setDefault(true);
     connect(buttonOK_, &QPushButton::clicked, this, &FormScores::Confirm);

@@ -60,7 +60,7 @@ FormLogo::FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips
     frame1_->resize(twips_.ToPixels(kFrameWidth), twips_.ToPixels(kFrameHeight));
     TagNo3D(frame1_);
     QLabel* versionText = VersionLabel(frame1_, "Label2", {96, 192, 696, 228}, twips_);
-    versionText->setText(QStringLiteral("Version "));
+    versionText->setText(ToQString(text::kSplashVersion));
     labVersion_ = VersionLabel(frame1_, "labVersion", {792, 180, 420, 228}, twips_);
     timer1_.setSingleShot(true);
     timer1_.setInterval(kSplashMilliseconds);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/texts.h"
+
 namespace zendrix {
 
 namespace {
@@ -81,7 +83,7 @@ std::string FormatFreeMemory(uint64_t bytes) {
         if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
         grouped += digits[i];
     }
-    return grouped + " KB";
+    return text::Kilobytes(grouped);
 }
 
 }  // namespace zendrix

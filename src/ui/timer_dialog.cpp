@@ -9,8 +9,10 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "game/texts.h"
 #include "ui/dialog_window.h"
 #include "ui/look3d.h"
+#include "ui/qt_text.h"
 
 namespace zendrix::ui {
 
@@ -31,12 +33,11 @@ QToolButton* SpinArrow(QWidget* spin, Qt::ArrowType arrow, const char* name) {
 
 // Every control is tagged NO3D: the 3D look frames only the client area.
 FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
-    : GameDialog(parent, twips, QStringLiteral("Zendrix Game Timer Setting"), 4668, 2424), model_(game) {
+    : GameDialog(parent, twips, ToQString(text::kTimerTitle), 4668, 2424), model_(game) {
     setObjectName(QStringLiteral("FormTimer"));
 
     auto* label1 = new QLabel(
-        QStringLiteral("Change time limit for plays.  A value of zero means no timing will be performed.  "
-                       "Any other value up to 3600 seconds (1 hour) may be entered."),
+        ToQString(text::kTimerExplained),
         this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setFont(Font(9.6));
@@ -47,7 +48,7 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
     // A wider face than the layout's needs another line; there is room above the value.
     label1->resize(label1->width(), std::max(label1->height(), label1->heightForWidth(label1->width())));
 
-    auto* label2 = new QLabel(QStringLiteral("New value (in seconds)"), this);
+    auto* label2 = new QLabel(ToQString(text::kNewTimerValue), this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TagNo3D(label2);
@@ -78,7 +79,7 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
     RepeatWhileHeld(*up, &TimerDialog::StepUp, &TimerDialog::RepeatUp);
     RepeatWhileHeld(*down, &TimerDialog::StepDown, &TimerDialog::RepeatDown);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(ToQString(text::kOk), this);
     ok->setObjectName(QStringLiteral("ButtonOK"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
@@ -87,7 +88,7 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
     connect(ok, &QPushButton::clicked, this, &FormTimer::Confirm);
 
     // Esc rejects the dialog, as the Cancel button does.
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(ToQString(text::kCancel), this);
     cancel->setObjectName(QStringLiteral("ButtonCancel"));
     cancel->setAutoDefault(false);
     TagNo3D(cancel);

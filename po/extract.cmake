@@ -1,0 +1,13 @@
+# Extracts the catalogue from the sources: cmake -DXGETTEXT=... -DSOURCE_DIR=... -DSOURCE_LIST=...
+# -DVERSION=... -DOUTPUT=... -P extract.cmake. The sources, one a line in SOURCE_LIST, are named
+# relative to SOURCE_DIR, so that the locations in the catalogue name the same files in every
+# checkout; they name files without line numbers, so that the catalogue changes only when a text does.
+include(${CMAKE_CURRENT_LIST_DIR}/run_gettext_tool.cmake)
+cmake_path(ABSOLUTE_PATH OUTPUT)
+cmake_path(ABSOLUTE_PATH SOURCE_LIST)
+set(CMAKE_CURRENT_SOURCE_DIR ${SOURCE_DIR})
+run_gettext_tool(${XGETTEXT} --qt --c++ --from-code=UTF-8 --add-location=file --sort-by-file
+                 --package-name=Zendrix --package-version=${VERSION} --copyright-holder=Zendrix
+                 --keyword --keyword=Tr:1 --keyword=TrN:1,2
+                 --flag=Tr:1:qt-format --flag=TrN:1:qt-format --flag=TrN:2:qt-format
+                 --directory=${SOURCE_DIR} --files-from=${SOURCE_LIST} --output=${OUTPUT})

@@ -1,0 +1,51 @@
+#include "game/catalogue.h"
+
+#include <libintl.h>
+
+#include <clocale>
+#include <system_error>
+
+namespace zendrix::text {
+
+std::string_view Message::Text() const {
+    // The empty id is gettext's header; it is never a text.
+    if (*id_ == '\0') return {};
+    return dgettext(kDomain, id_);
+}
+
+std::string_view TrN(const char* singular, const char* plural, long n) {
+    return dngettext(kDomain, singular, plural, static_cast<unsigned long>(n));
+}
+
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool placeholder = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+                                 pattern[i + 1] <= '9' &&
+                                 static_cast<std::size_t>(pattern[i + 1] - '0') <= arguments.size();
+        if (!placeholder) {
+            text += pattern[i];
+            continue;
+        }
+        text += arguments.begin()[pattern[i + 1] - '1'];
+        ++i;
+    }
+    return text;
+}
+
+void UseSystemLanguage(const std::filesystem::path& localeDir) {
+    // Only the messages follow the locale: numbers and the files' bytes stay as they are.
+    std::setlocale(LC_MESSAGES, "");
+    bindtextdomain(kDomain, localeDir.c_str());
+    bind_textdomain_codeset(kDomain, "UTF-8");
+}
+
+std::filesystem::path LocaleDir(const std::filesystem::path& programFile, const std::filesystem::path& dataDir) {
+    const std::filesystem::path beside = programFile.parent_path() / "locale";
+    std::error_code error;
+    if (std::filesystem::is_directory(beside, error) || dataDir.empty()) return beside;
+    return (programFile.parent_path() / dataDir / "locale").lexically_normal();
+}
+
+}  // namespace zendrix::text

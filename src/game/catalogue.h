@@ -1,0 +1,56 @@
+#pragma once
+// The catalogue of the texts the player reads: each is a GNU gettext message id of the domain
+// "zendrix", looked up when it is read, so that the language chosen at start-up applies to every
+// text. Without a translation a text is its message id, the English text.
+//
+// Marking, as xgettext extracts it (see po/CMakeLists.txt):
+//   Tr("A whole sentence with %1 and %2.")          a text, by name or formatted with Format;
+//   TrN("%1 match", "%1 matches", n)                the form for the number n, then Format.
+// The placeholders are Qt's (%1 to %9, each replaced by its argument), so that msgfmt --check
+// finds a translation that drops or adds one.
+
+#include <filesystem>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace zendrix::text {
+
+inline constexpr const char* kDomain = "zendrix";
+
+// A message id, read in the chosen language. The empty message has no id and reads as "".
+class Message {
+public:
+    constexpr Message() = default;
+    constexpr explicit Message(const char* id) : id_(id) {}
+
+    std::string_view Text() const;
+    operator std::string_view() const { return Text(); }  // NOLINT: a text reads as its translation
+    explicit operator std::string() const { return std::string(Text()); }
+
+    friend bool operator==(const Message& message, std::string_view text) { return message.Text() == text; }
+    friend std::ostream& operator<<(std::ostream& out, const Message& message) { return out << message.Text(); }
+
+private:
+    const char* id_ = "";
+};
+
+constexpr Message Tr(const char* id) { return Message(id); }
+
+// The form of the text that suits the number n, in the chosen language.
+std::string_view TrN(const char* singular, const char* plural, long n);
+
+// The pattern with %1 to %9 replaced by the arguments, in one pass: an argument's own "%1" stays.
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// The translations live in <localeDir>/<language>/LC_MESSAGES/zendrix.mo; the language is the
+// first the system's locale names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that has one. Texts are
+// read in UTF-8 whatever the locale's character set.
+void UseSystemLanguage(const std::filesystem::path& localeDir);
+
+// Where the program's translations are: beside the program (a build tree), else in its
+// installed data directory, given relative to the program's directory.
+std::filesystem::path LocaleDir(const std::filesystem::path& programFile, const std::filesystem::path& dataDir);
+
+}  // namespace zendrix::text

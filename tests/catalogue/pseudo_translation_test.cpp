@@ -1,0 +1,148 @@
+// The headless game in the test-only pseudo-translation, where every text of the catalogue is its
+// English text in brackets: a text of the screen or of a message with a letter outside brackets
+// stands outside the catalogue. Runs with LANGUAGE=en@pseudo and the build's translations.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/catalogue.h"
+#include "game/game_driver.h"
+#include "game/texts.h"
+
+namespace zendrix {
+namespace {
+
+using game_test::GameDriver;
+
+// No letter stands outside brackets (which nest where a text fills another's placeholder).
+bool Translated(std::string_view text) {
+    int depth = 0;
+    for (const char c : text) {
+        if (c == '[') ++depth;
+        if (c == ']' && depth > 0) --depth;
+        if (depth == 0 && std::isalpha(static_cast<unsigned char>(c))) return false;
+    }
+    return depth == 0;
+}
+
+std::vector<std::pair<const char*, const std::string*>> Texts(const Screen& s) {
+    return {{"caption", &s.caption},
+            {"commentLine", &s.commentLine.text},
+            {"timeLimit", &s.timeLimit.text},
+            {"playClock", &s.playClock.text},
+            {"deckCount", &s.deckCount.text},
+            {"playerCardCount", &s.playerCardCount.text},
+            {"computerCardCount", &s.computerCardCount.text},
+            {"discardCount", &s.discardCount.text},
+            {"flipsCaption", &s.watch.flipsCaption.text},
+            {"rotationsCaption", &s.watch.rotationsCaption.text},
+            {"placementsCaption", &s.watch.placementsCaption.text},
+            {"rotate", &s.rotate.caption},
+            {"mirrorLeftRight", &s.mirrorLeftRight.caption},
+            {"mirrorTopBottom", &s.mirrorTopBottom.caption},
+            {"pass", &s.pass.caption},
+            {"undo", &s.undo.caption},
+            {"gameMenu", &s.gameMenu.caption},
+            {"deal", &s.deal.caption},
+            {"pause", &s.pause.caption},
+            {"hint", &s.hint.caption},
+            {"loadGame", &s.loadGame.caption},
+            {"saveGame", &s.saveGame.caption},
+            {"exit", &s.exit.caption},
+            {"optionsMenu", &s.optionsMenu.caption},
+            {"confirmEnd", &s.confirmEnd.caption},
+            {"setTimer", &s.setTimer.caption},
+            {"otherHand", &s.otherHand.caption},
+            {"lastMove", &s.lastMove.caption},
+            {"watchComputer", &s.watchComputer.caption},
+            {"topTen", &s.topTen.caption},
+            {"helpMenu", &s.helpMenu.caption},
+            {"rules", &s.rules.caption},
+            {"about", &s.about.caption},
+            {"debugMenu", &s.debugMenu.caption},
+            {"analyze", &s.analyze.caption},
+            {"record", &s.record.caption},
+            {"restart", &s.restart.caption}};
+}
+
+// The shipped settings with a time limit, so that the clock and the limit show.
+std::string TimedShippedSettings() {
+    std::ifstream file(ZENDRIX_SHIPPED_INI, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    std::string settings = content.str();
+    const std::size_t timer = settings.find("Timer=0");
+    if (timer != std::string::npos) settings.replace(timer, 7, "Timer=60");
+    return settings;
+}
+
+class PseudoTranslationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { text::UseSystemLanguage(ZENDRIX_LOCALE_DIR); }
+
+    void SetUp() override {
+        ASSERT_EQ(std::string_view(text::kDeal), "[&Deal]") << "the pseudo-translation is not loaded";
+        d.host.onRequest = [this](const ScriptedHost::Request&) { CheckScreen(); };
+    }
+
+    void CheckScreen() {
+        for (const auto& [name, shown] : Texts(d.game.screen())) {
+            EXPECT_TRUE(Translated(*shown)) << name << ": \"" << *shown << "\"";
+        }
+    }
+
+    void CheckMessages() {
+        for (const MessageBox& box : d.host.messages) {
+            EXPECT_TRUE(Translated(box.title)) << box.title;
+            EXPECT_TRUE(Translated(box.text)) << box.text;
+        }
+    }
+
+    GameDriver d{TimedShippedSettings()};
+};
+
+TEST_F(PseudoTranslationTest, TheCheckFindsAnEnglishText) {
+    for (const char* english : {"Zendrix", "[Zendrix] - Paused", "OK", "[Timer=[Timer]"}) EXPECT_FALSE(Translated(english));
+    for (const char* translated : {"", "12", "00:00:00", "[[Timer=]90]"}) EXPECT_TRUE(Translated(translated));
+}
+
+// Start-up, a deal, a hint, a pass and the computer's turn, the pause and a save: every screen a
+// wait or a message shows, and every message.
+TEST_F(PseudoTranslationTest, TheScreenAndTheMessagesShowOnlyTheCatalogue) {
+    d.Start();
+    CheckScreen();
+    d.Deal();
+    CheckScreen();
+    d.Tick();
+    d.game.Hint();
+    d.game.Pass();
+    CheckScreen();
+    d.game.TogglePause();
+    CheckScreen();
+    d.game.TogglePause();
+    d.game.SaveGame();
+    d.game.Deal();
+    CheckScreen();
+    EXPECT_GE(d.host.messages.size(), 2u);
+    CheckMessages();
+}
+
+TEST_F(PseudoTranslationTest, TheTextsWithValuesFillTranslatedSentences) {
+    for (const std::string& filled :
+         {text::HintMoveStick(Mirror::TopBottom, 2, 3), text::HintMoveStick(std::nullopt, 0, 0),
+          text::HintWithoutMove(Mirror::LeftRight, 1, 9, true), text::HintWithoutMove(std::nullopt, 0, 1, false),
+          text::ScoreDoesNotQualify(254, 1), text::ScoreDoesNotQualify(254, 12), text::TooFewShapes(3, 11),
+          text::ComputerTookCard(text::kTookACard, text::Taunt(30)), std::string(text::ComputerMatched(true)),
+          text::TimeLimitLabel(60), text::GameRestored("03-07-1996", "14:05"), text::AboutName("2.0a"),
+          text::Kilobytes("1,024")}) {
+        EXPECT_TRUE(Translated(filled)) << filled;
+    }
+}
+
+}  // namespace
+}  // namespace zendrix
