@@ -1,0 +1,141 @@
+#include "game/spoken_words.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "game/player_move.h"
+
+namespace zendrix::text {
+
+namespace {
+
+// A grid point as the player counts it: from 1, one column or row per grid step, to the nearest
+// for a card's rounded figure.
+std::string Point(int coordinate, int origin, int step) {
+    return std::to_string((coordinate - origin + step / 2) / step + 1);
+}
+
+// "lying from column 3, row 4 to column 4, row 4", on a grid of the given step and origin.
+std::string Place(const FigureRow& stick, int originX, int originY, int step) {
+    const bool upright = stick[X1] == stick[X2];
+    const Message pattern = upright ? Tr("upright from column %1, row %2 to column %3, row %4")
+                                    : Tr("lying from column %1, row %2 to column %3, row %4");
+    return Format(pattern, {Point(stick[X1], originX, step), Point(stick[Y1], originY, step),
+                            Point(stick[X2], originX, step), Point(stick[Y2], originY, step)});
+}
+
+std::string BoardPlace(const FigureRow& stick) { return Place(stick, 0, 0, kGridStep); }
+
+FigureRow Row(const StickView& stick) {
+    return {ToCoordinate(stick.X1), ToCoordinate(stick.X2), ToCoordinate(stick.Y1), ToCoordinate(stick.Y2)};
+}
+
+FigureRow Row(const TargetView& target) {
+    return {ToCoordinate(target.X1), ToCoordinate(target.X2), ToCoordinate(target.Y1), ToCoordinate(target.Y2)};
+}
+
+Figure ShownFigure(const Screen& screen) {
+    Figure figure{};
+    for (std::size_t i = 0; i < kSticks; ++i) figure[i] = Row(screen.sticks[i]);
+    return figure;
+}
+
+bool FigureShown(const Screen& screen) {
+    return !screen.playHidden &&
+           std::any_of(screen.sticks.begin(), screen.sticks.end(), [](const StickView& s) { return s.visible; });
+}
+
+// The stick's number in the board's order, from 1.
+int Number(const Figure& figure, int stick) {
+    const std::array<int, kSticks> order = InBoardOrder(figure);
+    return static_cast<int>(std::find(order.begin(), order.end(), stick) - order.begin()) + 1;
+}
+
+std::string StickSentence(const Screen& screen, const Figure& figure, int stick, int selectedStick) {
+    const std::string number = std::to_string(Number(figure, stick));
+    const std::string place = BoardPlace(figure[static_cast<std::size_t>(stick)]);
+    const Ghost& ghost = screen.ghost;
+    if (stick == selectedStick) return Format(Tr("Stick %1, selected: %2."), {number, place});
+    if (ghost.kind == GhostKind::ComputerMove && ghost.stick == stick)
+        return Format(Tr("Stick %1, moved by the computer: %2; before, it was %3."), {number, place, BoardPlace(ghost.place)});
+    if (ghost.kind == GhostKind::Hint && ghost.stick == stick)
+        return Format(Tr("Stick %1, marked by the hint: %2; the hint moves it to %3."), {number, place, BoardPlace(ghost.place)});
+    return Format(Tr("Stick %1: %2."), {number, place});
+}
+
+std::string TargetSentence(const TargetView& target) {
+    const std::string place = BoardPlace(Row(target));
+    if (target.refused) return Format(Tr("Target: %1, where the stick cannot go."), {place});
+    return Format(Tr("Target: %1."), {place});
+}
+
+// One sentence per shown stick, in the board's order.
+std::vector<std::string> StickSentences(const Screen& screen, int selectedStick) {
+    const Figure figure = ShownFigure(screen);
+    std::vector<std::string> sentences;
+    for (int stick : InBoardOrder(figure)) {
+        if (screen.sticks[static_cast<std::size_t>(stick)].visible)
+            sentences.push_back(StickSentence(screen, figure, stick, selectedStick));
+    }
+    return sentences;
+}
+
+std::string Joined(const std::vector<std::string>& sentences) {
+    std::string text;
+    for (const std::string& sentence : sentences) {
+        if (!text.empty()) text += ' ';
+        text += sentence;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string SelectionWords(const Screen& screen, int selectedStick) {
+    if (!FigureShown(screen)) return {};
+    if (selectedStick == kNoStick) return std::string(Tr("No stick is selected."));
+    const Figure figure = ShownFigure(screen);
+    std::vector<std::string> sentences{StickSentence(screen, figure, selectedStick, selectedStick)};
+    if (screen.stickTarget.visible) sentences.push_back(TargetSentence(screen.stickTarget));
+    return Joined(sentences);
+}
+
+std::string BoardWords(const Screen& screen, int selectedStick) {
+    if (screen.playHidden) return std::string(Tr("The game is paused: the figure is hidden."));
+    if (!FigureShown(screen)) return std::string(Tr("The board is empty."));
+    std::vector<std::string> sentences{SelectionWords(screen, selectedStick)};
+    const std::vector<std::string> sticks = StickSentences(screen, selectedStick);
+    sentences.insert(sentences.end(), sticks.begin(), sticks.end());
+    return Joined(sentences);
+}
+
+std::string CardName(int slot, int shownCards) {
+    return Format(Tr("Card %1 of %2"), {std::to_string(slot + 1), std::to_string(shownCards)});
+}
+
+// The card's figure is scaled: its own grid step is the length of a stick, its top left the
+// smallest of its ends.
+std::string CardWords(const CardPicture& picture) {
+    switch (picture.content) {
+    case CardContent::Nothing: return {};
+    case CardContent::CardBack: return std::string(Tr("Face down."));
+    case CardContent::Letter: return std::string(1, picture.letter);
+    case CardContent::Drawing: break;
+    }
+    const Figure& shape = picture.figure;
+    const FigureRow& first = shape[0];
+    const int step = std::max(1, (first[X2] - first[X1]) + (first[Y2] - first[Y1]));
+    const Bounds bounds = FigureBounds(shape);
+    std::vector<std::string> sentences;
+    for (int stick : InBoardOrder(shape)) {
+        const FigureRow& row = shape[static_cast<std::size_t>(stick)];
+        sentences.push_back(Format(Tr("Stick %1: %2."), {std::to_string(sentences.size() + 1),
+                                                         Place(row, bounds.minX1, bounds.minY1, step)}));
+    }
+    return Joined(sentences);
+}
+
+std::string CounterWords(const Message& pattern, std::string_view value) { return Format(pattern, {value}); }
+
+}  // namespace zendrix::text
