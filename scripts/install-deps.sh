@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev librsvg2-bin
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev librsvg2-bin
   gettext libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool desktop-file-utils appstream

@@ -60,7 +60,7 @@ std::string StickSentence(const Screen& screen, const Figure& figure, int stick,
     if (ghost.kind == GhostKind::ComputerMove && ghost.stick == stick)
         return Format(Tr("Stick %1, moved by the computer: %2; before, it was %3."), {number, place, BoardPlace(ghost.place)});
     if (ghost.kind == GhostKind::Hint && ghost.stick == stick)
-        return Format(Tr("Stick %1, marked by the hint: %2; the hint moves it to %3."), {number, place, BoardPlace(ghost.place)});
+        return Format(Tr("Stick %1, marked by the hint: %2; the hint would put it %3."), {number, place, BoardPlace(ghost.place)});
     return Format(Tr("Stick %1: %2."), {number, place});
 }
 
@@ -97,7 +97,10 @@ std::string SelectionWords(const Screen& screen, int selectedStick) {
     if (selectedStick == kNoStick) return std::string(Tr("No stick is selected."));
     const Figure figure = ShownFigure(screen);
     std::vector<std::string> sentences{StickSentence(screen, figure, selectedStick, selectedStick)};
-    if (screen.stickTarget.visible) sentences.push_back(TargetSentence(screen.stickTarget));
+    // A target on the stick's own place says nothing new.
+    const TargetView& target = screen.stickTarget;
+    if (target.visible && Row(target) != figure[static_cast<std::size_t>(selectedStick)])
+        sentences.push_back(TargetSentence(target));
     return Joined(sentences);
 }
 
@@ -136,6 +139,10 @@ std::string CardWords(const CardPicture& picture) {
     return Joined(sentences);
 }
 
-std::string CounterWords(const Message& pattern, std::string_view value) { return Format(pattern, {value}); }
+// The counts stand in their labels after a blank.
+std::string CounterWords(const Message& pattern, std::string_view value) {
+    const std::size_t first = value.find_first_not_of(' ');
+    return Format(pattern, {first == std::string_view::npos ? std::string_view() : value.substr(first)});
+}
 
 }  // namespace zendrix::text

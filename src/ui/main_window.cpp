@@ -13,12 +13,14 @@
 #include <array>
 #include <optional>
 
+#include "ui/accessibility.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
 #include "ui/qt_text.h"
 #include "ui/screen_area.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
+#include "game/spoken_words.h"
 #include "game/texts.h"
 #include "storage/settings.h"
 
@@ -46,6 +48,7 @@ QString KeyNames(const QList<QKeySequence>& keys) {
 MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twips) {
     setObjectName(QStringLiteral("MainWindow"));
     setFont(LayoutFont());
+    InstallAccessibleViews();
     surround_ = new QWidget(this);
     surround_->setObjectName(QStringLiteral("surround"));
     PaintGrey(surround_);
@@ -203,12 +206,19 @@ QLabel* MainWindow::AddLabel(QWidget* parent, const char* name, QRect twipsRect,
     return label;
 }
 
+void MainWindow::AddCounter(QWidget* panel, const char* name, QRect twipsRect, const Label& state,
+                            text::Message pattern) {
+    QLabel* count = AddLabel(panel, name, twipsRect, Qt::AlignRight | Qt::AlignTop, &state);
+    counters_.push_back({&state, count, pattern});
+}
+
 QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
     auto* panel = new QWidget(board_);
     panel->setObjectName(QString::fromLatin1(name));
     Place(panel, twipsRect);
     panel->setAttribute(Qt::WA_NoMousePropagation);
     PaintGrey(panel);
+    ListShownChildrenOnly(panel);
     return panel;
 }
 
@@ -284,14 +294,19 @@ void MainWindow::BuildControls() {
 
     QWidget* counters = AddPanel("countersPanel", {5370, 975, 2175, 1335});
     AddLabel(counters, "cardsHeading", {30, 15, 630, 180}, left, nullptr)->setText(ToQString(text::kCardsHeading));
-    AddLabel(counters, "deckCaption", {315, 255, 1350, 300}, left, nullptr)->setText(ToQString(text::kInDeck));
-    AddLabel(counters, "deckCount", {1635, 285, 300, 285}, right, &screen.deckCount);
-    AddLabel(counters, "playerHandCaption", {315, 525, 1305, 270}, left, nullptr)->setText(ToQString(text::kYourHand));
-    AddLabel(counters, "playerCardCount", {1635, 540, 300, 270}, right, &screen.playerCardCount);
-    AddLabel(counters, "computerHandCaption", {315, 780, 1305, 315}, left, nullptr)->setText(ToQString(text::kMyHand));
-    AddLabel(counters, "computerCardCount", {1635, 765, 300, 270}, right, &screen.computerCardCount);
-    AddLabel(counters, "discardCaption", {315, 1050, 1305, 240}, left, nullptr)->setText(ToQString(text::kDiscards));
-    AddLabel(counters, "discardCount", {1635, 1050, 300, 270}, right, &screen.discardCount);
+    // The captions with their dot leaders are said with their counts.
+    for (auto [name, place, caption] : {std::tuple{"deckCaption", QRect{315, 255, 1350, 300}, text::kInDeck},
+                                        std::tuple{"playerHandCaption", QRect{315, 525, 1305, 270}, text::kYourHand},
+                                        std::tuple{"computerHandCaption", QRect{315, 780, 1305, 315}, text::kMyHand},
+                                        std::tuple{"discardCaption", QRect{315, 1050, 1305, 240}, text::kDiscards}}) {
+        QLabel* label = AddLabel(counters, name, place, left, nullptr);
+        label->setText(ToQString(caption));
+        SaidElsewhere(label);
+    }
+    AddCounter(counters, "deckCount", {1635, 285, 300, 285}, screen.deckCount, text::kInDeckCount);
+    AddCounter(counters, "playerCardCount", {1635, 540, 300, 270}, screen.playerCardCount, text::kYourHandCount);
+    AddCounter(counters, "computerCardCount", {1635, 765, 300, 270}, screen.computerCardCount, text::kMyHandCount);
+    AddCounter(counters, "discardCount", {1635, 1050, 300, 270}, screen.discardCount, text::kDiscardsCount);
 
     QLabel* comment = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
     comment->setWordWrap(true);
@@ -440,6 +455,7 @@ void MainWindow::SyncFromGame() {
         picture.visible = picture.visible && !screen.playHidden;
         cards_[i]->SetPicture(picture);
     }
+    SyncWords();
     SyncMenus();
     SyncTimers();
     if (screen.windowShown && !shown_) {
@@ -447,6 +463,23 @@ void MainWindow::SyncFromGame() {
         TakeFirstSize();
         CentreOnScreen();
         show();
+        board_->setFocus();
+    }
+}
+
+// What a screen reader says of the board, the cards and the counters; each change is announced.
+void MainWindow::SyncWords() {
+    const Screen& screen = game_.screen();
+    const int selected = game_.SelectedStick();
+    board_->SetWords(ToQString(text::SelectionWords(screen, selected)), ToQString(text::BoardWords(screen, selected)));
+    const auto shown = static_cast<int>(std::count_if(cards_.begin(), cards_.end(), [](const CardView* card) {
+        return !card->isHidden();
+    }));
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        Say(cards_[i], ToQString(text::CardName(static_cast<int>(i), shown)), ToQString(text::CardWords(cards_[i]->Picture())));
+    }
+    for (const CounterBinding& counter : counters_) {
+        Say(counter.widget, ToQString(text::CounterWords(counter.pattern, counter.state->text)), QString());
     }
 }
 
@@ -460,6 +493,24 @@ void MainWindow::SyncMenus() {
         action->setCheckable(item.radio || item.checked);
         action->setChecked(item.checked);
     }
+    for (const MenuOpening& entry : menuOpenings_) ShowInMenuBar(entry.menu->menuAction());
+}
+
+// A hidden menu leaves the menu bar, which would otherwise still list it to a screen reader; it
+// comes back at its place among the menus.
+void MainWindow::ShowInMenuBar(QAction* title) {
+    QMenuBar* bar = menuBar();
+    const bool there = bar->actions().contains(title);
+    if (title->isVisible() == there) return;
+    if (there) return bar->removeAction(title);
+    QAction* before = nullptr;
+    bool after = false;
+    for (const MenuOpening& entry : menuOpenings_) {
+        QAction* other = entry.menu->menuAction();
+        if (after && !before && bar->actions().contains(other)) before = other;
+        after = after || other == title;
+    }
+    bar->insertAction(before, title);
 }
 
 void MainWindow::SyncTimers() {

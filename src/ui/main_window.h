@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/catalogue.h"
 #include "game/game.h"
 #include "ui/twips.h"
 
@@ -64,6 +65,12 @@ private:
         const Label* state;
         QLabel* widget;
     };
+    // A counter said as one label with its value: "In deck: 45".
+    struct CounterBinding {
+        const Label* state;
+        QLabel* widget;
+        text::Message pattern;
+    };
     struct ButtonBinding {
         const Button* state;
         QPushButton* widget;
@@ -100,7 +107,10 @@ private:
                      const QList<QKeySequence>& keys = {});
     void BuildTimers();
     void BuildZoomKeys();
+    void AddCounter(QWidget* panel, const char* name, QRect twipsRect, const Label& state, text::Message pattern);
+    void SyncWords();
     void SyncMenus();
+    void ShowInMenuBar(QAction* title);
     void SyncTimers();
     void SyncPointer();
     void CentreOnScreen();
@@ -120,6 +130,7 @@ private:
     std::vector<Placed> placed_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
+    std::vector<CounterBinding> counters_;
     std::vector<ButtonBinding> buttons_;
     std::vector<MenuBinding> menuItems_;
     std::vector<MenuOpening> menuOpenings_;

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BoardCase{"NothingSelected", kNoStick, {}, {}, "No stick is selected.", "No stick is selected. " + kFigureWords},
         BoardCase{"SelectedWithoutTarget", 1, {}, {}, kSelectedThird, kSelectedThird + kOtherSticks},
+        BoardCase{"TargetOnTheSticksOwnPlace", 1, {1500, 1500, 2000, 1500, true, false}, {}, kSelectedThird,
+                  kSelectedThird + kOtherSticks},
         BoardCase{"TargetLying", 1, {3000, 500, 3500, 500, true, false}, {},
                   kSelectedThird + " Target: lying from column 7, row 2 to column 8, row 2.",
                   kSelectedThird + " Target: lying from column 7, row 2 to column 8, row 2." + kOtherSticks},
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "upright from column 1, row 1 to column 1, row 2."},
         BoardCase{"Hint", kNoStick, {}, {GhostKind::Hint, {500, 1000, 0, 0}, 4}, "No stick is selected.",
                   "No stick is selected. Stick 1, marked by the hint: lying from column 2, row 4 to column 3, row 4; "
-                  "the hint moves it to lying from column 2, row 1 to column 3, row 1. "
+                  "the hint would put it lying from column 2, row 1 to column 3, row 1. "
                   "Stick 2: lying from column 3, row 4 to column 4, row 4. "
                   "Stick 3: lying from column 4, row 4 to column 5, row 4. "
                   "Stick 4: upright from column 5, row 4 to column 5, row 5. "
@@ -145,7 +147,8 @@ TEST(CardWords, SayABackAndALetter) {
 TEST(CardName, SaysThePlaceInTheRow) { EXPECT_EQ(text::CardName(2, 5), "Card 3 of 5"); }
 
 TEST(CounterWords, AreOneLabelWithItsValue) {
-    EXPECT_EQ(text::CounterWords(text::kInDeckCount, "45"), "In deck: 45");
+    EXPECT_EQ(text::CounterWords(text::kInDeckCount, " 45"), "In deck: 45");
+    EXPECT_EQ(text::CounterWords(text::kYourHandCount, "5"), "Your hand: 5");
     EXPECT_EQ(text::CounterWords(text::kDiscardsCount, "0"), "Discards: 0");
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// The window as a screen reader finds it. The board and each card picture are accessible
+// objects of their own: the board's name, its words (the selection and the target, then the
+// figure) as its description and the selection's words as its value; a card's place in the row
+// as its name and its shape as its description, pressed as a click presses it. A widget that is
+// hidden, or marked as said by another (a counter's caption, said with its count), is no child
+// of the board or of a panel, so the reader never meets it.
+
+class QString;
+class QWidget;
+
+namespace zendrix::ui {
+
+// Once, before the first window: the interfaces of the board, the cards and the panels.
+void InstallAccessibleViews();
+
+// The widget's name and description, each set (and so announced) only when it changes.
+void Say(QWidget* widget, const QString& name, const QString& description);
+
+// The widget is said as part of another one and is left out of the tree.
+void SaidElsewhere(QWidget* widget);
+
+// The board, the counters' panel and the clock's panel list only their shown children.
+void ListShownChildrenOnly(QWidget* container);
+
+}  // namespace zendrix::ui
