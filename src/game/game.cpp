@@ -243,6 +243,10 @@ void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
 
 void Game::GameMenuOpening() {
     SetParade(screen_.paradeTicks.interval, false);
+    UpdateGameMenuItems();
+}
+
+void Game::UpdateGameMenuItems() {
     if (!gameInProgress_) {
         screen_.pause.enabled = false;
     } else if (clock_.Timed()) {

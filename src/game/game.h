@@ -97,7 +97,10 @@ public:
     void OpenTopTen() { StartDialog(Dialog::Scores); }
     void OpenAbout() { StartDialog(Dialog::About); }
     void ShowRules();
-    void GameMenuOpening();
+    void GameMenuOpening();  // stops the parade and brings the menu's items up to date
+    // What opening the Game menu decides of its items, without the parade: a key of one of its
+    // items checks the item's rule through this first.
+    void UpdateGameMenuItems();
     void OptionsMenuOpening();
     void HelpMenuOpening();
 

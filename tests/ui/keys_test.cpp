@@ -1,6 +1,8 @@
 // The whole game from the keyboard: every key does what its menu item or button does, under the
-// same enabled rules, whichever control has the focus.
+// same enabled rules, whichever control has the focus, before and after the menus were opened.
+#include <QHash>
 #include <QPushButton>
+#include <QWindow>
 #include <QTest>
 #include <array>
 #include <functional>
@@ -19,10 +21,53 @@ void Press(UiFixture& ui, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
     QTest::keyClick(ui.window.get(), static_cast<Qt::Key>(key), modifiers);
 }
 
-// The main window active again, as it is once a menu or another window has closed.
+// The main window active again, as it is once a menu or another window has closed. The request
+// goes through the window system, after any activation still queued there for a menu's popup.
 void Activate(UiFixture& ui) {
-    QApplication::setActiveWindow(ui.window.get());
-    QVERIFY(QTest::qWaitForWindowActive(ui.window.get()));
+    ui.window->windowHandle()->requestActivate();
+    QTRY_COMPARE(QApplication::activeWindow(), ui.window.get());
+}
+
+// Qt's warning for a key that two actions hold at once; it then runs neither.
+QStringList ambiguousKeys;
+QtMessageHandler otherMessages = nullptr;
+
+void NoteAmbiguousKeys(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("Ambiguous shortcut"))) ambiguousKeys << message;
+    otherMessages(type, context, message);
+}
+
+void AddMenusFirstRows() {
+    QTest::addColumn<bool>("menusFirst");
+    QTest::newRow("before any menu") << false;
+    QTest::newRow("after every menu") << true;
+}
+
+// Each menu opened with a click and with its access letter, and left with Escape each time, as a
+// player looking through the menus leaves them: the last one leaves the menu bar with the focus.
+// The offscreen platform has no window manager to give the main window back its activation.
+void OpenAndCloseEveryMenu(UiFixture& ui) {
+    const struct {
+        const char* menu;
+        Qt::Key letter;
+    } menus[] = {{"gameMenu", Qt::Key_G}, {"optionsMenu", Qt::Key_O}, {"helpMenu", Qt::Key_H}};
+    for (const auto& entry : menus) {
+        QMenu* menu = ui.OpenMenu(entry.menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        Activate(ui);
+        QTest::keyClick(ui.window.get(), entry.letter, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        Activate(ui);
+    }
+}
+
+// The menus looked through first in the rows of a test that ask for it.
+void OpenTheMenusWhenAsked(UiFixture& ui) {
+    QFETCH(bool, menusFirst);
+    if (menusFirst) OpenAndCloseEveryMenu(ui);
 }
 
 // The window started, a game dealt through the menu, the window active.
@@ -30,6 +75,7 @@ void StartAndDeal(UiFixture& ui) {
     ui.StartUp();
     ui.Deal();
     Activate(ui);
+    OpenTheMenusWhenAsked(ui);
 }
 
 // A dealt game whose board shows five lying sticks in a row from (1000, 2000).
@@ -72,6 +118,10 @@ bool GhostPixels(UiFixture& ui, const TargetView& target) {
 class KeysTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { otherMessages = qInstallMessageHandler(NoteAmbiguousKeys); }
+    void init() { ambiguousKeys.clear(); }
+    void cleanup() { QVERIFY2(ambiguousKeys.isEmpty(), qPrintable(ambiguousKeys.join(QLatin1Char('\n')))); }
+
     void theMenuItemsAndButtonsShowTheirKeys() {
         UiFixture ui;
         ui.StartUp();
@@ -81,7 +131,7 @@ private slots:
         } items[] = {{"deal", QKeySequence(Qt::CTRL | Qt::Key_N)},     {"pause", QKeySequence(Qt::Key_Pause)},
                      {"loadGame", QKeySequence(Qt::CTRL | Qt::Key_O)}, {"saveGame", QKeySequence(Qt::CTRL | Qt::Key_S)},
                      {"exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},     {"rules", QKeySequence(Qt::Key_F1)}};
-        for (const auto& item : items) QCOMPARE(ui.Action(item.item)->shortcut(), item.key);
+        for (const auto& item : items) QCOMPARE(ui.ShownKeys(item.item), item.key.toString(QKeySequence::NativeText));
         const struct {
             const char* button;
             const char* tip;
@@ -93,6 +143,22 @@ private slots:
         for (const auto& button : buttons) QCOMPARE(ui.Find<QPushButton>(button.button)->toolTip(), QString::fromLatin1(button.tip));
     }
 
+    // Two actions holding one key would both match once the menu bar has the focus.
+    void noTwoActionsOfTheWindowHoldTheSameKey() {
+        UiFixture ui;
+        ui.StartUp();
+        QHash<QKeySequence, QString> owners;
+        for (const QAction* action : ui.window->findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                QVERIFY2(!owners.contains(key), qPrintable(key.toString() + QStringLiteral(": ") + owners.value(key) +
+                                                           QStringLiteral(" and ") + action->objectName()));
+                owners.insert(key, action->objectName());
+            }
+        }
+        QVERIFY(owners.contains(QKeySequence(Qt::CTRL | Qt::Key_N)));
+    }
+
+    void theTurnKeysTurnTheFigureAsTheButtonsDo_data() { AddMenusFirstRows(); }
     void theTurnKeysTurnTheFigureAsTheButtonsDo() {
         UiFixture ui;
         StartAndDeal(ui);
@@ -112,6 +178,7 @@ private slots:
         }
     }
 
+    void passAndUndoKeysFollowTheirButtons_data() { AddMenusFirstRows(); }
     void passAndUndoKeysFollowTheirButtons() {
         UiFixture ui;
         StartAndDeal(ui);
@@ -134,6 +201,7 @@ private slots:
         QCOMPARE(ui.game->cards().CountOf(Side::Player), cards + 1);  // the pass drew a card
     }
 
+    void theDigitKeysPlayTheCardsOfTheRow_data() { AddMenusFirstRows(); }
     void theDigitKeysPlayTheCardsOfTheRow() {
         UiFixture ui;
         StartAndDeal(ui);
@@ -159,10 +227,12 @@ private slots:
         QCOMPARE(ui.game->cards().CountOf(Side::Player), 9);
     }
 
+    void theMenuKeysDoWhatTheirItemsDo_data() { AddMenusFirstRows(); }
     void theMenuKeysDoWhatTheirItemsDo() {
         UiFixture ui(ProfileKeys{{"Timer", "60"}});
         ui.StartUp();
         Activate(ui);
+        OpenTheMenusWhenAsked(ui);
 
         Press(ui, Qt::Key_S, Qt::ControlModifier);  // nothing to save before a deal: disabled
         QVERIFY(ui.Idle());
@@ -177,6 +247,9 @@ private slots:
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
         Press(ui, Qt::Key_Pause);
         QVERIFY(!ui.game->clock().Paused());
+        Press(ui, Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.game->screen().ghost.kind, GhostKind::Hint);
 
         QVERIFY(ui.MoveAStick() >= 0);  // a game can be saved once a turn is over
         Press(ui, Qt::Key_P);
@@ -198,6 +271,7 @@ private slots:
     }
 
     // Tab to the last stick, stand the target up on its own place, put it there with Enter.
+    void theStickMovesFromTheKeyboardWithItsTargetDrawn_data() { AddMenusFirstRows(); }
     void theStickMovesFromTheKeyboardWithItsTargetDrawn() {
         UiFixture ui;
         StartWithTheRow(ui);
@@ -226,6 +300,7 @@ private slots:
         QCOMPARE(GhostPixels(ui, TargetView{3000, 2000, 3000, 2500, true}), false);
     }
 
+    void aRefusedPlacementBeepsAndKeepsTheStickSelected_data() { AddMenusFirstRows(); }
     void aRefusedPlacementBeepsAndKeepsTheStickSelected() {
         UiFixture ui;
         StartWithTheRow(ui);

@@ -96,6 +96,8 @@ public:
     QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
     QAction* Action(const char* name) const { return Find<QAction>(name); }
     QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
+    // The keys a menu item shows beside its caption, as the menu's column of keys prints them.
+    QString ShownKeys(const char* item) const { return Action(item)->text().section(QLatin1Char('\t'), 1); }
     CardView* Card(int i) const { return Find<CardView>(QStringLiteral("CARD%1").arg(i).toLatin1().constData()); }
     QTimer& Timer(MainWindow::Tick tick) const { return window->timer(tick); }
 
