@@ -196,7 +196,7 @@ private slots:
 
         ui.Choose("gameMenu", "pause");
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
-        QCOMPARE(ui.Action("pause")->text(), QStringLiteral("&Resume"));
+        QCOMPARE(ui.Caption("pause"), QStringLiteral("&Resume"));
         QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
         ui.ClickStick(0);  // a paused board takes no clicks
         QCOMPARE(ui.game->SelectedStick(), kNoStick);

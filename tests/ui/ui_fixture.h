@@ -96,6 +96,8 @@ public:
     QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
     QAction* Action(const char* name) const { return Find<QAction>(name); }
     QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
+    // A menu item's caption without the keys shown beside it.
+    QString Caption(const char* item) const { return Action(item)->text().section(QLatin1Char('\t'), 0, 0); }
     // The keys a menu item shows beside its caption, as the menu's column of keys prints them.
     QString ShownKeys(const char* item) const { return Action(item)->text().section(QLatin1Char('\t'), 1); }
     CardView* Card(int i) const { return Find<CardView>(QStringLiteral("CARD%1").arg(i).toLatin1().constData()); }
