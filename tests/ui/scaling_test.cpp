@@ -257,6 +257,7 @@ private slots:
             const QRect main = ui.window->frameGeometry();
             const QRect shown = help->frameGeometry();
             QVERIFY2(help->screen()->availableGeometry().contains(shown), c.where);
+            QVERIFY2(shown.height() <= main.height(), c.where);
             if (std::string_view(c.where) == "right") QVERIFY(shown.left() > main.right());
             if (std::string_view(c.where) == "left") QVERIFY(shown.right() < main.left());
             if (std::string_view(c.where) == "over") QVERIFY(shown.intersects(main));
