@@ -247,9 +247,10 @@ private slots:
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
         Press(ui, Qt::Key_Pause);
         QVERIFY(!ui.game->clock().Paused());
-        Press(ui, Qt::Key_H, Qt::ControlModifier);
+        const std::size_t told = ui.messages.size();
+        Press(ui, Qt::Key_H, Qt::ControlModifier);  // the game's first hint tells of the top ten first
         QVERIFY(ui.Idle());
-        QCOMPARE(ui.game->screen().ghost.kind, GhostKind::Hint);
+        QCOMPARE(ui.messages.size(), told + 1);
 
         QVERIFY(ui.MoveAStick() >= 0);  // a game can be saved once a turn is over
         Press(ui, Qt::Key_P);
