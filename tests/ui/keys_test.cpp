@@ -1,14 +1,18 @@
 // The whole game from the keyboard: every key does what its menu item or button does, under the
 // same enabled rules, whichever control has the focus, before and after the menus were opened.
 #include <QHash>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 
 #include "game/board.h"
+#include "game/computer_player.h"
 #include "game/figure_builders.h"
+#include "ui/scores_dialog.h"
 #include "ui_fixture.h"
 
 using namespace zendrix;
@@ -111,6 +115,66 @@ bool GhostPixels(UiFixture& ui, const TargetView& target) {
         if (colour.red() > colour.green() + 60 && colour.green() > 60 && colour.green() == colour.blue()) ++ghost;
     }
     return ghost > 3;
+}
+
+
+// Tab until the stick is selected, the target steered onto the place, Enter. True when the stick
+// was put there.
+bool MoveStickByKeys(UiFixture& ui, int stick, const UiFixture::Place& place) {
+    for (int step = 0; step <= kSticks && ui.game->SelectedStick() != stick; ++step) Press(ui, Qt::Key_Tab);
+    if (ui.game->SelectedStick() != stick) return false;
+    const TargetView& target = ui.game->screen().stickTarget;
+    if ((target.X1 == target.X2) != place.upright) Press(ui, Qt::Key_Space);
+    while (target.X1 < place.x) Press(ui, Qt::Key_Right);
+    while (target.X1 > place.x) Press(ui, Qt::Key_Left);
+    while (target.Y1 < place.y) Press(ui, Qt::Key_Down);
+    while (target.Y1 > place.y) Press(ui, Qt::Key_Up);
+    Press(ui, Qt::Key_Return);
+    const FigureRow& moved = ui.game->board().Sticks()[static_cast<std::size_t>(stick)];
+    return ui.game->SelectedStick() == kNoStick && moved[X1] == place.x && moved[Y1] == place.y;
+}
+
+// The player's turn by keys, with the computer's own search for the player's hand: its stick
+// move, its mirror and turns with H, V and R, its card by digit; without a match any stick move
+// and PASS. True when the turn was played.
+bool PlayATurnByKeys(UiFixture& ui) {
+    const Hand& hand = ui.game->cards().HandOf(Side::Player);
+    const int count = std::min<int>(ui.game->cards().CountOf(Side::Player), kCardRowSize);
+    ComputerPlayer search;
+    const ComputerMove move = search.Decide(ui.game->board().Sticks(), hand, count, false);
+    if (!move.matched) {
+        for (int stick = 0; stick < kSticks; ++stick) {
+            if (const auto place = ui.FreeConnectedPlace(stick)) {
+                if (!MoveStickByKeys(ui, stick, *place)) return false;
+                Press(ui, Qt::Key_P);
+                return ui.Idle();
+            }
+        }
+            return false;
+    }
+    if (move.stick >= 0 && !MoveStickByKeys(ui, move.stick, {move.place[X1], move.place[Y1], move.place[X1] == move.place[X2]}))
+        return false;
+    if (move.orientation.mirror) Press(ui, *move.orientation.mirror == Mirror::LeftRight ? Qt::Key_H : Qt::Key_V);
+    for (int turn = 0; turn < move.orientation.quarterTurns; ++turn) Press(ui, Qt::Key_R);
+    const int cards = ui.game->cards().CountOf(Side::Player);
+    Press(ui, move.card < 9 ? Qt::Key_1 + move.card : Qt::Key_0);
+    // "Good work!" comes before the card leaves the hand; a win waits for the top ten's entry.
+    return QTest::qWaitFor([&ui, cards] {
+        return ui.game->Winner() != 0 || (!ui.game->Waiting() && ui.game->cards().CountOf(Side::Player) < cards);
+    }, 10000);
+}
+
+// The top ten's entry after the player's win, from the keyboard: the initials typed, Enter, and
+// Enter again to close the list.
+void EnterTheTopTenByKeys() {
+    auto* scores = UiFixture::WaitForModal<FormScores>();
+    QVERIFY(scores);
+    auto* name = scores->findChild<QLineEdit*>();
+    QVERIFY(name);
+    QTest::keyClicks(name, QStringLiteral("KB"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClick(scores, Qt::Key_Return);
+    QTRY_VERIFY(!scores->isVisible());
 }
 
 }  // namespace
@@ -310,6 +374,32 @@ private slots:
         Press(ui, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(ui.game->SelectedStick(), 4);
         QCOMPARE(ui.game->board().Sticks(), zendrix::testing::StraightRowAt(1000, 2000));
+    }
+
+    // A whole game with nothing but keys once every menu has been looked through: the deal, then
+    // the turns by the keys until one side has won. So that the game surely ends, the dealt hand
+    // is replaced by two cards of the shape on the board: the first plays at once, the second
+    // after moving back whatever stick the computer moved, with its turns and mirror.
+    void aWholeGameFromTheKeyboardAfterEveryMenu() {
+        UiFixture ui;
+        ui.StartUp();
+        Activate(ui);
+        OpenAndCloseEveryMenu(ui);
+        Press(ui, Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY(ui.game->GameInProgress() && !ui.game->Waiting());
+        SavedGame position = ui.game->Position();
+        position.BoardFigure = position.PlayerHand[0];
+        position.PlayerHand[1] = position.PlayerHand[0];
+        position.PlayerCardCount = 2;
+        ui.Restore(position);
+        for (int turn = 0; turn < 4 && ui.game->Winner() == 0; ++turn) {
+            QVERIFY2(PlayATurnByKeys(ui), qPrintable(QStringLiteral("turn %1").arg(turn)));
+        }
+        QCOMPARE(ui.game->Winner(), 1);
+        EnterTheTopTenByKeys();
+        QVERIFY(ui.Idle());
+        QVERIFY(!ui.game->GameInProgress());
+        QCOMPARE(ui.game->cards().CountOf(Side::Player), 0);
     }
 
     void theMenusAccessLettersStillOpenThem() {

@@ -218,7 +218,8 @@ public:
     std::deque<Answer> answers;
     int quits = 0;
 
-private:
+    // A free place on the grid for the stick, from (x, y) right or down, that keeps the figure
+    // connected; none when the stick cannot move.
     struct Place {
         int x, y;
         bool upright;
@@ -240,6 +241,8 @@ private:
         }
         return std::nullopt;
     }
+
+private:
     static bool IsFreePlace(const Figure& figure, const FigureRow& place) {
         for (const FigureRow& row : figure)
             if (row == place) return false;
