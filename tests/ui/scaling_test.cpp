@@ -1,6 +1,7 @@
 // The main window at other sizes than the layout's: controls, clicks, zoom keys, the remembered
 // size, and the windows that open over it.
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -236,6 +237,23 @@ private slots:
             QVERIFY((Centre(about->frameGeometry()) - Centre(ui.window->frameGeometry())).manhattanLength() <= 2);
         }
         about->accept();
+        QVERIFY(ui.Idle());
+    }
+
+    // "End the current game?" over a window at twice the layout's size.
+    void aMessageBoxTakesTheWindowsScale() {
+        UiFixture ui;
+        ui.StartUp();
+        ResizeTo(ui, WindowSizeAt(ui, 2.0));
+        QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 2.0) < 0.01);
+        ui.Deal();
+        ui.host.SetMessageHandler({});  // a real box
+        ui.Choose("gameMenu", "deal");
+        auto* box = UiFixture::WaitForModal<QMessageBox>();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("End the current game?"));
+        QCOMPARE(box->font().pointSizeF(), QApplication::font().pointSizeF() * 2.0);
+        box->done(QMessageBox::No);
         QVERIFY(ui.Idle());
     }
 
