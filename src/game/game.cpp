@@ -261,10 +261,14 @@ void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
 
 // ---- The menus' own commands --------------------------------------------------------------------
 
-// Another copy of the game may have saved into the same file, or a save may have gone: whether
-// one exists is the file's answer now.
 void Game::GameMenuOpening() {
     SetParade(screen_.paradeTicks.interval, false);
+    UpdateGameMenuItems();
+}
+
+// Another copy of the game may have saved into the same file, or a save may have gone: whether
+// one exists is the file's answer now.
+void Game::UpdateGameMenuItems() {
     screen_.loadGame.enabled = HasSavedGame(settings_);
     if (!gameInProgress_) {
         screen_.pause.enabled = false;

@@ -101,7 +101,10 @@ public:
     void OpenTopTen() { StartDialog(Dialog::Scores); }
     void OpenAbout() { StartDialog(Dialog::About); }
     void ShowRules();
-    void GameMenuOpening();  // also before a key of its items: Load is offered as the file stands now
+    void GameMenuOpening();  // stops the parade and brings the menu's items up to date
+    // What opening the Game menu decides of its items, without the parade: a key of one of its
+    // items checks the item's rule through this first, so Load is offered as the file stands now.
+    void UpdateGameMenuItems();
     void OptionsMenuOpening();
     void HelpMenuOpening();
 
