@@ -1,10 +1,5 @@
 #include "storage/profile.h"
 
-// The file is read as bytes (no character set conversion, so none of SimpleIni's converters is
-// needed), and the parser's templates are compiled here rather than linked from the library.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -20,12 +15,12 @@
 #include <thread>
 
 #include "core/text.h"
+#include "storage/ini_lines.h"
 
-// Reading goes through SimpleIni. Writing does not: SimpleIni saves a file by printing its whole
-// model again, which changes the spacing, line endings and comment placement of lines nobody
-// asked to change. The small line editor below changes only the lines of the keys and sections
-// being written, and recognises sections and keys exactly as SimpleIni's parser does, so that
-// what it writes is what the next read finds.
+// Reading goes through an index of the file's key lines (IniIndex); writing through the small
+// line editor below, which changes only the lines of the keys and sections being written. Both
+// recognise sections and keys by the one rule of ClassifyLine, so that what the editor writes is
+// what the next read finds.
 //
 // The lock. A writer holds an exclusive flock on "<file>.lock" beside the file (made if missing
 // and removed again before it is let go; whoever waited for it checks that the name still means
@@ -40,9 +35,8 @@ namespace zendrix {
 namespace fs = std::filesystem;
 
 struct ProfileSnapshot::Parsed {
-    std::string text;       // the bytes as read, to tell whether a later read found the same
+    IniIndex index;  // with the bytes as read, to tell whether a later read found the same
     bool readable = true;
-    CSimpleIniA ini{false, true, false};
     // The file as it was read, and when: see Profile::Snapshot.
     bool statusKnown = false;
     struct stat status {};
@@ -63,22 +57,20 @@ constexpr auto kLockPoll = std::chrono::milliseconds(5);
 
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
-
 // Names that read back as written: nothing the parser would trim, split or take for markup.
 bool IsSectionName(std::string_view name) {
-    return !name.empty() && !HasLineBreak(name) && name.find(']') == name.npos && Trim(name) == name;
+    return !name.empty() && !HasDisallowedByte(name) && name.find(']') == name.npos && Trim(name) == name;
 }
 
 bool IsKeyName(std::string_view name) {
-    return !name.empty() && !HasLineBreak(name) && name.find('=') == name.npos &&
+    return !name.empty() && !HasDisallowedByte(name) && name.find('=') == name.npos &&
            Trim(name) == name && name.front() != '[' && name.front() != ';' && name.front() != '#';
 }
 
 bool IsStorable(std::string_view section, const ProfileKeys& keys) {
     if (!IsSectionName(section)) return false;
     for (const auto& [key, value] : keys) {
-        if (!IsKeyName(key) || HasLineBreak(value)) return false;
+        if (!IsKeyName(key) || HasDisallowedByte(value)) return false;
     }
     return true;
 }
@@ -153,20 +145,22 @@ Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point dead
     }
 }
 
+// Read straight into the text, which starts at the file's size and grows if the file does.
 std::optional<std::string> ReadAll(int fd) {
-    std::string text;
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && status.st_size > 0) text.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[1 << 16];
-    off_t at = 0;
+    const std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    std::string text(expected + 1, '\0');
+    std::size_t at = 0;
     while (true) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+        if (at == text.size()) text.resize(text.size() * 2);
+        const ssize_t got = ::pread(fd, text.data() + at, text.size() - at, static_cast<off_t>(at));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
-        if (got == 0) return text;
-        text.append(buffer, static_cast<std::size_t>(got));
-        at += got;
+        if (got == 0) break;
+        at += static_cast<std::size_t>(got);
     }
+    text.resize(at);
+    return text;
 }
 
 bool WriteAllAt(int fd, std::string_view text, off_t at) {
@@ -236,29 +230,6 @@ struct Line {
     std::string body;
     std::string ending;  // "\r\n", "\n", "\r" or, on a last line, nothing
 };
-
-enum class LineKind { Other, Section, Key };
-
-struct LineInfo {
-    LineKind kind = LineKind::Other;
-    std::string_view name;
-};
-
-// SimpleIni's rules: blanks before anything are skipped; ";" or "#" starts a comment; "[" starts
-// a section whose name runs to the first "]" (a line without one is ignored); otherwise a key
-// runs to the first "=" (a line without "=", or with nothing before it, is ignored).
-LineInfo Classify(std::string_view body) {
-    const std::string_view text = TrimStart(body);
-    if (text.empty() || text.front() == ';' || text.front() == '#') return {};
-    if (text.front() == '[') {
-        const std::size_t close = text.find(']');
-        if (close == text.npos) return {};
-        return {LineKind::Section, Trim(text.substr(1, close - 1))};
-    }
-    const std::size_t equals = text.find('=');
-    if (equals == text.npos || equals == 0) return {};
-    return {LineKind::Key, TrimEnd(text.substr(0, equals))};
-}
 
 class IniText {
 public:
@@ -339,7 +310,7 @@ private:
     LineInfo Info(std::size_t i) const {
         std::string_view body = lines_[i].body;
         if (i == 0 && body.starts_with(kUtf8Signature)) body.remove_prefix(kUtf8Signature.size());
-        return Classify(body);
+        return ClassifyLine(body);
     }
 
     std::vector<Block> Blocks(std::string_view section) const {
@@ -367,23 +338,6 @@ private:
     std::vector<Line> lines_;
     std::string newline_ = "\n";
 };
-
-// Two things SimpleIni's parser reads otherwise than the editor, which ignores both: it stops at
-// a NUL byte, and a line that opens a section name without closing it derails it (a "[" alone
-// takes the next line for the name, any other puts the keys below it into a section of garbage).
-// Turned into an ordinary character and a comment line, both read as the editor reads them, so
-// that what the editor writes is what the next read finds.
-void MatchEditor(std::string& text) {
-    std::replace(text.begin(), text.end(), '\0', '\x01');
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        std::string_view line(text.data() + start, end - start);
-        if (start == 0 && line.starts_with(kUtf8Signature)) line.remove_prefix(kUtf8Signature.size());
-        const std::string_view content = TrimStart(line);
-        if (content.starts_with('[') && content.find(']') == content.npos) text[end - content.size()] = ';';
-        start = end + 1;
-    }
-}
 
 // ---- The writer's lock -------------------------------------------------------------------------
 
@@ -619,12 +573,7 @@ std::shared_ptr<ProfileSnapshot::Parsed> Parse(std::optional<std::string> text) 
         parsed->readable = false;
         return parsed;
     }
-    std::string prepared = *text;
-    MatchEditor(prepared);
-    // Multi-key mode keeps every copy of a repeated key, so the first one is read, as the
-    // editor changes the first one.
-    if (parsed->ini.LoadData(prepared) < 0) parsed->ini.Reset();
-    parsed->text = std::move(*text);
+    parsed->index = IniIndex(std::move(*text));
     return parsed;
 }
 
@@ -666,11 +615,9 @@ ProfileSnapshot::ProfileSnapshot(std::shared_ptr<const Parsed> parsed) : parsed_
 
 std::string ProfileSnapshot::Read(std::string_view section, std::string_view key, std::size_t capacity) const {
     if (capacity == 0) return {};
-    const char* value = parsed_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
-    if (value == nullptr) return {};
-    std::string result(value);
-    if (result.size() > capacity - 1) result.resize(capacity - 1);
-    return result;
+    const std::optional<std::string_view> value = parsed_->index.Find(section, key);
+    if (!value) return {};
+    return std::string(value->substr(0, capacity - 1));
 }
 
 bool ProfileSnapshot::Readable() const { return parsed_->readable; }
@@ -706,7 +653,7 @@ ProfileSnapshot Profile::Snapshot() const {
     }
     ReadStatus seen;
     std::optional<std::string> text = LoadText(file_, lockTimeout_, &seen);
-    if (!text || !lastRead_ || !lastRead_->readable || lastRead_->text != *text) lastRead_ = Parse(std::move(text));
+    if (!text || !lastRead_ || !lastRead_->readable || lastRead_->index.Text() != *text) lastRead_ = Parse(std::move(text));
     lastRead_->statusKnown = seen.known;
     lastRead_->status = seen.status;
     lastRead_->readAt = seen.readAt;
