@@ -121,15 +121,38 @@ bool WaitForFlock(int fd, int operation, Clock::time_point deadline) {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Opens the file with `open` and locks it exclusively, until the file locked is still the one
-// its name means: a lock holder may have replaced or removed it meanwhile. Sets `error` and
-// returns nothing on failure.
+// Why a file found where a regular one belongs cannot serve.
+std::string NotRegularReason(mode_t mode) {
+    return S_ISDIR(mode) ? "it is a directory" : "it is not a regular file";
+}
+
+// What stopped a lock: an error number, or a file that is no regular file (then its type).
+struct LockFailure {
+    int error = 0;
+    mode_t notRegular = 0;
+};
+
+// Opens the file with `open` (which must not block) and locks it exclusively, until the file
+// locked is still the one its name means: a lock holder may have replaced or removed it
+// meanwhile. A named pipe, a device or a directory is refused before it is locked. Sets
+// `failure` and returns nothing on failure.
 template <typename Open>
-Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point deadline, int& error) {
+Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point deadline, LockFailure& failure) {
+    int& error = failure.error;
     while (true) {
         Descriptor fd(open());
         if (!fd) {
             error = errno;
+            return {};
+        }
+        struct stat opened {};
+        if (::fstat(fd.get(), &opened) != 0) {
+            error = errno;
+            return {};
+        }
+        if (!S_ISREG(opened.st_mode)) {
+            error = EINVAL;
+            failure.notRegular = opened.st_mode;
             return {};
         }
         if (!WaitForFlock(fd.get(), LOCK_EX, deadline)) {
@@ -351,34 +374,38 @@ public:
         if (lockFile_) ::unlink(lockPath_.c_str());
     }
 
-    // Empty when the time ran out or the file cannot be opened; `error` tells which.
-    static std::optional<WriteLock> Take(const fs::path& target, std::chrono::milliseconds timeout, int& error) {
+    // Empty when the time ran out or a file cannot be used; `reason` then says why in words, or
+    // is empty when the time ran out.
+    static std::optional<WriteLock> Take(const fs::path& target, std::chrono::milliseconds timeout, std::string& reason) {
         const Clock::time_point deadline = Clock::now() + timeout;
         WriteLock lock;
         lock.lockPath_ = target.string() + std::string(kLockSuffix);
-        int lockError = 0;
+        LockFailure lockFailure;
+        // No open may block: a named pipe in either place would wait for a writer for ever.
+        constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
         lock.lockFile_ = LockNamedFile(
             lock.lockPath_,
             [&] {
-                const int fd = ::open(lock.lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+                const int fd = ::open(lock.lockPath_.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0666);
                 // Another user's lock file serves as well: a flock needs no write permission.
-                return fd >= 0 || errno != EACCES ? fd : ::open(lock.lockPath_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+                return fd >= 0 || errno != EACCES ? fd : ::open(lock.lockPath_.c_str(), O_RDONLY | kOpenFlags);
             },
-            deadline, lockError);
-        if (lockError == EWOULDBLOCK) {
-            error = EWOULDBLOCK;
+            deadline, lockFailure);
+        if (lockFailure.error == EWOULDBLOCK) return std::nullopt;
+        if (lockFailure.notRegular != 0) {
+            reason = "the lock file " + lock.lockPath_ + " cannot serve: " + NotRegularReason(lockFailure.notRegular);
             return std::nullopt;
         }
         // Without a lock file (a directory that is not writable, a name too long) the lock on the
         // file itself is the one that binds.
-        int fileError = 0;
+        LockFailure fileFailure;
         lock.file_ = LockNamedFile(
-            target, [&] { return ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }, deadline, fileError);
-        if (!lock.file_ && fileError != ENOENT) {
-            error = fileError;
-            return std::nullopt;
+            target, [&] { return ::open(target.c_str(), O_RDONLY | kOpenFlags); }, deadline, fileFailure);
+        if (lock.file_ || fileFailure.error == ENOENT) return lock;
+        if (fileFailure.error != EWOULDBLOCK) {
+            reason = fileFailure.notRegular != 0 ? NotRegularReason(fileFailure.notRegular) : ErrorText(fileFailure.error);
         }
-        return lock;
+        return std::nullopt;
     }
 
     // The locked file; empty when it does not exist.
@@ -433,8 +460,11 @@ WriteResult Failure(const fs::path& file, int error) { return WriteResult::Faile
 // a full disk or a size limit refuses before anything has changed, and only the bytes from the
 // first difference on are written.
 WriteResult WriteInPlace(const fs::path& target, const Descriptor& locked, std::string_view old, std::string_view text) {
-    Descriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    Descriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!fd) return Failure(target, errno);
+    if (struct stat opened {}; ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        return WriteResult::Failed(target, NotRegularReason(opened.st_mode));
+    }
     // The lock already held on the file binds when the file is the locked one.
     struct stat opened {}, held {};
     const bool lockedAlready = locked && ::fstat(fd.get(), &opened) == 0 && ::fstat(locked.get(), &held) == 0 &&
@@ -479,7 +509,7 @@ Replaced Replace(const fs::path& target, const struct stat* old, std::string_vie
     for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
         temporary = TemporaryName(target);
         // Made with 0666 so that a new file gets the permissions the umask allows.
-        fd = Descriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        fd = Descriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
         if (!fd && errno != EEXIST) break;
     }
     if (!fd) {
@@ -522,16 +552,14 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
     std::error_code linkError;
     const fs::path target = FollowLinks(file, linkError);
     if (linkError) return WriteResult::Failed(file, linkError.message());
-    int lockError = 0;
-    const std::optional<WriteLock> lock = WriteLock::Take(target, timeout, lockError);
+    std::string lockReason;
+    const std::optional<WriteLock> lock = WriteLock::Take(target, timeout, lockReason);
     if (!lock) {
-        if (lockError == EWOULDBLOCK) {
-            const auto seconds = std::chrono::duration<double>(timeout).count();
-            char text[128];
-            std::snprintf(text, sizeof text, "another copy of Zendrix kept the file locked for %.1f seconds", seconds);
-            return WriteResult::Failed(file, text);
-        }
-        return Failure(file, lockError);
+        if (!lockReason.empty()) return WriteResult::Failed(file, lockReason);
+        const auto seconds = std::chrono::duration<double>(timeout).count();
+        char text[128];
+        std::snprintf(text, sizeof text, "another copy of Zendrix kept the file locked for %.1f seconds", seconds);
+        return WriteResult::Failed(file, text);
     }
     RemoveLeftoverTemporaries(target);
 
@@ -540,7 +568,6 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
     std::string old;
     if (exists) {
         if (::fstat(lock->File().get(), &status) != 0) return Failure(file, errno);
-        if (!S_ISREG(status.st_mode)) return WriteResult::Failed(file, "it is not a regular file");
         std::optional<std::string> text = ReadAll(lock->File().get());
         if (!text) return Failure(file, errno);
         old = std::move(*text);
