@@ -123,7 +123,7 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 // Why a file found where a regular one belongs cannot serve.
 std::string NotRegularReason(mode_t mode) {
-    return S_ISDIR(mode) ? "it is a directory" : "it is not a regular file";
+    return S_ISDIR(mode) ? "it is a directory, not a regular file" : "it is not a regular file";
 }
 
 // What stopped a lock: an error number, or a file that is no regular file (then its type).
