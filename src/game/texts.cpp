@@ -90,6 +90,10 @@ std::string ScoreNotRecorded(std::string_view failure) {
     return "Your score could not be entered into the top ten list:\r\n" + std::string(failure);
 }
 
+std::string SettingsUnreadable(std::string_view file, std::string_view reason) {
+    return "Cannot continue. The settings file cannot be read:\r\n\r\n" + std::string(file) + ": " + std::string(reason);
+}
+
 std::string SettingsReadOnly(std::string_view file, std::string_view reason) {
     return "Your options, saved game and scores cannot be kept: " + std::string(reason) +
            ".\r\n\r\nThe game plays on with " + std::string(file) + ", read only.";

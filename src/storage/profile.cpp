@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <new>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -126,6 +127,13 @@ std::string NotRegularReason(mode_t mode) {
     return S_ISDIR(mode) ? "it is a directory, not a regular file" : "it is not a regular file";
 }
 
+std::string TooLargeReason(off_t size) {
+    return "it is " + std::to_string(size) + " bytes, more than the " + std::to_string(kSettingsFileLimit) +
+           " a settings file may hold";
+}
+
+bool TooLarge(const struct stat& status) { return static_cast<std::uintmax_t>(status.st_size) > kSettingsFileLimit; }
+
 // What stopped a lock: an error number, or a file that is no regular file (then its type).
 struct LockFailure {
     int error = 0;
@@ -219,7 +227,7 @@ std::optional<std::string> LoadText(const fs::path& file, std::chrono::milliseco
         return std::nullopt;
     }
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || TooLarge(status)) return std::nullopt;
     // A writer that takes longer than the wait still leaves a whole file unless it writes in
     // place, so the read goes ahead.
     WaitForFlock(fd.get(), LOCK_SH, Clock::now() + timeout);
@@ -568,6 +576,7 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
     std::string old;
     if (exists) {
         if (::fstat(lock->File().get(), &status) != 0) return Failure(file, errno);
+        if (TooLarge(status)) return WriteResult::Failed(file, TooLargeReason(status.st_size));
         std::optional<std::string> text = ReadAll(lock->File().get());
         if (!text) return Failure(file, errno);
         old = std::move(*text);
@@ -679,8 +688,15 @@ ProfileSnapshot Profile::Snapshot() const {
         return ProfileSnapshot(lastRead_);
     }
     ReadStatus seen;
-    std::optional<std::string> text = LoadText(file_, lockTimeout_, &seen);
-    if (!text || !lastRead_ || !lastRead_->readable || lastRead_->index.Text() != *text) lastRead_ = Parse(std::move(text));
+    try {
+        std::optional<std::string> text = LoadText(file_, lockTimeout_, &seen);
+        if (!text || !lastRead_ || !lastRead_->readable || lastRead_->index.Text() != *text) lastRead_ = Parse(std::move(text));
+    } catch (const std::bad_alloc&) {
+        // Below the size limit only a machine nearly out of memory gets here: the file then reads
+        // as unreadable, and the start-up says why.
+        lastRead_ = Parse(std::nullopt);
+        return ProfileSnapshot(lastRead_);
+    }
     lastRead_->statusKnown = seen.known;
     lastRead_->status = seen.status;
     lastRead_->readAt = seen.readAt;
@@ -731,21 +747,25 @@ WriteResult Profile::Update(const std::function<void(const ProfileSnapshot& curr
 WriteResult Profile::Change(const std::function<ProfileEdit(const std::string& current)>& decide) {
     if (ReadOnly()) return WriteResult::Failed(file_, readOnlyReason_);
     bool storable = true;
-    WriteResult result = EditText(file_, lockTimeout_, [&](const std::string* current) -> std::optional<std::string> {
-        const std::string old = current != nullptr ? *current : std::string();
-        const ProfileEdit edit = decide(old);
-        if (!Storable(edit)) {
-            storable = false;
-            return std::nullopt;
-        }
-        IniText text(old);
-        for (const ProfileEdit::Change& change : edit.Changes()) ApplyTo(text, change);
-        std::string changed = text.Text();
-        if (current == nullptr && changed.empty()) return std::nullopt;  // nothing to create
-        return changed;
-    });
-    if (!storable) return WriteResult::Failed(file_, kNotStorable);
-    return result;
+    try {
+        WriteResult result = EditText(file_, lockTimeout_, [&](const std::string* current) -> std::optional<std::string> {
+            const std::string old = current != nullptr ? *current : std::string();
+            const ProfileEdit edit = decide(old);
+            if (!Storable(edit)) {
+                storable = false;
+                return std::nullopt;
+            }
+            IniText text(old);
+            for (const ProfileEdit::Change& change : edit.Changes()) ApplyTo(text, change);
+            std::string changed = text.Text();
+            if (current == nullptr && changed.empty()) return std::nullopt;  // nothing to create
+            return changed;
+        });
+        if (!storable) return WriteResult::Failed(file_, kNotStorable);
+        return result;
+    } catch (const std::bad_alloc&) {
+        return WriteResult::Failed(file_, "not enough memory to change the file");
+    }
 }
 
 void Profile::SetReadOnly(std::string reason) {
@@ -772,6 +792,16 @@ std::filesystem::path FollowLinks(const std::filesystem::path& file, std::error_
     }
     error = std::error_code(ELOOP, std::generic_category());
     return file;
+}
+
+std::string SettingsFileProblem(const std::filesystem::path& file) {
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd) return ErrorText(errno);
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) return ErrorText(errno);
+    if (!S_ISREG(status.st_mode)) return NotRegularReason(status.st_mode);
+    if (TooLarge(status)) return TooLargeReason(status.st_size);
+    return {};
 }
 
 WriteResult ProvideFile(const std::filesystem::path& file, std::string_view text,

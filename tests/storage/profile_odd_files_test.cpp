@@ -77,5 +77,19 @@ INSTANTIATE_TEST_SUITE_P(Files, ProfileOddFileTest, ::testing::Values(
     OddCase{"SettingsFileIsADirectory", Odd::SettingsDirectory, "z.INI: it is a directory"}),
     [](const ::testing::TestParamInfo<OddCase>& c) { return c.param.name; });
 
+// A file past the size limit (sparse here) is neither read into memory nor written.
+TEST(ProfileOddFile, AFileLargerThanTheLimitIsRefusedWithItsSize) {
+    ScratchDir dir;
+    dir.Put("z.INI", kSettings);
+    fs::resize_file(dir.File("z.INI"), kSettingsFileLimit + 1);
+    Profile profile(dir.File("z.INI"));
+    EXPECT_FALSE(profile.Snapshot().Readable());
+    const WriteResult result = profile.Write("Zendrix", "Watch", "Yes");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.reason.find(std::to_string(kSettingsFileLimit + 1) + " bytes"), std::string::npos) << result.reason;
+    EXPECT_EQ(fs::file_size(dir.File("z.INI")), kSettingsFileLimit + 1);
+    EXPECT_EQ(SettingsFileProblem(dir.File("z.INI")), result.reason);
+}
+
 }  // namespace
 }  // namespace zendrix
