@@ -66,6 +66,21 @@ bool HasDisallowedByte(std::string_view text) {
 
 LineInfo ClassifyLine(std::string_view body) { return HasDisallowedByte(body) ? LineInfo{} : ClassifyAllowed(body); }
 
+std::vector<std::string_view> SectionNames(std::string_view text) {
+    std::vector<std::string_view> names;
+    for (std::size_t start = 0; start < text.size();) {
+        bool disallowed = false;
+        const std::size_t end = LineEnd(text, start, disallowed);
+        std::string_view line = text.substr(start, end - start);
+        if (start == 0 && line.starts_with(kUtf8Signature)) line.remove_prefix(kUtf8Signature.size());
+        const LineInfo info = disallowed ? LineInfo{} : ClassifyAllowed(line);
+        const auto same = [&](std::string_view name) { return SameIgnoringCase(name, info.name); };
+        if (info.kind == LineKind::Section && std::none_of(names.begin(), names.end(), same)) names.push_back(info.name);
+        start = end + 1;
+    }
+    return names;
+}
+
 IniIndex::IniIndex(std::string text) : text_(std::move(text)) {
     // Offsets are 32 bits: the settings file is refused long before that size.
     const std::size_t size = std::min<std::size_t>(text_.size(), std::numeric_limits<std::uint32_t>::max());

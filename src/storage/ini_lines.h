@@ -28,6 +28,9 @@ LineInfo ClassifyLine(std::string_view body);
 bool IsDisallowedByte(char c);
 bool HasDisallowedByte(std::string_view text);
 
+// The names of the text's sections, each once, in the order they first appear.
+std::vector<std::string_view> SectionNames(std::string_view text);
+
 // The key lines of a file's text, found by section and key without regard to letter case; of a
 // key written twice the first counts, in whichever block of its section it lies. Its memory is
 // the text and eight bytes per key line.

@@ -55,6 +55,9 @@ constexpr std::string_view kTemporaryInfix = ".tmp-";
 constexpr std::size_t kTemporaryLetters = 6;
 constexpr const char* kNotStorable = "a name or value that the settings file cannot hold";
 constexpr auto kLockPoll = std::chrono::milliseconds(5);
+constexpr const char* kLostParts =
+    "the file lost parts it had when the game read it and did not get them back (another program may be "
+    "rewriting it); it was left as it is";
 
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
@@ -555,8 +558,15 @@ Replaced Replace(const fs::path& target, const struct stat* old, std::string_vie
 // The whole write of one file: lock, leftovers, re-read, change, write. `change` gets the text
 // as it is under the lock (nothing when the file does not exist) and returns the new text, or
 // nothing to leave the file as it is.
+//
+// `whole` tells whether the text has every part the game last read from the file. Another program
+// that rewrites the file in place (truncates it, then writes it again) may show it for a moment
+// empty or cut short; the write then waits, within its time, for the file to settle, and fails
+// rather than write back a file without its parts.
 WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
+                     const std::function<bool(const std::string& text)>& whole,
                      const std::function<std::optional<std::string>(const std::string* current)>& change) {
+    const Clock::time_point deadline = Clock::now() + timeout;
     std::error_code linkError;
     const fs::path target = FollowLinks(file, linkError);
     if (linkError) return WriteResult::Failed(file, linkError.message());
@@ -579,6 +589,13 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
         if (TooLarge(status)) return WriteResult::Failed(file, TooLargeReason(status.st_size));
         std::optional<std::string> text = ReadAll(lock->File().get());
         if (!text) return Failure(file, errno);
+        while (!whole(*text)) {
+            if (Clock::now() >= deadline) return WriteResult::Failed(file, kLostParts);
+            std::this_thread::sleep_for(kLockPoll);
+            text = ReadAll(lock->File().get());
+            if (!text) return Failure(file, errno);
+            if (::fstat(lock->File().get(), &status) != 0) return Failure(file, errno);
+        }
         old = std::move(*text);
     }
     const std::optional<std::string> changed = change(exists ? &old : nullptr);
@@ -601,6 +618,23 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
     WriteResult result = WriteInPlace(target, lock->File(), old, *changed);
     result.file = file;
     return result;
+}
+
+// Whether a text read under the lock has what `lastRead` had: each of its sections, and, when it
+// ended with a line break, a line break at its end (a read during a rewrite stops mid-line).
+std::function<bool(const std::string&)> HasPartsOf(const ProfileSnapshot::Parsed* lastRead) {
+    if (lastRead == nullptr || !lastRead->readable) return [](const std::string&) { return true; };
+    const std::string& before = lastRead->index.Text();
+    std::vector<std::string> sections;
+    for (std::string_view name : SectionNames(before)) sections.emplace_back(name);
+    const bool endedWithBreak = !before.empty() && (before.back() == '\n' || before.back() == '\r');
+    return [sections = std::move(sections), endedWithBreak](const std::string& text) {
+        if (endedWithBreak && (text.empty() || (text.back() != '\n' && text.back() != '\r'))) return false;
+        const std::vector<std::string_view> now = SectionNames(text);
+        return std::all_of(sections.begin(), sections.end(), [&](const std::string& section) {
+            return std::any_of(now.begin(), now.end(), [&](std::string_view name) { return SameIgnoringCase(name, section); });
+        });
+    };
 }
 
 std::shared_ptr<ProfileSnapshot::Parsed> Parse(std::optional<std::string> text) {
@@ -748,7 +782,7 @@ WriteResult Profile::Change(const std::function<ProfileEdit(const std::string& c
     if (ReadOnly()) return WriteResult::Failed(file_, readOnlyReason_);
     bool storable = true;
     try {
-        WriteResult result = EditText(file_, lockTimeout_, [&](const std::string* current) -> std::optional<std::string> {
+        WriteResult result = EditText(file_, lockTimeout_, HasPartsOf(lastRead_.get()), [&](const std::string* current) -> std::optional<std::string> {
             const std::string old = current != nullptr ? *current : std::string();
             const ProfileEdit edit = decide(old);
             if (!Storable(edit)) {
@@ -807,7 +841,7 @@ std::string SettingsFileProblem(const std::filesystem::path& file) {
 WriteResult ProvideFile(const std::filesystem::path& file, std::string_view text,
                         const std::function<bool(const std::string& existing)>& keep,
                         std::chrono::milliseconds lockTimeout) {
-    return EditText(file, lockTimeout, [&](const std::string* current) -> std::optional<std::string> {
+    return EditText(file, lockTimeout, [](const std::string&) { return true; }, [&](const std::string* current) -> std::optional<std::string> {
         if (current != nullptr && keep(*current)) return std::nullopt;
         return std::string(text);
     });
