@@ -1,5 +1,5 @@
 // Reading the settings file: the start-up (shape table, options, the saved-game check) and the
-// load of a saved game, on the shipped file and on files of 10 MB and 100 MB, made here from the
+// load of a saved game, on the shipped file and on files of 10 MB and 60 MB (below the size limit), made here from the
 // shipped file with a saved game, a full top-ten list and a large section of foreign keys in the
 // middle. Each read takes the file once: the time should grow with the size, not with the number
 // of keys read.
@@ -146,15 +146,15 @@ void GameStartUp(benchmark::State& state) {
 }
 
 // 0 is the shipped file as it is.
-BENCHMARK(StorageStartUp)->Name("Storage/StartUp/MB")->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(StorageLoadSavedGame)->Name("Storage/LoadSavedGame/MB")->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainLineSplit)->Name("Plain/LineSplit/MB")->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(GameStartUp)->Name("Game/StartUp/MB")->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(StorageStartUp)->Name("Storage/StartUp/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(StorageLoadSavedGame)->Name("Storage/LoadSavedGame/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainLineSplit)->Name("Plain/LineSplit/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameStartUp)->Name("Game/StartUp/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // The generated files are removed at the end of the run.
 struct RemoveFiles {
     ~RemoveFiles() {
-        for (std::size_t megabytes : {0, 10, 100}) {
+        for (std::size_t megabytes : {0, 10, 60}) {
             std::error_code ignored;
             fs::remove(fs::temp_directory_path() / ("zendrix-bench-" + std::to_string(::getpid()) + "-" +
                                                     std::to_string(megabytes * kMegabyte) + ".INI"),

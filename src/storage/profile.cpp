@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <deque>
 #include <new>
 #include <cstdio>
 #include <optional>
@@ -260,9 +261,11 @@ bool UnchangedSince(const ProfileSnapshot::Parsed& parsed, const struct stat& no
 
 // ---- The line editor -------------------------------------------------------------------------
 
+// Views into the text read, or into the editor's own strings for the lines it writes: an edit of
+// a large file copies none of the lines it leaves alone.
 struct Line {
-    std::string body;
-    std::string ending;  // "\r\n", "\n", "\r" or, on a last line, nothing
+    std::string_view body;
+    std::string_view ending;  // "\r\n", "\n", "\r" or, on a last line, nothing
 };
 
 class IniText {
@@ -270,10 +273,10 @@ public:
     explicit IniText(std::string_view text) {
         while (!text.empty()) {
             const std::size_t end = text.find_first_of("\r\n");
-            Line line{std::string(text.substr(0, end)), {}};
+            Line line{text.substr(0, end), {}};
             if (end != text.npos) {
                 const std::size_t length = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-                line.ending = std::string(text.substr(end, length));
+                line.ending = text.substr(end, length);
                 text.remove_prefix(end + length);
             } else {
                 text = {};
@@ -290,7 +293,10 @@ public:
 
     std::string Text() const {
         std::string text;
-        for (const Line& line : lines_) text += line.body + line.ending;
+        std::size_t size = 0;
+        for (const Line& line : lines_) size += line.body.size() + line.ending.size();
+        text.reserve(size);
+        for (const Line& line : lines_) text.append(line.body).append(line.ending);
         return text;
     }
 
@@ -300,7 +306,7 @@ public:
             for (std::size_t i = block.header + 1; i < block.end; ++i) {
                 const LineInfo info = Info(i);
                 if (info.kind == LineKind::Key && SameIgnoringCase(info.name, key)) {
-                    lines_[i].body = KeyLine(key, value);
+                    lines_[i].body = Own(KeyLine(key, value));
                     return;
                 }
             }
@@ -365,12 +371,15 @@ private:
     void Insert(std::size_t at, const std::vector<std::string>& bodies) {
         if (at > 0 && lines_[at - 1].ending.empty()) lines_[at - 1].ending = newline_;
         std::vector<Line> inserted;
-        for (const std::string& body : bodies) inserted.push_back({body, newline_});
+        for (const std::string& body : bodies) inserted.push_back({Own(body), newline_});
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
     }
 
+    std::string_view Own(std::string body) { return written_.emplace_back(std::move(body)); }
+
     std::vector<Line> lines_;
-    std::string newline_ = "\n";
+    std::deque<std::string> written_;  // the bodies of the lines written, which never move
+    std::string_view newline_ = "\n";
 };
 
 // ---- The writer's lock -------------------------------------------------------------------------
@@ -783,7 +792,8 @@ WriteResult Profile::Change(const std::function<ProfileEdit(const std::string& c
     bool storable = true;
     try {
         WriteResult result = EditText(file_, lockTimeout_, HasPartsOf(lastRead_.get()), [&](const std::string* current) -> std::optional<std::string> {
-            const std::string old = current != nullptr ? *current : std::string();
+            static const std::string kNoFile;
+            const std::string& old = current != nullptr ? *current : kNoFile;
             const ProfileEdit edit = decide(old);
             if (!Storable(edit)) {
                 storable = false;
