@@ -141,6 +141,15 @@ void Game::LayOutCardRow() {
 
 // ---- Start-up ---------------------------------------------------------------------------------
 
+bool Game::DeferStartup() {
+    if (!SettingsFileProblem(shapeSettings_.File()).empty()) {
+        Run(StartupFlow());
+        return false;
+    }
+    startupDeferred_ = true;
+    return true;
+}
+
 void Game::Open() {
     if (startupDeferred_) return;
     Run([](Game& game) -> Task<> { co_await game.StartUp(); }(*this));
@@ -169,6 +178,11 @@ Task<bool> Game::StartUp() {
     ShowDealPrompt();
     for (StickView& stick : screen_.sticks) stick.visible = false;
 
+    if (const std::string problem = SettingsFileProblem(shapeSettings_.File()); !problem.empty()) {
+        co_await Ask(text::SettingsUnreadable(shapeSettings_.File().string(), problem), Icon::Stop);
+        host_.EndProgram();
+        co_return false;
+    }
     // Every key of the start-up comes from one read of each file.
     const ProfileSnapshot settings = settings_.Snapshot();
     shapes_ = &shapeSettings_ == &settings_ ? LoadShapeTable(settings) : LoadShapeTable(shapeSettings_.Snapshot());

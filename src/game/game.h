@@ -53,7 +53,9 @@ public:
     Game& operator=(const Game&) = delete;
 
     // ---- Start-up ---------------------------------------------------------------------------
-    void DeferStartup() { startupDeferred_ = true; }  // the splash shows first
+    // The splash shows first, unless the file the shapes come from cannot be read: the start-up
+    // then says why at once and ends the program, and the answer is false.
+    bool DeferStartup();
     void Open();                    // the window is made: starts up now unless deferred
     void ArmStartup(int milliseconds);  // the splash hands over: the start-up tick comes next
     void FinishStartup();           // the deferred start-up, then the window is shown

@@ -64,7 +64,7 @@ private slots:
     }
 
     void aMissingShapeTableEndsTheProgram() {
-        UiFixture ui({}, false);
+        UiFixture ui({{"Timer", "0"}}, false);  // a settings file that holds no shape table
         ui.StartUp();
         QCOMPARE(ui.messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(ui.messages[0].text), QStringLiteral("Cannot continue. Shape table is invalid"));
