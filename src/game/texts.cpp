@@ -117,7 +117,7 @@ std::string ScoreNotRecorded(std::string_view failure) {
 }
 
 std::string SettingsUnreadable(std::string_view file, std::string_view reason) {
-    return "Cannot continue. The settings file cannot be read:\r\n\r\n" + std::string(file) + ": " + std::string(reason);
+    return Format(Tr("Cannot continue. The settings file cannot be read:\r\n\r\n%1: %2"), {file, reason});
 }
 
 std::string SettingsReadOnly(std::string_view file, std::string_view reason) {
