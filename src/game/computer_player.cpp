@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/board.h"
+#include "game/player_move.h"
 
 namespace zendrix {
 
@@ -34,6 +35,13 @@ ComputerMove ComputerPlayer::Decide(const Figure& board, const Hand& hand, int c
 ComputerMove ComputerPlayer::DecideWithoutMove(const Figure& board, const Hand& hand, int count) {
     ComputerMove move = SearchAsItStands(board, hand, count, false);
     Conclude(move);
+    return move;
+}
+
+ComputerMove ComputerPlayer::DecideForPlayer(const Figure& board, const Hand& hand, int count) {
+    playersPlacesOnly_ = true;
+    ComputerMove move = Decide(board, hand, count, false);
+    playersPlacesOnly_ = false;
     return move;
 }
 
@@ -103,7 +111,8 @@ bool ComputerPlayer::ScanPlacements(ComputerMove& move, Figure& shown, int stick
         shown[stick] = place;
         search_.TrialFigure[stick] = place;
         search_.ShapeMatched = false;
-        const bool connected = !HasRepeatedRow(search_.TrialFigure) && CheckCandidateConnected(search_.TrialFigure);
+        const bool connected = !HasRepeatedRow(search_.TrialFigure) && CheckCandidateConnected(search_.TrialFigure) &&
+                               PlayerCouldPlace(stick, place);
         if (connected) TryPlacement(move, stick);
         if (watched) {
             move.frames.push_back(
@@ -121,6 +130,10 @@ bool ComputerPlayer::ScanPlacements(ComputerMove& move, Figure& shown, int stick
         }
         x2 = x1 + dx;
     }
+}
+
+bool ComputerPlayer::PlayerCouldPlace(int stick, const FigureRow& place) const {
+    return !playersPlacesOnly_ || PlayerMove::Fits(Board(work_), stick, place);
 }
 
 void ComputerPlayer::TryPlacement(ComputerMove& move, int stick) {

@@ -44,6 +44,9 @@ public:
     ComputerMove Decide(const Figure& board, const Hand& hand, int count, bool watched);
     // The same search without the one-stick moves: the figure as it stands, turned and mirrored.
     ComputerMove DecideWithoutMove(const Figure& board, const Hand& hand, int count);
+    // The same search for the player's hand: a stick goes only where the player could put it
+    // (PlayerMove::Fits). The computer's own move is centred after it and may reach beyond an edge.
+    ComputerMove DecideForPlayer(const Figure& board, const Hand& hand, int count);
 
     // The search compares figures by key; off, row by row (the tests' reference).
     void SetCompareByKey(bool byKey) { search_.CompareByKey = byKey; }
@@ -54,10 +57,12 @@ private:
     void SearchMoves(ComputerMove& move, bool watched);
     bool ScanPlacements(ComputerMove& move, Figure& shown, int stick, int dx, int dy, const Bounds& box, bool watched);
     void TryPlacement(ComputerMove& move, int stick);
+    bool PlayerCouldPlace(int stick, const FigureRow& place) const;
 
     OrientationSearch search_;
     Figure work_{};
     bool fallbackFound_ = false;
+    bool playersPlacesOnly_ = false;  // the search for the player: see DecideForPlayer
     Figure fallbackFigure_{};
 };
 

@@ -378,7 +378,7 @@ Task<> Game::SaveFlow() {
 
 void Game::LoadSavedGame() {
     if (!Admits(Command::EndsFlow)) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     Run(LoadFlow());
 }
 
@@ -386,6 +386,7 @@ Task<> Game::LoadFlow() {
     const bool confirmed = co_await ConfirmEndGame();
     if (!confirmed) co_return;
     EndWaitingFlow();
+    EndHint();
     winner_ = 0;
     SetBanner(false);
     co_await Yield(true);

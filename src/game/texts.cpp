@@ -81,6 +81,8 @@ std::string SaveFailed(std::string_view failure) {
     return std::string(kSaveFailed) + "\r\n\r\n" + std::string(failure);
 }
 
+std::string AskBeforeHint() { return std::string(kHintLeavesTopTen) + "\r\n\r\n" + std::string(kShowHintQuestion); }
+
 std::string SettingNotWritten(std::string_view failure) {
     return "The setting could not be stored in the settings file:\r\n" + std::string(failure) +
            "\r\n\r\nIt holds until you exit the game.";

@@ -76,8 +76,10 @@ std::string SettingNotWritten(std::string_view failure);
 std::string ScoreNotRecorded(std::string_view failure);
 // Told once at start-up when the settings file may only be read.
 std::string SettingsReadOnly(std::string_view file, std::string_view reason);
-// Told at the first hint of a game.
+// Asked before the first hint of a game: the warning, then the question.
 inline constexpr std::string_view kHintLeavesTopTen = "A game you win after taking a hint does not enter the top ten list.";
+inline constexpr std::string_view kShowHintQuestion = "Do you want to see the hint?";
+std::string AskBeforeHint();
 inline constexpr std::string_view kGameSaved = "The current game has been saved.";
 inline constexpr std::string_view kLoadFailed =
     "Error in attempting to load the saved game.\r\n\r\nClick OK to start a new game.";

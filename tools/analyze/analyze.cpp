@@ -1,7 +1,7 @@
 // zendrix-analyze: the computer's decision for positions read from standard input, found by the
 // game's own search (no deck, no draw, no waits).
 //
-//   zendrix-analyze [--trace] < positions.txt
+//   zendrix-analyze [--trace | --hint] < positions.txt
 //
 // Input, one position after another:
 //   BOARD <record>
@@ -19,6 +19,12 @@
 // tried, counted as a watched computer turn shows them. A malformed line ends the run with a
 // message naming the line and exit status 1; so does a position whose answer has a coordinate a
 // record cannot hold (below -999 or above 9999), at its END line.
+//
+// With --hint the CARD lines are the player's hand, and a line MOVED before END says that the
+// player has moved a stick this turn; the answer is what Game / Hint shows:
+//   HINT card=K stick=S place=X1,X2,Y1,Y2   the stick to move and its new place, in twips
+//   HINT card=K stick=-1                    no stick needs to move
+//   HINT none                               no move on the board shows a card of the row
 
 #include <iostream>
 #include <string_view>
@@ -26,17 +32,21 @@
 #include "analyze_input.h"
 
 int main(int argc, char** argv) {
-    bool trace = false;
+    using zendrix::analyze::Mode;
+    Mode mode = Mode::Computer;
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--trace") {
-            trace = true;
+        const std::string_view option = argv[i];
+        if (option == "--trace" && mode == Mode::Computer) {
+            mode = Mode::Trace;
+        } else if (option == "--hint" && mode == Mode::Computer) {
+            mode = Mode::Hint;
         } else {
-            std::cerr << "usage: zendrix-analyze [--trace] < positions.txt\n";
+            std::cerr << "usage: zendrix-analyze [--trace | --hint] < positions.txt\n";
             return 2;
         }
     }
     try {
-        zendrix::analyze::Analyze(std::cin, std::cout, trace);
+        zendrix::analyze::Analyze(std::cin, std::cout, mode);
     } catch (const zendrix::analyze::InputError& error) {
         std::cout.flush();
         std::cerr << error.Message() << '\n';

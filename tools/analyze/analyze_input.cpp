@@ -10,6 +10,7 @@
 
 #include "core/figure_record.h"
 #include "game/computer_player.h"
+#include "game/hint.h"
 
 namespace zendrix::analyze {
 
@@ -22,6 +23,7 @@ struct Position {
     int firstLine = 0;
     Figure board{};
     std::vector<Figure> hand;
+    bool moved = false;  // the player has moved a stick this turn
     int endLine = 0;
 };
 
@@ -71,13 +73,17 @@ Figure ParseRecord(std::string_view record, int line) {
     return ReadFigureRecord(record);
 }
 
+Hand HandOf(const Position& position) {
+    Hand hand{};
+    std::copy(position.hand.begin(), position.hand.end(), hand.begin());
+    return hand;
+}
+
 // The answer line, and with a trace the counters of the same search watched: a watched search
 // decides as an unwatched one, and only it counts the orientations tried.
 std::string Decide(const Position& position, bool trace) {
-    Hand hand{};
-    std::copy(position.hand.begin(), position.hand.end(), hand.begin());
     const int count = static_cast<int>(position.hand.size());
-    const ComputerMove move = ComputerPlayer().Decide(position.board, hand, count, trace);
+    const ComputerMove move = ComputerPlayer().Decide(position.board, HandOf(position), count, trace);
     RefuseUnwritable(move.after, position);
     const std::string answer = "stick=" + std::to_string(move.stick) + " figure=" + WriteFigureRecord(move.after);
     std::string lines = move.matched ? "MATCH card=" + std::to_string(move.card) + " " + answer : "NOMATCH " + answer;
@@ -89,9 +95,31 @@ std::string Decide(const Position& position, bool trace) {
     return lines;
 }
 
+// What Game / Hint shows for the player's hand.
+std::string Hint(const Position& position) {
+    const int count = static_cast<int>(position.hand.size());
+    ComputerPlayer computer;
+    const ComputerMove move = FindHint(computer, position.board, HandOf(position), count, !position.moved);
+    if (!move.matched) return "HINT none";
+    std::string answer = "HINT card=" + std::to_string(move.card) + " stick=" + std::to_string(move.stick);
+    if (move.stick == kNoStick) return answer;
+    const FigureRow& place = move.place;
+    return answer + " place=" + std::to_string(place[X1]) + "," + std::to_string(place[X2]) + "," +
+           std::to_string(place[Y1]) + "," + std::to_string(place[Y2]);
+}
+
+std::string Answer(const Position& position, Mode mode) {
+    switch (mode) {
+    case Mode::Computer: return Decide(position, false);
+    case Mode::Trace: return Decide(position, true);
+    case Mode::Hint: return Hint(position);
+    }
+    return {};
+}
+
 }  // namespace
 
-void Analyze(std::istream& in, std::ostream& out, bool trace) {
+void Analyze(std::istream& in, std::ostream& out, Mode mode) {
     std::optional<Position> position;
     std::string text;
     int line = 0;
@@ -111,10 +139,13 @@ void Analyze(std::istream& in, std::ostream& out, bool trace) {
                 throw InputError(line, "more than " + std::to_string(kHandCapacity) + " cards in one hand");
             }
             position->hand.push_back(ParseRecord(entry.substr(5), line));
+        } else if (entry == "MOVED" && mode == Mode::Hint) {
+            if (!position) throw InputError(line, "MOVED outside a position (a position begins with BOARD)");
+            position->moved = true;
         } else if (entry == "END") {
             if (!position) throw InputError(line, "END outside a position (a position begins with BOARD)");
             position->endLine = line;
-            out << Decide(*position, trace) << '\n';
+            out << Answer(*position, mode) << '\n';
             position.reset();
         } else {
             throw InputError(line, "expected BOARD <record>, CARD <record> or END, found " + Quoted(entry));

@@ -18,9 +18,12 @@ private:
     std::string what_;
 };
 
+// The computer's decision, the same followed by the search's counters, or the hint for the
+// player's hand.
+enum class Mode { Computer, Trace, Hint };
+
 // Reads the input position by position, answering each as soon as its END is read. A malformed
-// line throws InputError; what was answered before it is already written. With trace, each
-// answer is followed by the search's counters.
-void Analyze(std::istream& in, std::ostream& out, bool trace = false);
+// line throws InputError; what was answered before it is already written.
+void Analyze(std::istream& in, std::ostream& out, Mode mode = Mode::Computer);
 
 }  // namespace zendrix::analyze
