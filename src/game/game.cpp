@@ -508,6 +508,7 @@ void Game::Publish() {
     ShowTarget();
     screen_.playClockTicks = {1000, clock_.Running()};
     screen_.playHidden = TurnPaused();
+    screen_.hintLine.visible = hint_.has_value() && !screen_.playHidden;
     screen_.hint.enabled = PlayerMayAct();
 }
 

@@ -109,7 +109,7 @@ void Game::EndHint() {
 
 void Game::ShowHintMarks() {
     if (screen_.ghost.kind == GhostKind::Hint) RemoveGhost();
-    screen_.hintLine.visible = hint_.has_value();
+    screen_.hintLine.visible = hint_.has_value() && !TurnPaused();
     if (!hint_) {
         screen_.hintLine.text.clear();
         return;
