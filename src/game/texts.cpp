@@ -107,6 +107,8 @@ std::string SaveFailed(std::string_view failure) {
     return Format(Tr("The game could not be saved.\r\n\r\n%1"), {failure});
 }
 
+std::string AskBeforeHint() { return std::string(kHintLeavesTopTen) + "\r\n\r\n" + std::string(kShowHintQuestion); }
+
 std::string SettingNotWritten(std::string_view failure) {
     return Format(Tr("The setting could not be stored in the settings file:\r\n%1\r\n\r\nIt holds until you exit the game."),
                   {failure});
@@ -114,6 +116,10 @@ std::string SettingNotWritten(std::string_view failure) {
 
 std::string ScoreNotRecorded(std::string_view failure) {
     return Format(Tr("Your score could not be entered into the top ten list:\r\n%1"), {failure});
+}
+
+std::string SettingsUnreadable(std::string_view file, std::string_view reason) {
+    return Format(Tr("Cannot continue. The settings file cannot be read:\r\n\r\n%1: %2"), {file, reason});
 }
 
 std::string SettingsReadOnly(std::string_view file, std::string_view reason) {

@@ -115,7 +115,8 @@ private slots:
             const QString shape = card->text(QAccessible::Description);
             QCOMPARE(shape, ToQString(text::CardWords(ui.game->screen().cardRow[static_cast<std::size_t>(i)])));
             QVERIFY(shape.startsWith(QStringLiteral("Stick 1: ")));
-            QVERIFY(shape.contains(QStringLiteral("column 1, row 1")));
+            QVERIFY(shape.contains(QStringLiteral("from column 1, ")));
+            QVERIFY(shape.contains(QStringLiteral(", row 1 ")));
             QVERIFY(card->actionInterface());
             QVERIFY(card->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
