@@ -70,12 +70,13 @@ std::string TargetSentence(const TargetView& target) {
     return Format(Tr("Target: %1."), {place});
 }
 
-// One sentence per shown stick, in the board's order.
+// One sentence per shown stick, in the board's order, but for the selected one, which the
+// selection's words have said already.
 std::vector<std::string> StickSentences(const Screen& screen, int selectedStick) {
     const Figure figure = ShownFigure(screen);
     std::vector<std::string> sentences;
     for (int stick : InBoardOrder(figure)) {
-        if (screen.sticks[static_cast<std::size_t>(stick)].visible)
+        if (stick != selectedStick && screen.sticks[static_cast<std::size_t>(stick)].visible)
             sentences.push_back(StickSentence(screen, figure, stick, selectedStick));
     }
     return sentences;
@@ -93,7 +94,7 @@ std::string Joined(const std::vector<std::string>& sentences) {
 }  // namespace
 
 std::string SelectionWords(const Screen& screen, int selectedStick) {
-    if (!FigureShown(screen)) return {};
+    if (!FigureShown(screen) || screen.paradeTicks.running || screen.bannerTicks.running) return {};
     if (selectedStick == kNoStick) return std::string(Tr("No stick is selected."));
     const Figure figure = ShownFigure(screen);
     std::vector<std::string> sentences{StickSentence(screen, figure, selectedStick, selectedStick)};
@@ -106,6 +107,9 @@ std::string SelectionWords(const Screen& screen, int selectedStick) {
 
 std::string BoardWords(const Screen& screen, int selectedStick) {
     if (screen.playHidden) return std::string(Tr("The game is paused: the figure is hidden."));
+    // Ten steps a second would drown every other announcement.
+    if (screen.paradeTicks.running || screen.bannerTicks.running)
+        return std::string(Tr("The shapes parade across the board until the next deal."));
     if (!FigureShown(screen)) return std::string(Tr("The board is empty."));
     std::vector<std::string> sentences{SelectionWords(screen, selectedStick)};
     const std::vector<std::string> sticks = StickSentences(screen, selectedStick);
@@ -113,8 +117,9 @@ std::string BoardWords(const Screen& screen, int selectedStick) {
     return Joined(sentences);
 }
 
-std::string CardName(int slot, int shownCards) {
-    return Format(Tr("Card %1 of %2"), {std::to_string(slot + 1), std::to_string(shownCards)});
+std::string CardName(int slot, int shownCards, bool players) {
+    const Message pattern = players ? Tr("Your card %1 of %2") : Tr("My card %1 of %2");
+    return Format(pattern, {std::to_string(slot + 1), std::to_string(shownCards)});
 }
 
 // The card's figure is scaled: its own grid step is the length of a stick, its top left the

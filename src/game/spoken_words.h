@@ -14,12 +14,14 @@ namespace zendrix::text {
 
 // The selection and the target, or that no stick is selected: what the stick keys change.
 std::string SelectionWords(const Screen& screen, int selectedStick);
-// The selection and the target first, then every stick of the figure with the marks of the
-// computer's move and of the hint; or that the board is empty or the game paused.
+// The selection and the target first, then every other stick of the figure with the marks of the
+// computer's move and of the hint; or that the board is empty, the game paused or the shapes
+// parading.
 std::string BoardWords(const Screen& screen, int selectedStick);
 
-// A card of the row: "Card 3 of 5".
-std::string CardName(int slot, int shownCards);
+// A card of the row, of the player's hand or of the computer's, which speaks as "I":
+// "Your card 3 of 5", "My card 2 of 4".
+std::string CardName(int slot, int shownCards, bool players);
 // What the card shows: its shape, on a grid of its own, in the board's words.
 std::string CardWords(const CardPicture& picture);
 
@@ -31,5 +33,8 @@ inline constexpr Message kDiscardsCount = Tr("Discards: %1");
 std::string CounterWords(const Message& pattern, std::string_view value);
 
 inline constexpr Message kBoardName = Tr("Board");
+// What the comment line and the hint's line are, said after their texts.
+inline constexpr Message kCommentLineRole = Tr("Comments");
+inline constexpr Message kHintLineRole = Tr("Hint");
 
 }  // namespace zendrix::text

@@ -311,9 +311,13 @@ void MainWindow::BuildControls() {
     QLabel* comment = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
     comment->setWordWrap(true);
     comment->setProperty(kTagProperty, QString());
+    // A reader hears each line's new text as its name, and what the line is as its description.
+    comment->setAccessibleDescription(ToQString(text::kCommentLineRole));
     // The hint's own line: the lower part of the comment line's box down to the buttons, which the
     // comment texts of the player's turn leave free.
-    AddLabel(board_, "hintLine", {5355, 3300, 2175, 750}, left, &screen.hintLine)->setWordWrap(true);
+    QLabel* hint = AddLabel(board_, "hintLine", {5355, 3300, 2175, 750}, left, &screen.hintLine);
+    hint->setWordWrap(true);
+    hint->setAccessibleDescription(ToQString(text::kHintLineRole));
 
     AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate, text::kRotateTip, {QKeySequence(Qt::Key_R)});
     AddButton("mirrorLeftRight", {6090, 4050, 705, 435}, screen.mirrorLeftRight, &Game::MirrorLeftRight,
@@ -479,8 +483,14 @@ void MainWindow::SyncWords() {
     const auto shown = static_cast<int>(std::count_if(cards_.begin(), cards_.end(), [](const CardView* card) {
         return !card->isHidden();
     }));
+    // A hidden card is out of the tree: its words wait until it shows, so that no change of it
+    // is announced before.
+    const bool players = game_.ShownHand() == HandView::Player;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
-        Say(cards_[i], ToQString(text::CardName(static_cast<int>(i), shown)), ToQString(text::CardWords(cards_[i]->Picture())));
+        CardView* card = cards_[i];
+        if (card->isHidden()) continue;
+        Say(card, ToQString(text::CardName(static_cast<int>(i), shown, players)),
+            ToQString(text::CardWords(card->Picture())));
     }
     for (const CounterBinding& counter : counters_) {
         Say(counter.widget, ToQString(text::CounterWords(counter.pattern, counter.state->text)), QString());

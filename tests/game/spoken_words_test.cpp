@@ -55,11 +55,10 @@ TEST_P(BoardWordsTest, SayTheSelectionTheTargetAndEveryStick) {
 }
 
 const std::string kSelectedThird = "Stick 3, selected: lying from column 4, row 4 to column 5, row 4.";
-// The figure with the third stick selected, after the selection's words.
+// The other sticks while the third is selected, after the selection's words.
 const std::string kOtherSticks = " Stick 1: lying from column 2, row 4 to column 3, row 4. "
-                                 "Stick 2: lying from column 3, row 4 to column 4, row 4. " +
-                                 kSelectedThird +
-                                 " Stick 4: upright from column 5, row 4 to column 5, row 5. "
+                                 "Stick 2: lying from column 3, row 4 to column 4, row 4. "
+                                 "Stick 4: upright from column 5, row 4 to column 5, row 5. "
                                  "Stick 5: upright from column 5, row 5 to column 5, row 6.";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,6 +100,12 @@ TEST(BoardWords, SayWhenNothingShows) {
     for (StickView& stick : empty.sticks) stick.visible = false;
     EXPECT_EQ(text::BoardWords(empty, kNoStick), "The board is empty.");
     EXPECT_EQ(text::SelectionWords(empty, kNoStick), "");
+    for (Ticker Screen::*ticks : {&Screen::paradeTicks, &Screen::bannerTicks}) {
+        Screen parade = ScreenOf(kFigure);
+        (parade.*ticks).running = true;
+        EXPECT_EQ(text::BoardWords(parade, kNoStick), "The shapes parade across the board until the next deal.");
+        EXPECT_EQ(text::SelectionWords(parade, kNoStick), "");
+    }
 }
 
 CardPicture CardOf(const Figure& figure) {
@@ -144,7 +149,10 @@ TEST(CardWords, SayABackAndALetter) {
     EXPECT_EQ(text::CardWords(CardPicture{}), "");
 }
 
-TEST(CardName, SaysThePlaceInTheRow) { EXPECT_EQ(text::CardName(2, 5), "Card 3 of 5"); }
+TEST(CardName, SaysWhoseAndThePlaceInTheRow) {
+    EXPECT_EQ(text::CardName(2, 5, true), "Your card 3 of 5");
+    EXPECT_EQ(text::CardName(0, 4, false), "My card 1 of 4");
+}
 
 TEST(CounterWords, AreOneLabelWithItsValue) {
     EXPECT_EQ(text::CounterWords(text::kInDeckCount, " 45"), "In deck: 45");

@@ -111,7 +111,7 @@ private slots:
                 QVERIFY(card->state().invisible);
                 continue;
             }
-            QCOMPARE(card->text(QAccessible::Name), QStringLiteral("Card %1 of 5").arg(i + 1));
+            QCOMPARE(card->text(QAccessible::Name), QStringLiteral("Your card %1 of 5").arg(i + 1));
             const QString shape = card->text(QAccessible::Description);
             QCOMPARE(shape, ToQString(text::CardWords(ui.game->screen().cardRow[static_cast<std::size_t>(i)])));
             QVERIFY(shape.startsWith(QStringLiteral("Stick 1: ")));
