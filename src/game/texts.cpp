@@ -108,4 +108,18 @@ std::string ScoreDoesNotQualify(int32_t elapsedSeconds, int32_t shapesMatched) {
 
 std::string TimeLimitLabel(int32_t seconds) { return "Timer=" + std::to_string(seconds); }
 
+std::string UnknownOption(std::string_view option) { return "zendrix: unknown option '" + std::string(option) + "'"; }
+
+std::string OptionNeedsValue(std::string_view option) {
+    return "zendrix: the option '" + std::string(option) + "' needs a value";
+}
+
+std::string OptionTakesNoValue(std::string_view option) {
+    return "zendrix: the option '" + std::string(option) + "' takes no value";
+}
+
+std::string UnexpectedArgument(std::string_view argument) {
+    return "zendrix: unexpected argument '" + std::string(argument) + "'";
+}
+
 }  // namespace zendrix::text

@@ -153,4 +153,26 @@ inline constexpr std::string_view kAnalyze = "Analyze shape input";
 inline constexpr std::string_view kRecord = "Record shapes";
 inline constexpr std::string_view kRestart = "Restart Program";
 
+// ---- The command line ------------------------------------------------------------------------
+inline constexpr std::string_view kUsage = "Usage: zendrix [OPTION]...";
+inline constexpr std::string_view kCommandLineSummary =
+    "A puzzle game: move five sticks to match your cards before the computer does.";
+inline constexpr std::string_view kSettingsOptionHelp = "Use FILE as the settings file.";
+inline constexpr std::string_view kQuitAfterStartupOptionHelp =
+    "Start up, print messages instead of showing them, and quit once the main window is shown; exit "
+    "status 1 when the start-up failed.";
+inline constexpr std::string_view kHelpOptionHelp = "Show this help and exit.";
+inline constexpr std::string_view kVersionOptionHelp = "Show the version and exit.";
+inline constexpr std::string_view kQtOptionsHelp =
+    "Qt's own options (-platform, -display, -style and others) are taken as well.";
+// "zendrix: unknown option '--frobnicate'"
+std::string UnknownOption(std::string_view option);
+// "zendrix: the option '--settings' needs a value"
+std::string OptionNeedsValue(std::string_view option);
+// "zendrix: the option '--help' takes no value"
+std::string OptionTakesNoValue(std::string_view option);
+// "zendrix: unexpected argument 'file.INI'"
+std::string UnexpectedArgument(std::string_view argument);
+inline constexpr std::string_view kTryHelp = "Try 'zendrix --help' for more information.";
+
 }  // namespace zendrix::text

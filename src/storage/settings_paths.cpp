@@ -83,21 +83,6 @@ fs::path RunningProgramFile(const char* argv0) {
     return argv0 != nullptr ? fs::absolute(argv0, error) : fs::path();
 }
 
-fs::path SettingsOption(int argc, const char* const* argv) {
-    constexpr std::string_view name = "--settings";
-    fs::path value;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--") break;
-        if (argument == name && i + 1 < argc) {
-            value = argv[++i];
-        } else if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=') {
-            value = std::string(argument.substr(name.size() + 1));
-        }
-    }
-    return value;
-}
-
 bool IsPartialCopy(const std::string& copy, const std::string& shipped) {
     if (copy.size() >= shipped.size() || !std::string_view(shipped).starts_with(copy)) return false;
     return copy.empty() || (copy.back() != '\n' && copy.back() != '\r');

@@ -44,9 +44,6 @@ std::filesystem::path UserConfigDir(const char* xdgConfigHome, const char* home,
 // The running program's file as the system names it, for finding the files beside it.
 std::filesystem::path RunningProgramFile(const char* argv0);
 
-// The value of the last --settings FILE or --settings=FILE on the command line, as given.
-std::filesystem::path SettingsOption(int argc, const char* const* argv);
-
 // A user's copy that an interrupted copy left: the start of the shipped file, cut off in a line.
 bool IsPartialCopy(const std::string& copy, const std::string& shipped);
 

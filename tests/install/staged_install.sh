@@ -9,7 +9,7 @@ trap 'chmod -R u+w "$stage"; rm -rf "$stage"' EXIT
 
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 
-app=io.github.zendrix.Zendrix
+app=io.github.zendrix.zendrix
 for file in usr/bin/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zendrix.HLP \
             usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/$app.svg; do

@@ -274,15 +274,6 @@ INSTANTIATE_TEST_SUITE_P(Environments, UserConfigDirTest, testing::Values(
     ConfigDirCase{"RelativeHome", nullptr, "home/u", ""}),
     [](const testing::TestParamInfo<ConfigDirCase>& c) { return std::string(c.param.name); });
 
-TEST(SettingsOption, TakesTheBytesAsGiven) {
-    const char* argv[] = {"zendrix", "--settings", "/tmp/caf\xE9.INI", "--quit-after-startup"};
-    EXPECT_EQ(SettingsOption(4, argv).native(), "/tmp/caf\xE9.INI");
-    const char* joined[] = {"zendrix", "--settings=/a/\xFF\xFE.INI"};
-    EXPECT_EQ(SettingsOption(2, joined).native(), "/a/\xFF\xFE.INI");
-    const char* none[] = {"zendrix", "--settingsx", "--", "--settings", "b"};
-    EXPECT_TRUE(SettingsOption(5, none).empty());
-}
-
 // A program folder whose name is not UTF-8: the shipped file is found and read.
 TEST_F(SettingsPathsTest, AFolderNameThatIsNotUtf8Works) {
     const fs::path folder = root / "caf\xE9\xFF";
