@@ -24,14 +24,34 @@
 #include <string_view>
 
 #include "analyze_input.h"
+#include "ui/version.h"
+
+namespace {
+
+constexpr std::string_view kUsage = "usage: zendrix-analyze [--trace] < positions.txt\n";
+constexpr std::string_view kHelp =
+    "The computer's decision for each position read from standard input.\n"
+    "\n"
+    "  --trace      follow each answer by the search's counters\n"
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     bool trace = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--trace") {
+        const std::string_view argument = argv[i];
+        if (argument == "--trace") {
             trace = true;
+        } else if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage << kHelp;
+            return 0;
+        } else if (argument == "--version") {
+            std::cout << "zendrix-analyze " << zendrix::ui::ProgramVersion << '\n';
+            return 0;
         } else {
-            std::cerr << "usage: zendrix-analyze [--trace] < positions.txt\n";
+            std::cerr << kUsage;
             return 2;
         }
     }
