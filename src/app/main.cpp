@@ -17,6 +17,7 @@
 #include "storage/settings_paths.h"
 #include "ui/artwork.h"
 #include "ui/dialogs.h"
+#include "ui/logging.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 #include "ui/qt_text.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
     using namespace zendrix;
     const app::CommandLine commandLine = app::ParseCommandLine(argc, argv);
     if (const std::optional<int> status = AnswerCommandLine(commandLine)) return *status;
+    log::SetSink(ui::LogToCategories);
     // A settings write past a file-size limit then fails and says so instead of ending the game.
     IgnoreFileSizeSignal();
     QApplication app(argc, argv);
@@ -69,6 +71,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(ui::Artwork::ProgramIcon().Icon());
     // The splash closes while the main window is still hidden; only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    ui::LogLanguageAndPalette();
 
     // Paths stay the system's bytes from argv, the environment and /proc/self/exe: a round trip
     // through QString would mangle a name that is not valid UTF-8.

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/log.h"
 #include "storage/profile.h"
 #include "storage/scratch_dir.h"
 
@@ -115,6 +116,24 @@ TEST_F(SettingsPathsTest, SettingsOptionWinsOverBothFiles) {
     EXPECT_EQ(paths.settings, root / "elsewhere.ini");
     EXPECT_EQ(paths.shapes, root / "elsewhere.ini");
     EXPECT_FALSE(fs::exists(UserCopy()));
+}
+
+std::vector<std::string> logged;
+
+void Capture(log::Area area, std::string_view message) {
+    if (area == log::Area::Settings) logged.emplace_back(message);
+}
+
+// For a bug report: the settings file, why it was chosen, and the shape table's file.
+TEST_F(SettingsPathsTest, TheChoiceAndItsReasonAreLogged) {
+    WriteText(Installed("zendrix.INI"), "[Zendrix]\n");
+    logged.clear();
+    log::SetSink(Capture);
+    const SettingsPaths paths = LocateSettings(Search(), ReadOnly);
+    log::SetSink(nullptr);
+    ASSERT_GE(logged.size(), 2U);
+    EXPECT_EQ(logged[0], "settings file " + paths.settings.string() + ": the user's copy of the shipped file, which is not written");
+    EXPECT_EQ(logged[1], "shape table read from " + Installed("zendrix.INI").string());
 }
 
 TEST_F(SettingsPathsTest, NoSettingsFileAnywhereKeepsTheNameBesideTheProgram) {

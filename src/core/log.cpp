@@ -1,0 +1,17 @@
+#include "core/log.h"
+
+namespace zendrix::log {
+
+namespace {
+
+Sink sink = nullptr;
+
+}  // namespace
+
+void SetSink(Sink newSink) { sink = newSink; }
+
+void Write(Area area, std::string_view message) {
+    if (sink != nullptr) sink(area, message);
+}
+
+}  // namespace zendrix::log
