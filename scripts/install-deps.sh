@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool desktop-file-utils appstream
+  dpkg-dev debhelper fakeroot lintian
 )
 missing=()
 for p in "${packages[@]}"; do
