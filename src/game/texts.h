@@ -153,6 +153,10 @@ inline constexpr std::string_view kAnalyze = "Analyze shape input";
 inline constexpr std::string_view kRecord = "Record shapes";
 inline constexpr std::string_view kRestart = "Restart Program";
 
+// ---- The help window ---------------------------------------------------------------------------
+inline constexpr std::string_view kHelpFind = "Find:";
+inline constexpr std::string_view kHelpNotFound = "Not found";
+
 // ---- The command line ------------------------------------------------------------------------
 inline constexpr std::string_view kUsage = "Usage: zendrix [OPTION]...";
 inline constexpr std::string_view kCommandLineSummary =

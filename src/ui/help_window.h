@@ -1,10 +1,15 @@
 #pragma once
-// The help file in a window of its own beside the game; the game does not wait for it.
+// The help file in a window of its own beside the game; the game does not wait for it. Its
+// pictures lie beside the file. Ctrl+F opens a find field: Enter finds the next place, Shift+Enter
+// the one before, from the end round to the start.
 
 #include <QWidget>
 #include <filesystem>
 
+class QLabel;
+class QLineEdit;
 class QTextBrowser;
+class QWidget;
 
 namespace zendrix::ui {
 
@@ -19,7 +24,13 @@ public:
     void PlaceBeside(const QWidget* window, double scale);
 
 private:
+    void OpenFind();
+    void Find(bool backwards);
+
     QTextBrowser* browser_;
+    QWidget* findBar_;
+    QLineEdit* findField_;
+    QLabel* notFound_;
 };
 
 }  // namespace zendrix::ui

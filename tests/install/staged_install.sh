@@ -13,7 +13,7 @@ app=io.github.zendrix.zendrix
 for file in usr/bin/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zendrix.HLP \
             usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/$app.svg usr/bin/zendrix-analyze \
-            usr/share/man/man6/zendrix.6 usr/share/man/man6/zendrix-analyze.6; do
+            usr/share/man/man6/zendrix.6 usr/share/man/man6/zendrix-analyze.6 usr/share/zendrix/help/card.png; do
   [ -f "$stage/$file" ] || { echo "not installed: /$file"; exit 1; }
 done
 
