@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 check=false
 [ "${1:-}" = "--check" ] && check=true
 
+# REUSE-IgnoreStart: the lines this script writes are not its own.
 readonly copyright="SPDX-FileCopyrightText: 2026 The Zendrix developers"
 
 # The comment style of a file, or "dep5" for the files .reuse/dep5 covers, or "none".
@@ -35,8 +36,10 @@ licence_of() {
   esac
 }
 
+readonly licence_tag="SPDX-License-Identifier:"
+
 header() {
-  local licence="SPDX-License-Identifier: $2"
+  local licence="$licence_tag $2"
   case $1 in
     slashes) printf '// %s\n// %s\n' "$copyright" "$licence" ;;
     hash) printf '# %s\n# %s\n' "$copyright" "$licence" ;;
@@ -55,6 +58,8 @@ lead_lines() {
   esac
 }
 
+# REUSE-IgnoreEnd
+
 missing=()
 unruled=0
 while IFS= read -r file; do
@@ -63,7 +68,7 @@ while IFS= read -r file; do
     licence | dep5) continue ;;
     none) echo "no rule for $file: give it a comment style or name it in .reuse/dep5"; unruled=1; continue ;;
   esac
-  head -n 5 "$file" | grep -q 'SPDX-License-Identifier:' && continue
+  head -n 5 "$file" | grep -q "$licence_tag" && continue
   missing+=("$file")
   $check && continue
   lead=$(lead_lines "$file")
@@ -77,7 +82,7 @@ while IFS= read -r file; do
 done < <(git ls-files)
 
 if $check && [ ${#missing[@]} -gt 0 ]; then
-  printf 'without an SPDX-License-Identifier: %s\n' "${missing[@]}"
+  printf 'without its SPDX lines: %s\n' "${missing[@]}"
   exit 1
 fi
 [ "$unruled" -eq 0 ] || exit 1
