@@ -25,7 +25,6 @@ namespace {
 const ui::Twips kTwips(96.0, 1.5);
 constexpr int kMargin = 500;  // twips of board shown around the figure
 constexpr int kMovedStick = 4;
-constexpr FigureRow kRefusedPlace{1000, 1500, 1000, 1000};  // away from the figure: not connected
 
 Figure Example() {
     Board board(Figure{{{2000, 2500, 2000, 2000},
@@ -41,6 +40,13 @@ Figure Example() {
 FigureRow MoveTarget(const Figure& figure) {
     const FigureRow& end = figure[3];
     return {end[X2], end[X2], static_cast<int16_t>(end[Y1] - kGridStep), end[Y1]};
+}
+
+// Two grid steps above the first stick: apart from the figure, so a click there is refused.
+FigureRow RefusedPlace(const Figure& figure) {
+    FigureRow place = figure[0];
+    place[Y1] = place[Y2] = static_cast<int16_t>(place[Y1] - 2 * kGridStep);
+    return place;
 }
 
 Screen BoardScreen(const Figure& figure) {
@@ -62,8 +68,10 @@ QRect Around(const Screen& screen) {
         left = std::min(left, x1), top = std::min(top, y1), right = std::max(right, x2), bottom = std::max(bottom, y2);
     };
     for (const StickView& stick : screen.sticks) take(stick.X1, stick.Y1, stick.X2, stick.Y2);
-    if (screen.stickTarget.visible) take(screen.stickTarget.X1, screen.stickTarget.Y1, screen.stickTarget.X2, screen.stickTarget.Y2);
-    if (screen.ghost.kind != GhostKind::None) take(screen.ghost.place[X1], screen.ghost.place[Y1], screen.ghost.place[X2], screen.ghost.place[Y2]);
+    const TargetView& target = screen.stickTarget;
+    if (target.visible) take(target.X1, target.Y1, target.X2, target.Y2);
+    const FigureRow& ghost = screen.ghost.place;
+    if (screen.ghost.kind != GhostKind::None) take(ghost[X1], ghost[Y1], ghost[X2], ghost[Y2]);
     left = std::max(0, left - kMargin), top = std::max(0, top - kMargin);
     right = std::min(screen.boardWidth, right + kMargin), bottom = std::min(screen.boardHeight, bottom + kMargin);
     return kTwips.ToPixels(left, top, right - left, bottom - top);
@@ -113,7 +121,7 @@ bool DrawAll(const QDir& out) {
     move.sticks[kMovedStick].colour = kRed;
     move.stickTarget = Target(to, false);
     Screen refused = move;
-    refused.stickTarget = Target(kRefusedPlace, true);
+    refused.stickTarget = Target(RefusedPlace(figure), true);
     return SaveBoard(BoardScreen(figure), out.filePath("figure.png")) && SaveBoard(move, out.filePath("move.png")) &&
            SaveBoard(refused, out.filePath("preview.png")) &&
            SaveBoard(Transformed(figure, [](Board& b) { b.Rotate(); }), out.filePath("rotate.png")) &&
