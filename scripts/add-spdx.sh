@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every tracked file that can hold a comment the two REUSE lines, the copyright and the
 # SPDX-License-Identifier, at its top (after a #! line, an XML declaration or a DOCTYPE), and
 # leaves a file that has them alone, so that it can run again at any time. Files that cannot

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the committed tree (what a clean checkout holds; changes not
 # committed are left out) with dpkg-buildpackage and packaging/debian, then checks it with
 # lintian, which fails the run on an error. The .deb lands in build/package, or in the folder

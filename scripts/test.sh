@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Zendrix and runs every test: once in a plain build and once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run;
 # between the two, every reader of outside input is fuzzed for a bounded time, and the Debian

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line, read before the application object is made, so that --help and
 // --version answer where there is no display. Values stay the system's bytes from argv: a file

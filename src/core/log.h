@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Diagnostics for a bug report: what the game chose and why (the settings file, the shape table,
 // a read-only start, the waits for the settings file's lock). The layers below the window know no

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state as the layout gives it, the start-up, the options, the menus' own
 // commands, the dialogs, help, the exit, and the saved game.
 

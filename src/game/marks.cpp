@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board marks for the player's turn: the computer's last stick move and the hint, both
 // gone with the player's first action. Neither is part of the game: a save, a comparison and the
 // search never see them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the player reads: messages, comment lines, captions, labels and the computer's
 // remarks, in one place so that a translation replaces them here. Texts that take values are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which settings file a run of the program uses. A settings file beside the program that can be
 // written is used as it is (a build tree, an unpacked copy). An installed program keeps its shipped

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help file in a window of its own beside the game; the game does not wait for it. Its
 // pictures lie beside the file. Ctrl+F opens a find field: Enter finds the next place, Shift+Enter

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's logging categories: zendrix.settings, zendrix.game and zendrix.ui. Silent unless
 // QT_LOGGING_RULES turns them on ("zendrix.*.debug=true").

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --help and --version answer where there is no display (Qt's X11 platform with no DISPLAY would
 # end the program before it read its options), and an unknown option is refused with status 2.
 set -uo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The options a man page names are the ones the program's --help names: neither has one the other
 # lacks. Only long options count; the Qt options the game passes on are named in both as examples.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging directory (DESTDIR), checks that every file is in its place,
 # and starts the installed program: it must find its data relative to itself and give the user
 # a copy of the shipped settings file, leaving the shipped file untouched.

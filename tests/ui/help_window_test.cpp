@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: its pictures, drawn by the build, and the search with Ctrl+F.
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zendrix-analyze: the computer's decision for positions read from standard input, found by the
 // game's own search (no deck, no draw, no waits).
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zendrix-help-pictures OUTDIR: draws the help's pictures with the game's own board and card
 // views, so that they always show what the game shows: one figure on the board, a stick move
 // with its target, the quarter turn and the two mirror images, the card the figure matches, the
