@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board marks for the player's turn: the computer's last stick move, gone with the
 // player's first action, and the hint, which lasts as long as it still holds (see ShowHint in
 // game.h). Neither is part of the game: a save, a comparison and the search never see them.

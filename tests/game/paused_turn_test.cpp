@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paused turn: the play is hidden and every command of the turn is refused until it resumes.
 
 #include <gtest/gtest.h>
