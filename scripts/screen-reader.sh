@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a screen reader meets it, over AT-SPI on a virtual X display with a window manager:
 # the accessible tree is read after a deal and checked (scripts/screen_reader.py). With --whole-game
 # a whole game is then played from the tree's words alone, the keys sent by xdotool, and every

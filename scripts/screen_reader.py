@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game as a screen reader meets it over AT-SPI (run by scripts/screen-reader.sh).
 
 Starts the game, deals with Ctrl+N and checks the accessible tree: the board named and focused,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says for the board, the cards and the counters. A stick is lying or
 // upright between two grid points, counted from column 1, row 1 at the top left; the sticks are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window as a screen reader finds it. The board and each card picture are accessible
 // objects of their own: the board's name, its words (the selection and the target, then the

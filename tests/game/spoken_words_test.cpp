@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board, the cards and the counters as a screen reader says them.
 
 #include "game/spoken_words.h"

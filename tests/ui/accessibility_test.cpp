@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader finds it through Qt's accessibility interfaces: the board, the
 // cards and the counters with their names, descriptions, values and states; only what is shown;
 // and the changes that matter announced as events.
