@@ -5,7 +5,7 @@
 # the accessible tree is read after a deal and checked (scripts/screen_reader.py). With --whole-game
 # a whole game is then played from the tree's words alone, the keys sent by xdotool, and every
 # announcement is printed as a reader would speak it.
-#   scripts/screen-reader.sh BUILD_BIN_DIR [--whole-game]
+#   scripts/screen-reader.sh BUILD_BIN_DIR [--whole-game] [--verbose] [--orca ORCA_LOG]
 # Exits 77 (a skipped test) where Xvfb, openbox, xdotool, dbus-run-session or python3-pyatspi is
 # missing; scripts/install-deps.sh installs them.
 set -euo pipefail

@@ -8,7 +8,9 @@ saying its five sticks; one button per card in the hand, saying its place and it
 counter one label with its value; nothing hidden in the tree; the changes announced. With
 --whole-game it then plays a whole game from the words alone: it reads the board's and the cards'
 descriptions, works out a move, sends the keys with xdotool, steers the keyboard target by what
-the board says, and prints every announcement as a reader would speak it.
+the board says, and prints every announcement as a reader would speak it. With --orca FILE the
+screen reader Orca runs beside it (where installed), its log goes to FILE and what it spoke is
+printed at the end.
 """
 
 import re
@@ -21,6 +23,7 @@ from gi.repository import GLib
 
 PROGRAM, SETTINGS = sys.argv[1], sys.argv[2]
 WHOLE_GAME = "--whole-game" in sys.argv[3:]
+ORCA_LOG = sys.argv[sys.argv.index("--orca") + 1] if "--orca" in sys.argv[3:] else None
 VERBOSE = WHOLE_GAME or "--verbose" in sys.argv[3:]
 
 STICK = re.compile(r"Stick (\d+)(?:, [^:]*)?: (lying|upright) from column (\d+), row (\d+) to column (\d+), row (\d+)")
@@ -326,7 +329,27 @@ def check_tree(window):
           or the_board.getState().contains(pyatspi.STATE_FOCUSED), "the board's focus")
 
 
+def start_orca():
+    if not ORCA_LOG:
+        return None
+    orca = subprocess.Popen(["orca", "--replace", f"--debug-file={ORCA_LOG}"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    pump(4.0)  # Orca registers its listeners before the game starts
+    return orca
+
+
+def print_orca_speech():
+    if not ORCA_LOG:
+        return
+    with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
+        spoken = [line.split("SPEECH OUTPUT: ", 1)[1].rstrip() for line in log if "SPEECH OUTPUT: " in line]
+    print(f"Orca spoke {len(spoken)} times:")
+    for line in spoken:
+        print(f"  ORCA {line}")
+
+
 def main():
+    orca = start_orca()
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
                                            "object:property-change:accessible-description", "focus:")
     game = subprocess.Popen([PROGRAM, "--settings", SETTINGS], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -344,6 +367,10 @@ def main():
     finally:
         game.terminate()
         game.wait(10)
+        if orca:
+            orca.terminate()
+            orca.wait(10)
+    print_orca_speech()
     if failures:
         raise SystemExit(f"{len(failures)} checks failed")
     print("ok: the tree after a deal" + (" and a whole game by ear" if WHOLE_GAME else ""))

@@ -119,6 +119,12 @@ std::string BoardWords(const Screen& screen, int selectedStick) {
     return Joined(sentences);
 }
 
+std::string MarkWords(const Screen& screen, int selectedStick) {
+    const Ghost& ghost = screen.ghost;
+    if (ghost.kind == GhostKind::None || ghost.stick == selectedStick || !FigureShown(screen)) return {};
+    return StickSentence(screen, ShownFigure(screen), ghost.stick, selectedStick);
+}
+
 std::string CardName(int slot, int shownCards, bool players) {
     const Message pattern = players ? Tr("Your card %1 of %2") : Tr("My card %1 of %2");
     return Format(pattern, {std::to_string(slot + 1), std::to_string(shownCards)});

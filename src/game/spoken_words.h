@@ -21,6 +21,10 @@ std::string SelectionWords(const Screen& screen, int selectedStick);
 // parading.
 std::string BoardWords(const Screen& screen, int selectedStick);
 
+// The stick the computer moved, or the hint marks, with where it was or would go; empty when
+// neither mark shows.
+std::string MarkWords(const Screen& screen, int selectedStick);
+
 // A card of the row, of the player's hand or of the computer's, which speaks as "I":
 // "Your card 3 of 5", "My card 2 of 4".
 std::string CardName(int slot, int shownCards, bool players);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kSaidElsewhere = "zendrixSaidElsewhere";
 constexpr const char* kShownChildrenOnly = "zendrixShownChildrenOnly";
+constexpr const char* kAnnouncer = "zendrixAnnouncer";
 
 bool Listed(const QObject* child) {
     const auto* widget = qobject_cast<const QWidget*>(child);
@@ -85,10 +86,27 @@ QAccessibleInterface* ViewFactory(const QString&, QObject* object) {
     if (auto* card = qobject_cast<CardView*>(object)) return new CardAccessible(card);
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && widget->property(kShownChildrenOnly).toBool()) return new ShownChildren(widget);
+    if (widget && widget->property(kAnnouncer).toBool()) return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
 }  // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("announcer"));
+    setProperty(kAnnouncer, true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcer::Announce(const QString& words) {
+    if (words.isEmpty()) return;
+    hide();
+    setAccessibleName(words);
+    show();
+}
 
 // Qt keeps a factory once, however often it is installed.
 void InstallAccessibleViews() { QAccessible::installFactory(ViewFactory); }

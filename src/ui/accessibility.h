@@ -8,10 +8,20 @@
 // hidden, or marked as said by another (a counter's caption, said with its count), is no child
 // of the board or of a panel, so the reader never meets it.
 
-class QString;
-class QWidget;
+#include <QString>
+#include <QWidget>
 
 namespace zendrix::ui {
+
+// Speaks what changed, whatever has the focus: a screen reader speaks a notification when it
+// shows, so each announcement shows the announcer anew with its words as its name. (Readers take
+// the changes of names and descriptions only from the focused object, and Qt's AT-SPI bridge
+// sends those changes without the new text.) It draws nothing and takes no input.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget* parent);
+    void Announce(const QString& words);
+};
 
 // Once, before the first window: the interfaces of the board, the cards and the panels.
 void InstallAccessibleViews();

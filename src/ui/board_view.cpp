@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "ui/accessibility.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
@@ -90,9 +89,10 @@ void BoardView::SetBoard(const Screen& screen) {
     }
 }
 
+// A new description is announced; the same one again is not.
 void BoardView::SetWords(const QString& selection, const QString& board) {
     selectionWords_ = selection;
-    Say(this, ToQString(text::kBoardName), board);
+    if (accessibleDescription() != board) setAccessibleDescription(board);
 }
 
 QPointF BoardView::ToPaint(double x, double y) const { return twips_.ToDevicePixels(x, y, devicePixelRatioF()); }

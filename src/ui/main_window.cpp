@@ -56,6 +56,7 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     PaintGrey(surround_);
     surround_->installEventFilter(this);
     board_ = new BoardView(twips_, surround_);
+    announcer_ = new Announcer(board_);
     board_->onMouseDown = [this](MouseButton button, float x, float y) {
         Run([this, button, x, y] { game_.ClickBoard(button, x, y); });
     };
@@ -497,6 +498,25 @@ void MainWindow::SyncWords() {
     for (const CounterBinding& counter : counters_) {
         Say(counter.widget, ToQString(text::CounterWords(counter.pattern, counter.state->text)), QString());
     }
+    AnnounceChanges();
+}
+
+// The new comment, the computer's move or the hint's mark, the hint's words and the selection,
+// in one announcement; the whole board when it alone changed, as a turn or a mirror image does.
+void MainWindow::AnnounceChanges() {
+    const Screen& screen = game_.screen();
+    const int selected = game_.SelectedStick();
+    const std::array<QString, kAnnounced> now{
+        ToQString(screen.commentLine.text), ToQString(text::MarkWords(screen, selected)),
+        ToQString(screen.hintLine.visible ? screen.hintLine.text : std::string()),
+        ToQString(text::SelectionWords(screen, selected)), ToQString(text::BoardWords(screen, selected))};
+    QStringList changes;
+    for (std::size_t i = 0; i + 1 < now.size(); ++i) {
+        if (now[i] != announced_[i] && !now[i].isEmpty()) changes << now[i];
+    }
+    if (changes.isEmpty() && now.back() != announced_.back()) changes << now.back();
+    announced_ = now;
+    announcer_->Announce(changes.join(QLatin1Char(' ')));
 }
 
 void MainWindow::SyncMenus() {

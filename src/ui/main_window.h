@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace zendrix::ui {
 
+class Announcer;
 class BoardView;
 class CardView;
 
@@ -113,6 +114,7 @@ private:
     void BuildZoomKeys();
     void AddCounter(QWidget* panel, const char* name, QRect twipsRect, const Label& state, text::Message pattern);
     void SyncWords();
+    void AnnounceChanges();
     void SyncMenus();
     void ShowInMenuBar(QAction* title);
     void SyncTimers();
@@ -131,6 +133,11 @@ private:
     Twips twips_;
     QWidget* surround_ = nullptr;  // the window's grey around the scaled board, which it centres
     BoardView* board_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    // What was announced last of the comment line, the marks, the hint's line, the selection and
+    // the whole board.
+    static constexpr std::size_t kAnnounced = 5;
+    std::array<QString, kAnnounced> announced_;
     std::vector<Placed> placed_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;

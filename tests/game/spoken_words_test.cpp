@@ -93,6 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "Stick 5: upright from column 5, row 5 to column 5, row 6."}),
     [](const auto& test) { return CaseName(test.index, test.param.name); });
 
+TEST(MarkWords, SayTheMarkedStickAlone) {
+    Screen screen = ScreenOf(kFigure);
+    EXPECT_EQ(text::MarkWords(screen, kNoStick), "");
+    screen.ghost = {GhostKind::ComputerMove, {0, 0, 0, 500}, 3};
+    EXPECT_EQ(text::MarkWords(screen, kNoStick),
+              "Stick 5, moved by the computer: upright from column 5, row 5 to column 5, row 6; before, it was "
+              "upright from column 1, row 1 to column 1, row 2.");
+    EXPECT_EQ(text::MarkWords(screen, 3), "");  // the selection says it
+}
+
 TEST(BoardWords, SayWhenNothingShows) {
     Screen paused = ScreenOf(kFigure);
     paused.playHidden = true;

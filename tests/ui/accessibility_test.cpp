@@ -186,12 +186,22 @@ private slots:
         const QString selected = QStringLiteral("Stick 1, selected: lying from column 3, row 5 to column 4, row 5.");
         QCOMPARE(Interface(board)->text(QAccessible::Value), selected);
         QVERIFY(Announced(board, QAccessible::DescriptionChanged, selected));
+        QObject* announcer = ui.window->findChild<QObject*>(QStringLiteral("announcer"));
+        QVERIFY(Announced(announcer, QAccessible::ObjectShow, selected));
+        QCOMPARE(Interface(announcer)->role(), QAccessible::Notification);
         QTest::keyClick(ui.window.get(), Qt::Key_Up);
         const QString target =
             QStringLiteral("Target: lying from column 3, row 4 to column 4, row 4, where the stick cannot go.");
         QCOMPARE(Interface(board)->text(QAccessible::Value), selected + QStringLiteral(" ") + target);
         QVERIFY(Announced(board, QAccessible::DescriptionChanged, target));
+        QVERIFY(Announced(announcer, QAccessible::ObjectShow, target));
         QCOMPARE(Interface(board)->text(QAccessible::Description), BoardWords(ui));
+        // A turn of the figure changes nothing but the board, which is announced whole.
+        QTest::keyClick(ui.window.get(), Qt::Key_Escape);
+        caught.clear();
+        QTest::keyClick(ui.window.get(), Qt::Key_R);
+        QVERIFY(Announced(announcer, QAccessible::ObjectShow, BoardWords(ui)));
+        QVERIFY(BoardWords(ui).contains(QStringLiteral("upright")));
     }
 
     // The comment line's new text and the computer's stick move reach the reader as events.
@@ -206,6 +216,11 @@ private slots:
         QVERIFY(Announced(ui.Find<QLabel>("commentLine"), QAccessible::NameChanged,
                           ToQString(ui.game->screen().commentLine.text)));
         QVERIFY(Announced(ui.window->board(), QAccessible::DescriptionChanged, QStringLiteral(", moved by the computer: ")));
+        // Whatever has the focus, the announcer speaks the comments and the computer's move.
+        QObject* announcer = ui.window->findChild<QObject*>(QStringLiteral("announcer"));
+        QVERIFY(Announced(announcer, QAccessible::ObjectShow, QStringLiteral("Hmmm... I'm thinking.")));
+        QVERIFY(Announced(announcer, QAccessible::ObjectShow, ToQString(ui.game->screen().commentLine.text)));
+        QVERIFY(Announced(announcer, QAccessible::ObjectShow, QStringLiteral(", moved by the computer: ")));
         QVERIFY(Announced(ui.Find<QLabel>("playerCardCount"), QAccessible::NameChanged, QStringLiteral("Your hand: 1")));
     }
 
