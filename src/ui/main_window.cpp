@@ -514,7 +514,9 @@ void MainWindow::AnnounceChanges() {
     for (std::size_t i = 0; i + 1 < now.size(); ++i) {
         if (now[i] != announced_[i] && !now[i].isEmpty()) changes << now[i];
     }
-    if (changes.isEmpty() && now.back() != announced_.back()) changes << now.back();
+    // While the computer thinks, a watched search shows figure after figure; its move is said at the end.
+    const bool thinking = screen.pointer == Pointer::Hourglass;
+    if (changes.isEmpty() && !thinking && now.back() != announced_.back()) changes << now.back();
     announced_ = now;
     announcer_->Announce(changes.join(QLatin1Char(' ')));
 }

@@ -224,6 +224,22 @@ private slots:
         QVERIFY(Announced(ui.Find<QLabel>("playerCardCount"), QAccessible::NameChanged, QStringLiteral("Your hand: 1")));
     }
 
+    // A watched search shows many figures; the reader hears the thinking and the move, not each figure.
+    void aWatchedSearchIsNotAnnouncedFigureByFigure() {
+        UiFixture ui({std::pair<std::string, std::string>{"Watch", "Yes"}});
+        StartAndDeal(ui);
+        ui.Restore(ui.TurnWhereNoComputerCardFits());
+        caught.clear();
+        ui.ClickCard(0);
+        QVERIFY(ui.Idle(60000));
+        QObject* announcer = ui.window->findChild<QObject*>(QStringLiteral("announcer"));
+        const auto shows = std::count_if(caught.begin(), caught.end(), [announcer](const Caught& event) {
+            return event.object == announcer && event.type == QAccessible::ObjectShow;
+        });
+        QVERIFY(Announced(announcer, QAccessible::ObjectShow, QStringLiteral(", moved by the computer: ")));
+        QVERIFY2(shows <= 6, qPrintable(QString::number(shows)));
+    }
+
     // The board holds the keyboard focus, and a dashed frame inside its edges shows it.
     void theBoardHasTheFocusAndAFrameShowsIt() {
         UiFixture ui;
