@@ -501,8 +501,19 @@ void MainWindow::SyncWords() {
     AnnounceChanges();
 }
 
-// The new comment, the computer's move or the hint's mark, the hint's words and the selection,
-// in one announcement; the whole board when it alone changed, as a turn or a mirror image does.
+namespace {
+
+bool SameFigure(const std::array<StickView, kSticks>& a, const std::array<StickView, kSticks>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), [](const StickView& x, const StickView& y) {
+        return x.X1 == y.X1 && x.Y1 == y.Y1 && x.X2 == y.X2 && x.Y2 == y.Y2 && x.visible == y.visible;
+    });
+}
+
+}  // namespace
+
+// The new comment, the computer's move or the hint's mark, the hint's words, and the selection
+// and its target, in one announcement; in place of the selection the whole board when the figure
+// moved (a deal, a placed stick, a turn or a mirror image, an undo) and no mark says how.
 void MainWindow::AnnounceChanges() {
     const Screen& screen = game_.screen();
     const int selected = game_.SelectedStick();
@@ -510,14 +521,25 @@ void MainWindow::AnnounceChanges() {
         ToQString(screen.commentLine.text), ToQString(text::MarkWords(screen, selected)),
         ToQString(screen.hintLine.visible ? screen.hintLine.text : std::string()),
         ToQString(text::SelectionWords(screen, selected)), ToQString(text::BoardWords(screen, selected))};
-    QStringList changes;
-    for (std::size_t i = 0; i + 1 < now.size(); ++i) {
-        if (now[i] != announced_[i] && !now[i].isEmpty()) changes << now[i];
-    }
+    const auto changed = [&](Announced part) {
+        const auto i = static_cast<std::size_t>(part);
+        return now[i] != announced_[i] && !now[i].isEmpty();
+    };
     // While the computer thinks, a watched search shows figure after figure; its move is said at the end.
     const bool thinking = screen.pointer == Pointer::Hourglass;
-    if (changes.isEmpty() && !thinking && now.back() != announced_.back()) changes << now.back();
+    const bool wholeBoard = !SameFigure(screen.sticks, announcedFigure_) && changed(Announced::Board) && !thinking &&
+                            !changed(Announced::Mark);
+    QStringList changes;
+    for (Announced part : {Announced::Comment, Announced::Mark, Announced::Hint}) {
+        if (changed(part)) changes << now[static_cast<std::size_t>(part)];
+    }
+    if (wholeBoard) {
+        changes << now[static_cast<std::size_t>(Announced::Board)];
+    } else if (changed(Announced::Selection)) {
+        changes << now[static_cast<std::size_t>(Announced::Selection)];
+    }
     announced_ = now;
+    announcedFigure_ = screen.sticks;
     announcer_->Announce(changes.join(QLatin1Char(' ')));
 }
 

@@ -135,9 +135,11 @@ private:
     BoardView* board_ = nullptr;
     Announcer* announcer_ = nullptr;
     // What was announced last of the comment line, the marks, the hint's line, the selection and
-    // the whole board.
+    // the whole board, and the figure it was said of.
+    enum class Announced { Comment, Mark, Hint, Selection, Board };
     static constexpr std::size_t kAnnounced = 5;
     std::array<QString, kAnnounced> announced_;
+    std::array<StickView, kSticks> announcedFigure_{};
     std::vector<Placed> placed_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;

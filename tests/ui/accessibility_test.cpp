@@ -100,6 +100,10 @@ private slots:
         QCOMPARE(board->text(QAccessible::Value), QStringLiteral("No stick is selected."));
         QVERIFY(board->state().focusable);
         QVERIFY(board->state().focused);
+        // The deal's comment and its new figure are announced.
+        QObject* announcer = ui.window->findChild<QObject*>(QStringLiteral("announcer"));
+        QVERIFY(Announced(announcer, QAccessible::ObjectShow, words));
+        QVERIFY(Announced(announcer, QAccessible::ObjectShow, QStringLiteral("Select a stick to move or match a shape.")));
     }
 
     void eachCardSaysItsPlaceAndItsShape() {
