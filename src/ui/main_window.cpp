@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -57,9 +58,12 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     board_->onPointerMoved = [this](float x, float y) { Run([this, x, y] { game_.PointAt(x, y); }); };
     board_->onPointerLeft = [this] { Run(&Game::PointerLeft); };
     setCentralWidget(surround_);
-    surround_->setMinimumSize(BoardSizeAt(kSmallestScale));
     BuildControls();
     BuildMenus();
+    BuildMenuProbe();
+    // The window's least size, not its board's: the menu bar that is shown might be a larger
+    // scale's, and would otherwise hold the window above the layout's own size.
+    setMinimumSize(WindowSizeAt(kSmallestScale));
     BuildTimers();
     BuildZoomKeys();
     BuildCardKeys();
@@ -83,20 +87,42 @@ QSize MainWindow::BoardSizeAt(double scale) const {
     return {scaled.ToPixels(kClientWidth), scaled.ToPixels(kClientHeight)};
 }
 
-QSize MainWindow::WindowSizeAt(double scale) const {
-    return BoardSizeAt(scale) + QSize(0, menuBar()->sizeHint().height());
+QFont MainWindow::MenuFontAt(double scale) const { return twips_.Scaled(scale).Font(LayoutFont(), kLayoutPoints); }
+
+// Measured on a bar that is never shown, with the same titles, so that the answer depends on the
+// scale alone; the shown bar is then held at that height, so that the window's scale depends on
+// the window's size alone.
+int MainWindow::MenuHeightAt(double scale) const {
+    menuProbe_->setFont(MenuFontAt(scale));
+    return menuProbe_->sizeHint().height();
 }
 
-// The largest scale at which the layout fits the area, the layout's own size at least.
-double MainWindow::FittingScale(QSize area) const {
-    const QSize layout = BoardSizeAt(1.0);
-    const double across = area.width() / static_cast<double>(layout.width());
-    const double down = area.height() / static_cast<double>(layout.height());
-    return std::max(kSmallestScale, std::min(across, down));
+QSize MainWindow::WindowSizeAt(double scale) const {
+    return BoardSizeAt(scale) + QSize(0, MenuHeightAt(scale));
+}
+
+// The largest scale at which the layout and the menu bar, its font at that same scale, fit the
+// whole client area; the layout's own size at least. The answer depends on the client area
+// alone, never on the menu bar's present height, so that applying it cannot change it again.
+double MainWindow::FittingScale(QSize client) const {
+    const auto fits = [this, client](double scale) {
+        const QSize needed = WindowSizeAt(scale);
+        return needed.width() <= client.width() && needed.height() <= client.height();
+    };
+    double low = kSmallestScale;
+    double high = std::max(low, client.width() / static_cast<double>(BoardSizeAt(1.0).width()));
+    if (fits(high)) return high;
+    if (!fits(low)) return low;
+    // The sizes grow with the scale in whole pixels: halving the interval finds the last that fits.
+    for (int step = 0; step < 40; ++step) {
+        const double middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
 }
 
 void MainWindow::FitToWindow() {
-    const double scale = FittingScale(surround_->size());
+    const double scale = FittingScale(size());
     if (scale != twips_.Scale()) ApplyScale(scale);
     board_->move(std::max(0, (surround_->width() - board_->width()) / 2),
                  std::max(0, (surround_->height() - board_->height()) / 2));
@@ -107,6 +133,10 @@ void MainWindow::FitToWindow() {
 void MainWindow::ApplyScale(double scale) {
     twips_.SetScale(scale);
     board_->setFont(twips_.Font(LayoutFont(), kLayoutPoints));
+    // Menus are windows of their own: the bar's font does not reach them by itself.
+    menuBar()->setFont(MenuFontAt(scale));
+    menuBar()->setFixedHeight(MenuHeightAt(scale));
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(MenuFontAt(scale));
     board_->setFixedSize(BoardSizeAt(scale));
     for (const Placed& placed : placed_) placed.widget->setGeometry(twips_.ToPixels(placed.twips));
     for (CardView* card : cards_) {
@@ -161,11 +191,8 @@ void MainWindow::TakeFirstSize() {
         if (stored->maximized) setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    const int menuHeight = menuBar()->sizeHint().height();
-    const double layoutHeight = BoardSizeAt(1.0).height();
-    const double wanted = (available.height() * kFirstStartHeight - menuHeight) / layoutHeight;
-    const double fitting = FittingScale(available - QSize(0, menuHeight));
-    resize(WindowSizeAt(std::max(kSmallestScale, std::min(wanted, fitting))));
+    const QSize wanted(available.width(), static_cast<int>(available.height() * kFirstStartHeight));
+    resize(WindowSizeAt(FittingScale(wanted)));
 }
 
 void MainWindow::RememberSize() {
@@ -405,6 +432,13 @@ void MainWindow::BuildMenus() {
     AddMenuItem(debug, "analyze", screen.analyze, nullptr);
     AddMenuItem(debug, "record", screen.record, nullptr);
     AddMenuItem(debug, "restart", screen.restart, nullptr);
+}
+
+void MainWindow::BuildMenuProbe() {
+    menuProbe_ = new QMenuBar(this);
+    menuProbe_->setObjectName(QStringLiteral("menuProbe"));
+    menuProbe_->hide();
+    for (const QAction* title : menuBar()->actions()) menuProbe_->addAction(title->text());
 }
 
 void MainWindow::BuildTimers() {

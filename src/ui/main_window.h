@@ -16,6 +16,7 @@
 
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace zendrix::ui {
@@ -47,6 +48,9 @@ public:
     QTimer& timer(Tick tick) { return timers_[static_cast<std::size_t>(tick)]; }
     QPoint ToPixels(double x, double y) const;  // a point of the client area in twips, in board pixels
     const Twips& twips() const { return twips_; }  // the window's scale: dialogs open at it
+
+    // The window's client area, its menu bar included, at this scale: the menu's font grows with it.
+    QSize WindowSizeAt(double scale) const;
 
     void ZoomIn();
     void ZoomOut();
@@ -96,6 +100,7 @@ private:
     void BuildComputerMenu(QMenu* options);
     void BuildControls();
     void BuildMenus();
+    void BuildMenuProbe();
     QMenu* AddMenu(const char* name, const MenuItem& state, void (Game::*opening)(),
                    void (Game::*updateItems)() = nullptr);
     void AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)(),
@@ -110,8 +115,9 @@ private:
     void FitToWindow();
     void ApplyScale(double scale);
     QSize BoardSizeAt(double scale) const;   // the client area under the menu bar
-    QSize WindowSizeAt(double scale) const;
-    double FittingScale(QSize area) const;
+    QFont MenuFontAt(double scale) const;
+    int MenuHeightAt(double scale) const;
+    double FittingScale(QSize client) const;
     void ZoomTo(double scale);
     void TakeFirstSize();
 
@@ -126,6 +132,7 @@ private:
     std::vector<MenuBinding> menuItems_;
     std::vector<MenuItemRules> menuItemRules_;
     std::array<QTimer, 4> timers_;
+    QMenuBar* menuProbe_ = nullptr;  // measures the menu bar's height at a scale
     Pointer shownPointer_ = Pointer::Normal;
     bool shown_ = false;
 };

@@ -1,6 +1,7 @@
 // The main window at other sizes than the layout's: controls, clicks, zoom keys, the remembered
 // size, and the windows that open over it.
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -29,13 +30,6 @@ std::string FileText(const std::filesystem::path& file) {
     return text.str();
 }
 
-// The window's size for the layout at this scale, its menu bar included.
-QSize WindowSizeAt(const UiFixture& ui, double scale) {
-    const Twips scaled = Twips::Screen().Scaled(scale);
-    return {scaled.ToPixels(kClientWidth),
-            scaled.ToPixels(kClientHeight) + ui.window->menuBar()->sizeHint().height()};
-}
-
 void ResizeTo(UiFixture& ui, QSize size) {
     ui.window->resize(size);
     QTRY_COMPARE(ui.window->size(), size);
@@ -58,6 +52,18 @@ protected:
     }
 };
 
+// How often a widget is resized.
+class ResizeCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) ++count;
+        return false;
+    }
+};
+
 }  // namespace
 
 class ScalingTest : public QObject {
@@ -67,7 +73,7 @@ private slots:
         UiFixture ui;
         ui.StartUp();
         for (double scale : {1.0, 1.5, 2.0}) {
-            ResizeTo(ui, WindowSizeAt(ui, scale));
+            ResizeTo(ui, ui.window->WindowSizeAt(scale));
             QVERIFY2(std::abs(ui.window->twips().Scale() - scale) < 0.01, qPrintable(QString::number(scale)));
             const Twips expected = Twips::Screen().Scaled(ui.window->twips().Scale());
             QCOMPARE(ui.window->board()->size(), QSize(expected.ToPixels(kClientWidth), expected.ToPixels(kClientHeight)));
@@ -79,15 +85,51 @@ private slots:
         }
     }
 
+    // The menu bar's text grows with the scale and the board gives up the bar's extra height. The
+    // scale comes from the window's size alone: one resize resizes the board once at most, a
+    // second resize to the same size changes nothing, and the layout fills the window across or
+    // down with no room for a larger scale.
+    void theMenuBarTakesTheZoomAndAResizeSettlesInOnePass() {
+        UiFixture ui;
+        ui.StartUp();
+        QMenuBar* bar = ui.window->menuBar();
+        ResizeCount boardResizes;
+        ui.window->board()->installEventFilter(&boardResizes);
+        for (int width = 517; width <= 1600; width += 37) {
+            for (int height : {width * 4 / 5, width * 3 / 4, width * 2 / 3}) {
+                const QSize size = QSize(width, height).boundedTo(QSize(1600, 1200)).expandedTo(ui.window->WindowSizeAt(1.0));
+                boardResizes.count = 0;
+                ResizeTo(ui, size);
+                QTest::qWait(5);
+                const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+                QVERIFY2(boardResizes.count <= 1, qPrintable(at));
+                const double scale = ui.window->twips().Scale();
+                QVERIFY2(std::abs(bar->font().pointSizeF() - kLayoutPoints * scale) < 0.01, qPrintable(at));
+                for (QMenu* menu : bar->findChildren<QMenu*>())
+                    QVERIFY2(std::abs(menu->font().pointSizeF() - kLayoutPoints * scale) < 0.01, qPrintable(at));
+                QVERIFY2(bar->height() + ui.window->board()->height() <= size.height(), qPrintable(at));
+                QVERIFY2(ui.window->board()->width() <= size.width(), qPrintable(at));
+                const QSize larger = ui.window->WindowSizeAt(scale + 0.01);
+                QVERIFY2(larger.width() > size.width() || larger.height() > size.height() || scale < 1.001, qPrintable(at));
+                QCOMPARE(ui.window->WindowSizeAt(scale).height(), bar->height() + ui.window->board()->height());
+
+                ResizeTo(ui, ui.window->WindowSizeAt(1.0));
+                ResizeTo(ui, size);
+                QTest::qWait(5);
+                QVERIFY2(ui.window->twips().Scale() == scale, qPrintable(at));
+            }
+        }
+    }
+
     void theCardRowScalesWithTheDeal() {
         UiFixture ui;
         ui.StartUp();
-        ResizeTo(ui, WindowSizeAt(ui, 1.5));
+        ResizeTo(ui, ui.window->WindowSizeAt(1.5));
         ui.Deal();
         const CardPicture& first = ui.game->screen().cardRow[0];
         const Twips expected = Twips::Screen().Scaled(ui.window->twips().Scale());
         QCOMPARE(ui.Card(0)->geometry(), expected.ToPixels(first.left, first.top, first.width, first.height));
-        ResizeTo(ui, WindowSizeAt(ui, 1.0));
+        ResizeTo(ui, ui.window->WindowSizeAt(1.0));
         QCOMPARE(ui.Card(0)->geometry(), Twips::Screen().ToPixels(first.left, first.top, first.width, first.height));
     }
 
@@ -96,7 +138,7 @@ private slots:
         for (double scale : {1.5, 2.0}) {
             UiFixture ui;
             ui.StartUp();
-            ResizeTo(ui, WindowSizeAt(ui, scale));
+            ResizeTo(ui, ui.window->WindowSizeAt(scale));
             ui.Deal();
             SavedGame position = ui.game->Position();
             position.BoardFigure = zendrix::testing::StraightRowAt(1000, 2000);
@@ -117,7 +159,7 @@ private slots:
     void spareSpaceIsTheWindowsGreyWithTheContentCentred() {
         UiFixture ui;
         ui.StartUp();
-        const QSize tall = WindowSizeAt(ui, 1.5);
+        const QSize tall = ui.window->WindowSizeAt(1.5);
         ResizeTo(ui, QSize(tall.width() + 300, tall.height()));
         QVERIFY(std::abs(ui.window->twips().Scale() - 1.5) < 0.01);
         QWidget* surround = ui.window->centralWidget();
@@ -133,7 +175,7 @@ private slots:
     void aTickRepaintsOnlyWhatItChanged() {
         UiFixture ui(ProfileKeys{{"Timer", "60"}});
         ui.StartUp();
-        ResizeTo(ui, WindowSizeAt(ui, 2.5));
+        ResizeTo(ui, ui.window->WindowSizeAt(2.5));
         QTest::qWait(50);
         PaintAreas paints;
         for (QWidget* widget : ui.window->findChildren<QWidget*>()) widget->installEventFilter(&paints);
@@ -160,17 +202,17 @@ private slots:
     void theZoomKeysStepTheScaleAndCtrl0GoesBackToTheLayoutsSize() {
         UiFixture ui;
         ui.StartUp();
-        ResizeTo(ui, WindowSizeAt(ui, 1.0));
+        ResizeTo(ui, ui.window->WindowSizeAt(1.0));
         ui.window->activateWindow();
         QTest::keyClick(ui.window.get(), Qt::Key_Plus, Qt::ControlModifier);
         QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 1.25) < 0.01);
         QTest::keyClick(ui.window.get(), Qt::Key_Minus, Qt::ControlModifier);
         QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 1.0) < 0.01);
         QTest::keyClick(ui.window.get(), Qt::Key_Minus, Qt::ControlModifier);
-        QTRY_COMPARE(ui.window->size(), WindowSizeAt(ui, 1.0));  // never below the layout's size
-        ResizeTo(ui, WindowSizeAt(ui, 1.5));
+        QTRY_COMPARE(ui.window->size(), ui.window->WindowSizeAt(1.0));  // never below the layout's size
+        ResizeTo(ui, ui.window->WindowSizeAt(1.5));
         QTest::keyClick(ui.window.get(), Qt::Key_0, Qt::ControlModifier);
-        QTRY_COMPARE(ui.window->size(), WindowSizeAt(ui, 1.0));
+        QTRY_COMPARE(ui.window->size(), ui.window->WindowSizeAt(1.0));
         QVERIFY(std::abs(ui.window->twips().Scale() - 1.0) < 0.01);
     }
 
@@ -225,7 +267,7 @@ private slots:
     void theDialogsOpenAtTheWindowsScaleCentredOnIt() {
         UiFixture ui;
         ui.StartUp();
-        ResizeTo(ui, WindowSizeAt(ui, 1.5));
+        ResizeTo(ui, ui.window->WindowSizeAt(1.5));
         ui.game->OpenAbout();
         FormAbout* about = nullptr;
         QTRY_VERIFY((about = qobject_cast<FormAbout*>(QApplication::activeModalWidget())) != nullptr);
@@ -244,7 +286,7 @@ private slots:
     void aMessageBoxTakesTheWindowsScale() {
         UiFixture ui;
         ui.StartUp();
-        ResizeTo(ui, WindowSizeAt(ui, 2.0));
+        ResizeTo(ui, ui.window->WindowSizeAt(2.0));
         QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 2.0) < 0.01);
         ui.Deal();
         ui.host.SetMessageHandler({});  // a real box
@@ -266,7 +308,7 @@ private slots:
         for (const Case& c : {Case{1.0, {0, 0}, "right"}, Case{1.0, {1000, 0}, "left"}, Case{2.5, {0, 0}, "over"}}) {
             UiFixture ui;
             ui.StartUp();
-            ResizeTo(ui, WindowSizeAt(ui, c.scale));
+            ResizeTo(ui, ui.window->WindowSizeAt(c.scale));
             ui.window->move(c.at);
             QTRY_COMPARE(ui.window->frameGeometry().topLeft(), c.at);
             ui.Choose("helpMenu", "rules");
