@@ -9,7 +9,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QPaintEvent>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <map>
 #include <fstream>
 #include <sstream>
@@ -66,6 +69,19 @@ protected:
     }
 };
 
+// The lengths of the runs of the squares' grey along one row or column of the picture.
+std::vector<int> GreyRuns(const QImage& image, bool across, int at) {
+    std::vector<int> runs;
+    int run = 0;
+    const int length = across ? image.width() : image.height();
+    for (int i = 0; i <= length; ++i) {
+        const bool grey = i < length && image.pixelColor(across ? QPoint(i, at) : QPoint(at, i)) == ToQColor(kLightGrey);
+        if (grey) ++run;
+        if (!grey && run > 0) runs.push_back(std::exchange(run, 0));
+    }
+    return runs;
+}
+
 }  // namespace
 
 class ScalingTest : public QObject {
@@ -119,6 +135,47 @@ private slots:
                 ResizeTo(ui, size);
                 QTest::qWait(5);
                 QVERIFY2(ui.window->twips().Scale() == scale, qPrintable(at));
+            }
+        }
+    }
+
+    // Along the first column and the last row of the board (no stick there), the ten squares
+    // are as long as each other to a pixel, at every size; the board is the space left of the
+    // right column, whose grey the runs end in.
+    void everySquareOfTheBoardIsAsLargeAsTheNextAtEverySize() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Deal();
+        SavedGame position = ui.game->Position();
+        position.BoardFigure = zendrix::testing::StraightRowAt(1000, 2000);
+        ui.Restore(position);
+        for (int width = 517; width <= 1600; width += 19) {
+            ResizeTo(ui, QSize(width, 1200));
+            const Twips& twips = ui.window->twips();
+            const QImage board = ui.window->board()->grab(QRect(0, 0, twips.ToPixels(5300), twips.ToPixels(5050))).toImage();
+            for (auto [across, at] : {std::pair{true, twips.ToPixels(4760)}, std::pair{false, twips.ToPixels(260)}}) {
+                const std::vector<int> runs = GreyRuns(board, across, at);
+                const QString where = QStringLiteral("width %1 %2").arg(width).arg(across ? "last row" : "first column");
+                QVERIFY2(runs.size() == 11 || (!across && runs.size() == 10), qPrintable(where));
+                const auto [shortest, longest] = std::minmax_element(runs.begin(), runs.begin() + 10);
+                QVERIFY2(*longest - *shortest <= 1, qPrintable(where + QStringLiteral(": %1 to %2").arg(*shortest).arg(*longest)));
+            }
+        }
+    }
+
+    // The window's outline and its white edge run unbroken along the top of the board and the
+    // right column, up to the frame's grey on the right.
+    void theTopOfTheClientAreaIsOneLineAcross() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Deal();
+        for (double scale : {1.0, 1.8, 3.0}) {
+            ResizeTo(ui, ui.window->WindowSizeAt(scale));
+            const QImage board = ui.window->board()->grab().toImage();
+            for (int row : {0, 1}) {
+                const QColor first = board.pixelColor(1, row);
+                for (int x = 1; x < ui.window->twips().ToPixels(7545); ++x)
+                    QVERIFY2(board.pixelColor(x, row) == first, qPrintable(QStringLiteral("scale %1 row %2 x %3").arg(scale).arg(row).arg(x)));
             }
         }
     }
