@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -30,10 +31,34 @@ QMessageBox::Icon ToMessageBoxIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-// A box beside a zoomed window is read at the window's size.
-QFont AtScale(QFont font, double scale) {
+QStyle::StandardPixmap ToStandardPixmap(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Warning: return QStyle::SP_MessageBoxWarning;
+    case QMessageBox::Question: return QStyle::SP_MessageBoxQuestion;
+    case QMessageBox::Critical: return QStyle::SP_MessageBoxCritical;
+    default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+// A box beside a zoomed window is read at the window's size: its text, and its icon as large as
+// the box would show it at the layout's size times the scale (then as a picture of its own).
+void TakeScale(QMessageBox& box, double scale) {
+    QFont font = box.font();
     font.setPointSizeF(QApplication::font().pointSizeF() * scale);
-    return font;
+    box.setFont(font);
+    if (box.icon() == QMessageBox::NoIcon || scale <= 1.0) return;
+    const QStyle* style = box.style();
+    const int metric = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const QIcon icon = style->standardIcon(ToStandardPixmap(box.icon()), nullptr, &box);
+    const QSize side = icon.actualSize(QSize(metric, metric)) * scale;
+    const double ratio = box.devicePixelRatioF();
+    QPixmap pixmap = icon.pixmap(side, ratio);
+    if (pixmap.deviceIndependentSize().toSize() != side) {
+        // The style has no picture that large: the largest it has, enlarged.
+        pixmap = pixmap.scaled(side * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(ratio);
+    }
+    box.setIconPixmap(pixmap);
 }
 
 }  // namespace
@@ -102,7 +127,7 @@ void QtHost::Ask(const MessageBox& request, Reply reply) {
     auto* box = new QMessageBox(ToMessageBoxIcon(request.icon), ToQString(request.title), ToQString(request.text),
                                 yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, ActiveWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
-    if (window_) box->setFont(AtScale(box->font(), window_->twips().Scale()));
+    if (window_) TakeScale(*box, window_->twips().Scale());
     QObject::connect(box, &QMessageBox::finished, box, [this, yesNo, reply = std::move(reply)](int result) {
         const Answer answer = !yesNo ? Answer::Ok : result == QMessageBox::Yes ? Answer::Yes : Answer::No;
         ReplyThenSync(reply, answer);

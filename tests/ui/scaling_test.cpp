@@ -354,6 +354,14 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("End the current game?"));
         QCOMPARE(box->font().pointSizeF(), QApplication::font().pointSizeF() * 2.0);
+        const QSize layoutIcon = QMessageBox::standardIcon(QMessageBox::Question).deviceIndependentSize().toSize();
+        QCOMPARE(box->iconPixmap().deviceIndependentSize().toSize(), layoutIcon * 2);
+        const int iconSide = layoutIcon.width();
+        QImage icon = box->iconPixmap().toImage();
+        int drawn = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) drawn += icon.pixelColor(x, y).alpha() > 0;
+        QVERIFY(drawn > iconSide * iconSide);  // the picture itself is larger, not only its margins
         box->done(QMessageBox::No);
         QVERIFY(ui.Idle());
     }
