@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QMessageBox>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -31,34 +31,45 @@ QMessageBox::Icon ToMessageBoxIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-QStyle::StandardPixmap ToStandardPixmap(QMessageBox::Icon icon) {
-    switch (icon) {
-    case QMessageBox::Warning: return QStyle::SP_MessageBoxWarning;
-    case QMessageBox::Question: return QStyle::SP_MessageBoxQuestion;
-    case QMessageBox::Critical: return QStyle::SP_MessageBoxCritical;
-    default: return QStyle::SP_MessageBoxInformation;
-    }
-}
+// The system's look with the message box's icon larger by the window's scale: the box keeps its
+// kind of icon and draws it as large as the style does at the layout's size, times the scale.
+class ScaledIconStyle : public QProxyStyle {
+public:
+    explicit ScaledIconStyle(double scale) : scale_(scale) {}
 
-// A box beside a zoomed window is read at the window's size: its text, and its icon as large as
-// the box would show it at the layout's size times the scale (then as a picture of its own).
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_MessageBoxIconSize ? static_cast<int>(std::lround(LayoutIconSide(widget) * scale_)) : base;
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        const QIcon base = QProxyStyle::standardIcon(icon, option, widget);
+        if (icon < SP_MessageBoxInformation || icon > SP_MessageBoxQuestion) return base;
+        const int side = pixelMetric(PM_MessageBoxIconSize, option, widget);
+        // The largest picture the style has, enlarged where it has none that large.
+        return QIcon(base.pixmap(QSize(side, side)).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+private:
+    // What the box shows at the layout's size: the style's size, or its largest picture below it.
+    int LayoutIconSide(const QWidget* widget) const {
+        const int metric = QProxyStyle::pixelMetric(PM_MessageBoxIconSize, nullptr, widget);
+        const QIcon icon = QProxyStyle::standardIcon(SP_MessageBoxInformation, nullptr, widget);
+        return icon.isNull() ? metric : icon.actualSize(QSize(metric, metric)).width();
+    }
+
+    double scale_;
+};
+
+// A box beside a zoomed window is read at the window's size: its text and its icon.
 void TakeScale(QMessageBox& box, double scale) {
     QFont font = box.font();
     font.setPointSizeF(QApplication::font().pointSizeF() * scale);
     box.setFont(font);
-    if (box.icon() == QMessageBox::NoIcon || scale <= 1.0) return;
-    const QStyle* style = box.style();
-    const int metric = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    const QIcon icon = style->standardIcon(ToStandardPixmap(box.icon()), nullptr, &box);
-    const QSize side = icon.actualSize(QSize(metric, metric)) * scale;
-    const double ratio = box.devicePixelRatioF();
-    QPixmap pixmap = icon.pixmap(side, ratio);
-    if (pixmap.deviceIndependentSize().toSize() != side) {
-        // The style has no picture that large: the largest it has, enlarged.
-        pixmap = pixmap.scaled(side * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        pixmap.setDevicePixelRatio(ratio);
-    }
-    box.setIconPixmap(pixmap);
+    auto* style = new ScaledIconStyle(scale);
+    style->setParent(&box);
+    box.setStyle(style);
+    box.setIcon(box.icon());  // drawn again through the box's style
 }
 
 }  // namespace

@@ -341,6 +341,33 @@ private slots:
         QVERIFY(ui.Idle());
     }
 
+    // The time-limit dialog's arrows are as much larger as the dialog.
+    void theTimeLimitDialogsArrowsGrowWithTheZoom() {
+        std::map<double, int> arrowWidths;
+        for (double scale : {1.0, 2.5}) {
+            UiFixture ui;
+            ui.StartUp();
+            ResizeTo(ui, ui.window->WindowSizeAt(scale));
+            ui.game->OpenTimerDialog();
+            QDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) != nullptr);
+            for (const char* name : {"Spin1Up", "Spin1Down"}) {
+                auto* arrow = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+                QVERIFY(arrow);
+                const QImage image = arrow->grab().toImage();
+                int left = image.width(), right = -1;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (image.pixelColor(x, y).lightness() < 128) left = std::min(left, x), right = std::max(right, x);
+                QVERIFY2(right >= left, name);
+                arrowWidths[scale] = right - left + 1;
+            }
+            dialog->reject();
+            QVERIFY(ui.Idle());
+        }
+        QVERIFY2(arrowWidths[2.5] >= arrowWidths[1.0] * 2, qPrintable(QStringLiteral("%1 and %2").arg(arrowWidths[1.0]).arg(arrowWidths[2.5])));
+    }
+
     // "End the current game?" over a window at twice the layout's size.
     void aMessageBoxTakesTheWindowsScale() {
         UiFixture ui;
