@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -141,6 +142,7 @@ void MainWindow::ApplyScale(double scale) {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(MenuFontAt(scale));
     board_->setFixedSize(BoardSizeAt(scale));
     for (const Placed& placed : placed_) placed.widget->setGeometry(twips_.ToPixels(placed.twips));
+    for (const Leader& leader : leaders_) FitLeader(leader);
     for (CardView* card : cards_) {
         card->SetPicture(card->Picture());
         card->update();
@@ -232,6 +234,22 @@ QLabel* MainWindow::AddLabel(QWidget* parent, const char* name, QRect twipsRect,
     return label;
 }
 
+// A caption whose dots lead to its count: as many of its dots as fit its box at the window's scale.
+void MainWindow::AddLeader(QLabel* label, const QString& caption) {
+    leaders_.push_back({caption, label});
+    FitLeader(leaders_.back());
+}
+
+// A font grows a little faster than the scale, so a leader that fits the layout's size might be
+// cut in the middle of a dot at a larger one.
+void MainWindow::FitLeader(const Leader& leader) {
+    const QFontMetrics metrics(leader.label->font());
+    QString text = leader.caption;
+    while (text.endsWith(QLatin1Char('.')) && metrics.horizontalAdvance(text) > leader.label->contentsRect().width())
+        text.chop(1);
+    leader.label->setText(text);
+}
+
 QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
     auto* panel = new QWidget(board_);
     panel->setObjectName(QString::fromLatin1(name));
@@ -313,13 +331,13 @@ void MainWindow::BuildControls() {
 
     QWidget* counters = AddPanel("countersPanel", {5370, 975, 2175, 1335});
     AddLabel(counters, "cardsHeading", {30, 15, 630, 180}, left, nullptr)->setText(ToQString(text::kCardsHeading));
-    AddLabel(counters, "deckCaption", {315, 255, 1350, 300}, left, nullptr)->setText(ToQString(text::kInDeck));
+    AddLeader(AddLabel(counters, "deckCaption", {315, 255, 1350, 300}, left, nullptr), ToQString(text::kInDeck));
     AddLabel(counters, "deckCount", {1635, 285, 300, 285}, right, &screen.deckCount);
-    AddLabel(counters, "playerHandCaption", {315, 525, 1305, 270}, left, nullptr)->setText(ToQString(text::kYourHand));
+    AddLeader(AddLabel(counters, "playerHandCaption", {315, 525, 1305, 270}, left, nullptr), ToQString(text::kYourHand));
     AddLabel(counters, "playerCardCount", {1635, 540, 300, 270}, right, &screen.playerCardCount);
-    AddLabel(counters, "computerHandCaption", {315, 780, 1305, 315}, left, nullptr)->setText(ToQString(text::kMyHand));
+    AddLeader(AddLabel(counters, "computerHandCaption", {315, 780, 1305, 315}, left, nullptr), ToQString(text::kMyHand));
     AddLabel(counters, "computerCardCount", {1635, 765, 300, 270}, right, &screen.computerCardCount);
-    AddLabel(counters, "discardCaption", {315, 1050, 1305, 240}, left, nullptr)->setText(ToQString(text::kDiscards));
+    AddLeader(AddLabel(counters, "discardCaption", {315, 1050, 1305, 240}, left, nullptr), ToQString(text::kDiscards));
     AddLabel(counters, "discardCount", {1635, 1050, 300, 270}, right, &screen.discardCount);
 
     QLabel* comment = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);

@@ -84,6 +84,10 @@ private:
         void (Game::*update)();  // what opening the menu decides of its items
     };
 
+    struct Leader {
+        QString caption;
+        QLabel* label;
+    };
     struct Placed {
         QWidget* widget;
         QRect twips;
@@ -93,6 +97,8 @@ private:
     void Run(void (Game::*command)());
     QLabel* AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, const Label* state);
     QWidget* AddPanel(const char* name, QRect twipsRect);
+    void AddLeader(QLabel* label, const QString& caption);
+    void FitLeader(const Leader& leader);
     void AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
                    std::string_view tip, const QList<QKeySequence>& keys);
     void AddKey(const QString& name, const QList<QKeySequence>& keys, std::function<void()> command);
@@ -130,6 +136,7 @@ private:
     std::vector<Placed> placed_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
+    std::vector<Leader> leaders_;
     std::vector<ButtonBinding> buttons_;
     std::vector<MenuBinding> menuItems_;
     std::vector<MenuItemRules> menuItemRules_;

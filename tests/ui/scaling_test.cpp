@@ -341,6 +341,25 @@ private slots:
         QVERIFY(ui.Idle());
     }
 
+    // The counters' captions keep their dots up to the edge of their boxes and cut none: the
+    // last column of each caption, as drawn, holds no part of a dot.
+    void theDotLeadersFitTheirBoxesAtEveryScale() {
+        UiFixture ui;
+        ui.StartUp();
+        for (double scale = 1.0; scale <= 2.9; scale += 0.1) {
+            ResizeTo(ui, ui.window->WindowSizeAt(scale));
+            for (const char* name : {"deckCaption", "playerHandCaption", "computerHandCaption", "discardCaption"}) {
+                auto* caption = ui.Find<QLabel>(name);
+                const QString where = QStringLiteral("%1 at %2").arg(QLatin1String(name)).arg(scale);
+                QVERIFY2(caption->text().endsWith(QStringLiteral("..")), qPrintable(where + caption->text()));
+                const QImage image = caption->grab().toImage();
+                for (int y = 0; y < image.height(); ++y)
+                    QVERIFY2(image.pixelColor(image.width() - 1, y).lightness() > 150, qPrintable(where));
+            }
+        }
+        QCOMPARE(ui.Text("discardCaption").section(QLatin1Char('.'), 0, 0), QStringLiteral("Discards"));
+    }
+
     // The time-limit dialog's arrows are as much larger as the dialog.
     void theTimeLimitDialogsArrowsGrowWithTheZoom() {
         std::map<double, int> arrowWidths;
