@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -44,6 +45,19 @@ QString KeyNames(const QList<QKeySequence>& keys) {
     for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
     return names.join(QStringLiteral(", "));
 }
+
+// The menus' look, with room for the check column as it is painted: the system's look widens that
+// column with the row's height when it paints an item but not when it measures one, so that at
+// a large font every caption would lose its middle to an ellipsis.
+class MenuStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize measured = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_MenuItem && option) measured.rwidth() += measured.height();
+        return measured;
+    }
+};
 
 }  // namespace
 
@@ -378,6 +392,7 @@ QMenu* MainWindow::AddMenu(const char* name, const MenuItem& state, void (Game::
                           void (Game::*updateItems)()) {
     QMenu* menu = menuBar()->addMenu(ToQString(state.caption));
     menu->setObjectName(QString::fromLatin1(name));
+    menu->setStyle(MenusStyle());
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     if (opening) connect(menu, &QMenu::aboutToShow, this, [this, opening] { Run(opening); });
     menuItems_.push_back({&state, menu->menuAction(), {}});
@@ -413,6 +428,7 @@ void MainWindow::BuildComputerMenu(QMenu* options) {
     const Screen& screen = game_.screen();
     QMenu* menu = options->addMenu(ToQString(screen.computerMenu.caption));
     menu->setObjectName(QStringLiteral("computerMenu"));
+    menu->setStyle(MenusStyle());
     menu->menuAction()->setObjectName(QStringLiteral("computerMenu"));
     menuItems_.push_back({&screen.computerMenu, menu->menuAction()});
     auto* group = new QActionGroup(menu);
@@ -455,6 +471,14 @@ void MainWindow::BuildMenus() {
     AddMenuItem(debug, "analyze", screen.analyze, nullptr);
     AddMenuItem(debug, "record", screen.record, nullptr);
     AddMenuItem(debug, "restart", screen.restart, nullptr);
+}
+
+QStyle* MainWindow::MenusStyle() {
+    if (!menuStyle_) {
+        menuStyle_ = new MenuStyle;
+        menuStyle_->setParent(this);
+    }
+    return menuStyle_;
 }
 
 void MainWindow::BuildMenuProbe() {

@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QStyle;
 
 namespace zendrix::ui {
 
@@ -109,6 +110,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildMenuProbe();
+    QStyle* MenusStyle();
     QMenu* AddMenu(const char* name, const MenuItem& state, void (Game::*opening)(),
                    void (Game::*updateItems)() = nullptr);
     void AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)(),
@@ -141,6 +143,7 @@ private:
     std::vector<MenuBinding> menuItems_;
     std::vector<MenuItemRules> menuItemRules_;
     std::array<QTimer, 4> timers_;
+    QStyle* menuStyle_ = nullptr;    // the menus' look, made with the first menu
     QMenuBar* menuProbe_ = nullptr;  // measures the menu bar's height at a scale
     Pointer shownPointer_ = Pointer::Normal;
     bool shown_ = false;
