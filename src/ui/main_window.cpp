@@ -14,6 +14,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -154,6 +155,7 @@ void MainWindow::ApplyScale(double scale) {
     menuBar()->setFont(MenuFontAt(scale));
     menuBar()->setFixedHeight(MenuHeightAt(scale));
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(MenuFontAt(scale));
+    QToolTip::setFont(MenuFontAt(scale));  // the buttons' tips, the only ones the game shows
     board_->setFixedSize(BoardSizeAt(scale));
     for (const Placed& placed : placed_) placed.widget->setGeometry(twips_.ToPixels(placed.twips));
     for (const Leader& leader : leaders_) FitLeader(leader);

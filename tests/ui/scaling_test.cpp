@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QPaintEvent>
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,7 @@ private slots:
         }
     }
 
-    // The menu bar's text grows with the scale and the board gives up the bar's extra height. The
+    // The menu bar's text, its menus' and the tooltips' grow with the scale and the board gives up the bar's extra height. The
     // scale comes from the window's size alone: one resize resizes the board once at most, a
     // second resize to the same size changes nothing, and the layout fills the window across or
     // down with no room for a larger scale.
@@ -125,6 +126,7 @@ private slots:
                 QVERIFY2(std::abs(bar->font().pointSizeF() - kLayoutPoints * scale) < 0.01, qPrintable(at));
                 for (QMenu* menu : bar->findChildren<QMenu*>())
                     QVERIFY2(std::abs(menu->font().pointSizeF() - kLayoutPoints * scale) < 0.01, qPrintable(at));
+                QVERIFY2(std::abs(QToolTip::font().pointSizeF() - kLayoutPoints * scale) < 0.01, qPrintable(at));
                 QVERIFY2(bar->height() + ui.window->board()->height() <= size.height(), qPrintable(at));
                 QVERIFY2(ui.window->board()->width() <= size.width(), qPrintable(at));
                 const QSize larger = ui.window->WindowSizeAt(scale + 0.01);
