@@ -41,6 +41,7 @@ private:
     QFont PromptFont() const;
     void PaintGrid(QPainter& painter) const;
     void PaintEdges(QPainter& painter) const;
+    double StickPen(Colour colour) const;
     void PaintSticks(QPainter& painter) const;
     void PaintTarget(QPainter& painter) const;
     void PaintGhost(QPainter& painter, const TargetView& place, Colour colour) const;

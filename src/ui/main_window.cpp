@@ -27,10 +27,7 @@ namespace zendrix::ui {
 namespace {
 
 void PaintGrey(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(kLightGrey));
-    palette.setColor(QPalette::WindowText, ToQColor(kBlack));
-    widget->setPalette(palette);
+    widget->setPalette(BoardPalette(widget->palette()));
     widget->setAutoFillBackground(true);
 }
 
