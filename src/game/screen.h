@@ -84,7 +84,7 @@ struct RefusalView {
     uint32_t count = 0;
 };
 
-// A faint stick on the board beside the figure's own, shown until the player acts.
+// A dashed stick on the board beside the figure's own, shown until the player acts.
 enum class GhostKind {
     None,
     ComputerMove,  // where the stick the computer moved came from

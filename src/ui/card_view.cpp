@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cmath>
 
 #include "ui/figure_drawing.h"
 #include "ui/style.h"
@@ -13,8 +14,8 @@ namespace zendrix::ui {
 namespace {
 
 constexpr int kFigurePixels = 3;
-constexpr int kJointPixels = 6;
-constexpr int kJointHolePixels = 2;
+constexpr int kJointPixels = 5;      // a solid bead: a card's sticks are too short for a pin's hole
+constexpr int kJointHolePixels = 0;
 constexpr int kMarginPixels = 3;  // between the drawing's outermost pins and the card's edge
 
 bool SameDrawing(const CardPicture& a, const CardPicture& b) {
@@ -68,7 +69,13 @@ void CardView::PaintFigure(QPainter& painter) const {
                        twips_.ToDevicePixels(row[X2] + picture_.offsetX, row[Y2] + picture_.offsetY, ratio)});
     }
     const double joint = twips_.Pen(kJointPixels);
-    painter.setTransform(FittedInside(sticks, QRectF(rect()), joint / 2 + twips_.Pen(kMarginPixels)));
+    const QTransform fit = FittedInside(sticks, QRectF(rect()), joint / 2 + twips_.Pen(kMarginPixels));
+    const auto onPixels = [ratio](QPointF at) { return QPointF(std::round(at.x() * ratio), std::round(at.y() * ratio)) / ratio; };
+    for (QLineF& stick : sticks) {  // moved, not the painter: the pens keep their widths
+        const QLineF fitted = fit.map(stick);
+        stick = QLineF(onPixels(fitted.p1()), onPixels(fitted.p2()));
+    }
+    CentreOnPixels(painter, twips_.Pen(kFigurePixels), ratio);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(Qt::black, twips_.Pen(kFigurePixels), Qt::SolidLine, Qt::FlatCap));
     for (const QLineF& stick : sticks) painter.drawLine(stick);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace zendrix::ui {
 
@@ -30,6 +31,7 @@ void PaintJoints(QPainter& painter, const QList<QLineF>& sticks, double diameter
     for (const QPointF joint : Ends(sticks)) {
         painter.setBrush(Qt::black);
         painter.drawEllipse(joint, diameter / 2, diameter / 2);
+        if (hole <= 0) continue;
         painter.setBrush(holeColour);
         painter.drawEllipse(joint, hole / 2, hole / 2);
     }
@@ -48,6 +50,11 @@ QTransform FittedInside(const QList<QLineF>& sticks, QRectF picture, double marg
     fit.scale(factor, factor);
     fit.translate(-drawing.center().x(), -drawing.center().y());
     return fit;
+}
+
+void CentreOnPixels(QPainter& painter, double lineWidth, double devicePixelRatio) {
+    if (std::lround(lineWidth * devicePixelRatio) % 2 == 1)
+        painter.translate(0.5 / devicePixelRatio, 0.5 / devicePixelRatio);
 }
 
 }  // namespace zendrix::ui

@@ -14,11 +14,16 @@ class QPainter;
 
 namespace zendrix::ui {
 
-// A black pin of `diameter` at each distinct end of `sticks`, with a centre of `hole` in `holeColour`.
+// A black pin of `diameter` at each distinct end of `sticks`, with a centre of `hole` (none if 0)
+// in `holeColour`.
 void PaintJoints(QPainter& painter, const QList<QLineF>& sticks, double diameter, double hole, QColor holeColour);
 
 // Shrinks and centres a drawing that would reach closer than `margin` to the picture's edges;
 // a drawing that keeps its margin stays where it is.
 QTransform FittedInside(const QList<QLineF>& sticks, QRectF picture, double margin);
+
+// Moves a drawing whose lines are an odd number of device pixels wide by half a pixel, so that its
+// lines and pins, centred on the grid points, cover whole pixels instead of blurring over two.
+void CentreOnPixels(QPainter& painter, double lineWidth, double devicePixelRatio);
 
 }  // namespace zendrix::ui

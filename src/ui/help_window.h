@@ -19,6 +19,8 @@ public:
     void PlaceBeside(const QWidget* window, double scale);
 
 private:
+    void KeepLinksLegible();
+
     QTextBrowser* browser_;
 };
 

@@ -19,7 +19,7 @@ namespace {
 constexpr int kLinePixels = 3;
 constexpr int kMovedLinePixels = 5;  // the moved stick is told apart by its width as well as its red
 constexpr int kJointPixels = 7;
-constexpr int kJointHolePixels = 2;
+constexpr int kJointHolePixels = 3;
 constexpr int kBorderPixels = 1;
 constexpr int kPictureLefts[2] = {630, 2355};
 constexpr int kPictureTop = 525;
@@ -48,6 +48,7 @@ void LastMovePicture::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     // The drawing's coordinates start inside the border.
     painter.translate(kBorderPixels, kBorderPixels);
+    CentreOnPixels(painter, twips_.Pen(kLinePixels), devicePixelRatioF());
     painter.setRenderHint(QPainter::Antialiasing, false);
     const double ratio = devicePixelRatioF();
     const ScaledFigure& scaled = drawing_.scaled;

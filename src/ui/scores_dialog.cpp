@@ -40,7 +40,8 @@ FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
     // The red message lies over the explanation and hides it.
     sorryBox_ = WrappedLabel(QString(), "SorryBox", this);
     QPalette red = sorryBox_->palette();
-    red.setColor(QPalette::WindowText, LegibleInk(ToQColor(kRed), red));
+    red.setColor(QPalette::WindowText,
+                 LegibleInk(ToQColor(kRed), red.color(QPalette::Window), red.color(QPalette::WindowText)));
     sorryBox_->setPalette(red);
     sorryBox_->setAutoFillBackground(true);
     Place(*sorryBox_, 60, 2820, 3885, 900);

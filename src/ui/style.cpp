@@ -31,11 +31,10 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor LegibleInk(const QColor& ink, const QPalette& palette) {
-    const QColor background = palette.color(QPalette::Window), text = palette.color(QPalette::WindowText);
+QColor LegibleInk(const QColor& ink, const QColor& background, const QColor& text) {
     constexpr int kSteps = 20;
     for (int step = 0; step < kSteps; ++step) {
-        const QColor mixed = Mixed(ink, text, step / static_cast<double>(kSteps));
+        const QColor mixed(Mixed(ink, text, step / static_cast<double>(kSteps)).rgb());  // as 8-bit pixels show it
         if (ContrastRatio(mixed, background) >= kTextContrast) return mixed;
     }
     return text;

@@ -31,9 +31,9 @@ inline QPalette BoardPalette(QPalette palette) {
 // The contrast of two colours as the accessibility guidelines reckon it, from 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 
-// `ink` itself where it keeps the 4.5:1 of a text against the palette's window, else mixed
-// toward the palette's own text colour as little as that needs.
-QColor LegibleInk(const QColor& ink, const QPalette& palette);
+// `ink` itself where it keeps the 4.5:1 of a text against `background`, else mixed toward `text`,
+// the palette's own colour for text there, as little as that needs.
+QColor LegibleInk(const QColor& ink, const QColor& background, const QColor& text);
 
 // The layouts fit 8-point text; larger default fonts would overrun their labels.
 constexpr double kLayoutPoints = 8;
