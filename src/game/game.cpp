@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state as the layout gives it, the start-up, the options, the menus' own
 // commands, the dialogs, help, the exit, and the saved game.
 
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "game/card_conservation.h"
+#include "core/log.h"
 #include "game/texts.h"
 #include "storage/saved_game.h"
 #include "storage/settings.h"
@@ -141,6 +144,15 @@ void Game::LayOutCardRow() {
 
 // ---- Start-up ---------------------------------------------------------------------------------
 
+bool Game::DeferStartup() {
+    if (!SettingsFileProblem(shapeSettings_.File()).empty()) {
+        Run(StartupFlow());
+        return false;
+    }
+    startupDeferred_ = true;
+    return true;
+}
+
 void Game::Open() {
     if (startupDeferred_) return;
     Run([](Game& game) -> Task<> { co_await game.StartUp(); }(*this));
@@ -169,15 +181,23 @@ Task<bool> Game::StartUp() {
     ShowDealPrompt();
     for (StickView& stick : screen_.sticks) stick.visible = false;
 
+    if (const std::string problem = SettingsFileProblem(shapeSettings_.File()); !problem.empty()) {
+        co_await Ask(text::SettingsUnreadable(shapeSettings_.File().string(), problem), Icon::Stop);
+        host_.EndProgram();
+        co_return false;
+    }
     // Every key of the start-up comes from one read of each file.
     const ProfileSnapshot settings = settings_.Snapshot();
     shapes_ = &shapeSettings_ == &settings_ ? LoadShapeTable(settings) : LoadShapeTable(shapeSettings_.Snapshot());
+    log::Write(log::Area::Game, std::to_string(shapes_.NumShapes) + " shapes in the shape table of " +
+                                    shapeSettings_.File().string());
     if (shapes_.NumShapes < 1) {
         co_await Ask(text::kShapeTableInvalid, Icon::Stop);
         host_.EndProgram();
         co_return false;
     }
     if (settings_.ReadOnly()) {
+        log::Write(log::Area::Game, "playing read only: " + settings_.ReadOnlyReason());
         co_await Ask(text::SettingsReadOnly(settings_.File().string(), settings_.ReadOnlyReason()), Icon::Exclamation);
     }
     ApplyOptions(LoadSettings(settings));
@@ -261,10 +281,14 @@ void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
 
 // ---- The menus' own commands --------------------------------------------------------------------
 
-// Another copy of the game may have saved into the same file, or a save may have gone: whether
-// one exists is the file's answer now.
 void Game::GameMenuOpening() {
     SetParade(screen_.paradeTicks.interval, false);
+    UpdateGameMenuItems();
+}
+
+// Another copy of the game may have saved into the same file, or a save may have gone: whether
+// one exists is the file's answer now.
+void Game::UpdateGameMenuItems() {
     screen_.loadGame.enabled = HasSavedGame(settings_);
     if (!gameInProgress_) {
         screen_.pause.enabled = false;
@@ -409,13 +433,13 @@ Task<> Game::SaveFlow() {
 
 void Game::LoadSavedGame() {
     if (!Admits(Command::EndsFlow)) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     Run(LoadFlow());
 }
 
 void Game::ContinueFrom(const SavedGame& position) {
     if (!Admits(Command::EndsFlow)) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     Run(RestoreFlow(position));
 }
 
@@ -439,6 +463,7 @@ Task<> Game::LoadFlow() {
 
 Task<> Game::LeaveGameForLoad() {
     EndWaitingFlow();
+    EndHint();
     winner_ = 0;
     SetBanner(false);
     co_await Yield(true);
@@ -489,6 +514,7 @@ void Game::Publish() {
     ShowTarget();
     screen_.playClockTicks = {1000, clock_.Running()};
     screen_.playHidden = TurnPaused();
+    screen_.hintLine.visible = hint_.has_value() && !screen_.playHidden;
     screen_.hint.enabled = PlayerMayAct();
 }
 

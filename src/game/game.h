@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game of Zendrix: the rules' state in its owners, the flows of turns, and what the window
 // shows. The window calls the commands and the ticks, then shows screen(); the outside world is
@@ -53,7 +55,9 @@ public:
     Game& operator=(const Game&) = delete;
 
     // ---- Start-up ---------------------------------------------------------------------------
-    void DeferStartup() { startupDeferred_ = true; }  // the splash shows first
+    // The splash shows first, unless the file the shapes come from cannot be read: the start-up
+    // then says why at once and ends the program, and the answer is false.
+    bool DeferStartup();
     void Open();                    // the window is made: starts up now unless deferred
     void ArmStartup(int milliseconds);  // the splash hands over: the start-up tick comes next
     void FinishStartup();           // the deferred start-up, then the window is shown
@@ -101,7 +105,10 @@ public:
     void OpenTopTen() { StartDialog(Dialog::Scores); }
     void OpenAbout() { StartDialog(Dialog::About); }
     void ShowRules();
-    void GameMenuOpening();  // also before a key of its items: Load is offered as the file stands now
+    void GameMenuOpening();  // stops the parade and brings the menu's items up to date
+    // What opening the Game menu decides of its items, without the parade: a key of one of its
+    // items checks the item's rule through this first, so Load is offered as the file stands now.
+    void UpdateGameMenuItems();
     void OptionsMenuOpening();
     void HelpMenuOpening();
 
@@ -220,11 +227,20 @@ private:
     bool TurnPaused() const { return gameInProgress_ && clock_.Paused() && !thinking_; }
     bool TurnCommandAdmitted() const { return Admits(Command::Plain) && !TurnPaused(); }
     // Every command of the player's turn calls this first, and so does the computer's turn: the
-    // board stops showing the computer's last move and the hint.
-    void ClearMarks();
+    // board stops showing the computer's last move.
+    void ClearComputerMoveMark();
     void ShowGhost(GhostKind kind, int stick, const FigureRow& place);
+    void RemoveGhost();
+    // The hint stays through the selection and the target; after its stick move its remaining
+    // steps stay; another move, a turn before its move, a played card, a pass or the turn's end
+    // end it.
     void ShowHint();
     void ShowComputerMenu();
+    void HintAfterPlacement();
+    void HintAfterTurn();
+    void HintAfterUndo();
+    void EndHint();
+    void ShowHintMarks();  // the hint's line, ghost and stick as the hint now stands
     void LayOutControls();
     void LayOutCardRow();
     void ShowDealPrompt();
@@ -296,7 +312,17 @@ private:
     bool autoPaused_ = false;
     bool scoreEntryPending_ = false;
     bool hintTaken_ = false;  // in this game: a win enters no top ten
-    std::optional<std::string> commentBeforeHint_;  // while a hint shows; back when it goes
+    // The hint on show: the board it was found for, the stick it moves and where (kNoStick for
+    // none), what it says before and after that move, and whether the move is made.
+    struct ShownHint {
+        Figure before{};
+        int stick = kNoStick;
+        FigureRow place{};
+        std::string instruction;
+        std::string remainingSteps;
+        bool stickMoved = false;
+    };
+    std::optional<ShownHint> hint_;
     bool programExiting_ = false;
     bool paradeRunning_ = false;
     bool bannerRunning_ = false;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a figure's sticks are drawn wherever they show (the board, the cards, the last-move
 // pictures): the joints, where sticks meet or end, as pins, so that each stick of a straight bar

@@ -1,10 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The help file in a window of its own beside the game; the game does not wait for it.
+// The help file in a window of its own beside the game; the game does not wait for it. Escape
+// and Ctrl+W close it. Its pictures lie beside the file. Ctrl+F opens a find field: Enter finds
+// the next place, Shift+Enter the one before, from the end round to the start.
 
 #include <QWidget>
 #include <filesystem>
 
+class QLabel;
+class QLineEdit;
 class QTextBrowser;
+class QWidget;
 
 namespace zendrix::ui {
 
@@ -14,14 +21,20 @@ public:
     explicit HelpWindow(QWidget* parent);
     // False when the file cannot be read; the window then keeps what it showed.
     bool Load(const std::filesystem::path& file);
-    // At the window's scale, no larger than the screen's available area, beside the window (to
-    // its right, else to its left) where the screen has room, over it only where it has not.
+    // At the window's scale, no taller than the window and inside the screen's available area,
+    // beside the window (to its right, else to its left) where the screen has room, over it only
+    // where it has not.
     void PlaceBeside(const QWidget* window, double scale);
 
 private:
     void KeepLinksLegible();
+    void OpenFind();
+    void Find(bool backwards);
 
     QTextBrowser* browser_;
+    QWidget* findBar_;
+    QLineEdit* findField_;
+    QLabel* notFound_;
 };
 
 }  // namespace zendrix::ui

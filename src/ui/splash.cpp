@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/splash.h"
 
 #include <QFrame>
@@ -65,7 +67,7 @@ FormLogo::FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips
 }
 
 void FormLogo::Load() {
-    game_.DeferStartup();
+    if (!game_.DeferStartup()) return;
     mainWindow_ = &loadMainWindow_();
     Ctl3D_Start();
     labVersion_->setText(ToQString(ProgramVersion));

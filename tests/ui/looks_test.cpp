@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player sees in a light and in a dark palette, measured from rendered pixels: every text
 // against what is behind it, every mark and ghost against the board, the marks apart from each
 // other as a protanope and a deuteranope see them, and the joints that let a bar's sticks be counted.
@@ -374,7 +376,9 @@ private slots:
         int headings = 0, blocks = 0, links = 0;
         for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
             const QRect area = browser->document()->documentLayout()->blockBoundingRect(block).toAlignedRect();
-            if (area.bottom() > page->height() || block.text().trimmed().isEmpty()) continue;
+            // Pictures are drawn by the game's own views, measured elsewhere.
+            const bool picture = block.text().contains(QChar::ObjectReplacementCharacter);
+            if (area.bottom() > page->height() || block.text().trimmed().isEmpty() || picture) continue;
             headings += block.blockFormat().headingLevel() > 0;
             ++blocks;
             const double contrast = TextContrast(image, area);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in the test-only pseudo-translation, where every text of the catalogue is its English
 // text in brackets: a text the player reads with a letter outside brackets stands outside the
 // catalogue. Runs with LANGUAGE=en@pseudo and the build's translations beside the program.
@@ -57,7 +59,9 @@ QStringList UntranslatedTexts(const QWidget* top) {
         check(button->objectName() + QStringLiteral(" tooltip"), button->toolTip());
     }
     for (const QMenu* menu : top->findChildren<QMenu*>()) check(menu->objectName(), menu->title());
-    for (const QAction* action : top->findChildren<QAction*>()) check(action->objectName(), action->text());
+    // A menu item shows its keys after a tab, in Qt's own key names.
+    for (const QAction* action : top->findChildren<QAction*>())
+        check(action->objectName(), action->text().section(QLatin1Char('\t'), 0, 0));
     return found;
 }
 

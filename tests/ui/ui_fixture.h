@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole program on the offscreen platform: a temporary copy of the shipped settings file, the
 // Qt host with scripted answers to its message boxes, the game and the main window. The host
@@ -96,6 +98,10 @@ public:
     QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
     QAction* Action(const char* name) const { return Find<QAction>(name); }
     QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
+    // A menu item's caption without the keys shown beside it.
+    QString Caption(const char* item) const { return Action(item)->text().section(QLatin1Char('\t'), 0, 0); }
+    // The keys a menu item shows beside its caption, as the menu's column of keys prints them.
+    QString ShownKeys(const char* item) const { return Action(item)->text().section(QLatin1Char('\t'), 1); }
     CardView* Card(int i) const { return Find<CardView>(QStringLiteral("CARD%1").arg(i).toLatin1().constData()); }
     QTimer& Timer(MainWindow::Tick tick) const { return window->timer(tick); }
 
@@ -214,7 +220,8 @@ public:
     std::deque<Answer> answers;
     int quits = 0;
 
-private:
+    // A free place on the grid for the stick, from (x, y) right or down, that keeps the figure
+    // connected; none when the stick cannot move.
     struct Place {
         int x, y;
         bool upright;
@@ -236,6 +243,8 @@ private:
         }
         return std::nullopt;
     }
+
+private:
     static bool IsFreePlace(const Figure& figure, const FigureRow& place) {
         for (const FigureRow& row : figure)
             if (row == place) return false;
