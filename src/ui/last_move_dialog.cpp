@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kLinePixels = 3;
 constexpr int kMovedLinePixels = 5;  // the moved stick is told apart by its width as well as its red
-constexpr int kJointPixels = 7;
-constexpr int kJointHolePixels = 3;
+constexpr int kJointPixels = 5;  // solid beads as on the cards: the sticks are as short
+constexpr int kJointHolePixels = 0;
 constexpr int kBorderPixels = 1;
 constexpr int kPictureLefts[2] = {630, 2355};
 constexpr int kPictureTop = 525;

@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "game/cards.h"
 #include "game/last_move_dialog.h"
@@ -297,6 +298,20 @@ QRect InkedBounds(const QImage& image, const std::function<bool(QColor)>& inked)
     return bounds;
 }
 
+// A black stick or pin on a light card, its antialiased edges included, and not the red stick.
+bool BlackOnCard(QColor pixel) { return pixel.red() <= pixel.green() + 40 && Luminance(LinearOf(pixel)) < 0.25; }
+
+// The row between `top` and `bottom` with the most inked pixels: the middle of a lying bar.
+int BusiestRow(const QImage& image, int top, int bottom, const std::function<bool(QColor)>& inked) {
+    int busiest = top, most = -1;
+    for (int y = top; y <= bottom; ++y) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x) count += inked(image.pixelColor(x, y));
+        if (count > most) std::tie(busiest, most) = std::pair{y, count};
+    }
+    return busiest;
+}
+
 // A bar of three lying sticks and, two cells below it, a bar of two: drawn, not played.
 Figure BarsOfThreeAndTwo() {
     return {FigureRow{1000, 1500, 2000, 2000}, FigureRow{1500, 2000, 2000, 2000}, FigureRow{2000, 2500, 2000, 2000},
@@ -466,7 +481,7 @@ private slots:
         picture.offsetY = scaled.offsetY;
         card.SetPicture(picture);
         const QImage image = Grab(&card);
-        const auto black = [](QColor pixel) { return pixel.lightness() < 80; };
+        const auto black = BlackOnCard;
         const QRect drawing = InkedBounds(image, black);
         const int margin = static_cast<int>(2 * twips.Scale());
         QVERIFY2(image.rect().adjusted(margin, margin, -margin, -margin).contains(drawing),
@@ -483,10 +498,11 @@ private slots:
         LastMovePicture picture(drawing, Twips::Screen(), nullptr);
         picture.resize(Twips::Screen().ToPixels(kLastMovePictureSize), Twips::Screen().ToPixels(kLastMovePictureSize));
         const QImage image = Grab(&picture);
-        const auto black = [](QColor pixel) { return pixel.lightness() < 60 && pixel.saturation() < 80; };
+        const auto black = BlackOnCard;
         const QRect inside = image.rect().adjusted(2, 2, -2, -2);
         const QRect bar = InkedBounds(image.copy(inside), black).translated(inside.topLeft());
-        QCOMPARE(PinsAlong(image, bar.top() + 3, inside.left(), inside.right(), 8, black), 4);
+        const int middle = BusiestRow(image, bar.top(), bar.top() + 8, black);
+        QCOMPARE(PinsAlong(image, middle, inside.left(), inside.right(), 8, black), 4);
     }
 };
 
