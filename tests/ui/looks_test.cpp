@@ -349,10 +349,14 @@ private slots:
         VerifyTextsOf(&lastMove, scheme);
         lastMove.close();
 
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Zendrix"), QStringLiteral("Start a new game?"),
-                        QMessageBox::Yes | QMessageBox::No, ui.window.get());
-        box.show();
-        VerifyTextsOf(&box, scheme);
+        // The game's own question, in a real box.
+        ui.host.SetMessageHandler({});
+        ui.Choose("gameMenu", "exit");
+        QMessageBox* box = UiFixture::WaitForModal<QMessageBox>();
+        QVERIFY(box);
+        VerifyTextsOf(box, scheme);
+        box->done(QMessageBox::No);
+        QVERIFY(ui.Idle());
     }
 
     void theTopTenReadsInLightAndDark_data() { everyTextReadsInLightAndDark_data(); }
