@@ -20,7 +20,7 @@ namespace {
 constexpr int kStickPixels = 6;
 constexpr int kSelectedStickPixels = 10;  // the selection is told apart by its width, not its red alone
 constexpr int kJointPixels = 12;          // a black pin where sticks meet or end, so a bar's sticks count
-constexpr int kJointHolePixels = 4;       // its white centre shows even on a stick of its own width
+constexpr int kJointHolePixels = 4;       // its white centre marks it on the selection too, nearly as wide
 constexpr int kEdgePixels = 3;
 constexpr int kGridOffset = 10;  // the grid stands 10 twips right of and below the cell edges
 constexpr int kCardRowGap = 75;  // the card row starts 75 twips below the board

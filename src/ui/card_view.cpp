@@ -72,7 +72,9 @@ void CardView::PaintFigure(QPainter& painter) const {
     }
     const double joint = twips_.Pen(kJointPixels);
     const QTransform fit = FittedInside(sticks, QRectF(rect()), joint / 2 + twips_.Pen(kMarginPixels));
-    const auto onPixels = [ratio](QPointF at) { return QPointF(std::round(at.x() * ratio), std::round(at.y() * ratio)) / ratio; };
+    const auto onPixels = [ratio](QPointF at) {
+        return QPointF(std::round(at.x() * ratio), std::round(at.y() * ratio)) / ratio;
+    };
     for (QLineF& stick : sticks) {  // moved, not the painter: the pens keep their widths
         const QLineF fitted = fit.map(stick);
         stick = QLineF(onPixels(fitted.p1()), onPixels(fitted.p2()));

@@ -4,10 +4,8 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 #include <QScreen>
 
-#include "game/screen.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/screen_area.h"

@@ -6,12 +6,12 @@
 #include <QFrame>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPalette>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "game/texts.h"
-#include "ui/style.h"
 #include "ui/qt_text.h"
 #include "ui/system_facts.h"
 
@@ -32,7 +32,8 @@ struct Look {
 // The edges are the window's palette's light and dark, so the look follows a dark palette too.
 Look LookOf(const QPalette& palette, int style, int width) {
     const QColor light = palette.color(QPalette::Light), dark = palette.color(QPalette::Dark);
-    return {style == 0 ? dark : light, style == 0 ? light : dark, palette.color(QPalette::Shadow), std::clamp(width, 1, 3)};
+    return {style == 0 ? dark : light, style == 0 ? light : dark, palette.color(QPalette::Shadow),
+            std::clamp(width, 1, 3)};
 }
 
 // The controls that get frames, in the window's own order, contained controls included.
