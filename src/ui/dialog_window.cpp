@@ -22,6 +22,7 @@ GameDialog::GameDialog(QWidget* parent, const Twips& twips, const QString& capti
     setModal(true);
     setFont(twips_.Font(LayoutFont(), kLayoutPoints));
     setFixedSize(twips_.ToPixels(width), twips_.ToPixels(height));
+    setPalette(WithLegibleSelection(palette()));
     setAutoFillBackground(true);  // in the palette's window colour, light or dark, as the text's
 }
 

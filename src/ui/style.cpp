@@ -42,4 +42,14 @@ QColor LegibleInk(const QColor& ink, const QColor& background, const QColor& tex
     return text;
 }
 
+QPalette WithLegibleSelection(QPalette palette) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        const QColor black(Qt::black), white(Qt::white);
+        const QColor away = ContrastRatio(black, text) > ContrastRatio(white, text) ? black : white;
+        palette.setColor(group, QPalette::Highlight, LegibleInk(palette.color(group, QPalette::Highlight), text, away));
+    }
+    return palette;
+}
+
 }  // namespace zendrix::ui

@@ -37,6 +37,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // the palette's own colour for text there, as little as that needs.
 QColor LegibleInk(const QColor& ink, const QColor& background, const QColor& text);
 
+// The palette with its selection's colour darkened or lightened, as little as needed, so that
+// selected text keeps 4.5:1 against it (the Fusion style's own blue gives white text 3.7:1).
+QPalette WithLegibleSelection(QPalette palette);
+
 // The layouts fit 8-point text; larger default fonts would overrun their labels.
 constexpr double kLayoutPoints = 8;
 inline QFont LayoutFont() {

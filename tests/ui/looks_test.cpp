@@ -105,7 +105,12 @@ const char* NameOf(Scheme scheme) { return scheme == Scheme::Dark ? "dark" : "li
 
 // ---- Texts -----------------------------------------------------------------------------------------
 
-QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// In the widget's own pixels on a screen of any pixel ratio: every other device pixel, each as
+// drawn, none blended.
+QImage Grab(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(widget->size(), Qt::IgnoreAspectRatio,
+                                                                                 Qt::FastTransformation);
+}
 
 QRgb MostCommon(const QImage& image, QRect area) {
     std::map<QRgb, int> counts;
