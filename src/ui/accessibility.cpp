@@ -85,7 +85,8 @@ QAccessibleInterface* ViewFactory(const QString&, QObject* object) {
     if (auto* board = qobject_cast<BoardView*>(object)) return new BoardAccessible(board);
     if (auto* card = qobject_cast<CardView*>(object)) return new CardAccessible(card);
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->property(kShownChildrenOnly).toBool()) return new ShownChildren(widget);
+    if (widget && widget->property(kShownChildrenOnly).toBool())
+        return new ShownChildren(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Pane);
     if (widget && widget->property(kAnnouncer).toBool()) return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }

@@ -32,7 +32,8 @@ void Say(QWidget* widget, const QString& name, const QString& description);
 // The widget is said as part of another one and is left out of the tree.
 void SaidElsewhere(QWidget* widget);
 
-// The board, the counters' panel and the clock's panel list only their shown children.
+// The main window, the counters' panel and the clock's panel list only their shown children, as
+// the board does.
 void ListShownChildrenOnly(QWidget* container);
 
 }  // namespace zendrix::ui

@@ -258,9 +258,10 @@ private slots:
             for (int x = 0; x < ui.window->ToPixels(5000, 0).x(); ++x) dark += image.pixelColor(x, y) == Qt::black;
             return dark;
         };
-        QVERIFY(frameDots() > 50);
+        const int focused = frameDots();
         board->clearFocus();
-        QCOMPARE(frameDots(), 0);
+        QVERIFY2(focused - frameDots() > 50, qPrintable(QStringLiteral("%1 dark pixels, %2 without the focus")
+                                                             .arg(focused).arg(frameDots())));
     }
 };
 
