@@ -7,6 +7,7 @@ packages=(
   gettext libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool desktop-file-utils appstream
+  valgrind
 )
 missing=()
 for p in "${packages[@]}"; do
