@@ -35,7 +35,7 @@ void Tick(QTimer& timer) {
     QCoreApplication::sendEvent(&timer, &event);
 }
 
-void Phase(const char* name, int count, const std::function<void(int)>& step) {
+void Measure(const char* name, int count, const std::function<void(int)>& step) {
     CALLGRIND_TOGGLE_COLLECT;
     for (int i = 0; i < count; ++i) {
         step(i);
@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
     RunWhileWaiting(game);
     window.SyncFromGame();
 
-    Phase("parade-ticks", count, [&](int) { Tick(window.timer(MainWindow::Tick::Parade)); });
+    Measure("parade-ticks", count, [&](int) { Tick(window.timer(MainWindow::Tick::Parade)); });
     game.Deal();
     RunWhileWaiting(game);
     window.SyncFromGame();
@@ -77,9 +77,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no game was dealt\n");
         return 1;
     }
-    Phase("clock-ticks", count, [&](int) { Tick(window.timer(MainWindow::Tick::PlayClock)); });
-    Phase("keys", count, [&](int i) { QTest::keyClick(&window, i % 2 == 0 ? Qt::Key_Tab : Qt::Key_Escape); });
-    Phase("unused-keys", count, [&](int) { QTest::keyClick(&window, Qt::Key_Escape); });
+    Measure("clock-ticks", count, [&](int) { Tick(window.timer(MainWindow::Tick::PlayClock)); });
+    Measure("keys", count, [&](int i) { QTest::keyClick(&window, i % 2 == 0 ? Qt::Key_Tab : Qt::Key_Escape); });
+    Measure("unused-keys", count, [&](int) { QTest::keyClick(&window, Qt::Key_Escape); });
     QTest::keyClick(&window, Qt::Key_Tab);
     if (game.SelectedStick() == kNoStick) {
         std::fprintf(stderr, "the keys did not reach the board\n");

@@ -23,6 +23,7 @@
 #include "game/host.h"
 #include "game/play_clock.h"
 #include "game/player_move.h"
+#include "game/round.h"
 #include "game/screen.h"
 #include "game/shapes.h"
 #include "storage/profile.h"
@@ -121,22 +122,23 @@ public:
 
     // ---- What the window and the dialogs read -------------------------------------------------
     const Screen& screen() const { return screen_; }
-    const Board& board() const { return board_; }
-    const Cards& cards() const { return cards_; }
-    const PlayClock& clock() const { return clock_; }
+    const Round& round() const { return round_; }
+    const Board& board() const { return round_.board; }
+    const Cards& cards() const { return round_.cards; }
+    const PlayClock& clock() const { return round_.clock; }
     const ShapeTable& shapes() const { return shapes_; }
     const LastMove& lastMove() const { return lastMove_; }
     Host& host() { return host_; }
     Profile& settings() { return settings_; }
 
-    bool GameInProgress() const { return gameInProgress_; }
-    bool MayMoveStick() const { return mayMoveStick_; }
-    int SelectedStick() const { return move_.Selected(); }
-    int Winner() const { return winner_; }  // 0 none, 1 player, 2 computer
+    bool GameInProgress() const { return InProgress(round_); }
+    bool MayMoveStick() const { return zendrix::MayMoveStick(round_); }
+    int SelectedStick() const { return round_.move.Selected(); }
+    int Winner() const { return static_cast<int>(round_.winner); }  // 0 none, 1 player, 2 computer
     bool WatchComputer() const { return watchComputer_; }
     ComputerLevel ChosenLevel() const { return chosenLevel_; }
     ComputerLevel PlayingLevel() const { return playingLevel_; }  // of the game dealt last
-    int32_t ShapesMatched() const { return shapesMatched_; }
+    int32_t ShapesMatched() const { return round_.shapesMatched; }
     bool ScoreEntryPending() const { return scoreEntryPending_; }
     HandView ShownHand() const { return shownHand_; }
     bool Waiting() const;  // a flow waits for the host
@@ -216,13 +218,13 @@ private:
 
     // ---- Steps without pauses -------------------------------------------------------------------
     bool BoardTakesInput() const;  // a click on the board, or a key of the stick move, counts now
-    bool SelectionTakesInput() const { return BoardTakesInput() && move_.Selected() != kNoStick; }
+    bool SelectionTakesInput() const { return BoardTakesInput() && round_.move.Selected() != kNoStick; }
     void StepSelection(int step);
     bool TakeStickKey(bool onTheSelection);
     void FollowMoveResult(MoveResult result, int previouslySelected);
     bool PlayerMayAct() const;
     // The player's turn stands paused: the play is hidden and every command of the turn refused.
-    bool TurnPaused() const { return gameInProgress_ && clock_.Paused() && !thinking_; }
+    bool TurnPaused() const { return InProgress(round_) && round_.clock.Paused() && !round_.computerThinking; }
     bool TurnCommandAdmitted() const { return Admits(Command::Plain) && !TurnPaused(); }
     // Every command of the player's turn calls this first, and so does the computer's turn: the
     // board stops showing the computer's last move and the hint.
@@ -277,36 +279,25 @@ private:
     const Profile& shapeSettings_;
 
     ShapeTable shapes_;
-    Board board_;
-    PlayerMove move_;
-    Cards cards_{shapes_};
-    PlayClock clock_;
+    Round round_{shapes_};
     Computers computers_;
     LastMove lastMove_;
     Screen screen_;
 
     // The flow of turns.
     bool startupDeferred_ = false;
-    bool gameInProgress_ = false;
-    bool mayMoveStick_ = false;
-    bool passAllowed_ = false;
     int cardsPlayable_ = 0;  // the first so many card pictures take clicks
-    int winner_ = 0;
-    bool computerWon_ = false;
-    bool thinking_ = false;  // the comment line says the computer thinks
     bool watchComputer_ = false;
     ComputerLevel chosenLevel_ = ComputerLevel::Standard;
     ComputerLevel playingLevel_ = ComputerLevel::Standard;
     bool confirmEnd_ = false;
     bool autoPaused_ = false;
     bool scoreEntryPending_ = false;
-    bool hintTaken_ = false;  // in this game: a win enters no top ten
     std::optional<std::string> commentBeforeHint_;  // while a hint shows; back when it goes
     bool programExiting_ = false;
     bool paradeRunning_ = false;
     bool bannerRunning_ = false;
     int paradeShape_ = 0;
-    int32_t shapesMatched_ = 0;
     HandView shownHand_ = HandView::Player;
     Colour savedCardColour_ = 0;
     std::string restoreMessage_;

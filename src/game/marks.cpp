@@ -25,12 +25,12 @@ std::string HintText(const ComputerMove& move, bool mayMoveStick) {
 
 }  // namespace
 
-bool Game::PlayerMayAct() const { return Admits(Command::Plain) && gameInProgress_ && clock_.Running(); }
+bool Game::PlayerMayAct() const { return Admits(Command::Plain) && InProgress(round_) && round_.clock.Running(); }
 
 // A selected stick keeps its red, here and in ShowGhost.
 void Game::ClearMarks() {
     const Ghost& ghost = screen_.ghost;
-    if (ghost.kind != GhostKind::None && ghost.stick != move_.Selected())
+    if (ghost.kind != GhostKind::None && ghost.stick != round_.move.Selected())
         screen_.sticks[static_cast<std::size_t>(ghost.stick)].colour = kBlack;
     screen_.ghost = {};
     if (commentBeforeHint_) screen_.commentLine.text = *std::exchange(commentBeforeHint_, std::nullopt);
@@ -38,7 +38,7 @@ void Game::ClearMarks() {
 
 void Game::ShowGhost(GhostKind kind, int stick, const FigureRow& place) {
     screen_.ghost = {kind, place, stick};
-    if (stick == move_.Selected()) return;
+    if (stick == round_.move.Selected()) return;
     screen_.sticks[static_cast<std::size_t>(stick)].colour = kind == GhostKind::Hint ? kHintStickColour : kMovedStickColour;
 }
 
@@ -49,8 +49,8 @@ void Game::Hint() {
 }
 
 Task<> Game::HintFlow() {
-    if (!hintTaken_) {
-        hintTaken_ = true;
+    if (!round_.hintTaken) {
+        round_.hintTaken = true;
         co_await Ask(text::kHintLeavesTopTen, Icon::Information);
     }
     ShowHint();
@@ -59,12 +59,12 @@ Task<> Game::HintFlow() {
 // Only the cards of the row can be played. Once the stick is moved, the figure can only be
 // turned and mirrored.
 void Game::ShowHint() {
-    const int count = std::min<int>(cards_.CountOf(Side::Player), kCardRowSize);
-    const Hand& hand = cards_.HandOf(Side::Player);
-    const ComputerMove move = mayMoveStick_ ? computer().Decide(board_.Sticks(), hand, count, false)
-                                            : computer().DecideWithoutMove(board_.Sticks(), hand, count);
+    const int count = std::min<int>(round_.cards.CountOf(Side::Player), kCardRowSize);
+    const Hand& hand = round_.cards.HandOf(Side::Player);
+    const ComputerMove move = zendrix::MayMoveStick(round_) ? computer().Decide(round_.board.Sticks(), hand, count, false)
+                                            : computer().DecideWithoutMove(round_.board.Sticks(), hand, count);
     commentBeforeHint_ = screen_.commentLine.text;
-    screen_.commentLine.text = HintText(move, mayMoveStick_);
+    screen_.commentLine.text = HintText(move, zendrix::MayMoveStick(round_));
     if (move.matched && move.stick != kNoStick) ShowGhost(GhostKind::Hint, move.stick, move.place);
 }
 

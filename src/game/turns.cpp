@@ -42,7 +42,7 @@ Task<> Game::DealFlow(bool restoring) {
         co_await Ask(text::TooFewShapes(shapes_.NumShapes, kShapesForDeal), Icon::Exclamation);
         co_return;
     }
-    winner_ = 0;
+    round_.winner = zendrix::Winner::None;
     co_await Yield(true);
     SetBanner(false);
     co_await Yield(true);
@@ -54,21 +54,21 @@ Task<> Game::DealFlow(bool restoring) {
 
     HideCards();
     SetCaption(text::kAppTitle);
-    clock_.SetRunning(false);
+    round_.clock.SetRunning(false);
     SetParade(0, false);
     screen_.commentLine.visible = true;
     ShowWatchLabels(false);
     screen_.dealPromptShown = false;
     Repaint();
-    screen_.playClock.text = clock_.Timed() ? std::string(text::kClockAtZero) : "";
+    screen_.playClock.text = round_.clock.Timed() ? std::string(text::kClockAtZero) : "";
     screen_.pause.caption = std::string(text::kPause);
-    clock_.ResetGame();
-    gameInProgress_ = false;
+    round_.clock.ResetGame();
+    round_.phase = Phase::Dealing;
     scoreEntryPending_ = false;
-    shapesMatched_ = 0;
+    round_.shapesMatched = 0;
     if (!restoring) {
-        hintTaken_ = false;  // a loaded game keeps its hints
-        board_.SetFigure(cards_.NewDeal([this] { return host_.Random(); }));
+        round_.hintTaken = false;  // a loaded game keeps its hints
+        round_.board.SetFigure(round_.cards.NewDeal([this] { return host_.Random(); }));
     }
 
     for (StickView& stick : screen_.sticks) {
@@ -76,7 +76,7 @@ Task<> Game::DealFlow(bool restoring) {
         stick.visible = true;
     }
     ShowCounters();
-    move_.Clear();
+    round_.move.Clear();
     screen_.undo.enabled = false;
     ShowHand(0, Side::Player, HandView::Player);
     screen_.commentLine.text = std::string(text::kSelectOrMatch);
@@ -84,20 +84,18 @@ Task<> Game::DealFlow(bool restoring) {
         co_await Ask(restoreMessage_, Icon::Information);
         restoreMessage_.clear();
     }
-    mayMoveStick_ = true;
-    gameInProgress_ = true;
+    round_.phase = Phase::PlayerMayMove;
     playingLevel_ = chosenLevel_;
     ShowComputerMenu();
-    passAllowed_ = false;
     screen_.pass.enabled = false;
     EnableTurnButtons(true);
     StartNewPlay();
-    clock_.SetRunning(true);
+    round_.clock.SetRunning(true);
 }
 
 Task<bool> Game::ConfirmEndGame() {
-    if (!gameInProgress_ || !confirmEnd_) co_return true;
-    const bool pausedHere = clock_.Running();
+    if (!InProgress(round_) || !confirmEnd_) co_return true;
+    const bool pausedHere = round_.clock.Running();
     if (pausedHere) TogglePauseNow();
     const Answer answer = co_await Ask(text::kEndGame, Icon::Question, Buttons::YesNo);
     if (answer == Answer::Yes) co_return true;
@@ -107,14 +105,14 @@ Task<bool> Game::ConfirmEndGame() {
 
 // ---- The player's turn on the board -------------------------------------------------------------
 
-bool Game::BoardTakesInput() const { return PlayerMayAct() && mayMoveStick_; }
+bool Game::BoardTakesInput() const { return PlayerMayAct() && zendrix::MayMoveStick(round_); }
 
 void Game::ClickBoard(MouseButton button, float x, float y) {
     if (!TurnCommandAdmitted()) return;
     ClearMarks();
     if (!BoardTakesInput() || button != MouseButton::Left || !OnBoard(x, y)) return;
-    const int selected = move_.Selected();
-    FollowMoveResult(move_.Click(board_, x, y), selected);
+    const int selected = round_.move.Selected();
+    FollowMoveResult(round_.move.Click(round_.board, x, y), selected);
     Publish();
 }
 
@@ -148,47 +146,48 @@ void Game::SelectPreviousStick() { StepSelection(-1); }
 // Stepping on from a selected stick lets it go first, as a click on it would.
 void Game::StepSelection(int step) {
     if (!TakeStickKey(false)) return;
-    const int selected = move_.Selected();
+    const int selected = round_.move.Selected();
     if (selected != kNoStick) ColourStick(selected, kBlack);
-    move_.StepSelection(board_, step);
+    round_.move.StepSelection(round_.board, step);
     FollowMoveResult(MoveResult::Selected, selected);
     Publish();
 }
 
 void Game::ReleaseStick() {
     if (!TakeStickKey(true)) return;
-    const int selected = move_.Selected();
-    move_.Release();
+    const int selected = round_.move.Selected();
+    round_.move.Release();
     FollowMoveResult(MoveResult::Released, selected);
     Publish();
 }
 
 void Game::MoveTarget(int columns, int rows) {
     if (!TakeStickKey(true)) return;
-    move_.MoveTarget(board_, columns, rows);
+    round_.move.MoveTarget(round_.board, columns, rows);
     Publish();
 }
 
 void Game::TurnTarget() {
     if (!TakeStickKey(true)) return;
-    move_.TurnTarget(board_);
+    round_.move.TurnTarget(round_.board);
     Publish();
 }
 
 void Game::PlaceAtTarget() {
     if (!TakeStickKey(true)) return;
-    const int selected = move_.Selected();
-    FollowMoveResult(move_.PlaceAtTarget(board_), selected);
+    const int selected = round_.move.Selected();
+    FollowMoveResult(round_.move.PlaceAtTarget(round_.board), selected);
     Publish();
 }
 
 // The turn and what the player sees follow a click or a key of the stick move: the red stick,
 // the comment line, UNDO, and after a placement the end of the stick move and PASS.
 void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
+    round_.phase = AfterMove(round_.phase, result);
     switch (result) {
     case MoveResult::Missed: break;
     case MoveResult::Selected:
-        ColourStick(move_.Selected(), kRed);
+        ColourStick(round_.move.Selected(), kRed);
         screen_.undo.enabled = false;
         screen_.commentLine.text = std::string(text::kMoveRedStick);
         break;
@@ -198,7 +197,7 @@ void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
         break;
     case MoveResult::Refused: {
         screen_.undo.enabled = false;
-        const FigureRow& place = move_.Refused();
+        const FigureRow& place = round_.move.Refused();
         screen_.refusal = {place[X1], place[Y1], place[X2], place[Y2], screen_.refusal.count + 1};
         host_.Beep();
         break;
@@ -206,9 +205,7 @@ void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
     case MoveResult::Placed:
         ColourStick(previouslySelected, kBlack);
         screen_.undo.enabled = true;
-        mayMoveStick_ = false;
         screen_.commentLine.text = std::string(text::kMatchOrPass);
-        passAllowed_ = true;
         screen_.pass.enabled = true;
         break;
     }
@@ -217,34 +214,33 @@ void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
 void Game::Rotate() {
     if (!TurnCommandAdmitted()) return;
     ClearMarks();
-    board_.Rotate();
+    round_.board.Rotate();
     Publish();
 }
 
 void Game::MirrorLeftRight() {
     if (!TurnCommandAdmitted()) return;
     ClearMarks();
-    board_.Reflect(Mirror::LeftRight);
+    round_.board.Reflect(Mirror::LeftRight);
     Publish();
 }
 
 void Game::MirrorTopBottom() {
     if (!TurnCommandAdmitted()) return;
     ClearMarks();
-    board_.Reflect(Mirror::TopBottom);
+    round_.board.Reflect(Mirror::TopBottom);
     Publish();
 }
 
 void Game::Undo() {
     if (!TurnCommandAdmitted()) return;
     ClearMarks();
-    if (!gameInProgress_ || !move_.Undo(board_)) {
+    if (!InProgress(round_) || !round_.move.Undo(round_.board)) {
         host_.Beep();
         return;
     }
     screen_.undo.enabled = false;
-    mayMoveStick_ = true;
-    passAllowed_ = false;
+    round_.phase = Phase::PlayerMayMove;
     screen_.pass.enabled = false;
     screen_.commentLine.text = std::string(text::kMoveUndone);
     Publish();
@@ -254,21 +250,20 @@ void Game::Undo() {
 void Game::EndPlayersTurn() {
     for (CardPicture& card : screen_.cardRow) card.enabled = false;
     cardsPlayable_ = 0;
-    mayMoveStick_ = false;
-    passAllowed_ = false;
+    round_.phase = Phase::ComputersTurn;
     screen_.pass.enabled = false;
     screen_.undo.enabled = false;
-    if (move_.Selected() != kNoStick) ColourStick(move_.Selected(), kBlack);
-    move_.Release();
+    if (round_.move.Selected() != kNoStick) ColourStick(round_.move.Selected(), kBlack);
+    round_.move.Release();
     // A timed clock stays off until the computer's turn starts the next play. An untimed game's
     // clock counts nothing; the computer's turn reads it to hand the board back, so it stays on.
-    if (clock_.Timed()) clock_.SetRunning(false);
+    if (round_.clock.Timed()) round_.clock.SetRunning(false);
 }
 
 // ---- The player's cards and the pass ------------------------------------------------------------
 
 bool Game::ShapeMatchesCard(const Hand& hand, int card) const {
-    Figure onBoard = board_.Sticks();
+    Figure onBoard = round_.board.Sticks();
     Figure shown = hand[static_cast<std::size_t>(card)];
     NormalizeFigure(shown);
     NormalizeFigure(onBoard);
@@ -278,51 +273,50 @@ bool Game::ShapeMatchesCard(const Hand& hand, int card) const {
 void Game::PlayCard(int slot) {
     if (!TurnCommandAdmitted()) return;
     ClearMarks();
-    if (slot < 0 || slot >= kCardRowSize || slot >= cards_.CountOf(Side::Player) || !gameInProgress_) return;
+    if (slot < 0 || slot >= kCardRowSize || slot >= round_.cards.CountOf(Side::Player) || !InProgress(round_)) return;
     if (slot >= cardsPlayable_) return;
     Run(PlayCardFlow(slot));
 }
 
 Task<> Game::PlayCardFlow(int slot) {
     screen_.saveGame.enabled = true;
-    if (!ShapeMatchesCard(cards_.HandOf(Side::Player), slot)) {
+    if (!ShapeMatchesCard(round_.cards.HandOf(Side::Player), slot)) {
         host_.Beep();
         screen_.commentLine.text = std::string(text::kNoMatch);
         co_return;
     }
     EndPlayersTurn();
-    ++shapesMatched_;
+    ++round_.shapesMatched;
     screen_.commentLine.text = std::string(text::kGoodWork);
-    HighlightCard(slot, slot, cards_.HandOf(Side::Player));
+    HighlightCard(slot, slot, round_.cards.HandOf(Side::Player));
     co_await Yield(true);
-    cards_.Discard(Side::Player, slot);
-    ShowCounter(screen_.discardCount, cards_.DiscardCount());
-    ShowCounter(screen_.playerCardCount, cards_.CountOf(Side::Player));
+    round_.cards.Discard(Side::Player, slot);
+    ShowCounter(screen_.discardCount, round_.cards.DiscardCount());
+    ShowCounter(screen_.playerCardCount, round_.cards.CountOf(Side::Player));
     co_await Yield(true);
-    if (cards_.CountOf(Side::Player) < 1) {
+    if (round_.cards.CountOf(Side::Player) < 1) {
         co_await PlayerWins();
         co_return;
     }
     screen_.cardRow[static_cast<std::size_t>(slot)].background = savedCardColour_;
     ShowHand(0, Side::Player, HandView::Player);
     co_await ComputerTurn();
-    if (computerWon_) co_return;
-    mayMoveStick_ = true;
+    round_.phase = AfterComputersTurn(round_.phase);
 }
 
 void Game::Pass() {
     if (!TurnCommandAdmitted()) return;
     ClearMarks();
-    if (!passAllowed_) return;
+    if (!PassAllowed(round_)) return;
     Run(PassFlow());
 }
 
 Task<> Game::PassFlow() {
     screen_.saveGame.enabled = true;
-    if (cards_.TakeFromDeck(Side::Player, [this] { return host_.Random(); }))
-        ShowCounter(screen_.playerCardCount, cards_.CountOf(Side::Player));
+    if (round_.cards.TakeFromDeck(Side::Player, [this] { return host_.Random(); }))
+        ShowCounter(screen_.playerCardCount, round_.cards.CountOf(Side::Player));
     // Shown after the draw, which sets the count to 0 when no undealt shape was left.
-    ShowCounter(screen_.deckCount, cards_.DeckCount());
+    ShowCounter(screen_.deckCount, round_.cards.DeckCount());
     screen_.commentLine.text = std::string(text::kPassed);
     ShowHand(0, Side::Player, HandView::Player);
     // The new card shows while events run, but the turn is over: the next one begins, with a
@@ -330,7 +324,7 @@ Task<> Game::PassFlow() {
     EndPlayersTurn();
     co_await Yield(true);
     co_await ComputerTurn();
-    if (!computerWon_) mayMoveStick_ = true;
+    round_.phase = AfterComputersTurn(round_.phase);
 }
 
 void Game::ShowOtherHand() {
@@ -340,13 +334,13 @@ void Game::ShowOtherHand() {
 
 Task<> Game::ShowOtherHandFlow() {
     if (shownHand_ == HandView::Player) {
-        if (cards_.CountOf(Side::Computer) == 0) {
+        if (round_.cards.CountOf(Side::Computer) == 0) {
             co_await Ask(text::kComputerHasNoCards, Icon::Exclamation);
             co_return;
         }
         ShowHand(0, Side::Computer, HandView::Computer);
     } else {
-        if (cards_.CountOf(Side::Player) == 0) {
+        if (round_.cards.CountOf(Side::Player) == 0) {
             co_await Ask(text::kPlayerHasNoCards, Icon::Exclamation);
             co_return;
         }
@@ -357,7 +351,7 @@ Task<> Game::ShowOtherHandFlow() {
 // ---- The card row -------------------------------------------------------------------------------
 
 void Game::ShowHand(int first, Side side, HandView view) {
-    const int count = std::min<int>(cards_.CountOf(side), kHandCapacity);
+    const int count = std::min<int>(round_.cards.CountOf(side), kHandCapacity);
     if (count < 1) return;
     const int last = std::min(count - first - 1, kCardRowSize - 1);
     if (last < 0) return;
@@ -369,7 +363,7 @@ void Game::ShowHand(int first, Side side, HandView view) {
         if (view == HandView::ComputerBacks) {
             card.content = CardContent::CardBack;
         } else {
-            ScaleCardShape(first + s, cards_.HandOf(side), s);
+            ScaleCardShape(first + s, round_.cards.HandOf(side), s);
         }
         card.visible = true;
         card.enabled = players;
@@ -409,7 +403,7 @@ void Game::HideCards() {
 // ---- The play clock -----------------------------------------------------------------------------
 
 void Game::StartNewPlay() {
-    clock_.StartNewPlay(WholeSeconds());
+    round_.clock.StartNewPlay(WholeSeconds());
     timeOutDue_ = false;
 }
 
@@ -420,7 +414,7 @@ void Game::TogglePause() {
 }
 
 void Game::TogglePauseNow() {
-    if (clock_.Paused()) {
+    if (round_.clock.Paused()) {
         ResumeClock();
     } else {
         PauseClock();
@@ -429,24 +423,24 @@ void Game::TogglePauseNow() {
 
 // Idempotent: the caption says why the clock stands.
 void Game::PauseClock() {
-    if (!clock_.Pause()) return;
-    SetCaption(thinking_ ? text::kThinkingCaption : text::kPausedCaption);
+    if (!round_.clock.Pause()) return;
+    SetCaption(round_.computerThinking ? text::kThinkingCaption : text::kPausedCaption);
     screen_.pause.caption = std::string(text::kResume);
 }
 
 void Game::ResumeClock() {
     // A finished game keeps its clock frozen.
-    if (!gameInProgress_ || !clock_.Resume(WholeSeconds())) return;
+    if (!InProgress(round_) || !round_.clock.Resume(WholeSeconds())) return;
     SetCaption(text::kAppTitle);
     screen_.pause.caption = std::string(text::kPause);
 }
 
 void Game::PlayClockTick() {
-    if (!clock_.Running() || !clock_.Timed()) return;
-    const bool expired = clock_.Tick(WholeSeconds());
-    screen_.playClock.text = ClockText(clock_.PlayElapsed());
+    if (!round_.clock.Running() || !round_.clock.Timed()) return;
+    const bool expired = round_.clock.Tick(WholeSeconds());
+    screen_.playClock.text = ClockText(round_.clock.PlayElapsed());
     if (expired) {
-        clock_.SetRunning(false);
+        round_.clock.SetRunning(false);
         // Never a second box over one that is up: the time-out comes when the flow has ended.
         if (Waiting()) {
             timeOutDue_ = true;
@@ -462,10 +456,10 @@ Task<> Game::TimeOut() {
     co_await Ask(text::kTimeLimitExpired, Icon::Exclamation);
     SetStickColours(kBlack);
     co_await PassFlow();
-    if (computerWon_) co_return;
+    if (round_.phase == Phase::Over) co_return;
     screen_.playClock.text = std::string(text::kClockAtZero);
     StartNewPlay();
-    clock_.SetRunning(true);
+    round_.clock.SetRunning(true);
 }
 
 // ---- The end of a game --------------------------------------------------------------------------
@@ -473,18 +467,16 @@ Task<> Game::TimeOut() {
 // Whoever won, the game is over: the board, PASS and UNDO stop taking input and no question
 // about ending the game is asked any more.
 void Game::CloseGame() {
-    clock_.SetRunning(false);
+    round_.clock.SetRunning(false);
     screen_.undo.enabled = false;
-    gameInProgress_ = false;
-    mayMoveStick_ = false;
-    passAllowed_ = false;
+    round_.phase = Phase::Over;
     screen_.pass.enabled = false;
     ShowComputerMenu();
 }
 
 Task<> Game::PlayerWins() {
     PauseClock();
-    winner_ = 1;
+    round_.winner = zendrix::Winner::Player;
     BeepTimes(host_, 5);
     screen_.commentLine.text = std::string(text::kPlayerWon);
     StartBanner();
@@ -496,7 +488,7 @@ Task<> Game::PlayerWins() {
     if (playingLevel_ != ComputerLevel::Standard) {
         co_await Ask(playingLevel_ == ComputerLevel::Beginner ? text::kBeatBeginner : text::kBeatExpert,
                      Icon::Information);
-    } else if (shapesMatched_ != 0 && !hintTaken_) {
+    } else if (round_.shapesMatched != 0 && !round_.hintTaken) {
         scoreEntryPending_ = true;
         co_await OpenModal(Dialog::Scores);
         scoreEntryPending_ = false;
@@ -506,21 +498,20 @@ Task<> Game::PlayerWins() {
 void Game::ComputerWins() {
     ClearMarks();  // the banner and the parade take the board
     screen_.pointer = Pointer::Normal;
-    thinking_ = false;
+    round_.computerThinking = false;
     BeepTimes(host_, 5);
-    winner_ = 2;
+    round_.winner = zendrix::Winner::Computer;
     EndGameReset();
     screen_.commentLine.text = std::string(text::kComputerWon);
     screen_.saveGame.enabled = false;
     StartBanner();
-    computerWon_ = true;
 }
 
 void Game::EndGameReset() {
     CloseGame();
     screen_.pause.caption = std::string(text::kPause);
-    clock_.Unpause();
-    screen_.playClock.text = clock_.Timed() ? std::string(text::kClockAfterGame) : "";
+    round_.clock.Unpause();
+    screen_.playClock.text = round_.clock.Timed() ? std::string(text::kClockAfterGame) : "";
     scoreEntryPending_ = false;
     ShowWatchLabels(false);
     ShowCounter(screen_.deckCount, shapes_.NumShapes);
@@ -548,7 +539,7 @@ void Game::StartBanner() {
 
 void Game::BannerStep() {
     // The banner goes on under the top-ten window, beside the flow that waits for it.
-    if (winner_ == 0 || side_.task) return;
+    if (round_.winner == zendrix::Winner::None || side_.task) return;
     if (main_.task && !main_.modal) return;
     Run(BannerFlow());
 }
@@ -556,7 +547,7 @@ void Game::BannerStep() {
 // A deal ends this flow wherever it waits, before it paints over the new hand.
 Task<> Game::BannerFlow() {
     co_await Yield(true);
-    const std::string_view banner = winner_ == 2 ? text::kComputerBanner : text::kPlayerBanner;
+    const std::string_view banner = round_.winner == zendrix::Winner::Computer ? text::kComputerBanner : text::kPlayerBanner;
     if (bannerBack_ == 0) {
         bannerBack_ = kBannerBack;
         bannerFore_ = kBannerFore;
@@ -590,10 +581,10 @@ void Game::ParadeStep() {
 }
 
 void Game::ParadeStepNow() {
-    if (winner_ == 0 && !paradeRunning_) return;
+    if (round_.winner == zendrix::Winner::None && !paradeRunning_) return;
     if (paradeShape_ > shapes_.NumShapes - 1) paradeShape_ = 0;
-    board_.SetFigure(shapes_.Shapes[static_cast<std::size_t>(paradeShape_)]);
-    board_.Centre();
+    round_.board.SetFigure(shapes_.Shapes[static_cast<std::size_t>(paradeShape_)]);
+    round_.board.Centre();
     ++paradeShape_;
 }
 
