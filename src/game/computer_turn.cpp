@@ -41,6 +41,7 @@ void Game::RestartClockAfterTurn(bool boardWasLive) {
 
 Task<> Game::ComputerTurn() {
     ClearMarks();  // after a time-out, no command of the player's has cleared them
+    BeginTurn(Side::Computer);
     screen_.pointer = Pointer::Hourglass;
 
     EnableTurnControls(false);
@@ -73,6 +74,8 @@ Task<> Game::ComputerTurn() {
     if (watched) co_await ShowWatchedSearch(move);
     round_.board.SetFigure(move.after);
     lastMove_ = {{move.before, move.after}, move.stick};
+    history_.back().card = move.matched ? move.card : -1;
+    history_.back().stick = move.stick;
     if (move.stick != kNoStick) ShowGhost(GhostKind::ComputerMove, move.stick, move.from);
     if (move.matched) {
         const bool won = co_await PlayMatchedCard(move.card, text::ComputerMatched(move.stick != kNoStick));

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/figure.h"
 #include "game/board.h"
@@ -128,6 +129,8 @@ public:
     const PlayClock& clock() const { return round_.clock; }
     const ShapeTable& shapes() const { return shapes_; }
     const LastMove& lastMove() const { return lastMove_; }
+    // The turns of the game dealt or loaded last, each from the state it started at.
+    const std::vector<Turn>& history() const { return history_; }
     Host& host() { return host_; }
     Profile& settings() { return settings_; }
 
@@ -243,6 +246,8 @@ private:
     void TogglePauseNow();
     int32_t WholeSeconds();
     void EndPlayersTurn();
+    void BeginTurn(Side side);  // into the history, from the state as it stands
+    void BeginPlayersTurn();  // after the computer's: unless the game is over
     void CloseGame();
     void EndGameReset();
     void ComputerWins();
@@ -280,6 +285,7 @@ private:
 
     ShapeTable shapes_;
     Round round_{shapes_};
+    std::vector<Turn> history_;
     Computers computers_;
     LastMove lastMove_;
     Screen screen_;

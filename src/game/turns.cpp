@@ -85,6 +85,8 @@ Task<> Game::DealFlow(bool restoring) {
         restoreMessage_.clear();
     }
     round_.phase = Phase::PlayerMayMove;
+    history_.clear();
+    BeginTurn(Side::Player);
     playingLevel_ = chosenLevel_;
     ShowComputerMenu();
     screen_.pass.enabled = false;
@@ -260,6 +262,13 @@ void Game::EndPlayersTurn() {
     if (round_.clock.Timed()) round_.clock.SetRunning(false);
 }
 
+void Game::BeginTurn(Side side) { history_.push_back({side, round_}); }
+
+void Game::BeginPlayersTurn() {
+    round_.phase = AfterComputersTurn(round_.phase);
+    if (round_.phase != Phase::Over) BeginTurn(Side::Player);
+}
+
 // ---- The player's cards and the pass ------------------------------------------------------------
 
 bool Game::ShapeMatchesCard(const Hand& hand, int card) const {
@@ -285,6 +294,7 @@ Task<> Game::PlayCardFlow(int slot) {
         screen_.commentLine.text = std::string(text::kNoMatch);
         co_return;
     }
+    history_.back().card = slot;
     EndPlayersTurn();
     ++round_.shapesMatched;
     screen_.commentLine.text = std::string(text::kGoodWork);
@@ -301,7 +311,7 @@ Task<> Game::PlayCardFlow(int slot) {
     screen_.cardRow[static_cast<std::size_t>(slot)].background = savedCardColour_;
     ShowHand(0, Side::Player, HandView::Player);
     co_await ComputerTurn();
-    round_.phase = AfterComputersTurn(round_.phase);
+    BeginPlayersTurn();
 }
 
 void Game::Pass() {
@@ -324,7 +334,7 @@ Task<> Game::PassFlow() {
     EndPlayersTurn();
     co_await Yield(true);
     co_await ComputerTurn();
-    round_.phase = AfterComputersTurn(round_.phase);
+    BeginPlayersTurn();
 }
 
 void Game::ShowOtherHand() {

@@ -73,5 +73,35 @@ TEST(RoundOfAGame, GoesFromNoGameThroughTheTurnsPhases) {
     EXPECT_EQ(d.game.round().phase, d.game.Winner() == 0 ? Phase::PlayerMayMove : Phase::Over);
 }
 
+TEST(RoundOfAGame, HistoryHoldsEachTurnFromTheStateItStartedAt) {
+    GameDriver d(Options() + ShapesSection(DistinctShapes()));
+    d.Start();
+    d.Deal();
+    d.SetBoard(kHook);
+    const Game& g = d.game;
+    ASSERT_EQ(g.history().size(), 1u);
+    EXPECT_EQ(g.history()[0].side, Side::Player);
+    EXPECT_EQ(g.history()[0].start.phase, Phase::PlayerMayMove);
+    d.Click(kStick5X, kStick5Y);
+    d.Click(1100, 1900);
+    const Figure moved = g.board().Sticks();
+    d.game.Pass();
+    d.host.ReplyAll();
+    ASSERT_GE(g.history().size(), 2u);
+    const Turn& pass = g.history()[0];
+    EXPECT_EQ(pass.card, -1);
+    const Turn& computers = g.history()[1];
+    EXPECT_EQ(computers.side, Side::Computer);
+    EXPECT_EQ(computers.start.board.Sticks(), moved);
+    EXPECT_EQ(computers.start.cards.CountOf(Side::Player), 6);  // the pass drew a card
+    if (g.Winner() == 0) {
+        ASSERT_EQ(g.history().size(), 3u);
+        EXPECT_EQ(g.history()[2].side, Side::Player);
+        EXPECT_EQ(g.history()[2].start.board.Sticks(), g.board().Sticks());
+    }
+    d.Deal();
+    EXPECT_EQ(g.history().size(), 1u);
+}
+
 }  // namespace
 }  // namespace zendrix::game_test
