@@ -378,6 +378,7 @@ Task<> Game::ExitFlow() {
     const bool confirmed = co_await ConfirmEndGame();
     if (!confirmed) co_return;
     EndWaitingFlow();
+    if (InProgress(round_) && !programExiting_) EndGame(EndedBy::Exit);
     programExiting_ = true;
     host_.ShowHelp(HelpCommand::Quit);
     host_.EndProgram();
@@ -449,6 +450,7 @@ Task<> Game::LoadFlow() {
     co_await LeaveGameForLoad();
     host_.Beep();
     co_await Ask(text::LoadFailed(refusal), Icon::Stop);
+    if (InProgress(round_)) EndGame(EndedBy::Load);
     round_.phase = Phase::NoGame;
     co_await DealFlow(false);
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <coroutine>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/computers.h"
 #include "game/deal.h"
 #include "game/flow.h"
+#include "game/game_end.h"
 #include "game/host.h"
 #include "game/play_clock.h"
 #include "game/player_move.h"
@@ -146,6 +148,9 @@ public:
     HandView ShownHand() const { return shownHand_; }
     bool Waiting() const;  // a flow waits for the host
 
+    // Told once for every game that ends, however it ends, with its figures.
+    void OnGameEnded(std::function<void(const GameEnd&)> told) { gameEnded_ = std::move(told); }
+
     // ---- Settings -----------------------------------------------------------------------------
     void ReloadOptions();  // the options as the settings file holds them now
     // The time-limit dialog's OK with a valid value: the limit, its labels and the file.
@@ -250,6 +255,7 @@ private:
     void BeginPlayersTurn();  // after the computer's: unless the game is over
     void CloseGame();
     void EndGameReset();
+    void EndGame(EndedBy how);  // the one place where a game ends
     void ComputerWins();
     void TakeCardForComputer();
     void ParadeStepNow();
@@ -286,6 +292,7 @@ private:
     ShapeTable shapes_;
     Round round_{shapes_};
     std::vector<Turn> history_;
+    std::function<void(const GameEnd&)> gameEnded_;
     Computers computers_;
     LastMove lastMove_;
     Screen screen_;

@@ -47,6 +47,7 @@ struct Turn {
     Round start;
     int card = -1;          // the card of the hand that was played; -1 for a pass or a drawn card
     int stick = kNoStick;   // the stick the computer moved
+    bool timedOut = false;  // the player's turn ran out of time
 };
 
 // A game is dealt and not over: the turns go on, and a deal or a load asks first.

@@ -63,6 +63,7 @@ Task<> Game::DealFlow(bool restoring) {
     screen_.playClock.text = round_.clock.Timed() ? std::string(text::kClockAtZero) : "";
     screen_.pause.caption = std::string(text::kPause);
     round_.clock.ResetGame();
+    if (InProgress(round_)) EndGame(restoring ? EndedBy::Load : EndedBy::Deal);
     round_.phase = Phase::Dealing;
     scoreEntryPending_ = false;
     round_.shapesMatched = 0;
@@ -465,6 +466,7 @@ Task<> Game::TimeOut() {
     host_.Beep();
     co_await Ask(text::kTimeLimitExpired, Icon::Exclamation);
     SetStickColours(kBlack);
+    history_.back().timedOut = true;
     co_await PassFlow();
     if (round_.phase == Phase::Over) co_return;
     screen_.playClock.text = std::string(text::kClockAtZero);
@@ -487,6 +489,7 @@ void Game::CloseGame() {
 Task<> Game::PlayerWins() {
     PauseClock();
     round_.winner = zendrix::Winner::Player;
+    EndGame(EndedBy::PlayerWon);
     BeepTimes(host_, 5);
     screen_.commentLine.text = std::string(text::kPlayerWon);
     StartBanner();
@@ -511,6 +514,9 @@ void Game::ComputerWins() {
     round_.computerThinking = false;
     BeepTimes(host_, 5);
     round_.winner = zendrix::Winner::Computer;
+    // The computer's turn is the last of the history, the player's before it.
+    const bool afterTimeOut = history_.size() >= 2 && history_[history_.size() - 2].timedOut;
+    EndGame(afterTimeOut ? EndedBy::ComputerWonAfterTimeOut : EndedBy::ComputerWon);
     EndGameReset();
     screen_.commentLine.text = std::string(text::kComputerWon);
     screen_.saveGame.enabled = false;
@@ -538,6 +544,14 @@ void Game::EndGameReset() {
     }
     cardsPlayable_ = 0;
     lastMove_.figures.fill(Figure{});
+}
+
+void Game::EndGame(EndedBy how) {
+    if (!gameEnded_) return;
+    const PlayClock& clock = round_.clock;
+    const GameRecord record{OutcomeOf(how), clock.Timed() ? clock.ElapsedSeconds() : 0, round_.shapesMatched,
+                            round_.hintTaken};
+    gameEnded_({how, playingLevel_, record});
 }
 
 // ---- The winner's banner and the shape parade ---------------------------------------------------

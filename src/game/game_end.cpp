@@ -1,0 +1,17 @@
+#include "game/game_end.h"
+
+namespace zendrix {
+
+GameOutcome OutcomeOf(EndedBy how) {
+    switch (how) {
+    case EndedBy::PlayerWon: return GameOutcome::Won;
+    case EndedBy::ComputerWon: return GameOutcome::Lost;
+    case EndedBy::ComputerWonAfterTimeOut: return GameOutcome::LostAfterTimeOut;
+    case EndedBy::Deal:
+    case EndedBy::Load:
+    case EndedBy::Exit: return GameOutcome::GivenUp;
+    }
+    return GameOutcome::GivenUp;
+}
+
+}  // namespace zendrix
