@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's processor cost per event and per idle tick, for `valgrind --tool=callgrind
 // --collect-atstart=no`: each phase is collected alone and dumped under its name, so that its
 // instruction count divided by the count given is the cost of one. The phases go through the

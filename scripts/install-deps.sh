@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Zendrix needs on Debian. Does nothing when all is there.
 set -euo pipefail
 packages=(
@@ -7,6 +9,7 @@ packages=(
   gettext libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool desktop-file-utils appstream
+  dpkg-dev debhelper fakeroot lintian
   valgrind
 )
 missing=()

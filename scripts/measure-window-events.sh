@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's instructions per event and per idle tick on the offscreen platform, counted by
 # callgrind (repeatable, unlike processor time): parade ticks before the first deal, play-clock
 # ticks and stick-move keys (Tab and Escape in turn) during a game, and keys that change nothing.

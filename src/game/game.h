@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game of Zendrix: the rules' state in its owners, the flows of turns, and what the window
 // shows. The window calls the commands and the ticks, then shows screen(); the outside world is
@@ -235,11 +237,20 @@ private:
     bool TurnPaused() const { return InProgress(round_) && round_.clock.Paused() && !round_.computerThinking; }
     bool TurnCommandAdmitted() const { return Admits(Command::Plain) && !TurnPaused(); }
     // Every command of the player's turn calls this first, and so does the computer's turn: the
-    // board stops showing the computer's last move and the hint.
-    void ClearMarks();
+    // board stops showing the computer's last move.
+    void ClearComputerMoveMark();
     void ShowGhost(GhostKind kind, int stick, const FigureRow& place);
+    void RemoveGhost();
+    // The hint stays through the selection and the target; after its stick move its remaining
+    // steps stay; another move, a turn before its move, a played card, a pass or the turn's end
+    // end it.
     void ShowHint();
     void ShowComputerMenu();
+    void HintAfterPlacement();
+    void HintAfterTurn();
+    void HintAfterUndo();
+    void EndHint();
+    void ShowHintMarks();  // the hint's line, ghost and stick as the hint now stands
     void LayOutControls();
     void LayOutCardRow();
     void ShowDealPrompt();
@@ -306,7 +317,17 @@ private:
     bool confirmEnd_ = false;
     bool autoPaused_ = false;
     bool scoreEntryPending_ = false;
-    std::optional<std::string> commentBeforeHint_;  // while a hint shows; back when it goes
+    // The hint on show: the board it was found for, the stick it moves and where (kNoStick for
+    // none), what it says before and after that move, and whether the move is made.
+    struct ShownHint {
+        Figure before{};
+        int stick = kNoStick;
+        FigureRow place{};
+        std::string instruction;
+        std::string remainingSteps;
+        bool stickMoved = false;
+    };
+    std::optional<ShownHint> hint_;
     bool programExiting_ = false;
     bool paradeRunning_ = false;
     bool bannerRunning_ = false;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of a game as one value: the board, the cards, the play clock, where the turn stands,
 // who won, and the player's stick move. The rules read it and say what comes next; the game's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window shows: one plain state that the game's flows write and the window reads.
 // The rules keep their own state and never read this back.
@@ -141,6 +143,7 @@ struct Screen {
     Ghost ghost;
 
     Label commentLine;
+    Label hintLine{"", false};  // the hint's instruction, under the comment line, while a hint is on show
     Label timeLimit, playClock;
     Label deckCount, playerCardCount, computerCardCount, discardCount;
     WatchLabels watch;

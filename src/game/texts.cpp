@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/texts.h"
 
 #include <array>
@@ -107,6 +109,8 @@ std::string SaveFailed(std::string_view failure) {
     return Format(Tr("The game could not be saved.\r\n\r\n%1"), {failure});
 }
 
+std::string AskBeforeHint() { return std::string(kHintLeavesTopTen) + "\r\n\r\n" + std::string(kShowHintQuestion); }
+
 std::string SettingNotWritten(std::string_view failure) {
     return Format(Tr("The setting could not be stored in the settings file:\r\n%1\r\n\r\nIt holds until you exit the game."),
                   {failure});
@@ -117,7 +121,7 @@ std::string ScoreNotRecorded(std::string_view failure) {
 }
 
 std::string SettingsUnreadable(std::string_view file, std::string_view reason) {
-    return "Cannot continue. The settings file cannot be read:\r\n\r\n" + std::string(file) + ": " + std::string(reason);
+    return Format(Tr("Cannot continue. The settings file cannot be read:\r\n\r\n%1: %2"), {file, reason});
 }
 
 std::string SettingsReadOnly(std::string_view file, std::string_view reason) {
@@ -147,5 +151,19 @@ std::string TimeLimitLabel(int32_t seconds) { return Format(Tr("Timer=%1"), {std
 std::string AboutName(std::string_view version) { return Format(Tr("Zendrix -- Version %1"), {version}); }
 
 std::string Kilobytes(std::string_view grouped) { return Format(Tr("%1 KB"), {grouped}); }
+
+std::string UnknownOption(std::string_view option) { return Format(Tr("zendrix: unknown option '%1'"), {option}); }
+
+std::string OptionNeedsValue(std::string_view option) {
+    return Format(Tr("zendrix: the option '%1' needs a value"), {option});
+}
+
+std::string OptionTakesNoValue(std::string_view option) {
+    return Format(Tr("zendrix: the option '%1' takes no value"), {option});
+}
+
+std::string UnexpectedArgument(std::string_view argument) {
+    return Format(Tr("zendrix: unexpected argument '%1'"), {argument});
+}
 
 }  // namespace zendrix::text

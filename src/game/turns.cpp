@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life of a game: the deal, the player's turn on the board and with the cards, the pass,
 // the play clock and its pause, both endings, the winner's banner and the shape parade.
 
@@ -33,7 +35,7 @@ bool OnBoard(float x, float y) {
 
 void Game::Deal() {
     if (!Admits(Command::EndsFlow)) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     Run(DealFlow(false));
 }
 
@@ -51,6 +53,7 @@ Task<> Game::DealFlow(bool restoring) {
         if (!confirmed) co_return;
     }
     EndWaitingFlow();
+    EndHint();
 
     HideCards();
     SetCaption(text::kAppTitle);
@@ -112,7 +115,7 @@ bool Game::BoardTakesInput() const { return PlayerMayAct() && zendrix::MayMoveSt
 
 void Game::ClickBoard(MouseButton button, float x, float y) {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     if (!BoardTakesInput() || button != MouseButton::Left || !OnBoard(x, y)) return;
     const int selected = round_.move.Selected();
     FollowMoveResult(round_.move.Click(round_.board, x, y), selected);
@@ -136,7 +139,7 @@ void Game::FollowPointer(std::optional<std::pair<float, float>> at) {
 // place of the pointer's.
 bool Game::TakeStickKey(bool onTheSelection) {
     if (!TurnCommandAdmitted()) return false;
-    ClearMarks();
+    ClearComputerMoveMark();
     if (!(onTheSelection ? SelectionTakesInput() : BoardTakesInput())) return false;
     pointer_.reset();
     return true;
@@ -210,34 +213,39 @@ void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
         screen_.undo.enabled = true;
         screen_.commentLine.text = std::string(text::kMatchOrPass);
         screen_.pass.enabled = true;
+        HintAfterPlacement();
         break;
     }
+    ShowHintMarks();  // a stick let go shows the hint's colour again
 }
 
 void Game::Rotate() {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     round_.board.Rotate();
+    HintAfterTurn();
     Publish();
 }
 
 void Game::MirrorLeftRight() {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     round_.board.Reflect(Mirror::LeftRight);
+    HintAfterTurn();
     Publish();
 }
 
 void Game::MirrorTopBottom() {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     round_.board.Reflect(Mirror::TopBottom);
+    HintAfterTurn();
     Publish();
 }
 
 void Game::Undo() {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     if (!InProgress(round_) || !round_.move.Undo(round_.board)) {
         host_.Beep();
         return;
@@ -246,11 +254,13 @@ void Game::Undo() {
     round_.phase = Phase::PlayerMayMove;
     screen_.pass.enabled = false;
     screen_.commentLine.text = std::string(text::kMoveUndone);
+    HintAfterUndo();
     Publish();
 }
 
 // A played card or a pass ends the player's turn at once; a selected stick is released.
 void Game::EndPlayersTurn() {
+    EndHint();
     for (CardPicture& card : screen_.cardRow) card.enabled = false;
     cardsPlayable_ = 0;
     round_.phase = Phase::ComputersTurn;
@@ -282,7 +292,7 @@ bool Game::ShapeMatchesCard(const Hand& hand, int card) const {
 
 void Game::PlayCard(int slot) {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     if (slot < 0 || slot >= kCardRowSize || slot >= round_.cards.CountOf(Side::Player) || !InProgress(round_)) return;
     if (slot >= cardsPlayable_) return;
     Run(PlayCardFlow(slot));
@@ -317,7 +327,7 @@ Task<> Game::PlayCardFlow(int slot) {
 
 void Game::Pass() {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     if (!PassAllowed(round_)) return;
     Run(PassFlow());
 }
@@ -509,7 +519,7 @@ Task<> Game::PlayerWins() {
 }
 
 void Game::ComputerWins() {
-    ClearMarks();  // the banner and the parade take the board
+    ClearComputerMoveMark();  // the banner and the parade take the board
     screen_.pointer = Pointer::Normal;
     round_.computerThinking = false;
     BeepTimes(host_, 5);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/profile.h"
 
 #include <fcntl.h>
@@ -16,6 +18,7 @@
 #include <random>
 #include <thread>
 
+#include "core/log.h"
 #include "core/text.h"
 #include "storage/ini_lines.h"
 
@@ -109,14 +112,30 @@ private:
     int fd_ = -1;
 };
 
+// Says how long a lock held by another program kept this one waiting, for a bug report.
+void LogLockWait(const fs::path& file, Clock::time_point since, bool taken) {
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
+    log::Write(log::Area::Settings, (taken ? "took the lock on " : "gave up waiting for the lock on ") + file.string() +
+                                        " after " + std::to_string(waited) + " ms");
+}
+
 // A flock, trying again every few milliseconds until the deadline; false with errno set on
 // failure (EWOULDBLOCK when the time ran out).
-bool WaitForFlock(int fd, int operation, Clock::time_point deadline) {
+bool WaitForFlock(int fd, int operation, Clock::time_point deadline, const fs::path& file) {
+    std::optional<Clock::time_point> waitingSince;
     while (true) {
-        if (::flock(fd, operation | LOCK_NB) == 0) return true;
+        if (::flock(fd, operation | LOCK_NB) == 0) {
+            if (waitingSince) LogLockWait(file, *waitingSince, true);
+            return true;
+        }
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return false;
+        if (!waitingSince) {
+            waitingSince = Clock::now();
+            log::Write(log::Area::Settings, "waiting for another program's lock on " + file.string());
+        }
         if (Clock::now() >= deadline) {
+            LogLockWait(file, *waitingSince, false);
             errno = EWOULDBLOCK;
             return false;
         }
@@ -167,7 +186,7 @@ Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point dead
             failure.notRegular = opened.st_mode;
             return {};
         }
-        if (!WaitForFlock(fd.get(), LOCK_EX, deadline)) {
+        if (!WaitForFlock(fd.get(), LOCK_EX, deadline, path)) {
             error = errno;
             return {};
         }
@@ -234,7 +253,7 @@ std::optional<std::string> LoadText(const fs::path& file, std::chrono::milliseco
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || TooLarge(status)) return std::nullopt;
     // A writer that takes longer than the wait still leaves a whole file unless it writes in
     // place, so the read goes ahead.
-    WaitForFlock(fd.get(), LOCK_SH, Clock::now() + timeout);
+    WaitForFlock(fd.get(), LOCK_SH, Clock::now() + timeout, file);
     ReadStatus read;
     ::clock_gettime(CLOCK_REALTIME, &read.readAt);
     std::optional<std::string> text = ReadAll(fd.get());
@@ -489,7 +508,7 @@ WriteResult WriteInPlace(const fs::path& target, const Descriptor& locked, std::
     struct stat opened {}, held {};
     const bool lockedAlready = locked && ::fstat(fd.get(), &opened) == 0 && ::fstat(locked.get(), &held) == 0 &&
                                SameFile(opened, held);
-    if (!lockedAlready && !WaitForFlock(fd.get(), LOCK_EX, Clock::now() + kLockTimeout)) return Failure(target, errno);
+    if (!lockedAlready && !WaitForFlock(fd.get(), LOCK_EX, Clock::now() + kLockTimeout, target)) return Failure(target, errno);
     rlimit limit {};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && text.size() > limit.rlim_cur) {
         return Failure(target, EFBIG);

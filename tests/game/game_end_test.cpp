@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game that ends is told once, where it ends, with how it ended and its figures.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of a game as one value: what each phase of the turn allows, how the phase follows a
 // stick move and the computer's turn, and the phases a game goes through.
 

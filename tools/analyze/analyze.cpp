@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zendrix-analyze: the computer's decision for positions read from standard input, found by the
 // game's own search (no deck, no draw, no waits).
 //
-//   zendrix-analyze [--trace] [--level beginner|standard|expert] < positions.txt
+//   zendrix-analyze [--trace | --hint] [--level beginner|standard|expert] < positions.txt
 //
 // Input, one position after another:
 //   BOARD <record>
@@ -23,6 +25,12 @@
 // tried, counted as a watched computer turn shows them. A malformed line ends the run with a
 // message naming the line and exit status 1; so does a position whose answer has a coordinate a
 // record cannot hold (below -999 or above 9999), at its END line.
+//
+// With --hint the CARD lines are the player's hand, and a line MOVED before END says that the
+// player has moved a stick this turn; the answer is what Game / Hint shows:
+//   HINT card=K stick=S place=X1,X2,Y1,Y2   the stick to move and its new place, in twips
+//   HINT card=K stick=-1                    no stick needs to move
+//   HINT none                               no move on the board shows a card of the row
 
 #include <iostream>
 #include <optional>
@@ -31,21 +39,46 @@
 #include "analyze_input.h"
 #include "game/shapes.h"
 #include "storage/profile.h"
+#include "ui/version.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: zendrix-analyze [--trace | --hint] [--level beginner|standard|expert] < positions.txt\n";
+constexpr std::string_view kHelp =
+    "The computer's decision for each position read from standard input.\n"
+    "\n"
+    "  --trace          follow each answer by the search's counters\n"
+    "  --hint           answer what Game / Hint shows for the player's hand instead\n"
+    "  --level LEVEL    answer as the beginner, standard (the default) or expert computer\n"
+    "  -h, --help       show this help and exit\n"
+    "  --version        show the version and exit\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    bool trace = false;
+    using zendrix::analyze::Mode;
+    Mode mode = Mode::Computer;
     zendrix::ComputerLevel level = zendrix::ComputerLevel::Standard;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const std::optional<zendrix::ComputerLevel> named =
             argument == "--level" && i + 1 < argc ? zendrix::ParseLevel(argv[i + 1]) : std::nullopt;
-        if (argument == "--trace") {
-            trace = true;
+        if (argument == "--trace" && mode == Mode::Computer) {
+            mode = Mode::Trace;
+        } else if (argument == "--hint" && mode == Mode::Computer) {
+            mode = Mode::Hint;
+        } else if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage << kHelp;
+            return 0;
+        } else if (argument == "--version") {
+            std::cout << "zendrix-analyze " << zendrix::ui::ProgramVersion << '\n';
+            return 0;
         } else if (named) {
             level = *named;
             ++i;
         } else {
-            std::cerr << "usage: zendrix-analyze [--trace] [--level beginner|standard|expert] < positions.txt\n";
+            std::cerr << kUsage;
             return 2;
         }
     }
@@ -53,7 +86,7 @@ int main(int argc, char** argv) {
                                            ? zendrix::LoadShapeTable(zendrix::Profile(ZENDRIX_SHIPPED_INI))
                                            : zendrix::ShapeTable{};
     try {
-        zendrix::analyze::Analyze(std::cin, std::cout, trace, level, shapes);
+        zendrix::analyze::Analyze(std::cin, std::cout, mode, level, shapes);
     } catch (const zendrix::analyze::InputError& error) {
         std::cout.flush();
         std::cerr << error.Message() << '\n';
