@@ -9,7 +9,6 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/pause.h"
 #include "game/texts.h"
 
 namespace zendrix {

@@ -4,7 +4,6 @@
 // commands, the dialogs, help, the exit, and the saved game.
 
 #include "game/game.h"
-#include "game/pause.h"
 
 #include <cmath>
 #include <optional>

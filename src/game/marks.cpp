@@ -9,7 +9,6 @@
 
 #include "game/game.h"
 #include "game/hint.h"
-#include "game/pause.h"
 #include "game/texts.h"
 
 namespace zendrix {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "game/board.h"
-#include "game/deal.h"
+#include "game/cards.h"
 #include "game/play_clock.h"
 #include "game/player_move.h"
 
