@@ -47,7 +47,6 @@ Task<> Game::ComputerTurn() {
     screen_.pointer = Pointer::Hourglass;
 
     EnableTurnControls(false);
-    screen_.pass.enabled = false;
     for (CardPicture& card : screen_.cardRow) card.enabled = false;
     cardsPlayable_ = 0;
     // The expert weighs whole turns: a watched turn of it says that its search is not shown.

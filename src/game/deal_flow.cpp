@@ -78,7 +78,6 @@ Task<> Game::DealFlow(bool restoring) {
     BeginTurn(Side::Player);
     playingLevel_ = chosenLevel_;
     ShowComputerMenu();
-    screen_.pass.enabled = false;
     EnableTurnButtons(true);
     StartNewPlay();
     round_.clock.SetRunning(true);

@@ -80,7 +80,7 @@ void Game::LayOutControls() {
     screen_.rotate = {std::string(text::kRotate), false};
     screen_.mirrorLeftRight = {std::string(text::kMirrorLeftRight), false};
     screen_.mirrorTopBottom = {std::string(text::kMirrorTopBottom), false};
-    screen_.pass = {std::string(text::kPass), true};
+    screen_.pass.caption = std::string(text::kPass);
     screen_.undo = {std::string(text::kUndo), true};
 
     for (std::size_t i = 0; i < kCardRowSize; ++i) {
@@ -202,7 +202,6 @@ Task<bool> Game::StartUp() {
     ApplyOptions(LoadSettings(settings));
     // The host's random generator is seeded from the clock when the host is made.
 
-    screen_.pass.enabled = false;
     screen_.undo.enabled = false;
     LayOutCardRow();
     ShowCounter(screen_.deckCount, shapes_.NumShapes);
@@ -239,9 +238,7 @@ void Game::ApplyOptions(const Options& options) {
     }
     screen_.debugMenu.visible = options.Debug;
     watchComputer_ = options.Watch;
-    screen_.watchComputer.checked = options.Watch;
     confirmEnd_ = options.Confirm;
-    screen_.confirmEnd.checked = options.Confirm;
     chosenLevel_ = ParseLevel(options.Computer).value_or(ComputerLevel::Standard);
     ShowComputerMenu();
 }
@@ -310,7 +307,6 @@ void Game::HelpMenuOpening() {
 void Game::ToggleConfirmEnd() {
     if (!Admits(Command::Plain)) return;
     confirmEnd_ = !confirmEnd_;
-    screen_.confirmEnd.checked = confirmEnd_;
     Publish();
     TellIfNotWritten(WriteConfirm(settings_, confirmEnd_));
 }
@@ -326,7 +322,6 @@ void Game::ChooseComputer(ComputerLevel level) {
 void Game::ToggleWatch() {
     if (!Admits(Command::Plain)) return;
     watchComputer_ = !watchComputer_;
-    screen_.watchComputer.checked = watchComputer_;
     Publish();
     TellIfNotWritten(WriteWatch(settings_, watchComputer_));
 }
@@ -507,8 +502,12 @@ void Game::RestorePosition(const SavedGame& position) {
 
 // ---- The screen ---------------------------------------------------------------------------------
 
-// The hint's menu item is kept up to date at all times: its shortcut works with the menu closed.
+// What the screen shows of the state, brought up to date before the window can read it. The
+// hint's menu item is kept up to date at all times: its shortcut works with the menu closed.
 void Game::Publish() {
+    screen_.pass.enabled = PassAllowed(round_);
+    screen_.watchComputer.checked = watchComputer_;
+    screen_.confirmEnd.checked = confirmEnd_;
     if (!displayOverride_) ShowBoard(round_.board.Sticks());
     ShowTarget();
     screen_.playClockTicks = {1000, round_.clock.Running()};

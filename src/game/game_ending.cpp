@@ -25,7 +25,6 @@ void Game::CloseGame() {
     round_.clock.SetRunning(false);
     screen_.undo.enabled = false;
     round_.phase = Phase::Over;
-    screen_.pass.enabled = false;
     ShowComputerMenu();
 }
 

@@ -123,7 +123,6 @@ void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
         ColourStick(previouslySelected, kBlack);
         screen_.undo.enabled = true;
         screen_.commentLine.text = std::string(text::kMatchOrPass);
-        screen_.pass.enabled = true;
         HintAfterPlacement();
         break;
     }
@@ -163,7 +162,6 @@ void Game::Undo() {
     }
     screen_.undo.enabled = false;
     round_.phase = Phase::PlayerMayMove;
-    screen_.pass.enabled = false;
     screen_.commentLine.text = std::string(text::kMoveUndone);
     HintAfterUndo();
     Publish();
@@ -175,7 +173,6 @@ void Game::EndPlayersTurn() {
     for (CardPicture& card : screen_.cardRow) card.enabled = false;
     cardsPlayable_ = 0;
     round_.phase = Phase::ComputersTurn;
-    screen_.pass.enabled = false;
     screen_.undo.enabled = false;
     if (round_.move.Selected() != kNoStick) ColourStick(round_.move.Selected(), kBlack);
     round_.move.Release();

@@ -105,5 +105,27 @@ TEST(RoundOfAGame, HistoryHoldsEachTurnFromTheStateItStartedAt) {
     EXPECT_EQ(g.history().size(), 1u);
 }
 
+// PASS follows the turn at every moment the window can read: while the message of a load is up
+// over a game whose stick was moved, the new game's turn has not begun and PASS takes nothing.
+TEST(RoundOfAGame, PassIsEnabledExactlyAfterTheStickMove) {
+    GameDriver d(Options("0", "No") + ShapesSection(DistinctShapes()));
+    d.Start();
+    d.Deal();
+    d.SetBoard(kHook);
+    d.game.SaveGame();
+    EXPECT_FALSE(d.game.screen().pass.enabled);
+    d.Click(kStick5X, kStick5Y);
+    d.Click(1100, 1900);
+    EXPECT_TRUE(d.game.screen().pass.enabled);
+    d.host.hold = true;
+    d.game.LoadSavedGame();
+    ASSERT_TRUE(d.ReplyUntil([&] { return !d.host.held.empty() && d.host.held.front().kind == ScriptedHost::RequestKind::Message; }));
+    EXPECT_EQ(d.game.round().phase, Phase::Dealing);
+    EXPECT_FALSE(d.game.screen().pass.enabled);
+    d.host.ReplyAll();
+    EXPECT_EQ(d.game.round().phase, Phase::PlayerMayMove);
+    EXPECT_FALSE(d.game.screen().pass.enabled);
+}
+
 }  // namespace
 }  // namespace zendrix::game_test
