@@ -1,17 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A game of Zendrix: the rules' state in its owners, the flows of turns, and what the window
-// shows. The window calls the commands and the ticks, then shows screen(); the outside world is
-// reached only through the Host. A command that leads to a pause (a played card is followed by
-// the computer's turn, which shows its card for a while) runs up to the pause and returns; the
-// host's reply resumes it. While a flow waits, a command either is refused or, for a deal, a
-// load or an exit, ends the flow cleanly; no command ever runs inside another.
+// A game of Zendrix: its state as one Round with the history of its turns, the flows of turns,
+// and what the window shows. The window calls the commands and the ticks, then shows screen();
+// the outside world is reached only through the Host. A command that leads to a pause (a played
+// card is followed by the computer's turn, which shows its card for a while) runs up to the
+// pause and returns; the host's reply resumes it. While a flow waits, a command either is
+// refused or, for a deal, a load or an exit, ends the flow cleanly; no command ever runs inside
+// another.
 
 #include <array>
 #include <coroutine>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +21,9 @@
 
 #include "core/figure.h"
 #include "game/board.h"
+#include "game/cards.h"
 #include "game/computer_level.h"
 #include "game/computers.h"
-#include "game/cards.h"
 #include "game/flow.h"
 #include "game/game_end.h"
 #include "game/host.h"
