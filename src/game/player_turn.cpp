@@ -104,7 +104,7 @@ void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
     switch (result) {
     case MoveResult::Missed: break;
     case MoveResult::Selected:
-        ColourStick(round_.move.Selected(), kRed);
+        ColourStick(round_.move.Selected(), kSelectedStickColour);
         screen_.undo.enabled = false;
         screen_.commentLine.text = std::string(text::kMoveRedStick);
         break;
