@@ -11,6 +11,7 @@ packages=(
   xvfb xauth openbox xdotool imagemagick qt6ct desktop-file-utils appstream
   at-spi2-core python3-pyatspi dbus-daemon
   dpkg-dev debhelper fakeroot lintian
+  valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

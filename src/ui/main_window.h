@@ -10,6 +10,8 @@
 #include <array>
 #include <QKeySequence>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,9 +71,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Each binding keeps what its widget was last given, so that a sync sets only what changed.
     struct LabelBinding {
         const Label* state;
         QLabel* widget;
+        std::optional<Label> shown = std::nullopt;
     };
     // A counter said as one label with its value: "In deck: 45".
     struct CounterBinding {
@@ -82,11 +86,13 @@ private:
     struct ButtonBinding {
         const Button* state;
         QPushButton* widget;
+        std::optional<Button> shown = std::nullopt;
     };
     struct MenuBinding {
         const MenuItem* state;
         QAction* action;
         QString keys;  // shown beside the caption; the window's own action takes them
+        std::optional<MenuItem> shown = std::nullopt;
     };
     struct MenuItemRules {
         QMenu* menu;
@@ -128,6 +134,9 @@ private:
     void AddCounter(QWidget* panel, const char* name, QRect twipsRect, const Label& state, text::Message pattern);
     void SyncWords();
     void AnnounceChanges();
+    void SyncLabels();
+    void SyncButtons();
+    void SyncCards();
     void SyncMenus();
     void ShowInMenuBar(QAction* title);
     void SyncTimers();
@@ -168,6 +177,8 @@ private:
     QMenuBar* menuProbe_ = nullptr;  // measures the menu bar's height at a scale
     Pointer shownPointer_ = Pointer::Normal;
     bool shown_ = false;
+    std::optional<std::string> shownCaption_;
+    std::array<std::optional<CardPicture>, kCardRowSize> shownCards_;
 };
 
 }  // namespace zendrix::ui

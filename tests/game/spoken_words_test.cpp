@@ -10,7 +10,7 @@
 
 #include "case_names.h"
 #include "figure_builders.h"
-#include "game/cards.h"
+#include "game/scaled_figure.h"
 #include "game/shapes.h"
 #include "storage/profile.h"
 
