@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/check_settings.h"
 #include "game/catalogue.h"
@@ -44,6 +47,13 @@ int main(int argc, char* argv[]) {
     IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     text::UseSystemLanguage(text::LocaleDir(RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR));
+    const std::string language = text::Language();
+    // Qt's own texts (the message boxes' buttons, the standard dialogs) in the game's language.
+    QTranslator qtTexts;
+    if (!language.empty() &&
+        qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
     QApplication::setApplicationName(ui::ToQString(text::kAppTitle));
     QApplication::setWindowIcon(ui::Artwork::ProgramIcon().Icon());
     // The splash closes while the main window is still hidden; only Exit ends the program.
@@ -68,7 +78,7 @@ int main(int argc, char* argv[]) {
     if (!paths.readOnlyReason.empty()) profile.SetReadOnly(paths.readOnlyReason);
     const Profile shapeProfile(paths.shapes);
     ui::QtHost host;
-    host.SetHelpFile(paths.help);
+    host.SetHelpFile(text::InLanguage(paths.help, language));
     Game game(host, profile, shapeProfile);
     ui::RegisterDialogs(host, game);
 

@@ -74,7 +74,7 @@ ScoreTable ScoresDialog::PrintScores(double lineHeight, const TextWidth& width) 
         print(row.Initials, kWhoLeft);
         printEndingAt(row.Seconds, kSecondsRight);
         printEndingAt(row.Shapes, kShapesRight);
-        print(row.Date, kShapesRight + kDateGap);
+        print(text::ShownDate(row.Date), kShapesRight + kDateGap);
         y += lineHeight;
     }
 
