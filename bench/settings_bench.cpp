@@ -1,20 +1,25 @@
 // Reading the settings file: the start-up (shape table, options, the saved-game check) and the
-// load of a saved game, on the shipped file and on files of 10 MB and 100 MB, made here from the
+// load of a saved game, on the shipped file and on files of 10 MB and 60 MB (below the size limit), made here from the
 // shipped file with a saved game, a full top-ten list and a large section of foreign keys in the
 // middle. Each read takes the file once: the time should grow with the size, not with the number
 // of keys read.
 //
 //   Storage/...: the keys taken from one snapshot, as a load does.
 //   Game/...:    the game's own start-up, reading key by key through the Profile.
+//   Plain/...:   the file read and cut into lines by a plain loop, the floor the others are
+//                measured against (a read should take at most twice as long).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/game.h"
 #include "game/shapes.h"
@@ -114,6 +119,19 @@ void StorageLoadSavedGame(benchmark::State& state) {
     Report(state, file);
 }
 
+// The floor a read of the file is measured against: the bytes read and cut into lines, nothing
+// more.
+void PlainLineSplit(benchmark::State& state) {
+    const fs::path file = SettingsFile(SizeOf(state));
+    for (auto _ : state) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+        benchmark::DoNotOptimize(lines.data());
+    }
+    Report(state, file);
+}
+
 // The game's start-up as it runs today: every key through Profile::Read.
 void GameStartUp(benchmark::State& state) {
     const fs::path file = SettingsFile(SizeOf(state));
@@ -128,14 +146,15 @@ void GameStartUp(benchmark::State& state) {
 }
 
 // 0 is the shipped file as it is.
-BENCHMARK(StorageStartUp)->Name("Storage/StartUp/MB")->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(StorageLoadSavedGame)->Name("Storage/LoadSavedGame/MB")->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(GameStartUp)->Name("Game/StartUp/MB")->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(StorageStartUp)->Name("Storage/StartUp/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(StorageLoadSavedGame)->Name("Storage/LoadSavedGame/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainLineSplit)->Name("Plain/LineSplit/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameStartUp)->Name("Game/StartUp/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // The generated files are removed at the end of the run.
 struct RemoveFiles {
     ~RemoveFiles() {
-        for (std::size_t megabytes : {0, 10, 100}) {
+        for (std::size_t megabytes : {0, 10, 60}) {
             std::error_code ignored;
             fs::remove(fs::temp_directory_path() / ("zendrix-bench-" + std::to_string(::getpid()) + "-" +
                                                     std::to_string(megabytes * kMegabyte) + ".INI"),

@@ -98,7 +98,8 @@ int main(int argc, char* argv[]) {
         host.SetWindow(mainWindow.get());
         return *mainWindow;
     });
-    splash.Load();
+    // From the event loop, so that a start-up that ends the program at once can end it.
+    QTimer::singleShot(0, &splash, &ui::FormLogo::Load);
     const int status = QApplication::exec();
     return quitAfterStartup && !game.screen().windowShown ? 1 : status;
 }

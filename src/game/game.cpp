@@ -141,6 +141,15 @@ void Game::LayOutCardRow() {
 
 // ---- Start-up ---------------------------------------------------------------------------------
 
+bool Game::DeferStartup() {
+    if (!SettingsFileProblem(shapeSettings_.File()).empty()) {
+        Run(StartupFlow());
+        return false;
+    }
+    startupDeferred_ = true;
+    return true;
+}
+
 void Game::Open() {
     if (startupDeferred_) return;
     Run([](Game& game) -> Task<> { co_await game.StartUp(); }(*this));
@@ -169,6 +178,11 @@ Task<bool> Game::StartUp() {
     ShowDealPrompt();
     for (StickView& stick : screen_.sticks) stick.visible = false;
 
+    if (const std::string problem = SettingsFileProblem(shapeSettings_.File()); !problem.empty()) {
+        co_await Ask(text::SettingsUnreadable(shapeSettings_.File().string(), problem), Icon::Stop);
+        host_.EndProgram();
+        co_return false;
+    }
     // Every key of the start-up comes from one read of each file.
     const ProfileSnapshot settings = settings_.Snapshot();
     shapes_ = &shapeSettings_ == &settings_ ? LoadShapeTable(settings) : LoadShapeTable(shapeSettings_.Snapshot());
@@ -261,10 +275,14 @@ void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
 
 // ---- The menus' own commands --------------------------------------------------------------------
 
-// Another copy of the game may have saved into the same file, or a save may have gone: whether
-// one exists is the file's answer now.
 void Game::GameMenuOpening() {
     SetParade(screen_.paradeTicks.interval, false);
+    UpdateGameMenuItems();
+}
+
+// Another copy of the game may have saved into the same file, or a save may have gone: whether
+// one exists is the file's answer now.
+void Game::UpdateGameMenuItems() {
     screen_.loadGame.enabled = HasSavedGame(settings_);
     if (!gameInProgress_) {
         screen_.pause.enabled = false;

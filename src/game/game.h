@@ -53,7 +53,9 @@ public:
     Game& operator=(const Game&) = delete;
 
     // ---- Start-up ---------------------------------------------------------------------------
-    void DeferStartup() { startupDeferred_ = true; }  // the splash shows first
+    // The splash shows first, unless the file the shapes come from cannot be read: the start-up
+    // then says why at once and ends the program, and the answer is false.
+    bool DeferStartup();
     void Open();                    // the window is made: starts up now unless deferred
     void ArmStartup(int milliseconds);  // the splash hands over: the start-up tick comes next
     void FinishStartup();           // the deferred start-up, then the window is shown
@@ -101,7 +103,10 @@ public:
     void OpenTopTen() { StartDialog(Dialog::Scores); }
     void OpenAbout() { StartDialog(Dialog::About); }
     void ShowRules();
-    void GameMenuOpening();  // also before a key of its items: Load is offered as the file stands now
+    void GameMenuOpening();  // stops the parade and brings the menu's items up to date
+    // What opening the Game menu decides of its items, without the parade: a key of one of its
+    // items checks the item's rule through this first, so Load is offered as the file stands now.
+    void UpdateGameMenuItems();
     void OptionsMenuOpening();
     void HelpMenuOpening();
 

@@ -118,6 +118,10 @@ std::string ScoreNotRecorded(std::string_view failure) {
     return Format(Tr("Your score could not be entered into the top ten list:\r\n%1"), {failure});
 }
 
+std::string SettingsUnreadable(std::string_view file, std::string_view reason) {
+    return Format(Tr("Cannot continue. The settings file cannot be read:\r\n\r\n%1: %2"), {file, reason});
+}
+
 std::string SettingsReadOnly(std::string_view file, std::string_view reason) {
     return Format(Tr("Your options, saved game and scores cannot be kept: %1.\r\n\r\nThe game plays on with %2, read only."),
                   {reason, file});

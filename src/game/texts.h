@@ -82,6 +82,8 @@ std::string SettingNotWritten(std::string_view failure);
 std::string ScoreNotRecorded(std::string_view failure);
 // Told once at start-up when the settings file may only be read.
 std::string SettingsReadOnly(std::string_view file, std::string_view reason);
+// The start-up cannot read the file the shapes come from.
+std::string SettingsUnreadable(std::string_view file, std::string_view reason);
 // Told at the first hint of a game.
 inline constexpr Message kHintLeavesTopTen = Tr("A game you win after taking a hint does not enter the top ten list.");
 inline constexpr Message kGameSaved = Tr("The current game has been saved.");

@@ -1,10 +1,5 @@
 #include "storage/profile.h"
 
-// The file is read as bytes (no character set conversion, so none of SimpleIni's converters is
-// needed), and the parser's templates are compiled here rather than linked from the library.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -14,18 +9,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <deque>
+#include <new>
 #include <cstdio>
 #include <optional>
 #include <random>
 #include <thread>
 
 #include "core/text.h"
+#include "storage/ini_lines.h"
 
-// Reading goes through SimpleIni. Writing does not: SimpleIni saves a file by printing its whole
-// model again, which changes the spacing, line endings and comment placement of lines nobody
-// asked to change. The small line editor below changes only the lines of the keys and sections
-// being written, and recognises sections and keys exactly as SimpleIni's parser does, so that
-// what it writes is what the next read finds.
+// Reading goes through an index of the file's key lines (IniIndex); writing through the small
+// line editor below, which changes only the lines of the keys and sections being written. Both
+// recognise sections and keys by the one rule of ClassifyLine, so that what the editor writes is
+// what the next read finds.
 //
 // The lock. A writer holds an exclusive flock on "<file>.lock" beside the file (made if missing
 // and removed again before it is let go; whoever waited for it checks that the name still means
@@ -40,9 +37,8 @@ namespace zendrix {
 namespace fs = std::filesystem;
 
 struct ProfileSnapshot::Parsed {
-    std::string text;       // the bytes as read, to tell whether a later read found the same
+    IniIndex index;  // with the bytes as read, to tell whether a later read found the same
     bool readable = true;
-    CSimpleIniA ini{false, true, false};
     // The file as it was read, and when: see Profile::Snapshot.
     bool statusKnown = false;
     struct stat status {};
@@ -60,25 +56,26 @@ constexpr std::string_view kTemporaryInfix = ".tmp-";
 constexpr std::size_t kTemporaryLetters = 6;
 constexpr const char* kNotStorable = "a name or value that the settings file cannot hold";
 constexpr auto kLockPoll = std::chrono::milliseconds(5);
+constexpr const char* kLostParts =
+    "the file lost parts it had when the game read it and did not get them back (another program may be "
+    "rewriting it); it was left as it is";
 
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
-
 // Names that read back as written: nothing the parser would trim, split or take for markup.
 bool IsSectionName(std::string_view name) {
-    return !name.empty() && !HasLineBreak(name) && name.find(']') == name.npos && Trim(name) == name;
+    return !name.empty() && !HasDisallowedByte(name) && name.find(']') == name.npos && Trim(name) == name;
 }
 
 bool IsKeyName(std::string_view name) {
-    return !name.empty() && !HasLineBreak(name) && name.find('=') == name.npos &&
+    return !name.empty() && !HasDisallowedByte(name) && name.find('=') == name.npos &&
            Trim(name) == name && name.front() != '[' && name.front() != ';' && name.front() != '#';
 }
 
 bool IsStorable(std::string_view section, const ProfileKeys& keys) {
     if (!IsSectionName(section)) return false;
     for (const auto& [key, value] : keys) {
-        if (!IsKeyName(key) || HasLineBreak(value)) return false;
+        if (!IsKeyName(key) || HasDisallowedByte(value)) return false;
     }
     return true;
 }
@@ -129,15 +126,45 @@ bool WaitForFlock(int fd, int operation, Clock::time_point deadline) {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Opens the file with `open` and locks it exclusively, until the file locked is still the one
-// its name means: a lock holder may have replaced or removed it meanwhile. Sets `error` and
-// returns nothing on failure.
+// Why a file found where a regular one belongs cannot serve.
+std::string NotRegularReason(mode_t mode) {
+    return S_ISDIR(mode) ? "it is a directory, not a regular file" : "it is not a regular file";
+}
+
+std::string TooLargeReason(off_t size) {
+    return "it is " + std::to_string(size) + " bytes, more than the " + std::to_string(kSettingsFileLimit) +
+           " a settings file may hold";
+}
+
+bool TooLarge(const struct stat& status) { return static_cast<std::uintmax_t>(status.st_size) > kSettingsFileLimit; }
+
+// What stopped a lock: an error number, or a file that is no regular file (then its type).
+struct LockFailure {
+    int error = 0;
+    mode_t notRegular = 0;
+};
+
+// Opens the file with `open` (which must not block) and locks it exclusively, until the file
+// locked is still the one its name means: a lock holder may have replaced or removed it
+// meanwhile. A named pipe, a device or a directory is refused before it is locked. Sets
+// `failure` and returns nothing on failure.
 template <typename Open>
-Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point deadline, int& error) {
+Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point deadline, LockFailure& failure) {
+    int& error = failure.error;
     while (true) {
         Descriptor fd(open());
         if (!fd) {
             error = errno;
+            return {};
+        }
+        struct stat opened {};
+        if (::fstat(fd.get(), &opened) != 0) {
+            error = errno;
+            return {};
+        }
+        if (!S_ISREG(opened.st_mode)) {
+            error = EINVAL;
+            failure.notRegular = opened.st_mode;
             return {};
         }
         if (!WaitForFlock(fd.get(), LOCK_EX, deadline)) {
@@ -153,20 +180,22 @@ Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point dead
     }
 }
 
+// Read straight into the text, which starts at the file's size and grows if the file does.
 std::optional<std::string> ReadAll(int fd) {
-    std::string text;
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && status.st_size > 0) text.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[1 << 16];
-    off_t at = 0;
+    const std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    std::string text(expected + 1, '\0');
+    std::size_t at = 0;
     while (true) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+        if (at == text.size()) text.resize(text.size() * 2);
+        const ssize_t got = ::pread(fd, text.data() + at, text.size() - at, static_cast<off_t>(at));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
-        if (got == 0) return text;
-        text.append(buffer, static_cast<std::size_t>(got));
-        at += got;
+        if (got == 0) break;
+        at += static_cast<std::size_t>(got);
     }
+    text.resize(at);
+    return text;
 }
 
 bool WriteAllAt(int fd, std::string_view text, off_t at) {
@@ -202,7 +231,7 @@ std::optional<std::string> LoadText(const fs::path& file, std::chrono::milliseco
         return std::nullopt;
     }
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || TooLarge(status)) return std::nullopt;
     // A writer that takes longer than the wait still leaves a whole file unless it writes in
     // place, so the read goes ahead.
     WaitForFlock(fd.get(), LOCK_SH, Clock::now() + timeout);
@@ -232,43 +261,22 @@ bool UnchangedSince(const ProfileSnapshot::Parsed& parsed, const struct stat& no
 
 // ---- The line editor -------------------------------------------------------------------------
 
+// Views into the text read, or into the editor's own strings for the lines it writes: an edit of
+// a large file copies none of the lines it leaves alone.
 struct Line {
-    std::string body;
-    std::string ending;  // "\r\n", "\n", "\r" or, on a last line, nothing
+    std::string_view body;
+    std::string_view ending;  // "\r\n", "\n", "\r" or, on a last line, nothing
 };
-
-enum class LineKind { Other, Section, Key };
-
-struct LineInfo {
-    LineKind kind = LineKind::Other;
-    std::string_view name;
-};
-
-// SimpleIni's rules: blanks before anything are skipped; ";" or "#" starts a comment; "[" starts
-// a section whose name runs to the first "]" (a line without one is ignored); otherwise a key
-// runs to the first "=" (a line without "=", or with nothing before it, is ignored).
-LineInfo Classify(std::string_view body) {
-    const std::string_view text = TrimStart(body);
-    if (text.empty() || text.front() == ';' || text.front() == '#') return {};
-    if (text.front() == '[') {
-        const std::size_t close = text.find(']');
-        if (close == text.npos) return {};
-        return {LineKind::Section, Trim(text.substr(1, close - 1))};
-    }
-    const std::size_t equals = text.find('=');
-    if (equals == text.npos || equals == 0) return {};
-    return {LineKind::Key, TrimEnd(text.substr(0, equals))};
-}
 
 class IniText {
 public:
     explicit IniText(std::string_view text) {
         while (!text.empty()) {
             const std::size_t end = text.find_first_of("\r\n");
-            Line line{std::string(text.substr(0, end)), {}};
+            Line line{text.substr(0, end), {}};
             if (end != text.npos) {
                 const std::size_t length = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-                line.ending = std::string(text.substr(end, length));
+                line.ending = text.substr(end, length);
                 text.remove_prefix(end + length);
             } else {
                 text = {};
@@ -285,7 +293,10 @@ public:
 
     std::string Text() const {
         std::string text;
-        for (const Line& line : lines_) text += line.body + line.ending;
+        std::size_t size = 0;
+        for (const Line& line : lines_) size += line.body.size() + line.ending.size();
+        text.reserve(size);
+        for (const Line& line : lines_) text.append(line.body).append(line.ending);
         return text;
     }
 
@@ -295,7 +306,7 @@ public:
             for (std::size_t i = block.header + 1; i < block.end; ++i) {
                 const LineInfo info = Info(i);
                 if (info.kind == LineKind::Key && SameIgnoringCase(info.name, key)) {
-                    lines_[i].body = KeyLine(key, value);
+                    lines_[i].body = Own(KeyLine(key, value));
                     return;
                 }
             }
@@ -339,7 +350,7 @@ private:
     LineInfo Info(std::size_t i) const {
         std::string_view body = lines_[i].body;
         if (i == 0 && body.starts_with(kUtf8Signature)) body.remove_prefix(kUtf8Signature.size());
-        return Classify(body);
+        return ClassifyLine(body);
     }
 
     std::vector<Block> Blocks(std::string_view section) const {
@@ -360,30 +371,16 @@ private:
     void Insert(std::size_t at, const std::vector<std::string>& bodies) {
         if (at > 0 && lines_[at - 1].ending.empty()) lines_[at - 1].ending = newline_;
         std::vector<Line> inserted;
-        for (const std::string& body : bodies) inserted.push_back({body, newline_});
+        for (const std::string& body : bodies) inserted.push_back({Own(body), newline_});
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
     }
 
-    std::vector<Line> lines_;
-    std::string newline_ = "\n";
-};
+    std::string_view Own(std::string body) { return written_.emplace_back(std::move(body)); }
 
-// Two things SimpleIni's parser reads otherwise than the editor, which ignores both: it stops at
-// a NUL byte, and a line that opens a section name without closing it derails it (a "[" alone
-// takes the next line for the name, any other puts the keys below it into a section of garbage).
-// Turned into an ordinary character and a comment line, both read as the editor reads them, so
-// that what the editor writes is what the next read finds.
-void MatchEditor(std::string& text) {
-    std::replace(text.begin(), text.end(), '\0', '\x01');
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        std::string_view line(text.data() + start, end - start);
-        if (start == 0 && line.starts_with(kUtf8Signature)) line.remove_prefix(kUtf8Signature.size());
-        const std::string_view content = TrimStart(line);
-        if (content.starts_with('[') && content.find(']') == content.npos) text[end - content.size()] = ';';
-        start = end + 1;
-    }
-}
+    std::vector<Line> lines_;
+    std::deque<std::string> written_;  // the bodies of the lines written, which never move
+    std::string_view newline_ = "\n";
+};
 
 // ---- The writer's lock -------------------------------------------------------------------------
 
@@ -397,34 +394,38 @@ public:
         if (lockFile_) ::unlink(lockPath_.c_str());
     }
 
-    // Empty when the time ran out or the file cannot be opened; `error` tells which.
-    static std::optional<WriteLock> Take(const fs::path& target, std::chrono::milliseconds timeout, int& error) {
+    // Empty when the time ran out or a file cannot be used; `reason` then says why in words, or
+    // is empty when the time ran out.
+    static std::optional<WriteLock> Take(const fs::path& target, std::chrono::milliseconds timeout, std::string& reason) {
         const Clock::time_point deadline = Clock::now() + timeout;
         WriteLock lock;
         lock.lockPath_ = target.string() + std::string(kLockSuffix);
-        int lockError = 0;
+        LockFailure lockFailure;
+        // No open may block: a named pipe in either place would wait for a writer for ever.
+        constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
         lock.lockFile_ = LockNamedFile(
             lock.lockPath_,
             [&] {
-                const int fd = ::open(lock.lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+                const int fd = ::open(lock.lockPath_.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0666);
                 // Another user's lock file serves as well: a flock needs no write permission.
-                return fd >= 0 || errno != EACCES ? fd : ::open(lock.lockPath_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+                return fd >= 0 || errno != EACCES ? fd : ::open(lock.lockPath_.c_str(), O_RDONLY | kOpenFlags);
             },
-            deadline, lockError);
-        if (lockError == EWOULDBLOCK) {
-            error = EWOULDBLOCK;
+            deadline, lockFailure);
+        if (lockFailure.error == EWOULDBLOCK) return std::nullopt;
+        if (lockFailure.notRegular != 0) {
+            reason = "the lock file " + lock.lockPath_ + " cannot serve: " + NotRegularReason(lockFailure.notRegular);
             return std::nullopt;
         }
         // Without a lock file (a directory that is not writable, a name too long) the lock on the
         // file itself is the one that binds.
-        int fileError = 0;
+        LockFailure fileFailure;
         lock.file_ = LockNamedFile(
-            target, [&] { return ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }, deadline, fileError);
-        if (!lock.file_ && fileError != ENOENT) {
-            error = fileError;
-            return std::nullopt;
+            target, [&] { return ::open(target.c_str(), O_RDONLY | kOpenFlags); }, deadline, fileFailure);
+        if (lock.file_ || fileFailure.error == ENOENT) return lock;
+        if (fileFailure.error != EWOULDBLOCK) {
+            reason = fileFailure.notRegular != 0 ? NotRegularReason(fileFailure.notRegular) : ErrorText(fileFailure.error);
         }
-        return lock;
+        return std::nullopt;
     }
 
     // The locked file; empty when it does not exist.
@@ -479,8 +480,11 @@ WriteResult Failure(const fs::path& file, int error) { return WriteResult::Faile
 // a full disk or a size limit refuses before anything has changed, and only the bytes from the
 // first difference on are written.
 WriteResult WriteInPlace(const fs::path& target, const Descriptor& locked, std::string_view old, std::string_view text) {
-    Descriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    Descriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!fd) return Failure(target, errno);
+    if (struct stat opened {}; ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        return WriteResult::Failed(target, NotRegularReason(opened.st_mode));
+    }
     // The lock already held on the file binds when the file is the locked one.
     struct stat opened {}, held {};
     const bool lockedAlready = locked && ::fstat(fd.get(), &opened) == 0 && ::fstat(locked.get(), &held) == 0 &&
@@ -525,7 +529,7 @@ Replaced Replace(const fs::path& target, const struct stat* old, std::string_vie
     for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
         temporary = TemporaryName(target);
         // Made with 0666 so that a new file gets the permissions the umask allows.
-        fd = Descriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        fd = Descriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
         if (!fd && errno != EEXIST) break;
     }
     if (!fd) {
@@ -563,21 +567,26 @@ Replaced Replace(const fs::path& target, const struct stat* old, std::string_vie
 // The whole write of one file: lock, leftovers, re-read, change, write. `change` gets the text
 // as it is under the lock (nothing when the file does not exist) and returns the new text, or
 // nothing to leave the file as it is.
+//
+// `whole` tells whether the text has every part the game last read from the file. Another program
+// that rewrites the file in place (truncates it, then writes it again) may show it for a moment
+// empty or cut short; the write then waits, within its time, for the file to settle, and fails
+// rather than write back a file without its parts.
 WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
+                     const std::function<bool(const std::string& text)>& whole,
                      const std::function<std::optional<std::string>(const std::string* current)>& change) {
+    const Clock::time_point deadline = Clock::now() + timeout;
     std::error_code linkError;
     const fs::path target = FollowLinks(file, linkError);
     if (linkError) return WriteResult::Failed(file, linkError.message());
-    int lockError = 0;
-    const std::optional<WriteLock> lock = WriteLock::Take(target, timeout, lockError);
+    std::string lockReason;
+    const std::optional<WriteLock> lock = WriteLock::Take(target, timeout, lockReason);
     if (!lock) {
-        if (lockError == EWOULDBLOCK) {
-            const auto seconds = std::chrono::duration<double>(timeout).count();
-            char text[128];
-            std::snprintf(text, sizeof text, "another copy of Zendrix kept the file locked for %.1f seconds", seconds);
-            return WriteResult::Failed(file, text);
-        }
-        return Failure(file, lockError);
+        if (!lockReason.empty()) return WriteResult::Failed(file, lockReason);
+        const auto seconds = std::chrono::duration<double>(timeout).count();
+        char text[128];
+        std::snprintf(text, sizeof text, "another copy of Zendrix kept the file locked for %.1f seconds", seconds);
+        return WriteResult::Failed(file, text);
     }
     RemoveLeftoverTemporaries(target);
 
@@ -586,9 +595,16 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
     std::string old;
     if (exists) {
         if (::fstat(lock->File().get(), &status) != 0) return Failure(file, errno);
-        if (!S_ISREG(status.st_mode)) return WriteResult::Failed(file, "it is not a regular file");
+        if (TooLarge(status)) return WriteResult::Failed(file, TooLargeReason(status.st_size));
         std::optional<std::string> text = ReadAll(lock->File().get());
         if (!text) return Failure(file, errno);
+        while (!whole(*text)) {
+            if (Clock::now() >= deadline) return WriteResult::Failed(file, kLostParts);
+            std::this_thread::sleep_for(kLockPoll);
+            text = ReadAll(lock->File().get());
+            if (!text) return Failure(file, errno);
+            if (::fstat(lock->File().get(), &status) != 0) return Failure(file, errno);
+        }
         old = std::move(*text);
     }
     const std::optional<std::string> changed = change(exists ? &old : nullptr);
@@ -613,18 +629,30 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
     return result;
 }
 
+// Whether a text read under the lock has what `lastRead` had: each of its sections, and, when it
+// ended with a line break, a line break at its end (a read during a rewrite stops mid-line).
+std::function<bool(const std::string&)> HasPartsOf(const ProfileSnapshot::Parsed* lastRead) {
+    if (lastRead == nullptr || !lastRead->readable) return [](const std::string&) { return true; };
+    const std::string& before = lastRead->index.Text();
+    std::vector<std::string> sections;
+    for (std::string_view name : SectionNames(before)) sections.emplace_back(name);
+    const bool endedWithBreak = !before.empty() && (before.back() == '\n' || before.back() == '\r');
+    return [sections = std::move(sections), endedWithBreak](const std::string& text) {
+        if (endedWithBreak && (text.empty() || (text.back() != '\n' && text.back() != '\r'))) return false;
+        const std::vector<std::string_view> now = SectionNames(text);
+        return std::all_of(sections.begin(), sections.end(), [&](const std::string& section) {
+            return std::any_of(now.begin(), now.end(), [&](std::string_view name) { return SameIgnoringCase(name, section); });
+        });
+    };
+}
+
 std::shared_ptr<ProfileSnapshot::Parsed> Parse(std::optional<std::string> text) {
     auto parsed = std::make_shared<ProfileSnapshot::Parsed>();
     if (!text) {
         parsed->readable = false;
         return parsed;
     }
-    std::string prepared = *text;
-    MatchEditor(prepared);
-    // Multi-key mode keeps every copy of a repeated key, so the first one is read, as the
-    // editor changes the first one.
-    if (parsed->ini.LoadData(prepared) < 0) parsed->ini.Reset();
-    parsed->text = std::move(*text);
+    parsed->index = IniIndex(std::move(*text));
     return parsed;
 }
 
@@ -666,11 +694,9 @@ ProfileSnapshot::ProfileSnapshot(std::shared_ptr<const Parsed> parsed) : parsed_
 
 std::string ProfileSnapshot::Read(std::string_view section, std::string_view key, std::size_t capacity) const {
     if (capacity == 0) return {};
-    const char* value = parsed_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
-    if (value == nullptr) return {};
-    std::string result(value);
-    if (result.size() > capacity - 1) result.resize(capacity - 1);
-    return result;
+    const std::optional<std::string_view> value = parsed_->index.Find(section, key);
+    if (!value) return {};
+    return std::string(value->substr(0, capacity - 1));
 }
 
 bool ProfileSnapshot::Readable() const { return parsed_->readable; }
@@ -705,8 +731,15 @@ ProfileSnapshot Profile::Snapshot() const {
         return ProfileSnapshot(lastRead_);
     }
     ReadStatus seen;
-    std::optional<std::string> text = LoadText(file_, lockTimeout_, &seen);
-    if (!text || !lastRead_ || !lastRead_->readable || lastRead_->text != *text) lastRead_ = Parse(std::move(text));
+    try {
+        std::optional<std::string> text = LoadText(file_, lockTimeout_, &seen);
+        if (!text || !lastRead_ || !lastRead_->readable || lastRead_->index.Text() != *text) lastRead_ = Parse(std::move(text));
+    } catch (const std::bad_alloc&) {
+        // Below the size limit only a machine nearly out of memory gets here: the file then reads
+        // as unreadable, and the start-up says why.
+        lastRead_ = Parse(std::nullopt);
+        return ProfileSnapshot(lastRead_);
+    }
     lastRead_->statusKnown = seen.known;
     lastRead_->status = seen.status;
     lastRead_->readAt = seen.readAt;
@@ -757,21 +790,26 @@ WriteResult Profile::Update(const std::function<void(const ProfileSnapshot& curr
 WriteResult Profile::Change(const std::function<ProfileEdit(const std::string& current)>& decide) {
     if (ReadOnly()) return WriteResult::Failed(file_, readOnlyReason_);
     bool storable = true;
-    WriteResult result = EditText(file_, lockTimeout_, [&](const std::string* current) -> std::optional<std::string> {
-        const std::string old = current != nullptr ? *current : std::string();
-        const ProfileEdit edit = decide(old);
-        if (!Storable(edit)) {
-            storable = false;
-            return std::nullopt;
-        }
-        IniText text(old);
-        for (const ProfileEdit::Change& change : edit.Changes()) ApplyTo(text, change);
-        std::string changed = text.Text();
-        if (current == nullptr && changed.empty()) return std::nullopt;  // nothing to create
-        return changed;
-    });
-    if (!storable) return WriteResult::Failed(file_, kNotStorable);
-    return result;
+    try {
+        WriteResult result = EditText(file_, lockTimeout_, HasPartsOf(lastRead_.get()), [&](const std::string* current) -> std::optional<std::string> {
+            static const std::string kNoFile;
+            const std::string& old = current != nullptr ? *current : kNoFile;
+            const ProfileEdit edit = decide(old);
+            if (!Storable(edit)) {
+                storable = false;
+                return std::nullopt;
+            }
+            IniText text(old);
+            for (const ProfileEdit::Change& change : edit.Changes()) ApplyTo(text, change);
+            std::string changed = text.Text();
+            if (current == nullptr && changed.empty()) return std::nullopt;  // nothing to create
+            return changed;
+        });
+        if (!storable) return WriteResult::Failed(file_, kNotStorable);
+        return result;
+    } catch (const std::bad_alloc&) {
+        return WriteResult::Failed(file_, "not enough memory to change the file");
+    }
 }
 
 void Profile::SetReadOnly(std::string reason) {
@@ -800,10 +838,20 @@ std::filesystem::path FollowLinks(const std::filesystem::path& file, std::error_
     return file;
 }
 
+std::string SettingsFileProblem(const std::filesystem::path& file) {
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd) return ErrorText(errno);
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) return ErrorText(errno);
+    if (!S_ISREG(status.st_mode)) return NotRegularReason(status.st_mode);
+    if (TooLarge(status)) return TooLargeReason(status.st_size);
+    return {};
+}
+
 WriteResult ProvideFile(const std::filesystem::path& file, std::string_view text,
                         const std::function<bool(const std::string& existing)>& keep,
                         std::chrono::milliseconds lockTimeout) {
-    return EditText(file, lockTimeout, [&](const std::string* current) -> std::optional<std::string> {
+    return EditText(file, lockTimeout, [](const std::string&) { return true; }, [&](const std::string* current) -> std::optional<std::string> {
         if (current != nullptr && keep(*current)) return std::nullopt;
         return std::string(text);
     });

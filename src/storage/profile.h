@@ -9,6 +9,7 @@
 // atomically (temporary file, flush, rename) wherever the directory allows it; see Profile::Update.
 
 #include <chrono>
+#include <cstdint>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,10 @@ namespace zendrix {
 
 // Keys with their values, in the order they are to be written.
 using ProfileKeys = std::vector<std::pair<std::string, std::string>>;
+
+// The largest settings file the game reads or writes: thousands of times any real one, and small
+// enough that reading it (the text and an index of its keys) never runs short of memory.
+inline constexpr std::uintmax_t kSettingsFileLimit = std::uintmax_t{64} << 20;
 
 // How long a write waits for another instance to finish with the file before it gives up.
 inline constexpr std::chrono::milliseconds kLockTimeout{2000};
@@ -135,6 +140,12 @@ private:
 // The file a path names once symbolic links in its last part are followed; a dangling link gives
 // the file it would create. Fails with ELOOP on a loop of links.
 std::filesystem::path FollowLinks(const std::filesystem::path& file, std::error_code& error);
+
+// Why `file` cannot be read as a settings file, in words a player can be shown: "No such file or
+// directory", "Permission denied", "it is a directory, not a regular file", "it is not a regular
+// file", "Too many levels of symbolic links", or that it is larger than kSettingsFileLimit, with
+// its size. Empty when it can be read. Nothing it opens can block.
+std::string SettingsFileProblem(const std::filesystem::path& file);
 
 // Writes `text` as the whole file, under the file's lock and atomically as Profile writes do,
 // unless the file is there and `keep` accepts its text.

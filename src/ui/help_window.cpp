@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
@@ -29,6 +30,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(kLayoutSize);
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("closeHelp"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 }
 
 void HelpWindow::PlaceBeside(const QWidget* window, double scale) {
@@ -38,7 +45,8 @@ void HelpWindow::PlaceBeside(const QWidget* window, double scale) {
     const QRect beside = window->frameGeometry();
     // This window is not decorated yet; its frame will be as large as the main window's.
     const QSize frame = beside.size() - window->size();
-    resize((kLayoutSize * scale).boundedTo(area.size() - frame));
+    const QSize room(area.width() - frame.width(), std::min(area.height(), beside.height()) - frame.height());
+    resize((kLayoutSize * scale).boundedTo(room));
     QFont text = browser_->font();
     text.setPointSizeF(QApplication::font().pointSizeF() * scale);
     browser_->setFont(text);

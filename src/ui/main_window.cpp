@@ -324,35 +324,35 @@ void MainWindow::BuildControls() {
     }
 }
 
-QMenu* MainWindow::AddMenu(const char* name, const MenuItem& state, void (Game::*opening)()) {
+QMenu* MainWindow::AddMenu(const char* name, const MenuItem& state, void (Game::*opening)(),
+                          void (Game::*updateItems)()) {
     QMenu* menu = menuBar()->addMenu(ToQString(state.caption));
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     if (opening) connect(menu, &QMenu::aboutToShow, this, [this, opening] { Run(opening); });
-    menuItems_.push_back({&state, menu->menuAction()});
-    menuOpenings_.push_back({menu, opening});
+    menuItems_.push_back({&state, menu->menuAction(), {}});
+    if (updateItems) menuItemRules_.push_back({menu, updateItems});
     return menu;
 }
 
-// A menu item's key opens nothing, but first brings the menu's items up to date as opening it
-// would, so that the key follows the item's enabled rules exactly. The item itself shows the key
-// and takes it only while its menu is open.
+// A key has one owner, the window's own action, whether or not a menu has been shown: were the
+// item to hold it too, both would match once the menu bar had the focus and Qt would run neither.
+// The item only shows the key beside its caption. The key opens nothing: it brings the menu's
+// items up to date as opening it would, so that it follows the item's enabled rules exactly.
 void MainWindow::AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)(),
                              const QList<QKeySequence>& keys) {
     QAction* action = menu->addAction(ToQString(state.caption));
     action->setObjectName(QString::fromLatin1(name));
     if (click) connect(action, &QAction::triggered, this, [this, click] { Run(click); });
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WidgetShortcut);
-    menuItems_.push_back({&state, action});
+    menuItems_.push_back({&state, action, KeyNames(keys)});
     if (!keys.isEmpty()) {
         AddKey(QString::fromLatin1(name) + QStringLiteral("Key"), keys, [this, menu, action] { PressMenuItem(menu, action); });
     }
 }
 
 void MainWindow::PressMenuItem(QMenu* menu, QAction* item) {
-    for (const MenuOpening& entry : menuOpenings_) {
-        if (entry.menu == menu && entry.opening) Run(entry.opening);
+    for (const MenuItemRules& rules : menuItemRules_) {
+        if (rules.menu == menu) Run(rules.update);
     }
     const QAction* title = menu->menuAction();
     if (title->isEnabled() && title->isVisible() && item->isEnabled() && item->isVisible()) item->trigger();
@@ -379,7 +379,7 @@ void MainWindow::BuildComputerMenu(QMenu* options) {
 
 void MainWindow::BuildMenus() {
     const Screen& screen = game_.screen();
-    QMenu* gameMenu = AddMenu("gameMenu", screen.gameMenu, &Game::GameMenuOpening);
+    QMenu* gameMenu = AddMenu("gameMenu", screen.gameMenu, &Game::GameMenuOpening, &Game::UpdateGameMenuItems);
     AddMenuItem(gameMenu, "deal", screen.deal, &Game::Deal, {QKeySequence(Qt::CTRL | Qt::Key_N)});
     AddMenuItem(gameMenu, "hint", screen.hint, &Game::Hint, {QKeySequence(Qt::CTRL | Qt::Key_H)});
     AddMenuItem(gameMenu, "pause", screen.pause, &Game::TogglePause, {QKeySequence(Qt::Key_Pause)});
@@ -454,7 +454,9 @@ void MainWindow::SyncMenus() {
     for (const MenuBinding& binding : menuItems_) {
         const MenuItem& item = *binding.state;
         QAction* action = binding.action;
-        action->setText(ToQString(item.caption));
+        // A tab puts the keys in the menu's column of keys.
+        action->setText(binding.keys.isEmpty() ? ToQString(item.caption)
+                                               : ToQString(item.caption) + QLatin1Char('\t') + binding.keys);
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);
         action->setCheckable(item.radio || item.checked);

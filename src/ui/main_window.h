@@ -71,10 +71,11 @@ private:
     struct MenuBinding {
         const MenuItem* state;
         QAction* action;
+        QString keys;  // shown beside the caption; the window's own action takes them
     };
-    struct MenuOpening {
+    struct MenuItemRules {
         QMenu* menu;
-        void (Game::*opening)();
+        void (Game::*update)();  // what opening the menu decides of its items
     };
 
     struct Placed {
@@ -95,7 +96,8 @@ private:
     void BuildComputerMenu(QMenu* options);
     void BuildControls();
     void BuildMenus();
-    QMenu* AddMenu(const char* name, const MenuItem& state, void (Game::*opening)());
+    QMenu* AddMenu(const char* name, const MenuItem& state, void (Game::*opening)(),
+                   void (Game::*updateItems)() = nullptr);
     void AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)(),
                      const QList<QKeySequence>& keys = {});
     void BuildTimers();
@@ -122,7 +124,7 @@ private:
     std::vector<LabelBinding> labels_;
     std::vector<ButtonBinding> buttons_;
     std::vector<MenuBinding> menuItems_;
-    std::vector<MenuOpening> menuOpenings_;
+    std::vector<MenuItemRules> menuItemRules_;
     std::array<QTimer, 4> timers_;
     Pointer shownPointer_ = Pointer::Normal;
     bool shown_ = false;

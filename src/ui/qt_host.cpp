@@ -28,6 +28,12 @@ QMessageBox::Icon ToMessageBoxIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A box beside a zoomed window is read at the window's size.
+QFont AtScale(QFont font, double scale) {
+    font.setPointSizeF(QApplication::font().pointSizeF() * scale);
+    return font;
+}
+
 }  // namespace
 
 QtHost::QtHost()
@@ -94,6 +100,7 @@ void QtHost::Ask(const MessageBox& request, Reply reply) {
     auto* box = new QMessageBox(ToMessageBoxIcon(request.icon), ToQString(request.title), ToQString(request.text),
                                 yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, ActiveWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
+    if (window_) box->setFont(AtScale(box->font(), window_->twips().Scale()));
     QObject::connect(box, &QMessageBox::finished, box, [this, yesNo, reply = std::move(reply)](int result) {
         const Answer answer = !yesNo ? Answer::Ok : result == QMessageBox::Yes ? Answer::Yes : Answer::No;
         ReplyThenSync(reply, answer);

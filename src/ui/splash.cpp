@@ -68,7 +68,7 @@ FormLogo::FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips
 }
 
 void FormLogo::Load() {
-    game_.DeferStartup();
+    if (!game_.DeferStartup()) return;
     mainWindow_ = &loadMainWindow_();
     Ctl3D_Start();
     labVersion_->setText(ToQString(ProgramVersion));

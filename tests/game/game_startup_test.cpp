@@ -1,9 +1,15 @@
 // From nothing to the idle window that waits for a deal.
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "game/board.h"
 #include "game_driver.h"
+#include "storage/scratch_dir.h"
 
 namespace zendrix::game_test {
 namespace {
@@ -153,14 +159,65 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidTableCase{"LongFirstRecord", ShapeLine(WriteFigureRecord(DistinctShapes()[0]) + "0")}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(GameStartup, MissingSettingsFileEndsTheProgram) {
+// A settings file the start-up cannot read is named with the reason, at once: before the splash
+// would have shown.
+struct UnreadableCase {
+    std::string name;
+    std::function<void(const ScratchDir& dir)> arrange;  // makes dir/z.INI what the case names
+    std::string reason;
+};
+
+class UnreadableSettings : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableSettings, EndsTheProgramAtOnceNamingTheFileAndTheReason) {
+    ScratchDir dir;
+    GetParam().arrange(dir);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
     ScriptedHost host;
-    Profile profile(std::filesystem::temp_directory_path() / "zendrix_no_such_file.INI");
+    Profile profile(dir.File("z.INI"));
     Game game(host, profile);
-    game.FinishStartup();
-    EXPECT_EQ(host.LastMessage(), "Cannot continue. Shape table is invalid");
+    {
+        AsOrdinaryUser user;  // permissions bind
+        EXPECT_FALSE(game.DeferStartup());
+    }
+    EXPECT_EQ(host.LastMessage(), "Cannot continue. The settings file cannot be read:\r\n\r\n" +
+                                      dir.File("z.INI").string() + ": " + GetParam().reason);
     EXPECT_TRUE(host.ended);
+    EXPECT_FALSE(game.screen().windowShown);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableSettings,
+    ::testing::Values(
+        UnreadableCase{"Missing", [](const ScratchDir&) {}, "No such file or directory"},
+        UnreadableCase{"Unreadable",
+                       [](const ScratchDir& dir) {
+                           dir.Put("z.INI", "[Shapes]\n");
+                           std::filesystem::permissions(dir.File("z.INI"), std::filesystem::perms::none);
+                       },
+                       "Permission denied"},
+        UnreadableCase{"Directory", [](const ScratchDir& dir) { std::filesystem::create_directory(dir.File("z.INI")); },
+                       "it is a directory, not a regular file"},
+        UnreadableCase{"NamedPipe", [](const ScratchDir& dir) { ::mkfifo(dir.File("z.INI").c_str(), 0666); },
+                       "it is not a regular file"},
+        UnreadableCase{"Device", [](const ScratchDir& dir) { std::filesystem::create_symlink("/dev/null", dir.File("z.INI")); },
+                       "it is not a regular file"},
+        UnreadableCase{"LoopOfLinks",
+                       [](const ScratchDir& dir) {
+                           std::filesystem::create_symlink("y.INI", dir.File("z.INI"));
+                           std::filesystem::create_symlink("z.INI", dir.File("y.INI"));
+                       },
+                       "Too many levels of symbolic links"},
+        UnreadableCase{"DanglingLink",
+                       [](const ScratchDir& dir) { std::filesystem::create_symlink("gone.INI", dir.File("z.INI")); },
+                       "No such file or directory"},
+        UnreadableCase{"TooLarge",
+                       [](const ScratchDir& dir) {
+                           dir.Put("z.INI", "");
+                           std::filesystem::resize_file(dir.File("z.INI"), kSettingsFileLimit + 1);  // sparse
+                       },
+                       "it is 67108865 bytes, more than the 67108864 a settings file may hold"}),
+    [](const auto& test) { return test.param.name; });
 
 TEST(GameStartup, SavedGameEnablesLoad) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()) + "[Saved Game]\nCSHP=" +

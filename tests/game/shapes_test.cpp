@@ -163,5 +163,38 @@ TEST(ShapeKey, ThreeDigitsWithLeadingZeros) {
     EXPECT_EQ(ShapeKey(100), "S100");
 }
 
+
+// A byte the file's format does not allow spoils its own line and nothing after it: the shape
+// table, and the sections after it, read on.
+struct BadByteCase {
+    std::string name;
+    std::string lineAfterS002;  // put between S002 and S003
+    std::string s002;            // the record S002
+    int shapes;
+};
+
+const std::string kRecord = "2000200025003000,2000250025002500,2000250030003000,2500250025003000,2500300025002500";
+
+class ShapeTableBadByteTest : public ::testing::TestWithParam<BadByteCase> {};
+
+TEST_P(ShapeTableBadByteTest, SpoilsOnlyItsLine) {
+    const BadByteCase& c = GetParam();
+    ScratchDir dir;
+    dir.Put("z.INI", "[Shapes]\nS001=" + kRecord + "\nS002=" + c.s002 + "\n" + c.lineAfterS002 + "S003=" + kRecord + "\n[Zendrix]\nTimer=90\n");
+    const Profile profile(dir.File("z.INI"));
+    EXPECT_EQ(LoadShapeTable(profile).NumShapes, c.shapes);
+    EXPECT_EQ(profile.Read("Zendrix", "Timer", 20), "90");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, ShapeTableBadByteTest, ::testing::Values(
+    BadByteCase{"NulLineBetweenRecords", std::string("\0\n", 2), kRecord, 3},
+    BadByteCase{"NulInACommentBetweenRecords", std::string("; a \0 b\n", 8), kRecord, 3},
+    BadByteCase{"ControlByteLineBetweenRecords", "\x01\x7F\n", kRecord, 3},
+    // The spoilt record is missing, which ends the table as any missing record does.
+    BadByteCase{"NulInARecord", "", std::string(kRecord).replace(16, 1, std::string("\0", 1)), 1},
+    BadByteCase{"ControlByteForASeparator", "", std::string(kRecord).replace(16, 1, "\x01"), 1},
+    BadByteCase{"TabsAreBlanks", "\t\n", "\t" + kRecord + "\t", 3}),
+    [](const ::testing::TestParamInfo<BadByteCase>& c) { return c.param.name; });
+
 }  // namespace
 }  // namespace zendrix

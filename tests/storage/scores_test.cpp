@@ -85,10 +85,18 @@ INSTANTIATE_TEST_SUITE_P(Records, ScoreRecordTest, ::testing::Values(
     BadRecord{"LetterInTheSeconds", "0000x000020960101AB"},
     BadRecord{"BlankInTheDate", "00003000020 60101AB"},
     BadRecord{"ShapesBeyond9999", "00003010000960101AB"},
-    BadRecord{"ControlCharacterInTheInitials", "00003000020960101A\x01"},
     BadRecord{"Short", "12345"},
     BadRecord{"Letters", "abcdefghijklmnopqrst"}),
     [](const ::testing::TestParamInfo<BadRecord>& param) { return param.param.name; });
+
+// A control byte spoils its whole line before the record is read: no record, and the rest still rank.
+TEST(ScoreList, AControlByteInTheInitialsSpoilsItsLine) {
+    EXPECT_FALSE(IsScoreRecord("00003000020960101A\x01"));
+    ScratchDir dir;
+    dir.Put("z.INI", ScoresFile({"00003000020960101AB", "00003000020960101A\x01", "00000000005960101CD"}));
+    EXPECT_EQ(ReadScoreList(Profile(dir.File("z.INI")).Snapshot()).list,
+              (std::vector<std::string>{"00000009994960101CD", "00003009979960101AB"}));
+}
 
 TEST(ScoreList, TakesEveryWellFormedRecord) {
     for (const char* record : {"00000000000000000A", "99999909999991231ABC", "00025400012960307\xc3\x89"}) {

@@ -406,7 +406,7 @@ private slots:
             QVERIFY(ui.Idle());
             QVERIFY2(ui.Timer(Tick::PlayClock).isActive(), command.item);
             QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
-            QCOMPARE(ui.Action("pause")->text(), QStringLiteral("&Pause"));
+            QCOMPARE(ui.Caption("pause"), QStringLiteral("&Pause"));
         }
     }
 

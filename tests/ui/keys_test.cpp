@@ -1,12 +1,18 @@
 // The whole game from the keyboard: every key does what its menu item or button does, under the
-// same enabled rules, whichever control has the focus.
+// same enabled rules, whichever control has the focus, before and after the menus were opened.
+#include <QHash>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 
 #include "game/board.h"
+#include "game/computer_player.h"
 #include "game/figure_builders.h"
+#include "ui/scores_dialog.h"
 #include "ui_fixture.h"
 
 using namespace zendrix;
@@ -19,10 +25,53 @@ void Press(UiFixture& ui, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
     QTest::keyClick(ui.window.get(), static_cast<Qt::Key>(key), modifiers);
 }
 
-// The main window active again, as it is once a menu or another window has closed.
+// The main window active again, as it is once a menu or another window has closed. The request
+// goes through the window system, after any activation still queued there for a menu's popup.
 void Activate(UiFixture& ui) {
-    QApplication::setActiveWindow(ui.window.get());
-    QVERIFY(QTest::qWaitForWindowActive(ui.window.get()));
+    ui.window->windowHandle()->requestActivate();
+    QTRY_COMPARE(QApplication::activeWindow(), ui.window.get());
+}
+
+// Qt's warning for a key that two actions hold at once; it then runs neither.
+QStringList ambiguousKeys;
+QtMessageHandler otherMessages = nullptr;
+
+void NoteAmbiguousKeys(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("Ambiguous shortcut"))) ambiguousKeys << message;
+    otherMessages(type, context, message);
+}
+
+void AddMenusFirstRows() {
+    QTest::addColumn<bool>("menusFirst");
+    QTest::newRow("before any menu") << false;
+    QTest::newRow("after every menu") << true;
+}
+
+// Each menu opened with a click and with its access letter, and left with Escape each time, as a
+// player looking through the menus leaves them: the last one leaves the menu bar with the focus.
+// The offscreen platform has no window manager to give the main window back its activation.
+void OpenAndCloseEveryMenu(UiFixture& ui) {
+    const struct {
+        const char* menu;
+        Qt::Key letter;
+    } menus[] = {{"gameMenu", Qt::Key_G}, {"optionsMenu", Qt::Key_O}, {"helpMenu", Qt::Key_H}};
+    for (const auto& entry : menus) {
+        QMenu* menu = ui.OpenMenu(entry.menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        Activate(ui);
+        QTest::keyClick(ui.window.get(), entry.letter, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        Activate(ui);
+    }
+}
+
+// The menus looked through first in the rows of a test that ask for it.
+void OpenTheMenusWhenAsked(UiFixture& ui) {
+    QFETCH(bool, menusFirst);
+    if (menusFirst) OpenAndCloseEveryMenu(ui);
 }
 
 // The window started, a game dealt through the menu, the window active.
@@ -30,6 +79,7 @@ void StartAndDeal(UiFixture& ui) {
     ui.StartUp();
     ui.Deal();
     Activate(ui);
+    OpenTheMenusWhenAsked(ui);
 }
 
 // A dealt game whose board shows five lying sticks in a row from (1000, 2000).
@@ -67,11 +117,75 @@ bool GhostPixels(UiFixture& ui, const TargetView& target) {
     return ghost > 3;
 }
 
+
+// Tab until the stick is selected, the target steered onto the place, Enter. True when the stick
+// was put there.
+bool MoveStickByKeys(UiFixture& ui, int stick, const UiFixture::Place& place) {
+    for (int step = 0; step <= kSticks && ui.game->SelectedStick() != stick; ++step) Press(ui, Qt::Key_Tab);
+    if (ui.game->SelectedStick() != stick) return false;
+    const TargetView& target = ui.game->screen().stickTarget;
+    if ((target.X1 == target.X2) != place.upright) Press(ui, Qt::Key_Space);
+    while (target.X1 < place.x) Press(ui, Qt::Key_Right);
+    while (target.X1 > place.x) Press(ui, Qt::Key_Left);
+    while (target.Y1 < place.y) Press(ui, Qt::Key_Down);
+    while (target.Y1 > place.y) Press(ui, Qt::Key_Up);
+    Press(ui, Qt::Key_Return);
+    const FigureRow& moved = ui.game->board().Sticks()[static_cast<std::size_t>(stick)];
+    return ui.game->SelectedStick() == kNoStick && moved[X1] == place.x && moved[Y1] == place.y;
+}
+
+// The player's turn by keys, with the computer's own search for the player's hand: its stick
+// move, its mirror and turns with H, V and R, its card by digit; without a match any stick move
+// and PASS. True when the turn was played.
+bool PlayATurnByKeys(UiFixture& ui) {
+    const Hand& hand = ui.game->cards().HandOf(Side::Player);
+    const int count = std::min<int>(ui.game->cards().CountOf(Side::Player), kCardRowSize);
+    ComputerPlayer search;
+    const ComputerMove move = search.Decide(ui.game->board().Sticks(), hand, count, false);
+    if (!move.matched) {
+        for (int stick = 0; stick < kSticks; ++stick) {
+            if (const auto place = ui.FreeConnectedPlace(stick)) {
+                if (!MoveStickByKeys(ui, stick, *place)) return false;
+                Press(ui, Qt::Key_P);
+                return ui.Idle();
+            }
+        }
+            return false;
+    }
+    if (move.stick >= 0 && !MoveStickByKeys(ui, move.stick, {move.place[X1], move.place[Y1], move.place[X1] == move.place[X2]}))
+        return false;
+    if (move.orientation.mirror) Press(ui, *move.orientation.mirror == Mirror::LeftRight ? Qt::Key_H : Qt::Key_V);
+    for (int turn = 0; turn < move.orientation.quarterTurns; ++turn) Press(ui, Qt::Key_R);
+    const int cards = ui.game->cards().CountOf(Side::Player);
+    Press(ui, move.card < 9 ? Qt::Key_1 + move.card : Qt::Key_0);
+    // "Good work!" comes before the card leaves the hand; a win waits for the top ten's entry.
+    return QTest::qWaitFor([&ui, cards] {
+        return ui.game->Winner() != 0 || (!ui.game->Waiting() && ui.game->cards().CountOf(Side::Player) < cards);
+    }, 10000);
+}
+
+// The top ten's entry after the player's win, from the keyboard: the initials typed, Enter, and
+// Enter again to close the list.
+void EnterTheTopTenByKeys() {
+    auto* scores = UiFixture::WaitForModal<FormScores>();
+    QVERIFY(scores);
+    auto* name = scores->findChild<QLineEdit*>();
+    QVERIFY(name);
+    QTest::keyClicks(name, QStringLiteral("KB"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClick(scores, Qt::Key_Return);
+    QTRY_VERIFY(!scores->isVisible());
+}
+
 }  // namespace
 
 class KeysTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { otherMessages = qInstallMessageHandler(NoteAmbiguousKeys); }
+    void init() { ambiguousKeys.clear(); }
+    void cleanup() { QVERIFY2(ambiguousKeys.isEmpty(), qPrintable(ambiguousKeys.join(QLatin1Char('\n')))); }
+
     void theMenuItemsAndButtonsShowTheirKeys() {
         UiFixture ui;
         ui.StartUp();
@@ -81,7 +195,7 @@ private slots:
         } items[] = {{"deal", QKeySequence(Qt::CTRL | Qt::Key_N)},     {"pause", QKeySequence(Qt::Key_Pause)},
                      {"loadGame", QKeySequence(Qt::CTRL | Qt::Key_O)}, {"saveGame", QKeySequence(Qt::CTRL | Qt::Key_S)},
                      {"exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},     {"rules", QKeySequence(Qt::Key_F1)}};
-        for (const auto& item : items) QCOMPARE(ui.Action(item.item)->shortcut(), item.key);
+        for (const auto& item : items) QCOMPARE(ui.ShownKeys(item.item), item.key.toString(QKeySequence::NativeText));
         const struct {
             const char* button;
             const char* tip;
@@ -93,6 +207,22 @@ private slots:
         for (const auto& button : buttons) QCOMPARE(ui.Find<QPushButton>(button.button)->toolTip(), QString::fromLatin1(button.tip));
     }
 
+    // Two actions holding one key would both match once the menu bar has the focus.
+    void noTwoActionsOfTheWindowHoldTheSameKey() {
+        UiFixture ui;
+        ui.StartUp();
+        QHash<QKeySequence, QString> owners;
+        for (const QAction* action : ui.window->findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                QVERIFY2(!owners.contains(key), qPrintable(key.toString() + QStringLiteral(": ") + owners.value(key) +
+                                                           QStringLiteral(" and ") + action->objectName()));
+                owners.insert(key, action->objectName());
+            }
+        }
+        QVERIFY(owners.contains(QKeySequence(Qt::CTRL | Qt::Key_N)));
+    }
+
+    void theTurnKeysTurnTheFigureAsTheButtonsDo_data() { AddMenusFirstRows(); }
     void theTurnKeysTurnTheFigureAsTheButtonsDo() {
         UiFixture ui;
         StartAndDeal(ui);
@@ -112,6 +242,7 @@ private slots:
         }
     }
 
+    void passAndUndoKeysFollowTheirButtons_data() { AddMenusFirstRows(); }
     void passAndUndoKeysFollowTheirButtons() {
         UiFixture ui;
         StartAndDeal(ui);
@@ -134,6 +265,7 @@ private slots:
         QCOMPARE(ui.game->cards().CountOf(Side::Player), cards + 1);  // the pass drew a card
     }
 
+    void theDigitKeysPlayTheCardsOfTheRow_data() { AddMenusFirstRows(); }
     void theDigitKeysPlayTheCardsOfTheRow() {
         UiFixture ui;
         StartAndDeal(ui);
@@ -156,10 +288,12 @@ private slots:
         QCOMPARE(ui.game->cards().CountOf(Side::Player), 9);
     }
 
+    void theMenuKeysDoWhatTheirItemsDo_data() { AddMenusFirstRows(); }
     void theMenuKeysDoWhatTheirItemsDo() {
         UiFixture ui(ProfileKeys{{"Timer", "60"}});
         ui.StartUp();
         Activate(ui);
+        OpenTheMenusWhenAsked(ui);
 
         Press(ui, Qt::Key_S, Qt::ControlModifier);  // nothing to save before a deal: disabled
         QVERIFY(ui.Idle());
@@ -174,6 +308,10 @@ private slots:
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
         Press(ui, Qt::Key_Pause);
         QVERIFY(!ui.game->clock().Paused());
+        const std::size_t told = ui.messages.size();
+        Press(ui, Qt::Key_H, Qt::ControlModifier);  // the game's first hint tells of the top ten first
+        QVERIFY(ui.Idle());
+        QCOMPARE(ui.messages.size(), told + 1);
 
         QVERIFY(ui.MoveAStick() >= 0);  // a game can be saved once a turn is over
         Press(ui, Qt::Key_P);
@@ -195,6 +333,7 @@ private slots:
     }
 
     // Tab to the last stick, stand the target up on its own place, put it there with Enter.
+    void theStickMovesFromTheKeyboardWithItsTargetDrawn_data() { AddMenusFirstRows(); }
     void theStickMovesFromTheKeyboardWithItsTargetDrawn() {
         UiFixture ui;
         StartWithTheRow(ui);
@@ -223,6 +362,7 @@ private slots:
         QCOMPARE(GhostPixels(ui, TargetView{3000, 2000, 3000, 2500, true}), false);
     }
 
+    void aRefusedPlacementBeepsAndKeepsTheStickSelected_data() { AddMenusFirstRows(); }
     void aRefusedPlacementBeepsAndKeepsTheStickSelected() {
         UiFixture ui;
         StartWithTheRow(ui);
@@ -231,6 +371,32 @@ private slots:
         Press(ui, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(ui.game->SelectedStick(), 4);
         QCOMPARE(ui.game->board().Sticks(), zendrix::testing::StraightRowAt(1000, 2000));
+    }
+
+    // A whole game with nothing but keys once every menu has been looked through: the deal, then
+    // the turns by the keys until one side has won. So that the game surely ends, the dealt hand
+    // is replaced by two cards of the shape on the board: the first plays at once, the second
+    // after moving back whatever stick the computer moved, with its turns and mirror.
+    void aWholeGameFromTheKeyboardAfterEveryMenu() {
+        UiFixture ui;
+        ui.StartUp();
+        Activate(ui);
+        OpenAndCloseEveryMenu(ui);
+        Press(ui, Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY(ui.game->GameInProgress() && !ui.game->Waiting());
+        SavedGame position = ui.game->Position();
+        position.BoardFigure = position.PlayerHand[0];
+        position.PlayerHand[1] = position.PlayerHand[0];
+        position.PlayerCardCount = 2;
+        ui.Restore(position);
+        for (int turn = 0; turn < 4 && ui.game->Winner() == 0; ++turn) {
+            QVERIFY2(PlayATurnByKeys(ui), qPrintable(QStringLiteral("turn %1").arg(turn)));
+        }
+        QCOMPARE(ui.game->Winner(), 1);
+        EnterTheTopTenByKeys();
+        QVERIFY(ui.Idle());
+        QVERIFY(!ui.game->GameInProgress());
+        QCOMPARE(ui.game->cards().CountOf(Side::Player), 0);
     }
 
     void theMenusAccessLettersStillOpenThem() {

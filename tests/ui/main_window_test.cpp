@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
+#include <QWindow>
 #include <QScreen>
 #include <cstdlib>
 #include <optional>
@@ -63,7 +64,7 @@ private slots:
     }
 
     void aMissingShapeTableEndsTheProgram() {
-        UiFixture ui({}, false);
+        UiFixture ui({{"Timer", "0"}}, false);  // a settings file that holds no shape table
         ui.StartUp();
         QCOMPARE(ui.messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(ui.messages[0].text), QStringLiteral("Cannot continue. Shape table is invalid"));
@@ -197,7 +198,7 @@ private slots:
 
         ui.Choose("gameMenu", "pause");
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
-        QCOMPARE(ui.Action("pause")->text(), QStringLiteral("&Resume"));
+        QCOMPARE(ui.Caption("pause"), QStringLiteral("&Resume"));
         QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
         ui.ClickStick(0);  // a paused board takes no clicks
         QCOMPARE(ui.game->SelectedStick(), kNoStick);
@@ -385,6 +386,26 @@ private slots:
         QWidget* help = ui.host.Help();
         QVERIFY(help && help->isVisible());
         QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
+    }
+
+    void theHelpWindowClosesWithItsKeys_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+    void theHelpWindowClosesWithItsKeys() {
+        QFETCH(QKeySequence, key);
+        UiFixture ui;
+        ui.StartUp();
+        ui.Choose("helpMenu", "rules");
+        QWidget* help = ui.host.Help();
+        QVERIFY(help && help->isVisible());
+        help->windowHandle()->requestActivate();
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QTest::keySequence(help, key);
+        QVERIFY(!help->isVisible());
+        QVERIFY(ui.window->isVisible());
+        QVERIFY(!ui.host.Ended());
     }
 
     void aMissingHelpFileIsReported() {

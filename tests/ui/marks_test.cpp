@@ -100,7 +100,7 @@ private slots:
         UiFixture ui;
         ui.StartUp();
         ui.Deal();
-        QCOMPARE(ui.Action("hint")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        QCOMPARE(ui.ShownKeys("hint"), QKeySequence(Qt::CTRL | Qt::Key_H).toString(QKeySequence::NativeText));
         SavedGame position = ui.game->Position();
         position.PlayerHand = {};
         position.PlayerHand[0] = LShape();

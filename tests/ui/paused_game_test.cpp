@@ -48,7 +48,7 @@ private slots:
 
         ui.Choose("gameMenu", "pause");
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
-        QCOMPARE(ui.Action("pause")->text(), QStringLiteral("&Resume"));
+        QCOMPARE(ui.Caption("pause"), QStringLiteral("&Resume"));
         QCOMPARE(SticksDrawn(ui), 0);
         QCOMPARE(CardsShown(ui), 0);
 

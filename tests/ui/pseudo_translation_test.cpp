@@ -57,7 +57,9 @@ QStringList UntranslatedTexts(const QWidget* top) {
         check(button->objectName() + QStringLiteral(" tooltip"), button->toolTip());
     }
     for (const QMenu* menu : top->findChildren<QMenu*>()) check(menu->objectName(), menu->title());
-    for (const QAction* action : top->findChildren<QAction*>()) check(action->objectName(), action->text());
+    // A menu item shows its keys after a tab, in Qt's own key names.
+    for (const QAction* action : top->findChildren<QAction*>())
+        check(action->objectName(), action->text().section(QLatin1Char('\t'), 0, 0));
     return found;
 }
 

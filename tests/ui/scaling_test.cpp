@@ -1,6 +1,7 @@
 // The main window at other sizes than the layout's: controls, clicks, zoom keys, the remembered
 // size, and the windows that open over it.
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -239,6 +240,23 @@ private slots:
         QVERIFY(ui.Idle());
     }
 
+    // "End the current game?" over a window at twice the layout's size.
+    void aMessageBoxTakesTheWindowsScale() {
+        UiFixture ui;
+        ui.StartUp();
+        ResizeTo(ui, WindowSizeAt(ui, 2.0));
+        QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 2.0) < 0.01);
+        ui.Deal();
+        ui.host.SetMessageHandler({});  // a real box
+        ui.Choose("gameMenu", "deal");
+        auto* box = UiFixture::WaitForModal<QMessageBox>();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("End the current game?"));
+        QCOMPARE(box->font().pointSizeF(), QApplication::font().pointSizeF() * 2.0);
+        box->done(QMessageBox::No);
+        QVERIFY(ui.Idle());
+    }
+
     void theHelpWindowOpensBesideTheMainWindowWhereThereIsRoom() {
         struct Case {
             double scale;
@@ -257,6 +275,7 @@ private slots:
             const QRect main = ui.window->frameGeometry();
             const QRect shown = help->frameGeometry();
             QVERIFY2(help->screen()->availableGeometry().contains(shown), c.where);
+            QVERIFY2(shown.height() <= main.height(), c.where);
             if (std::string_view(c.where) == "right") QVERIFY(shown.left() > main.right());
             if (std::string_view(c.where) == "left") QVERIFY(shown.right() < main.left());
             if (std::string_view(c.where) == "over") QVERIFY(shown.intersects(main));

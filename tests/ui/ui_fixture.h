@@ -96,6 +96,10 @@ public:
     QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
     QAction* Action(const char* name) const { return Find<QAction>(name); }
     QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
+    // A menu item's caption without the keys shown beside it.
+    QString Caption(const char* item) const { return Action(item)->text().section(QLatin1Char('\t'), 0, 0); }
+    // The keys a menu item shows beside its caption, as the menu's column of keys prints them.
+    QString ShownKeys(const char* item) const { return Action(item)->text().section(QLatin1Char('\t'), 1); }
     CardView* Card(int i) const { return Find<CardView>(QStringLiteral("CARD%1").arg(i).toLatin1().constData()); }
     QTimer& Timer(MainWindow::Tick tick) const { return window->timer(tick); }
 
@@ -214,7 +218,8 @@ public:
     std::deque<Answer> answers;
     int quits = 0;
 
-private:
+    // A free place on the grid for the stick, from (x, y) right or down, that keeps the figure
+    // connected; none when the stick cannot move.
     struct Place {
         int x, y;
         bool upright;
@@ -236,6 +241,8 @@ private:
         }
         return std::nullopt;
     }
+
+private:
     static bool IsFreePlace(const Figure& figure, const FigureRow& place) {
         for (const FigureRow& row : figure)
             if (row == place) return false;

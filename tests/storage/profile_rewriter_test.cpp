@@ -1,0 +1,119 @@
+// Another program that rewrites the settings file in place, as some editors save: it truncates
+// the file, and a moment later writes it again. Writes of the game that meet the file empty or
+// cut short wait for it to settle; none writes back a file without its parts.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "storage/profile.h"
+#include "storage/scratch_dir.h"
+
+namespace zendrix {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kTrials = 100;
+constexpr int kWriters = 4;
+
+std::string SettingsText() {
+    std::string text = "[Zendrix]\nTimer=0\nWatch=No\n\n[Shapes]\n";
+    for (int n = 1; n <= 55; ++n) {
+        text += "S" + std::string(n < 10 ? "00" : "0") + std::to_string(n) +
+                "=2000200025003000,2000250025002500,2000250030003000,2500250025003000,2500300025002500\n";
+    }
+    return text + "\n[Saved Game]\nCSHP=1\n\n[Scores]\nScore01=00025400012960307JD\n";
+}
+
+// Reads the file, truncates it, waits about a millisecond and writes back what it read, until
+// it is killed.
+[[noreturn]] void RewriteInPlace(const std::filesystem::path& file) {
+    char buffer[1 << 16];
+    while (true) {
+        const int in = ::open(file.c_str(), O_RDONLY);
+        const ssize_t size = in >= 0 ? ::read(in, buffer, sizeof buffer) : -1;
+        if (in >= 0) ::close(in);
+        const int out = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+        if (out < 0 || size <= 0) ::_exit(2);
+        std::this_thread::sleep_for(1ms);
+        if (::write(out, buffer, static_cast<std::size_t>(size)) != size) ::_exit(3);
+        ::close(out);
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+// Each writer reads the file whole, as the start-up does, says so on `ready`, and once `go` is
+// readable writes an option.
+[[noreturn]] void WriteOption(const std::filesystem::path& file, int writer, int ready, int go) {
+    Profile profile(file);
+    profile.Snapshot();
+    char byte = 0;
+    if (::write(ready, &byte, 1) != 1 || ::read(go, &byte, 1) != 1) ::_exit(2);
+    profile.Write("Zendrix", "Timer", std::to_string(writer));
+    ::_exit(0);
+}
+
+// Where a sync is cheap, so that the trials take seconds rather than minutes; the writes are the
+// same.
+std::filesystem::path FastDirectory() {
+    return std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                     : std::filesystem::temp_directory_path();
+}
+
+bool KeepsItsParts(const ProfileSnapshot& file) {
+    for (int n = 1; n <= 55; ++n) {
+        if (file.Read("Shapes", "S" + std::string(n < 10 ? "00" : "0") + std::to_string(n), 90).size() != 84) return false;
+    }
+    return file.Read("Saved Game", "CSHP", 20) == "1" && !file.Read("Scores", "Score01", 60).empty();
+}
+
+TEST(ProfileRewriter, WritersDuringAnInPlaceRewriteLoseNoPartOfTheFile) {
+    int lost = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        ScratchDir dir(FastDirectory());
+        const std::filesystem::path file = dir.File("z.INI");
+        dir.Put("z.INI", SettingsText());
+        int ready[2], go[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> writers;
+        for (int writer = 0; writer < kWriters; ++writer) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) WriteOption(file, writer, ready[1], go[0]);
+            writers.push_back(pid);
+        }
+        char bytes[kWriters];
+        for (int got = 0; got < kWriters;) {
+            const ssize_t n = ::read(ready[0], bytes, sizeof bytes);
+            ASSERT_GT(n, 0);
+            got += static_cast<int>(n);
+        }
+        const pid_t rewriter = ::fork();
+        ASSERT_GE(rewriter, 0);
+        if (rewriter == 0) RewriteInPlace(file);
+        std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(::write(go[1], "gogo", kWriters), kWriters);
+        for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+        for (pid_t pid : writers) ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+        ::kill(rewriter, SIGKILL);
+        ASSERT_EQ(::waitpid(rewriter, nullptr, 0), rewriter);
+        // The rewriter may have been killed between its truncation and its write.
+        std::this_thread::sleep_for(1ms);
+        if (dir.Get("z.INI").empty()) dir.Put("z.INI", SettingsText());
+        if (!KeepsItsParts(Profile(file).Snapshot())) ++lost;
+    }
+    EXPECT_EQ(lost, 0) << "of " << kTrials << " trials";
+}
+
+}  // namespace
+}  // namespace zendrix
