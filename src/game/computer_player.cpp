@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/board.h"
+#include "game/player_move.h"
 
 namespace zendrix {
 
@@ -62,6 +63,13 @@ ComputerMove ComputerPlayer::Carry(const Figure& board, int stick, const FigureR
     move.placements = placements;
     Conclude(move);
     if (move.matched) move.card = static_cast<int16_t>(card);
+    return move;
+}
+
+ComputerMove ComputerPlayer::DecideForPlayer(const Figure& board, const Hand& hand, int count) {
+    playersPlacesOnly_ = true;
+    ComputerMove move = Decide(board, hand, count, false);
+    playersPlacesOnly_ = false;
     return move;
 }
 
@@ -131,7 +139,8 @@ bool ComputerPlayer::ScanPlacements(ComputerMove& move, Figure& shown, int stick
         shown[stick] = place;
         search_.TrialFigure[stick] = place;
         search_.ShapeMatched = false;
-        const bool connected = !HasRepeatedRow(search_.TrialFigure) && CheckCandidateConnected(search_.TrialFigure);
+        const bool connected = !HasRepeatedRow(search_.TrialFigure) && CheckCandidateConnected(search_.TrialFigure) &&
+                               PlayerCouldPlace(stick, place);
         if (connected) TryPlacement(move, stick);
         if (watched) {
             move.frames.push_back(
@@ -149,6 +158,10 @@ bool ComputerPlayer::ScanPlacements(ComputerMove& move, Figure& shown, int stick
         }
         x2 = x1 + dx;
     }
+}
+
+bool ComputerPlayer::PlayerCouldPlace(int stick, const FigureRow& place) const {
+    return !playersPlacesOnly_ || PlayerMove::Fits(Board(work_), stick, place);
 }
 
 void ComputerPlayer::TryPlacement(ComputerMove& move, int stick) {

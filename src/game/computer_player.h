@@ -44,6 +44,9 @@ public:
     ComputerMove Decide(const Figure& board, const Hand& hand, int count, bool watched);
     // The same search without the one-stick moves: the figure as it stands, turned and mirrored.
     ComputerMove DecideWithoutMove(const Figure& board, const Hand& hand, int count);
+    // The same search for the player's hand: a stick goes only where the player could put it
+    // (PlayerMove::Fits). The computer's own move is centred after it and may reach beyond an edge.
+    ComputerMove DecideForPlayer(const Figure& board, const Hand& hand, int count);
 
     // A turn chosen elsewhere, carried out as the search carries out its own: the stick (kNoStick
     // for none) to its place, then, when card is not -1, that card in the first of the twelve
@@ -64,11 +67,13 @@ private:
     void SearchMoves(ComputerMove& move, bool watched);
     bool ScanPlacements(ComputerMove& move, Figure& shown, int stick, int dx, int dy, const Bounds& box, bool watched);
     void TryPlacement(ComputerMove& move, int stick);
+    bool PlayerCouldPlace(int stick, const FigureRow& place) const;
 
     OrientationSearch search_;
     Figure work_{};
     int sticksMoved_ = kSticks;
     bool fallbackFound_ = false;
+    bool playersPlacesOnly_ = false;  // the search for the player: see DecideForPlayer
     Figure fallbackFigure_{};
 };
 

@@ -40,7 +40,8 @@ void Game::RestartClockAfterTurn(bool boardWasLive) {
 }
 
 Task<> Game::ComputerTurn() {
-    ClearMarks();  // after a time-out, no command of the player's has cleared them
+    ClearComputerMoveMark();  // after a time-out, no command of the player's has cleared them
+    EndHint();
     screen_.pointer = Pointer::Hourglass;
     computerWon_ = false;
 

@@ -427,13 +427,13 @@ Task<> Game::SaveFlow() {
 
 void Game::LoadSavedGame() {
     if (!Admits(Command::EndsFlow)) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     Run(LoadFlow());
 }
 
 void Game::ContinueFrom(const SavedGame& position) {
     if (!Admits(Command::EndsFlow)) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     Run(RestoreFlow(position));
 }
 
@@ -457,6 +457,7 @@ Task<> Game::LoadFlow() {
 
 Task<> Game::LeaveGameForLoad() {
     EndWaitingFlow();
+    EndHint();
     winner_ = 0;
     SetBanner(false);
     co_await Yield(true);

@@ -225,11 +225,20 @@ private:
     bool TurnPaused() const { return gameInProgress_ && clock_.Paused() && !thinking_; }
     bool TurnCommandAdmitted() const { return Admits(Command::Plain) && !TurnPaused(); }
     // Every command of the player's turn calls this first, and so does the computer's turn: the
-    // board stops showing the computer's last move and the hint.
-    void ClearMarks();
+    // board stops showing the computer's last move.
+    void ClearComputerMoveMark();
     void ShowGhost(GhostKind kind, int stick, const FigureRow& place);
+    void RemoveGhost();
+    // The hint stays through the selection and the target; after its stick move its remaining
+    // steps stay; another move, a turn before its move, a played card, a pass or the turn's end
+    // end it.
     void ShowHint();
     void ShowComputerMenu();
+    void HintAfterPlacement();
+    void HintAfterTurn();
+    void HintAfterUndo();
+    void EndHint();
+    void ShowHintMarks();  // the hint's line, ghost and stick as the hint now stands
     void LayOutControls();
     void LayOutCardRow();
     void ShowDealPrompt();
@@ -301,7 +310,17 @@ private:
     bool autoPaused_ = false;
     bool scoreEntryPending_ = false;
     bool hintTaken_ = false;  // in this game: a win enters no top ten
-    std::optional<std::string> commentBeforeHint_;  // while a hint shows; back when it goes
+    // The hint on show: the board it was found for, the stick it moves and where (kNoStick for
+    // none), what it says before and after that move, and whether the move is made.
+    struct ShownHint {
+        Figure before{};
+        int stick = kNoStick;
+        FigureRow place{};
+        std::string instruction;
+        std::string remainingSteps;
+        bool stickMoved = false;
+    };
+    std::optional<ShownHint> hint_;
     bool programExiting_ = false;
     bool paradeRunning_ = false;
     bool bannerRunning_ = false;

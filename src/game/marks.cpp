@@ -1,13 +1,12 @@
-// What the board marks for the player's turn: the computer's last stick move and the hint, both
-// gone with the player's first action. Neither is part of the game: a save, a comparison and the
-// search never see them.
+// What the board marks for the player's turn: the computer's last stick move, gone with the
+// player's first action, and the hint, which lasts as long as it still holds (see ShowHint in
+// game.h). Neither is part of the game: a save, a comparison and the search never see them.
 
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "game/game.h"
+#include "game/hint.h"
 #include "game/pause.h"
 #include "game/texts.h"
 
@@ -27,13 +26,16 @@ std::string HintText(const ComputerMove& move, bool mayMoveStick) {
 
 bool Game::PlayerMayAct() const { return Admits(Command::Plain) && gameInProgress_ && clock_.Running(); }
 
+void Game::ClearComputerMoveMark() {
+    if (screen_.ghost.kind == GhostKind::ComputerMove) RemoveGhost();
+}
+
 // A selected stick keeps its red, here and in ShowGhost.
-void Game::ClearMarks() {
+void Game::RemoveGhost() {
     const Ghost& ghost = screen_.ghost;
     if (ghost.kind != GhostKind::None && ghost.stick != move_.Selected())
         screen_.sticks[static_cast<std::size_t>(ghost.stick)].colour = kBlack;
     screen_.ghost = {};
-    if (commentBeforeHint_) screen_.commentLine.text = *std::exchange(commentBeforeHint_, std::nullopt);
 }
 
 void Game::ShowGhost(GhostKind kind, int stick, const FigureRow& place) {
@@ -44,28 +46,76 @@ void Game::ShowGhost(GhostKind kind, int stick, const FigureRow& place) {
 
 void Game::Hint() {
     if (!PlayerMayAct()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     Run(HintFlow());
 }
 
+// Asked until the player takes a hint: a No takes nothing, and a win still enters the top ten.
 Task<> Game::HintFlow() {
     if (!hintTaken_) {
+        const Answer answer = co_await Ask(text::AskBeforeHint(), Icon::Question, Buttons::YesNo);
+        if (answer != Answer::Yes) co_return;
         hintTaken_ = true;
-        co_await Ask(text::kHintLeavesTopTen, Icon::Information);
     }
     ShowHint();
 }
 
-// Only the cards of the row can be played. Once the stick is moved, the figure can only be
-// turned and mirrored.
 void Game::ShowHint() {
-    const int count = std::min<int>(cards_.CountOf(Side::Player), kCardRowSize);
-    const Hand& hand = cards_.HandOf(Side::Player);
-    const ComputerMove move = mayMoveStick_ ? computer().Decide(board_.Sticks(), hand, count, false)
-                                            : computer().DecideWithoutMove(board_.Sticks(), hand, count);
-    commentBeforeHint_ = screen_.commentLine.text;
-    screen_.commentLine.text = HintText(move, mayMoveStick_);
-    if (move.matched && move.stick != kNoStick) ShowGhost(GhostKind::Hint, move.stick, move.place);
+    const ComputerMove move =
+        FindHint(computer(), board_.Sticks(), cards_.HandOf(Side::Player), cards_.CountOf(Side::Player), mayMoveStick_);
+    ShownHint hint{board_.Sticks(), kNoStick, {}, HintText(move, mayMoveStick_), {}, false};
+    if (move.matched && move.stick != kNoStick) {
+        hint.stick = move.stick;
+        hint.place = move.place;
+        hint.remainingSteps =
+            text::HintWithoutMove(move.orientation.mirror, move.orientation.quarterTurns, move.card, false);
+    }
+    hint_ = hint;
+    ShowHintMarks();
+}
+
+void Game::HintAfterPlacement() {
+    if (!hint_) return;
+    Figure hinted = hint_->before;
+    if (hint_->stick != kNoStick) hinted[static_cast<std::size_t>(hint_->stick)] = hint_->place;
+    if (hint_->stick != kNoStick && !hint_->stickMoved && board_.Sticks() == hinted) {
+        hint_->stickMoved = true;
+        ShowHintMarks();
+    } else {
+        EndHint();
+    }
+}
+
+// The ghost marks a place on the board as it stood: a turn before the hinted move leaves it wrong.
+void Game::HintAfterTurn() {
+    if (hint_ && hint_->stick != kNoStick && !hint_->stickMoved) EndHint();
+}
+
+// Back on the board the hint was found for, the hint shows whole again.
+void Game::HintAfterUndo() {
+    if (!hint_) return;
+    if (board_.Sticks() != hint_->before) {
+        EndHint();
+        return;
+    }
+    hint_->stickMoved = false;
+    ShowHintMarks();
+}
+
+void Game::EndHint() {
+    hint_.reset();
+    ShowHintMarks();
+}
+
+void Game::ShowHintMarks() {
+    if (screen_.ghost.kind == GhostKind::Hint) RemoveGhost();
+    screen_.hintLine.visible = hint_.has_value();
+    if (!hint_) {
+        screen_.hintLine.text.clear();
+        return;
+    }
+    screen_.hintLine.text = hint_->stickMoved ? hint_->remainingSteps : hint_->instruction;
+    if (hint_->stick != kNoStick && !hint_->stickMoved) ShowGhost(GhostKind::Hint, hint_->stick, hint_->place);
 }
 
 }  // namespace zendrix

@@ -80,13 +80,13 @@ std::optional<PlacePreview> PlayerMove::PreviewClick(const Board& board, float x
     const int hit = board.StickAt(x, y);
     if (hit == selected_) return std::nullopt;
     const FigureRow place = ChooseTarget(x, y);
-    return PlacePreview{place, hit != kNoStick || !Fits(board, place)};
+    return PlacePreview{place, hit != kNoStick || !Fits(board, selected_, place)};
 }
 
 std::optional<PlacePreview> PlayerMove::PreviewTarget(const Board& board) const {
     if (selected_ == kNoStick || !target_) return std::nullopt;
     if (*target_ == board.Sticks()[static_cast<std::size_t>(selected_)]) return std::nullopt;
-    return PlacePreview{*target_, !Fits(board, *target_)};
+    return PlacePreview{*target_, !Fits(board, selected_, *target_)};
 }
 
 void PlayerMove::StepSelection(const Board& board, int step) {
@@ -141,20 +141,20 @@ FigureRow PlayerMove::TargetOrOwnPlace(const Board& board) const {
     return target_.value_or(board.Sticks()[static_cast<std::size_t>(selected_)]);
 }
 
-// The place is on the board and free, and the figure stays connected with the stick there.
-bool PlayerMove::Fits(const Board& board, const FigureRow& place) const {
-    // Beyond the right or the bottom edge no save could hold the stick.
-    if (place[X2] > kBoardWidth || place[Y2] > kBoardHeight) return false;
+bool PlayerMove::Fits(const Board& board, int stick, const FigureRow& place) {
+    // Beyond an edge no click reaches the place, and beyond the right or the bottom one no save
+    // could hold the stick.
+    if (place[X1] < 0 || place[Y1] < 0 || place[X2] > kBoardWidth || place[Y2] > kBoardHeight) return false;
     for (const FigureRow& other : board.Sticks()) {
         if (other == place) return false;
     }
     Board moved = board;
-    moved.MoveStick(selected_, place);
+    moved.MoveStick(stick, place);
     return moved.Connected();
 }
 
 MoveResult PlayerMove::PlaceAt(Board& board, const FigureRow& place) {
-    if (!Fits(board, place)) return Refuse(place);
+    if (!Fits(board, selected_, place)) return Refuse(place);
     board.MoveStick(selected_, place);
     targetChosen_ = true;
     Release();

@@ -54,6 +54,9 @@ public:
     const FigureRow& Refused() const { return refused_; }
     // Puts the moved stick back; false when there is no move to take back.
     bool Undo(Board& board);
+    // The one placement rule, for a click, Enter and the hint alike: the place is on the board and
+    // free, and the figure stays connected with the stick there.
+    static bool Fits(const Board& board, int stick, const FigureRow& place);
 
     int Selected() const { return selected_; }  // kNoStick when none
     // Where the selected stick would go: set by stepping the selection, moving or turning the
@@ -65,7 +68,6 @@ private:
     MoveResult Select(const Board& board, int stick);
     MoveResult PlaceAt(Board& board, const FigureRow& place);
     MoveResult Refuse(const FigureRow& place);
-    bool Fits(const Board& board, const FigureRow& place) const;
     FigureRow TargetOrOwnPlace(const Board& board) const;
 
     int selected_ = kNoStick;

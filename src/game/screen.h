@@ -137,6 +137,7 @@ struct Screen {
     Ghost ghost;
 
     Label commentLine;
+    Label hintLine{"", false};  // the hint's instruction, under the comment line, while a hint is on show
     Label timeLimit, playClock;
     Label deckCount, playerCardCount, computerCardCount, discardCount;
     WatchLabels watch;

@@ -84,8 +84,10 @@ std::string ScoreNotRecorded(std::string_view failure);
 std::string SettingsReadOnly(std::string_view file, std::string_view reason);
 // The start-up cannot read the file the shapes come from.
 std::string SettingsUnreadable(std::string_view file, std::string_view reason);
-// Told at the first hint of a game.
+// Asked before the first hint of a game: the warning, then the question.
 inline constexpr Message kHintLeavesTopTen = Tr("A game you win after taking a hint does not enter the top ten list.");
+inline constexpr Message kShowHintQuestion = Tr("Do you want to see the hint?");
+std::string AskBeforeHint();
 inline constexpr Message kGameSaved = Tr("The current game has been saved.");
 // "Error in attempting to load the saved game." CR LF, the reason as a sentence ("CSHP is
 // missing."), CR LF twice and "Click OK to start a new game."

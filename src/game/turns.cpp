@@ -33,7 +33,7 @@ bool OnBoard(float x, float y) {
 
 void Game::Deal() {
     if (!Admits(Command::EndsFlow)) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     Run(DealFlow(false));
 }
 
@@ -51,6 +51,7 @@ Task<> Game::DealFlow(bool restoring) {
         if (!confirmed) co_return;
     }
     EndWaitingFlow();
+    EndHint();
 
     HideCards();
     SetCaption(text::kAppTitle);
@@ -111,7 +112,7 @@ bool Game::BoardTakesInput() const { return PlayerMayAct() && mayMoveStick_; }
 
 void Game::ClickBoard(MouseButton button, float x, float y) {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     if (!BoardTakesInput() || button != MouseButton::Left || !OnBoard(x, y)) return;
     const int selected = move_.Selected();
     FollowMoveResult(move_.Click(board_, x, y), selected);
@@ -135,7 +136,7 @@ void Game::FollowPointer(std::optional<std::pair<float, float>> at) {
 // place of the pointer's.
 bool Game::TakeStickKey(bool onTheSelection) {
     if (!TurnCommandAdmitted()) return false;
-    ClearMarks();
+    ClearComputerMoveMark();
     if (!(onTheSelection ? SelectionTakesInput() : BoardTakesInput())) return false;
     pointer_.reset();
     return true;
@@ -210,34 +211,39 @@ void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
         screen_.commentLine.text = std::string(text::kMatchOrPass);
         passAllowed_ = true;
         screen_.pass.enabled = true;
+        HintAfterPlacement();
         break;
     }
+    ShowHintMarks();  // a stick let go shows the hint's colour again
 }
 
 void Game::Rotate() {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     board_.Rotate();
+    HintAfterTurn();
     Publish();
 }
 
 void Game::MirrorLeftRight() {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     board_.Reflect(Mirror::LeftRight);
+    HintAfterTurn();
     Publish();
 }
 
 void Game::MirrorTopBottom() {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     board_.Reflect(Mirror::TopBottom);
+    HintAfterTurn();
     Publish();
 }
 
 void Game::Undo() {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     if (!gameInProgress_ || !move_.Undo(board_)) {
         host_.Beep();
         return;
@@ -247,11 +253,13 @@ void Game::Undo() {
     passAllowed_ = false;
     screen_.pass.enabled = false;
     screen_.commentLine.text = std::string(text::kMoveUndone);
+    HintAfterUndo();
     Publish();
 }
 
 // A played card or a pass ends the player's turn at once; a selected stick is released.
 void Game::EndPlayersTurn() {
+    EndHint();
     for (CardPicture& card : screen_.cardRow) card.enabled = false;
     cardsPlayable_ = 0;
     mayMoveStick_ = false;
@@ -277,7 +285,7 @@ bool Game::ShapeMatchesCard(const Hand& hand, int card) const {
 
 void Game::PlayCard(int slot) {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     if (slot < 0 || slot >= kCardRowSize || slot >= cards_.CountOf(Side::Player) || !gameInProgress_) return;
     if (slot >= cardsPlayable_) return;
     Run(PlayCardFlow(slot));
@@ -312,7 +320,7 @@ Task<> Game::PlayCardFlow(int slot) {
 
 void Game::Pass() {
     if (!TurnCommandAdmitted()) return;
-    ClearMarks();
+    ClearComputerMoveMark();
     if (!passAllowed_) return;
     Run(PassFlow());
 }
@@ -504,7 +512,7 @@ Task<> Game::PlayerWins() {
 }
 
 void Game::ComputerWins() {
-    ClearMarks();  // the banner and the parade take the board
+    ClearComputerMoveMark();  // the banner and the parade take the board
     screen_.pointer = Pointer::Normal;
     thinking_ = false;
     BeepTimes(host_, 5);

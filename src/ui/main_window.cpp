@@ -296,6 +296,9 @@ void MainWindow::BuildControls() {
     QLabel* comment = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
     comment->setWordWrap(true);
     comment->setProperty(kTagProperty, QString());
+    // The hint's own line: the lower part of the comment line's box down to the buttons, which the
+    // comment texts of the player's turn leave free.
+    AddLabel(board_, "hintLine", {5355, 3300, 2175, 750}, left, &screen.hintLine)->setWordWrap(true);
 
     AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate, text::kRotateTip, {QKeySequence(Qt::Key_R)});
     AddButton("mirrorLeftRight", {6090, 4050, 705, 435}, screen.mirrorLeftRight, &Game::MirrorLeftRight,

@@ -30,7 +30,8 @@ using testing::StraightRow;
 using testing::StraightRowFirstMove;
 using testing::UnreachableHand;
 
-constexpr char kLeavesTopTen[] = "A game you win after taking a hint does not enter the top ten list.";
+constexpr char kAskBeforeHint[] =
+    "A game you win after taking a hint does not enter the top ten list.\r\n\r\nDo you want to see the hint?";
 constexpr char kSelectOrMatch[] = "Select a stick to move or match a shape.";
 
 constexpr FigureRow kFirstMovePlace{1000, 1000, 1500, 2000};  // of StraightRowFirstMove's stick 0
@@ -187,7 +188,7 @@ TEST(HintAnalysis, NamesTheCardStickAndOrientationTheAnalysisFindsForThePlayersH
         EXPECT_EQ(Kept(d.game.Position()), Kept(before));
         if (!analysis.matched) {
             ++none;
-            EXPECT_EQ(screen.commentLine.text,
+            EXPECT_EQ(screen.hintLine.text,
                       "No one-stick move makes the figure show any of your cards. PASS after a move draws a card.");
             EXPECT_EQ(screen.ghost.kind, GhostKind::None);
             continue;
@@ -202,7 +203,7 @@ TEST(HintAnalysis, NamesTheCardStickAndOrientationTheAnalysisFindsForThePlayersH
         }
         const std::optional<int> order = OrderGiving(moved, analysis.figure);
         ASSERT_TRUE(order.has_value());
-        EXPECT_EQ(screen.commentLine.text, ExpectedHint(stickMoves, *order, analysis.card));
+        EXPECT_EQ(screen.hintLine.text, ExpectedHint(stickMoves, *order, analysis.card));
         FollowHint(d, *order, analysis.card);
     }
     // Each answer is well represented.
@@ -233,9 +234,12 @@ TEST_P(HintTextTest, SaysWhatToDoWithoutChangingTheGame) {
     if (c.moveTheHooksBarEndFirst) MoveTheHooksBarEnd(d);
     const SavedGame before = d.game.Position();
     const bool mayMoveStick = d.game.MayMoveStick();
+    const std::string comment = d.game.screen().commentLine.text;
     d.game.Hint();
     const Screen& screen = d.game.screen();
-    EXPECT_EQ(screen.commentLine.text, c.comment);
+    EXPECT_EQ(screen.hintLine.text, c.comment);
+    EXPECT_TRUE(screen.hintLine.visible);
+    EXPECT_EQ(screen.commentLine.text, comment) << "the rules' own comment keeps its place";
     EXPECT_EQ(screen.ghost.kind, c.ghost.kind);
     EXPECT_EQ(screen.ghost.place, c.ghost.place);
     EXPECT_EQ(screen.ghost.stick, c.ghost.stick);
@@ -312,23 +316,154 @@ protected:
     }
 };
 
-TEST_F(HintTest, GoesWithTheNextActionAndTheCommentLineSaysAgainWhatItSaid) {
+// The rules' own comment line keeps its texts; the hint has its own line.
+TEST_F(HintTest, ATurnBeforeTheHintedMoveEndsItAndTheCommentLineNeverChanged) {
     ASSERT_EQ(screen().commentLine.text, kSelectOrMatch);
     HintAMove();
+    EXPECT_EQ(screen().commentLine.text, kSelectOrMatch);
+    EXPECT_TRUE(screen().hintLine.visible);
     game.Rotate();
     EXPECT_EQ(screen().ghost.kind, GhostKind::None);
     EXPECT_EQ(screen().sticks[0].colour, kBlack);
+    EXPECT_FALSE(screen().hintLine.visible);
+    EXPECT_EQ(screen().hintLine.text, "");
     EXPECT_EQ(screen().commentLine.text, kSelectOrMatch);
 }
 
-TEST_F(HintTest, AClickOnTheMarkedStickSelectsItAndTellsWhatToDoWithIt) {
+TEST_F(HintTest, AClickOnTheMarkedStickSelectsItAndTheHintStays) {
     HintAMove();
+    const std::string instruction = screen().hintLine.text;
     ClickMiddleOf(d, game.board().Sticks()[0]);
     ASSERT_EQ(game.SelectedStick(), 0);
-    EXPECT_EQ(screen().ghost.kind, GhostKind::None);
+    EXPECT_EQ(screen().ghost.kind, GhostKind::Hint);
+    EXPECT_EQ(screen().ghost.place, kFirstMovePlace);
     EXPECT_EQ(screen().sticks[0].colour, kRed);
     EXPECT_EQ(screen().commentLine.text, "Move the red stick to its new location.");
+    EXPECT_EQ(screen().hintLine.text, instruction);
 }
+
+constexpr char kMoveThenTurn[] =
+    "Move the marked stick, then turn the figure a quarter clockwise: it shows your second card.";
+constexpr char kRemainingTurn[] = "Turn the figure a quarter clockwise: it shows your second card.";
+
+// A place for stick 0 of the straight row that the player may choose, other than the hint's.
+FigureRow AnotherPlaceForStickZero(const Board& board) {
+    for (int x = 0; x <= kBoardWidth; x += kGridStep) {
+        for (int y = 0; y <= kBoardHeight; y += kGridStep) {
+            const FigureRow place{ToCoordinate(x), ToCoordinate(x + kGridStep), ToCoordinate(y), ToCoordinate(y)};
+            if (place != kFirstMovePlace && PlayerMove::Fits(board, 0, place)) return place;
+        }
+    }
+    return {};
+}
+
+struct LifeCase {
+    const char* name;
+    void (*act)(GameDriver& d);  // after the hint for the straight row
+    GhostKind ghost;             // GhostKind::Hint: on kFirstMovePlace, stick 0 orange unless selected
+    const char* hintLine;        // empty: the hint has ended
+};
+
+class HintLifeTest : public ::testing::TestWithParam<LifeCase> {};
+
+TEST_P(HintLifeTest, TheHintStaysUntilItsMoveThenItsStepsUntilTheTurnMovesOn) {
+    const LifeCase& c = GetParam();
+    GameDriver d(Options() + ShapesSection(DistinctShapes()));
+    d.Start();
+    d.Deal();
+    Load(d, StraightRow(), {PlusWithTail(), ShiftedCells(Orientation(StraightRowFirstMove(), 2), 1, 1)});
+    d.game.Hint();
+    ASSERT_EQ(d.game.screen().hintLine.text, kMoveThenTurn);
+    c.act(d);
+    const Screen& screen = d.game.screen();
+    EXPECT_EQ(screen.hintLine.text, c.hintLine);
+    EXPECT_EQ(screen.hintLine.visible, std::string(c.hintLine) != "");
+    EXPECT_EQ(screen.ghost.kind, c.ghost);
+    if (c.ghost == GhostKind::Hint) {
+        EXPECT_EQ(screen.ghost.place, kFirstMovePlace);
+        if (d.game.SelectedStick() != 0) EXPECT_EQ(screen.sticks[0].colour, kHintStickColour);
+    } else {
+        for (const StickView& stick : screen.sticks) EXPECT_NE(stick.colour, kHintStickColour);
+    }
+}
+
+void MakeTheHintedMove(GameDriver& d) {
+    ClickMiddleOf(d, d.game.board().Sticks()[0]);
+    ClickPlace(d, kFirstMovePlace);
+    ASSERT_EQ(d.game.board().Sticks()[0], kFirstMovePlace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, HintLifeTest,
+    ::testing::Values(
+        LifeCase{"TabStepsTheSelection", [](GameDriver& d) { d.game.SelectNextStick(); }, GhostKind::Hint, kMoveThenTurn},
+        LifeCase{"TheTargetMoves",
+                 [](GameDriver& d) {
+                     d.game.SelectNextStick();
+                     d.game.MoveTarget(1, 1);
+                     d.game.TurnTarget();
+                 },
+                 GhostKind::Hint, kMoveThenTurn},
+        LifeCase{"TheMarkedStickSelectedAndLetGo",
+                 [](GameDriver& d) {
+                     ClickMiddleOf(d, d.game.board().Sticks()[0]);
+                     ClickMiddleOf(d, d.game.board().Sticks()[0]);
+                     ASSERT_EQ(d.game.SelectedStick(), kNoStick);
+                 },
+                 GhostKind::Hint, kMoveThenTurn},
+        LifeCase{"ARefusedPlacement",
+                 [](GameDriver& d) {
+                     ClickMiddleOf(d, d.game.board().Sticks()[0]);
+                     ClickPlace(d, {4000, 4500, 500, 500});
+                     ASSERT_EQ(d.game.SelectedStick(), 0);
+                 },
+                 GhostKind::Hint, kMoveThenTurn},
+        LifeCase{"TheHintedMove", MakeTheHintedMove, GhostKind::None, kRemainingTurn},
+        LifeCase{"TheHintedMoveThenTurns",
+                 [](GameDriver& d) {
+                     MakeTheHintedMove(d);
+                     d.game.Rotate();
+                     d.game.MirrorLeftRight();
+                 },
+                 GhostKind::None, kRemainingTurn},
+        LifeCase{"TheHintedMoveThenAWrongCard",
+                 [](GameDriver& d) {
+                     MakeTheHintedMove(d);
+                     d.game.PlayCard(0);
+                     ASSERT_EQ(d.game.ShapesMatched(), 0);
+                 },
+                 GhostKind::None, kRemainingTurn},
+        LifeCase{"TheHintedMoveTakenBack",
+                 [](GameDriver& d) {
+                     MakeTheHintedMove(d);
+                     d.game.Rotate();
+                     d.game.Undo();
+                 },
+                 GhostKind::Hint, kMoveThenTurn},
+        LifeCase{"AnotherMove",
+                 [](GameDriver& d) {
+                     const FigureRow place = AnotherPlaceForStickZero(d.game.board());
+                     ClickMiddleOf(d, d.game.board().Sticks()[0]);
+                     ClickPlace(d, place);
+                     ASSERT_EQ(d.game.board().Sticks()[0], place);
+                 },
+                 GhostKind::None, ""},
+        LifeCase{"APass",
+                 [](GameDriver& d) {
+                     MakeTheHintedMove(d);
+                     d.game.Pass();
+                 },
+                 GhostKind::None, ""},
+        LifeCase{"ThePlayedCard",
+                 [](GameDriver& d) {
+                     MakeTheHintedMove(d);
+                     d.game.Rotate();
+                     d.game.PlayCard(1);
+                     ASSERT_EQ(d.game.ShapesMatched(), 1);
+                 },
+                 GhostKind::None, ""},
+        LifeCase{"ANewDeal", [](GameDriver& d) { d.game.Deal(); }, GhostKind::None, ""}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The selected stick stays red under the hint and after it.
 TEST_F(HintTest, LeavesASelectedStickRed) {
@@ -343,15 +478,36 @@ TEST_F(HintTest, LeavesASelectedStickRed) {
     EXPECT_EQ(screen().sticks[0].colour, kBlack);
 }
 
-TEST_F(HintTest, TheFirstHintOfEachGameTellsOnceThatAWinEntersNoTopTen) {
+TEST_F(HintTest, TheFirstHintOfEachGameAsksFirstWhetherToShowIt) {
     game.Hint();
+    ASSERT_EQ(d.host.messages.size(), 1U);
+    EXPECT_EQ(d.host.messages.back().text, kAskBeforeHint);
+    EXPECT_EQ(d.host.messages.back().buttons, Buttons::YesNo);
+    EXPECT_EQ(d.host.messages.back().icon, Icon::Question);
+    EXPECT_NE(screen().hintLine.text, "");
     game.Hint();
-    EXPECT_EQ(MessagesSaying(d, kLeavesTopTen), 1);
-    EXPECT_EQ(d.host.messages.back().icon, Icon::Information);
+    EXPECT_EQ(MessagesSaying(d, kAskBeforeHint), 1);
     game.Deal();
     ASSERT_TRUE(game.GameInProgress());
     game.Hint();
-    EXPECT_EQ(MessagesSaying(d, kLeavesTopTen), 2);
+    EXPECT_EQ(MessagesSaying(d, kAskBeforeHint), 2);
+}
+
+// No shows nothing and takes nothing; the next hint asks again.
+TEST_F(HintTest, NoToTheQuestionShowsNothingAndTheGameStaysInTheTopTen) {
+    HintAMove();  // asked once, answered Yes
+    game.Deal();
+    Load(d, StraightRow(), {PlusWithTail(), ShiftedCells(Orientation(StraightRowFirstMove(), 2), 1, 1)});
+    d.host.answers = {Answer::No};
+    game.Hint();
+    EXPECT_EQ(MessagesSaying(d, kAskBeforeHint), 2);
+    EXPECT_EQ(screen().ghost.kind, GhostKind::None);
+    EXPECT_FALSE(screen().hintLine.visible);
+    EXPECT_FALSE(game.Position().HintTaken);
+    game.Hint();
+    EXPECT_EQ(MessagesSaying(d, kAskBeforeHint), 3);
+    EXPECT_EQ(screen().ghost.kind, GhostKind::Hint);
+    EXPECT_TRUE(game.Position().HintTaken);
 }
 
 class TopTenAfterHintTest : public HintTest, public ::testing::WithParamInterface<bool> {};
@@ -424,7 +580,8 @@ TEST_P(HintMomentTest, IsOnlyForThePlayersTurn) {
     const std::size_t messages = d.host.messages.size();
     d.game.Hint();
     EXPECT_EQ(d.host.messages.size(), messages + (c.hintAllowed ? 1 : 0));
-    EXPECT_EQ(screen.commentLine.text != comment, c.hintAllowed);
+    EXPECT_EQ(screen.commentLine.text, comment);
+    EXPECT_EQ(screen.hintLine.visible, c.hintAllowed);
     d.host.hold = false;
     d.host.ReplyAll();
 }

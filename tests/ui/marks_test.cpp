@@ -1,5 +1,6 @@
 // The board's marks as the player sees them: the computer's moved stick and where it came from,
-// the hint's stick and where it would go, each gone with the player's first action.
+// the hint's stick and where it would go: the first gone with the player's first action, the
+// hint with its move or the end of the turn.
 #include <QTest>
 
 #include "game/figure_builders.h"
@@ -96,7 +97,9 @@ private slots:
         QCOMPARE(PixelsOf(ui, kRed, upright), 0);
     }
 
-    void theHintMarksItsStickAndPlaceUntilThePlayerActs() {
+    // The hint's own line under the comment line: its instruction stays through the selection,
+    // its remaining steps after the hinted move, and it goes with the played card.
+    void theHintShowsOnItsOwnLineUntilThePlayerPasses() {
         UiFixture ui;
         ui.StartUp();
         ui.Deal();
@@ -108,22 +111,52 @@ private slots:
         position.BoardFigure = LShape();
         position.BoardFigure[4] = {1000, 1500, 1000, 1000};  // the foot's end on top: a bracket, one move from the L
         ui.Restore(position);
+        QLabel* hintLine = ui.Find<QLabel>("hintLine");
+        QVERIFY(!hintLine->isVisible());
         Activate(ui);
         QTest::keyClick(ui.window.get(), Qt::Key_H, Qt::ControlModifier);
         QVERIFY(ui.Idle());
+        QCOMPARE(ui.messages.back().buttons, Buttons::YesNo);
         QCOMPARE(QString::fromStdString(ui.messages.back().text),
-                 QStringLiteral("A game you win after taking a hint does not enter the top ten list."));
+                 QStringLiteral("A game you win after taking a hint does not enter the top ten list.\r\n\r\n"
+                                "Do you want to see the hint?"));
         const Ghost& ghost = ui.game->screen().ghost;
         QCOMPARE(ghost.kind, GhostKind::Hint);
-        QVERIFY(ui.Text("commentLine").startsWith(QStringLiteral("Move the marked stick")));
+        QVERIFY(hintLine->isVisible());
+        QVERIFY(hintLine->text().startsWith(QStringLiteral("Move the marked stick")));
+        QCOMPARE(ui.Text("commentLine"), QStringLiteral("Select a stick to move or match a shape."));
+        // Under the comment line's first lines, inside the panel, above the buttons.
+        const QRect comment = ui.Find<QLabel>("commentLine")->geometry();
+        QVERIFY(hintLine->geometry().top() > comment.top());
+        QVERIFY(hintLine->geometry().bottom() < ui.Find<QPushButton>("rotate")->geometry().top());
         const FigureRow marked = ui.game->board().Sticks()[static_cast<std::size_t>(ghost.stick)];
+        const FigureRow place = ghost.place;
+        const int stick = ghost.stick;
         QVERIFY(PixelsOf(ui, kHintStickColour, marked) > 20);
-        QVERIFY(PixelsOf(ui, kHintStickColour, ghost.place) > 10);
+        QVERIFY(PixelsOf(ui, kHintStickColour, place) > 10);
 
         Activate(ui);
         QTest::keyClick(ui.window.get(), Qt::Key_Tab);
+        QCOMPARE(ui.game->screen().ghost.kind, GhostKind::Hint);
+        QVERIFY(PixelsOf(ui, kHintStickColour, place) > 10);
+        QVERIFY(hintLine->text().startsWith(QStringLiteral("Move the marked stick")));
+        QTest::keyClick(ui.window.get(), Qt::Key_Escape);
+        QCOMPARE(ui.game->SelectedStick(), kNoStick);
+
+        ui.ClickStick(stick);
+        QTest::mouseClick(ui.window->board(), Qt::LeftButton, {},
+                          ui.window->ToPixels((place[X1] + place[X2]) / 2 + 10, (place[Y1] + place[Y2]) / 2 + 10));
+        QCOMPARE(ui.game->board().Sticks()[static_cast<std::size_t>(stick)], place);
         QCOMPARE(ui.game->screen().ghost.kind, GhostKind::None);
         QCOMPARE(PixelsOf(ui, kHintStickColour), 0);
+        QVERIFY(hintLine->isVisible());
+        QVERIFY(hintLine->text().contains(QStringLiteral("it shows your first card")));
+        QVERIFY(!hintLine->text().startsWith(QStringLiteral("Move")));
+
+        Activate(ui);
+        QTest::keyClick(ui.window.get(), Qt::Key_P);  // the pass ends the hint
+        QVERIFY(ui.Idle());
+        QVERIFY(!hintLine->isVisible());
     }
 };
 

@@ -1,7 +1,7 @@
 // zendrix-analyze: the computer's decision for positions read from standard input, found by the
 // game's own search (no deck, no draw, no waits).
 //
-//   zendrix-analyze [--trace] [--level beginner|standard|expert] < positions.txt
+//   zendrix-analyze [--trace | --hint] [--level beginner|standard|expert] < positions.txt
 //
 // Input, one position after another:
 //   BOARD <record>
@@ -23,6 +23,12 @@
 // tried, counted as a watched computer turn shows them. A malformed line ends the run with a
 // message naming the line and exit status 1; so does a position whose answer has a coordinate a
 // record cannot hold (below -999 or above 9999), at its END line.
+//
+// With --hint the CARD lines are the player's hand, and a line MOVED before END says that the
+// player has moved a stick this turn; the answer is what Game / Hint shows:
+//   HINT card=K stick=S place=X1,X2,Y1,Y2   the stick to move and its new place, in twips
+//   HINT card=K stick=-1                    no stick needs to move
+//   HINT none                               no move on the board shows a card of the row
 
 #include <iostream>
 #include <optional>
@@ -33,19 +39,22 @@
 #include "storage/profile.h"
 
 int main(int argc, char** argv) {
-    bool trace = false;
+    using zendrix::analyze::Mode;
+    Mode mode = Mode::Computer;
     zendrix::ComputerLevel level = zendrix::ComputerLevel::Standard;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const std::optional<zendrix::ComputerLevel> named =
             argument == "--level" && i + 1 < argc ? zendrix::ParseLevel(argv[i + 1]) : std::nullopt;
-        if (argument == "--trace") {
-            trace = true;
+        if (argument == "--trace" && mode == Mode::Computer) {
+            mode = Mode::Trace;
+        } else if (argument == "--hint" && mode == Mode::Computer) {
+            mode = Mode::Hint;
         } else if (named) {
             level = *named;
             ++i;
         } else {
-            std::cerr << "usage: zendrix-analyze [--trace] [--level beginner|standard|expert] < positions.txt\n";
+            std::cerr << "usage: zendrix-analyze [--trace | --hint] [--level beginner|standard|expert] < positions.txt\n";
             return 2;
         }
     }
@@ -53,7 +62,7 @@ int main(int argc, char** argv) {
                                            ? zendrix::LoadShapeTable(zendrix::Profile(ZENDRIX_SHIPPED_INI))
                                            : zendrix::ShapeTable{};
     try {
-        zendrix::analyze::Analyze(std::cin, std::cout, trace, level, shapes);
+        zendrix::analyze::Analyze(std::cin, std::cout, mode, level, shapes);
     } catch (const zendrix::analyze::InputError& error) {
         std::cout.flush();
         std::cerr << error.Message() << '\n';

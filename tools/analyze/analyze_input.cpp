@@ -10,6 +10,7 @@
 
 #include "core/figure_record.h"
 #include "game/computers.h"
+#include "game/hint.h"
 
 namespace zendrix::analyze {
 
@@ -24,6 +25,7 @@ struct Position {
     std::vector<Figure> hand;
     std::vector<Figure> outOfPlay;
     int16_t opponentCount = 5;
+    bool moved = false;  // the player has moved a stick this turn
     int endLine = 0;
 };
 
@@ -85,6 +87,12 @@ int16_t ParseCount(std::string_view digits, int line) {
     return static_cast<int16_t>(count);
 }
 
+Hand HandOf(const Position& position) {
+    Hand hand{};
+    std::copy(position.hand.begin(), position.hand.end(), hand.begin());
+    return hand;
+}
+
 // The answer line, and with a trace the counters of the same search watched: a watched search
 // decides as an unwatched one, and only it counts the orientations tried.
 ComputerView ViewOf(const Position& position, const ShapeTable& shapes) {
@@ -115,9 +123,31 @@ std::string Decide(const Position& position, bool trace, ComputerLevel level, co
     return lines;
 }
 
+// What Game / Hint shows for the player's hand.
+std::string Hint(const Position& position) {
+    const int count = static_cast<int>(position.hand.size());
+    ComputerPlayer computer;
+    const ComputerMove move = FindHint(computer, position.board, HandOf(position), count, !position.moved);
+    if (!move.matched) return "HINT none";
+    std::string answer = "HINT card=" + std::to_string(move.card) + " stick=" + std::to_string(move.stick);
+    if (move.stick == kNoStick) return answer;
+    const FigureRow& place = move.place;
+    return answer + " place=" + std::to_string(place[X1]) + "," + std::to_string(place[X2]) + "," +
+           std::to_string(place[Y1]) + "," + std::to_string(place[Y2]);
+}
+
+std::string Answer(const Position& position, Mode mode, ComputerLevel level, const ShapeTable& shapes) {
+    switch (mode) {
+    case Mode::Computer: return Decide(position, false, level, shapes);
+    case Mode::Trace: return Decide(position, true, level, shapes);
+    case Mode::Hint: return Hint(position);
+    }
+    return {};
+}
+
 }  // namespace
 
-void Analyze(std::istream& in, std::ostream& out, bool trace, ComputerLevel level, const ShapeTable& shapes) {
+void Analyze(std::istream& in, std::ostream& out, Mode mode, ComputerLevel level, const ShapeTable& shapes) {
     std::optional<Position> position;
     std::string text;
     int line = 0;
@@ -146,10 +176,13 @@ void Analyze(std::istream& in, std::ostream& out, bool trace, ComputerLevel leve
         } else if (entry.starts_with("OPPONENT ")) {
             if (!position) throw InputError(line, "OPPONENT outside a position (a position begins with BOARD)");
             position->opponentCount = ParseCount(entry.substr(9), line);
+        } else if (entry == "MOVED" && mode == Mode::Hint) {
+            if (!position) throw InputError(line, "MOVED outside a position (a position begins with BOARD)");
+            position->moved = true;
         } else if (entry == "END") {
             if (!position) throw InputError(line, "END outside a position (a position begins with BOARD)");
             position->endLine = line;
-            out << Decide(*position, trace, level, shapes) << '\n';
+            out << Answer(*position, mode, level, shapes) << '\n';
             position.reset();
         } else {
             throw InputError(line, "expected BOARD <record>, CARD <record>, OUT <record>, OPPONENT <count> or END, found " +

@@ -21,11 +21,15 @@ private:
     std::string what_;
 };
 
+// The computer's decision, the same followed by the search's counters, or the hint for the
+// player's hand.
+enum class Mode { Computer, Trace, Hint };
+
 // Reads the input position by position, answering each as soon as its END is read. A malformed
-// line throws InputError; what was answered before it is already written. With trace, each
-// answer is followed by the search's counters. The level's computer answers; the expert knows
-// the shapes of the table given (it answers NOMATCH without one).
-void Analyze(std::istream& in, std::ostream& out, bool trace = false, ComputerLevel level = ComputerLevel::Standard,
-             const ShapeTable& shapes = ShapeTable{});
+// line throws InputError; what was answered before it is already written. The level's computer
+// answers; the expert knows the shapes of the table given (it answers NOMATCH without one). The
+// hint is the Standard search's, whatever the level.
+void Analyze(std::istream& in, std::ostream& out, Mode mode = Mode::Computer,
+             ComputerLevel level = ComputerLevel::Standard, const ShapeTable& shapes = ShapeTable{});
 
 }  // namespace zendrix::analyze

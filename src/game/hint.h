@@ -1,0 +1,17 @@
+#pragma once
+// What Game / Hint proposes for the player's turn: the computer's own search for the player's
+// hand, held to what the player can do. Only the cards of the row can be played, a stick goes
+// only where the player's placement rule lets it, and once the stick is moved only turns and
+// mirrors are left. The game and zendrix-analyze --hint both ask here.
+
+#include "core/figure.h"
+#include "core/figure_record.h"
+#include "game/computer_player.h"
+
+namespace zendrix {
+
+// `cardCount` is the player's whole hand; the row shows the first ten of it.
+ComputerMove FindHint(ComputerPlayer& computer, const Figure& board, const Hand& hand, int cardCount,
+                      bool mayMoveStick);
+
+}  // namespace zendrix

@@ -1,0 +1,77 @@
+// The hint proposes only moves the player can make: every place it marks is one the player's own
+// placement rule accepts, on figures pushed against each edge of the board, where the computer's
+// search (which centres its figure afterwards) often finds a place beyond the edge.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/computer_player.h"
+#include "game/hint.h"
+#include "game/player_move.h"
+#include "search_positions.h"
+
+namespace zendrix::game_test {
+namespace {
+
+using testing::PositionMaker;
+using testing::ShiftedCells;
+
+bool OnBoard(const FigureRow& place) {
+    return place[X1] >= 0 && place[Y1] >= 0 && place[X2] <= kBoardWidth && place[Y2] <= kBoardHeight;
+}
+
+// The figure moved against the left, top, right or bottom edge.
+Figure AgainstEdge(const Figure& figure, int edge) {
+    const Bounds box = FigureBounds(figure);
+    const int cells[4][2] = {{-box.minX1 / kGridStep, 0},
+                             {0, -box.minY1 / kGridStep},
+                             {(kBoardWidth - box.maxX2) / kGridStep, 0},
+                             {0, (kBoardHeight - box.maxY2) / kGridStep}};
+    return ShiftedCells(figure, cells[edge][0], cells[edge][1]);
+}
+
+Hand HandOf(const std::vector<Figure>& cards) {
+    Hand hand{};
+    std::copy(cards.begin(), cards.end(), hand.begin());
+    return hand;
+}
+
+TEST(HintPlacement, EveryHintedPlaceIsOneThePlayersPlacementRuleAccepts) {
+    int hintedMoves = 0, computerBeyondEdge = 0;
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PositionMaker maker(seed);
+        const Figure board = AgainstEdge(maker.ConnectedFigure(), static_cast<int>(seed % 4));
+        const std::vector<Figure> cards = maker.HandFor(board, 1 + maker.Below(10));
+        const Hand hand = HandOf(cards);
+        const int count = static_cast<int>(cards.size());
+        ComputerPlayer computer;
+        const ComputerMove hint = FindHint(computer, board, hand, count, true);
+        if (hint.matched && hint.stick != kNoStick) {
+            ++hintedMoves;
+            EXPECT_TRUE(PlayerMove::Fits(Board(board), hint.stick, hint.place));
+        }
+        const ComputerMove own = ComputerPlayer().Decide(board, hand, count, false);
+        if (own.matched && own.stick != kNoStick && !OnBoard(own.place)) {
+            ++computerBeyondEdge;
+            if (hint.matched && hint.stick != kNoStick) EXPECT_TRUE(OnBoard(hint.place));
+        }
+    }
+    EXPECT_GT(hintedMoves, 500);
+    EXPECT_GT(computerBeyondEdge, 10) << "the positions reach the case the hint must avoid";
+}
+
+// The player's rule itself: a place beyond any edge is refused, one on the edge's line is not.
+TEST(HintPlacement, ThePlacementRuleRefusesEveryPlaceBeyondAnEdge) {
+    const Board board(AgainstEdge(testing::StraightRow(), 1));  // the row on the top edge
+    const FigureRow first = board.Sticks()[0];
+    EXPECT_FALSE(PlayerMove::Fits(board, 4, {first[X1], first[X1], ToCoordinate(-kGridStep), 0}));
+    EXPECT_TRUE(PlayerMove::Fits(board, 4, {first[X1], first[X1], 0, ToCoordinate(kGridStep)}));
+    const Board left(AgainstEdge(testing::StraightRow(), 0));
+    EXPECT_FALSE(PlayerMove::Fits(left, 4, {ToCoordinate(-kGridStep), 0, left.Sticks()[0][Y1], left.Sticks()[0][Y1]}));
+}
+
+}  // namespace
+}  // namespace zendrix::game_test
