@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <map>
+#include <set>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include "ui/qt_text.h"
 #include "ui/screen_area.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 #include "ui/look3d.h"
 #include "game/texts.h"
 #include "storage/settings.h"
@@ -108,12 +111,33 @@ void MainWindow::ApplyScale(double scale) {
     twips_.SetScale(scale);
     board_->setFont(twips_.Font(LayoutFont(), kLayoutPoints));
     board_->setFixedSize(BoardSizeAt(scale));
-    for (const Placed& placed : placed_) placed.widget->setGeometry(twips_.ToPixels(placed.twips));
+    FitTexts();
     for (CardView* card : cards_) {
         card->SetPicture(card->Picture());
         card->update();
     }
     board_->update();
+}
+
+void MainWindow::FitTexts() {
+    std::map<const QWidget*, QRect> boxes;
+    for (const Placed& placed : placed_) boxes[placed.widget] = twips_.ToPixels(placed.twips);
+    std::set<const QWidget*> inRows;
+    for (const auto& row : buttonRows_) inRows.insert(row.begin(), row.end());
+    for (const Leader& leader : leaders_) ShowLeader(*leader.label, ToQString(leader.caption), boxes[leader.label].width());
+    // Each widget is set once, at its final place, so that a sync that changes nothing repaints nothing.
+    for (const Placed& placed : placed_) {
+        if (auto* label = qobject_cast<QLabel*>(placed.widget)) {
+            GrowToText(*label, boxes[label]);
+        } else if (!inRows.count(placed.widget)) {
+            placed.widget->setGeometry(boxes[placed.widget]);
+        }
+    }
+    for (const auto& row : buttonRows_) {
+        std::vector<QRect> rowBoxes;
+        for (const QAbstractButton* button : row) rowBoxes.push_back(boxes[button]);
+        ShareRow(row, rowBoxes);
+    }
 }
 
 void MainWindow::BuildZoomKeys() {
@@ -214,8 +238,8 @@ QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
 
 // The button's key does what a click does, and nothing while the button is disabled. Buttons take
 // no focus, so that Space, Enter and the arrows always reach the board's keys.
-void MainWindow::AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
-                           std::string_view tip, const QList<QKeySequence>& keys) {
+QPushButton* MainWindow::AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
+                                   std::string_view tip, const QList<QKeySequence>& keys) {
     auto* button = new QPushButton(board_);
     button->setObjectName(QString::fromLatin1(name));
     Place(button, twipsRect);
@@ -228,6 +252,7 @@ void MainWindow::AddButton(const char* name, QRect twipsRect, const Button& stat
         if (button->isEnabled() && button->isVisible()) button->click();
     });
     buttons_.push_back({&state, button});
+    return button;
 }
 
 // A key of the whole window: it works whichever control has the focus, and not while a box or a
@@ -284,13 +309,16 @@ void MainWindow::BuildControls() {
 
     QWidget* counters = AddPanel("countersPanel", {5370, 975, 2175, 1335});
     AddLabel(counters, "cardsHeading", {30, 15, 630, 180}, left, nullptr)->setText(ToQString(text::kCardsHeading));
-    AddLabel(counters, "deckCaption", {315, 255, 1350, 300}, left, nullptr)->setText(ToQString(text::kInDeck));
+    // Each caption's dots lead up to its count, as many as there is room for.
+    for (auto [name, top, height, caption] : {std::tuple{"deckCaption", 255, 300, text::kInDeck},
+                                              std::tuple{"playerHandCaption", 525, 270, text::kYourHand},
+                                              std::tuple{"computerHandCaption", 780, 315, text::kMyHand},
+                                              std::tuple{"discardCaption", 1050, 240, text::kDiscards}}) {
+        leaders_.push_back({AddLabel(counters, name, {315, top, 1320, height}, left, nullptr), caption});
+    }
     AddLabel(counters, "deckCount", {1635, 285, 300, 285}, right, &screen.deckCount);
-    AddLabel(counters, "playerHandCaption", {315, 525, 1305, 270}, left, nullptr)->setText(ToQString(text::kYourHand));
     AddLabel(counters, "playerCardCount", {1635, 540, 300, 270}, right, &screen.playerCardCount);
-    AddLabel(counters, "computerHandCaption", {315, 780, 1305, 315}, left, nullptr)->setText(ToQString(text::kMyHand));
     AddLabel(counters, "computerCardCount", {1635, 765, 300, 270}, right, &screen.computerCardCount);
-    AddLabel(counters, "discardCaption", {315, 1050, 1305, 240}, left, nullptr)->setText(ToQString(text::kDiscards));
     AddLabel(counters, "discardCount", {1635, 1050, 300, 270}, right, &screen.discardCount);
 
     QLabel* comment = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
@@ -300,14 +328,17 @@ void MainWindow::BuildControls() {
     // comment texts of the player's turn leave free.
     AddLabel(board_, "hintLine", {5355, 3300, 2175, 750}, left, &screen.hintLine)->setWordWrap(true);
 
-    AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate, text::kRotateTip, {QKeySequence(Qt::Key_R)});
-    AddButton("mirrorLeftRight", {6090, 4050, 705, 435}, screen.mirrorLeftRight, &Game::MirrorLeftRight,
-              text::kMirrorLeftRightTip, {QKeySequence(Qt::Key_H)});
-    AddButton("mirrorTopBottom", {6825, 4050, 705, 435}, screen.mirrorTopBottom, &Game::MirrorTopBottom,
-              text::kMirrorTopBottomTip, {QKeySequence(Qt::Key_V)});
-    AddButton("pass", {5355, 4530, 1440, 435}, screen.pass, &Game::Pass, text::kPassTip, {QKeySequence(Qt::Key_P)});
-    AddButton("undo", {6825, 4530, 705, 435}, screen.undo, &Game::Undo, text::kUndoTip,
-              {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Backspace)});
+    QPushButton* rotate = AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate, text::kRotateTip,
+                                    {QKeySequence(Qt::Key_R)});
+    QPushButton* mirrorLeftRight = AddButton("mirrorLeftRight", {6090, 4050, 705, 435}, screen.mirrorLeftRight,
+                                             &Game::MirrorLeftRight, text::kMirrorLeftRightTip, {QKeySequence(Qt::Key_H)});
+    QPushButton* mirrorTopBottom = AddButton("mirrorTopBottom", {6825, 4050, 705, 435}, screen.mirrorTopBottom,
+                                             &Game::MirrorTopBottom, text::kMirrorTopBottomTip, {QKeySequence(Qt::Key_V)});
+    QPushButton* pass = AddButton("pass", {5355, 4530, 1440, 435}, screen.pass, &Game::Pass, text::kPassTip,
+                                  {QKeySequence(Qt::Key_P)});
+    QPushButton* undo = AddButton("undo", {6825, 4530, 705, 435}, screen.undo, &Game::Undo, text::kUndoTip,
+                                  {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Backspace)});
+    buttonRows_ = {{rotate, mirrorLeftRight, mirrorTopBottom}, {pass, undo}};
 
     for (int i = 0; i < kCardRowSize; ++i) {
         auto* card = new CardView(i, twips_, board_);
@@ -316,9 +347,10 @@ void MainWindow::BuildControls() {
     }
 
     const WatchLabels& watch = screen.watch;
-    AddLabel(board_, "flipsCaption", {1500, 165, 465, 240}, left, &watch.flipsCaption);
-    AddLabel(board_, "rotationsCaption", {2130, 165, 810, 240}, left, &watch.rotationsCaption);
-    AddLabel(board_, "placementsCaption", {3075, 165, 795, 240}, left, &watch.placementsCaption);
+    // Each caption centred over its counter, with room to grow towards the next one.
+    AddLabel(board_, "flipsCaption", {1455, 165, 525, 240}, centred, &watch.flipsCaption);
+    AddLabel(board_, "rotationsCaption", {2265, 165, 525, 240}, centred, &watch.rotationsCaption);
+    AddLabel(board_, "placementsCaption", {3105, 165, 525, 240}, centred, &watch.placementsCaption);
     for (auto [name, x, state] : {std::tuple{"flipsCounter", 1455, &watch.flips},
                                   std::tuple{"rotationsCounter", 2265, &watch.rotations},
                                   std::tuple{"placementsCounter", 3105, &watch.placements}}) {
@@ -438,6 +470,7 @@ void MainWindow::SyncFromGame() {
         binding.widget->setText(ToQString(binding.state->caption));
         binding.widget->setEnabled(binding.state->enabled);
     }
+    FitTexts();
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         CardPicture picture = screen.cardRow[i];
         picture.visible = picture.visible && !screen.playHidden;

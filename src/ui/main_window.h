@@ -3,6 +3,7 @@
 // on the Game; afterwards (and after every reply of the host) SyncFromGame brings the widgets in
 // line with the screen. Four QTimers deliver the game's ticks while its tickers run.
 
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/catalogue.h"
 #include "game/game.h"
 #include "ui/twips.h"
 
@@ -82,13 +84,17 @@ private:
         QWidget* widget;
         QRect twips;
     };
+    struct Leader {
+        QLabel* label;
+        text::Message caption;  // with its dots
+    };
 
     void Run(const std::function<void()>& command);
     void Run(void (Game::*command)());
     QLabel* AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, const Label* state);
     QWidget* AddPanel(const char* name, QRect twipsRect);
-    void AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
-                   std::string_view tip, const QList<QKeySequence>& keys);
+    QPushButton* AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
+                           std::string_view tip, const QList<QKeySequence>& keys);
     void AddKey(const QString& name, const QList<QKeySequence>& keys, std::function<void()> command);
     void BuildCardKeys();
     void BuildBoardKeys();
@@ -109,6 +115,7 @@ private:
     void Place(QWidget* widget, QRect twipsRect);
     void FitToWindow();
     void ApplyScale(double scale);
+    void FitTexts();  // the controls at their layout places, grown where a text needs more room
     QSize BoardSizeAt(double scale) const;   // the client area under the menu bar
     QSize WindowSizeAt(double scale) const;
     double FittingScale(QSize area) const;
@@ -120,6 +127,8 @@ private:
     QWidget* surround_ = nullptr;  // the window's grey around the scaled board, which it centres
     BoardView* board_ = nullptr;
     std::vector<Placed> placed_;
+    std::vector<Leader> leaders_;
+    std::vector<std::vector<QAbstractButton*>> buttonRows_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
     std::vector<ButtonBinding> buttons_;
