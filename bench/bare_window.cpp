@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game window's memory and start-up time: a bare Qt 6 window with a menu
 // bar and nothing else.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's search as its turn runs it unwatched: the worst case (no one-stick move of the
 // board figure matches any of 49 cards, so every valid placement is tried in every orientation
 // against every card), a typical turn with five cards, and a figure that matches at once.

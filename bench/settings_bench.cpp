@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the settings file: the start-up (shape table, options, the saved-game check) and the
 // load of a saved game, on the shipped file and on files of 10 MB and 60 MB (below the size limit), made here from the
 // shipped file with a saved game, a full top-ten list and a large section of foreign keys in the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The processor time the window spends while the computer shows its matched card for 2.5 seconds.
 // The computer is given a figure that matches its first card as it stands, so its search ends at
 // once and the turn is almost all display; the run prints the turn's share of one core.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input of zendrix-analyze: any text is answered position by position or refused with a
 // message naming its line, and every answered position gives exactly one line of output.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's commands at random, with the pauses, messages and dialogs it asks for held and
 // answered at random and out of order: after every step the cards are conserved and the sticks
 // connected, and once everything is answered no flow may still wait.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game loads a saved game from any settings file, with the shapes it ships, and plays on:
 // the cards are clicked, the computer takes its turn, the game is saved and loaded again.
 

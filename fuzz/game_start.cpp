@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game starts from any settings file, shapes and options included, and plays with what it
 // found: the shape parade, a deal, the cards clicked, the figure turned, the computer's turn and
 // a saved game loaded.

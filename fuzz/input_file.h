@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts a fuzzer's input into a settings file of this process's own, so that the storage code
 // reads (and may replace) a real file as it does in the game.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's hand in a fuzzed game: the card row clicked, and the one stick move that lets a
 // pass hand the turn to the computer.

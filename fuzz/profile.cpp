@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file parser and writer on any file content: reads, a write, a section replaced
 // and a section deleted, with names and values of the kinds the game uses. A value written reads
 // back as written, and a deleted section reads as empty.

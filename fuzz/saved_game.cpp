@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game reader on any settings file. A game that reads back is one the game can hold,
 // and writing it again and reading that gives the same game.
 

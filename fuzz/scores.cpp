@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-ten list read from any settings file: ranking, qualifying, the printed rows and a new
 // entry recorded on top of it. The list in the file never grows beyond ten and stays ranked.
 

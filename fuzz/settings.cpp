@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadSettings on any settings file, and the option writes on top of it: whatever the file holds,
 // the options come out in range, and what the menus write is what the next start reads.
 

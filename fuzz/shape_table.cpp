@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadShapeTable on any settings file, and every loaded shape through what the game does with a
 // shape: the board, its transforms and connectivity, the card drawing, the computer's search and
 // the record written into a saved game.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A shipped translation is finished: every message of the catalogue is translated, none is fuzzy,
 # obsolete or unknown to the catalogue. Usage: check_complete.sh LANGUAGE.po zendrix.pot
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The catalogue in the sources holds exactly the texts the sources mark (its creation date aside).
 set -euo pipefail
 kept=$1

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Extracts the catalogue from the sources: cmake -DXGETTEXT=... -DSOURCE_DIR=... -DSOURCE_LIST=...
 # -DVERSION=... -DOUTPUT=... -P extract.cmake. The sources, one a line in SOURCE_LIST, are named
 # relative to SOURCE_DIR, so that the locations in the catalogue name the same files in every

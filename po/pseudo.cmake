@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test-only pseudo-translation: cmake -DMSGINIT=... -DMSGFILTER=... -DLANGUAGE=... -DPOT=...
 # -DOUTPUT=... -P pseudo.cmake. Every text is its English one in brackets.
 include(${CMAKE_CURRENT_LIST_DIR}/run_gettext_tool.cmake)

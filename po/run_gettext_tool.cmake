@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one of gettext's tools and fails with it. The game's messages break their lines as "\r\n",
 # which the tools warn of at every such message; they are kept as they are, so those warnings go.
 function(run_gettext_tool)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # them side by side for a bounded time each (seconds, default 30). New inputs go to
 # build/fuzz/corpus, beside the committed seeds in fuzz/corpus; a crash, a leak or a hang leaves

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Zendrix needs on Debian. Does nothing when all is there.
 set -euo pipefail
 packages=(
@@ -8,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   qt6-translations-l10n
   xvfb xauth openbox xdotool imagemagick desktop-file-utils appstream
+  dpkg-dev debhelper fakeroot lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the window against its budgets, on a virtual X display with a window manager, with a
 # bare Qt window with a menu bar as the yardstick:
 #   - processor time of the start-up, all threads, from launch until the main window is on screen

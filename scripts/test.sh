@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Zendrix and runs every test: once in a plain build and once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run;
-# between the two, every reader of outside input is fuzzed for a bounded time.
+# between the two, every reader of outside input is fuzzed for a bounded time, and the Debian
+# package is built and checked by lintian (about a minute).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,6 +18,8 @@ cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 scripts/fuzz.sh 30
+
+scripts/package-deb.sh build/package
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRIX_SANITIZE=ON -DZENDRIX_BUILD_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"

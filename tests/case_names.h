@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readable names for the cases of parameterized tests, so that ctest lists each case by what it
 // holds rather than by a dump of its bytes.

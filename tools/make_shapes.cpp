@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the shipped settings file: the default options and the shape table, which holds every
 // connected figure of five unit sticks on the square grid once, up to turning and mirroring.
 // Usage: zendrix-make-shapes resources/zendrix.INI

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zendrix-soak: whole games through the game's commands, a scripted player against the computer,
 // with the game's invariants checked after every event. The first violation ends the run with a
 // message naming the game and the event, and exit status 1.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/check_settings.h"
 
 #include <string>
@@ -14,8 +16,6 @@ namespace zendrix {
 
 namespace {
 
-constexpr std::string_view kOption = "--check-settings";
-
 const char* YesNo(bool value) { return value ? "Yes" : "No"; }
 
 void PrintSavedGame(const ProfileSnapshot& snapshot, const ShapeTable& shapes, std::ostream& out) {
@@ -31,18 +31,11 @@ void PrintSavedGame(const ProfileSnapshot& snapshot, const ShapeTable& shapes, s
 
 }  // namespace
 
-std::optional<std::filesystem::path> CheckSettingsOption(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == kOption && i + 1 < argc) return std::filesystem::path(argv[i + 1]);
-        if (argument.starts_with(kOption) && argument.substr(kOption.size()).starts_with('=')) {
-            return std::filesystem::path(std::string(argument.substr(kOption.size() + 1)));
-        }
-    }
-    return std::nullopt;
-}
-
 int CheckSettings(const std::filesystem::path& file, std::ostream& out) {
+    if (const std::string problem = SettingsFileProblem(file); !problem.empty()) {
+        out << "shapes: none: " << file.string() << ": " << problem << "\n";
+        return 1;
+    }
     const ProfileSnapshot snapshot = Profile(file).Snapshot();
     if (!snapshot.Readable()) {
         out << "shapes: none: " << file.string() << " cannot be read\n";

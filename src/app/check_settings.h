@@ -1,15 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // zendrix --check-settings FILE: what the start-up and a load would make of a settings file, one
 // line per part, without a display. It tells a player or a packager what is wrong with a file.
 
 #include <filesystem>
-#include <optional>
 #include <ostream>
 
 namespace zendrix {
-
-// The FILE of --check-settings FILE or --check-settings=FILE; nothing when it is not given.
-std::optional<std::filesystem::path> CheckSettingsOption(int argc, const char* const* argv);
 
 // Prints the shapes, the saved game, the top ten and the options as FILE holds them. 0 when the
 // game would start on the file, 1 otherwise.

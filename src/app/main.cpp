@@ -1,7 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zendrix: the settings file, the splash window and the main window.
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QTimer>
@@ -10,9 +11,11 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/check_settings.h"
+#include "app/command_line.h"
 #include "game/catalogue.h"
 #include "game/game.h"
 #include "game/texts.h"
@@ -21,6 +24,7 @@
 #include "storage/settings_paths.h"
 #include "ui/artwork.h"
 #include "ui/dialogs.h"
+#include "ui/logging.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 #include "ui/qt_text.h"
@@ -37,16 +41,40 @@ public:
     }
 };
 
+// Answers --help and --version, or refuses the command line; nullopt when the game is to start.
+std::optional<int> AnswerCommandLine(const zendrix::app::CommandLine& line) {
+    using Action = zendrix::app::CommandLine::Action;
+    switch (line.action) {
+        case Action::ShowHelp:
+            std::cout << zendrix::app::HelpText();
+            return zendrix::app::kExitAnswered;
+        case Action::ShowVersion:
+            std::cout << zendrix::app::VersionText();
+            return zendrix::app::kExitAnswered;
+        case Action::CheckSettings:
+            return zendrix::CheckSettings(line.checkedSettings, std::cout);
+        case Action::Refuse:
+            std::cerr << line.problem << '\n' << zendrix::text::kTryHelp << '\n';
+            return zendrix::app::kExitRefused;
+        case Action::Play:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     using namespace zendrix;
-    // Without a display: before any QApplication is made.
-    if (const auto checked = CheckSettingsOption(argc, argv)) return CheckSettings(*checked, std::cout);
+    // The language first, so that --help answers in it; all of it before the application object,
+    // so that --help, --version and --check-settings answer without a display.
+    text::UseSystemLanguage(text::LocaleDir(RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR));
+    const app::CommandLine commandLine = app::ParseCommandLine(argc, argv);
+    if (const std::optional<int> status = AnswerCommandLine(commandLine)) return *status;
+    log::SetSink(ui::LogToCategories);
     // A settings write past a file-size limit then fails and says so instead of ending the game.
     IgnoreFileSizeSignal();
     QApplication app(argc, argv);
-    text::UseSystemLanguage(text::LocaleDir(RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR));
     const std::string language = text::Language();
     // Qt's own texts (the message boxes' buttons, the standard dialogs) in the game's language.
     QTranslator qtTexts;
@@ -54,23 +82,19 @@ int main(int argc, char* argv[]) {
         qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexts);
     }
-    QApplication::setApplicationName(ui::ToQString(text::kAppTitle));
+    // The desktop entry's id names the window for the desktop: Wayland's app_id comes from the
+    // desktop file name, X11's WM_CLASS from the application name.
+    QApplication::setApplicationName(QStringLiteral(ZENDRIX_APP_ID));
+    QApplication::setApplicationDisplayName(ui::ToQString(text::kAppTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZENDRIX_APP_ID));
     QApplication::setWindowIcon(ui::Artwork::ProgramIcon().Icon());
     // The splash closes while the main window is still hidden; only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    QCommandLineParser parser;
-    QCommandLineOption settingsOption(QStringLiteral("settings"), ui::ToQString(text::kSettingsOption),
-                                      ui::ToQString(text::kSettingsOptionValue));
-    QCommandLineOption quitOption(QStringLiteral("quit-after-startup"), ui::ToQString(text::kQuitAfterStartupOption));
-    parser.addOption(settingsOption);
-    parser.addOption(quitOption);
-    parser.addHelpOption();
-    parser.process(app);
+    ui::LogLanguageAndPalette();
 
     // Paths stay the system's bytes from argv, the environment and /proc/self/exe: a round trip
     // through QString would mangle a name that is not valid UTF-8.
-    SettingsSearch search{RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR, {}, SettingsOption(argc, argv), {}};
+    SettingsSearch search{RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR, {}, commandLine.settings, {}};
     search.configDir = UserConfigDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), search.configProblem);
     const SettingsPaths paths = LocateSettings(search);
     Profile profile(paths.settings);
@@ -82,7 +106,7 @@ int main(int argc, char* argv[]) {
     Game game(host, profile, shapeProfile);
     ui::RegisterDialogs(host, game);
 
-    const bool quitAfterStartup = parser.isSet(quitOption);
+    const bool quitAfterStartup = commandLine.quitAfterStartup;
     QuitWhenShown quitWhenShown;
     if (quitAfterStartup) {
         host.SetMessageHandler([](const MessageBox& box) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one layout of five sticks used by the board, the shapes, the cards, the undo snapshot,
 // the computer's trial figures and the last-move record.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 84-character text form of a figure, shared by the shape table and the saved game, and the
 // sizes of the tables that hold figures.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one number rule for everything read from the settings file: leading blanks skipped,
 // an optional sign, digits with an optional fraction; reading stops at the first character

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board and its five sticks: hit boxes, connectivity, centring, the quarter turn and the
 // two mirrors. A value type: the computer searches on a copy.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a position's cards are those of a game the shape table deals: each shape leaves the
 // deck once, into one hand, and a played card stays on the discards. A load refuses a saved game

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue of the texts the player reads: each is a GNU gettext message id of the domain
 // "zendrix", looked up when it is read, so that the language chosen at start-up applies to every

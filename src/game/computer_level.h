@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three computers the player can choose to play against. Standard is the computer of the
 // rules; the others play by the same rules with a weaker or a more careful choice of turn.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's choice of move, found on a copy of the position: the figure as it stands when
 // it matches a card in one of the twelve orientations, else the first one-stick move in scan

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's turn: it stops the clock, decides on a copy of the position, shows a watched
 // search place by place, plays its matched card after showing it for a while or takes a card,
 // comments on the result in the comment line and hands back.

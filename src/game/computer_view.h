@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a computer may know on its turn: the board, its own hand, the cards out of play and the
 // counts. The other side's cards and the deck's order are not in it, so a computer given only a

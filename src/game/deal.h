@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cards of one game: the deck (the shape table, one card per shape), the two hands and the
 // discards. The deck count runs one above the undealt shapes, so the draw that brings it to 0

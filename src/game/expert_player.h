@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The expert computer. It sees only a view (its own hand, the cards out of play, the board and
 // the counts) and weighs every turn the rules allow it: the figure as it stands and every

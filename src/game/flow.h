@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's flows that pause (a played card leads to the computer's turn, which shows its
 // matched card for a while; a question waits for its answer) are C++20 coroutines: `co_await`

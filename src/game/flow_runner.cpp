@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the game's flows: where they pause, how the host's replies resume them, and which
 // commands a waiting flow lets through.
 

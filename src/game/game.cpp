@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state as the layout gives it, the start-up, the options, the menus' own
 // commands, the dialogs, help, the exit, and the saved game.
 
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "game/card_conservation.h"
+#include "core/log.h"
 #include "game/texts.h"
 #include "storage/saved_game.h"
 #include "storage/settings.h"
@@ -186,12 +189,15 @@ Task<bool> Game::StartUp() {
     // Every key of the start-up comes from one read of each file.
     const ProfileSnapshot settings = settings_.Snapshot();
     shapes_ = &shapeSettings_ == &settings_ ? LoadShapeTable(settings) : LoadShapeTable(shapeSettings_.Snapshot());
+    log::Write(log::Area::Game, std::to_string(shapes_.NumShapes) + " shapes in the shape table of " +
+                                    shapeSettings_.File().string());
     if (shapes_.NumShapes < 1) {
         co_await Ask(text::kShapeTableInvalid, Icon::Stop);
         host_.EndProgram();
         co_return false;
     }
     if (settings_.ReadOnly()) {
+        log::Write(log::Area::Game, "playing read only: " + settings_.ReadOnlyReason());
         co_await Ask(text::SettingsReadOnly(settings_.File().string(), settings_.ReadOnlyReason()), Icon::Exclamation);
     }
     ApplyOptions(LoadSettings(settings));
@@ -508,6 +514,7 @@ void Game::Publish() {
     ShowTarget();
     screen_.playClockTicks = {1000, clock_.Running()};
     screen_.playHidden = TurnPaused();
+    screen_.hintLine.visible = hint_.has_value() && !screen_.playHidden;
     screen_.hint.enabled = PlayerMayAct();
 }
 

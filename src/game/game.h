@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game of Zendrix: the rules' state in its owners, the flows of turns, and what the window
 // shows. The window calls the commands and the ticks, then shows screen(); the outside world is

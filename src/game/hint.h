@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Game / Hint proposes for the player's turn: the computer's own search for the player's
 // hand, held to what the player can do. Only the cards of the row can be played, a stick goes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every service the game needs from the outside world. The window implements it on Qt; the
 // headless host answers from a script. Nothing here blocks: a wait, a message box or a dialog is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawings of the last-move dialog without its window: each recorded figure reduced like
 // a card and centred in its picture, the stick the computer moved in red.

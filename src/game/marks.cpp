@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board marks for the player's turn: the computer's last stick move, gone with the
 // player's first action, and the hint, which lasts as long as it still holds (see ShowHint in
 // game.h). Neither is part of the game: a save, a comparison and the search never see them.
@@ -109,7 +111,7 @@ void Game::EndHint() {
 
 void Game::ShowHintMarks() {
     if (screen_.ghost.kind == GhostKind::Hint) RemoveGhost();
-    screen_.hintLine.visible = hint_.has_value();
+    screen_.hintLine.visible = hint_.has_value() && !TurnPaused();
     if (!hint_) {
         screen_.hintLine.text.clear();
         return;

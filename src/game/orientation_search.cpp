@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's search through the twelve orientations of its trial figure: the figure
 // unchanged and its three quarter turns, then the same for the top-bottom mirror image and
 // for the left-right mirror image, each orientation against every card in hand order.

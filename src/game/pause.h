@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a flow of the game pauses: a wait, a message box or a dialog, asked of the host with a
 // reply that resumes the flow. A reply that comes before the request returns lets the flow go

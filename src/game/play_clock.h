@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play clock and the time limit. A play expires on the tick at which its elapsed time
 // reaches the limit. Times are whole seconds of the host's monotonic clock, so every difference

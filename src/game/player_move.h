@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's one stick move of a turn: a stick is selected by a click on it or by stepping
 // through the sticks, and put at a place by a click on the board (the left or the top edge of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The top-ten window without its window: what it shows on opening, the OK click that records
 // the player's initials, and where the printed table's texts and grid lines go.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window shows: one plain state that the game's flows write and the window reads.
 // The rules keep their own state and never read this back.

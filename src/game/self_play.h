@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole games between two computers by the rules of a turn, without a window or waits: each
 // side in turn decides from its own view, then plays its card or takes one from the deck.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which shapes of the table a figure shows, and which it can show after one stick move in any
 // orientation: what a side can match on its turn.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape table read from the "Shapes" section and the
 // computer's search through the twelve orientations of a trial figure.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/texts.h"
 
 #include <algorithm>
@@ -186,5 +188,19 @@ std::string TimeLimitLabel(int32_t seconds) { return Format(Tr("Timer=%1"), {std
 std::string AboutName(std::string_view version) { return Format(Tr("Zendrix -- Version %1"), {version}); }
 
 std::string Kilobytes(std::string_view grouped) { return Format(Tr("%1 KB"), {grouped}); }
+
+std::string UnknownOption(std::string_view option) { return Format(Tr("zendrix: unknown option '%1'"), {option}); }
+
+std::string OptionNeedsValue(std::string_view option) {
+    return Format(Tr("zendrix: the option '%1' needs a value"), {option});
+}
+
+std::string OptionTakesNoValue(std::string_view option) {
+    return Format(Tr("zendrix: the option '%1' takes no value"), {option});
+}
+
+std::string UnexpectedArgument(std::string_view argument) {
+    return Format(Tr("zendrix: unexpected argument '%1'"), {argument});
+}
 
 }  // namespace zendrix::text

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the player reads: messages, comment lines, captions, labels and the computer's
 // remarks, each a message of the catalogue (game/catalogue.h) read in the chosen language. Texts
@@ -215,11 +217,33 @@ inline constexpr Message kNoFormLoaded =
     Tr("There is no loaded form.  To register your app with CTL3D there must be at least one loaded form.  "
        "\r\rUse the Load statement to load a form, use Ctl3D_Start, then unload the form.");
 
-// ---- The command line's help ---------------------------------------------------------------------
-inline constexpr Message kSettingsOption = Tr("Use FILE as the settings file.");
-inline constexpr Message kSettingsOptionValue = Tr("FILE");
-inline constexpr Message kQuitAfterStartupOption =
+// ---- The help window ---------------------------------------------------------------------------
+inline constexpr Message kHelpFind = Tr("Find:");
+inline constexpr Message kHelpNotFound = Tr("Not found");
+
+// ---- The command line ------------------------------------------------------------------------
+inline constexpr Message kUsage = Tr("Usage: zendrix [OPTION]...");
+inline constexpr Message kCommandLineSummary =
+    Tr("A puzzle game: move five sticks to match your cards before the computer does.");
+inline constexpr Message kSettingsOptionHelp = Tr("Use FILE as the settings file.");
+inline constexpr Message kCheckSettingsOptionHelp =
+    Tr("Tell what the game makes of the settings file FILE (its shapes, saved game, top ten and options) and exit: "
+       "status 0 when the game would start on it, 1 otherwise.");
+inline constexpr Message kQuitAfterStartupOptionHelp =
     Tr("Start up, print messages instead of showing them, and quit once the main window is shown; exit "
        "status 1 when the start-up failed.");
+inline constexpr Message kHelpOptionHelp = Tr("Show this help and exit.");
+inline constexpr Message kVersionOptionHelp = Tr("Show the version and exit.");
+inline constexpr Message kQtOptionsHelp =
+    Tr("Qt's own options (-platform, -display, -style and others) are taken as well.");
+// "zendrix: unknown option '--frobnicate'"
+std::string UnknownOption(std::string_view option);
+// "zendrix: the option '--settings' needs a value"
+std::string OptionNeedsValue(std::string_view option);
+// "zendrix: the option '--help' takes no value"
+std::string OptionTakesNoValue(std::string_view option);
+// "zendrix: unexpected argument 'file.INI'"
+std::string UnexpectedArgument(std::string_view argument);
+inline constexpr Message kTryHelp = Tr("Try 'zendrix --help' for more information.");
 
 }  // namespace zendrix::text

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time-limit dialog without its window: the value being edited, typed or stepped, and OK.
 // The window shows TimerText and closes when Confirm returns true; Cancel just closes.

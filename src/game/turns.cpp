@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life of a game: the deal, the player's turn on the board and with the cards, the pass,
 // the play clock and its pause, both endings, the winner's banner and the shape parade.
 

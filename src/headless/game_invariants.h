@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invariants of a game in progress, checked after every command by the fuzzers and the
 // widget tests that drive the game at random: the cards are conserved and the figure on the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the fuzzers and the soak keep their settings files: every write of the game syncs the
 // file and its folder, which on a memory file system costs next to nothing, so /dev/shm serves

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A host without a window: the clock moves only when the game waits or the caller advances it,
 // random numbers come from a seeded generator or a script, messages are recorded and answered

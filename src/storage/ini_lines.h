@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a line of the settings file reads, one rule for the reader and for the editor, so that
 // what the editor writes is what the next read finds; and the reader's index of a file's keys.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every option of the settings file, declared once: where it lives, what it holds, what a
 // missing or bad value reads as, and how it is written. The settings layer reads and writes

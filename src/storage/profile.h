@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The INI settings file: the two profile operations and the section delete.
 // Section and key names match without regard to letter case; lines the game does not

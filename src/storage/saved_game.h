@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one saved game, kept in the section "Saved Game" of the settings file: both hands, the
 // figure on the board, the shapes that have left the deck, the four card counters and when it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/settings_paths.h"
 
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/log.h"
 #include "storage/profile.h"
 #include "storage/settings.h"
 
@@ -55,6 +58,14 @@ std::string MakeUserCopy(const fs::path& shipped, const fs::path& copy) {
     return made ? std::string() : failed + made.reason;
 }
 
+// Says which files the run uses and why, for a bug report.
+SettingsPaths Chosen(SettingsPaths paths, std::string_view why) {
+    log::Write(log::Area::Settings, "settings file " + paths.settings.string() + ": " + std::string(why));
+    log::Write(log::Area::Settings, "shape table read from " + paths.shapes.string());
+    log::Write(log::Area::Settings, "help file " + paths.help.string());
+    return paths;
+}
+
 }  // namespace
 
 // The effective user's rights, which are the ones the writes will meet.
@@ -83,21 +94,6 @@ fs::path RunningProgramFile(const char* argv0) {
     return argv0 != nullptr ? fs::absolute(argv0, error) : fs::path();
 }
 
-fs::path SettingsOption(int argc, const char* const* argv) {
-    constexpr std::string_view name = "--settings";
-    fs::path value;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--") break;
-        if (argument == name && i + 1 < argc) {
-            value = argv[++i];
-        } else if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=') {
-            value = std::string(argument.substr(name.size() + 1));
-        }
-    }
-    return value;
-}
-
 bool IsPartialCopy(const std::string& copy, const std::string& shipped) {
     if (copy.size() >= shipped.size() || !std::string_view(shipped).starts_with(copy)) return false;
     return copy.empty() || (copy.back() != '\n' && copy.back() != '\r');
@@ -108,28 +104,29 @@ SettingsPaths LocateSettings(const SettingsSearch& search, const std::function<b
     paths.help = FindShippedFile(search, ".HLP");
     if (!search.option.empty()) {
         paths.settings = paths.shapes = search.option;
-        return paths;
+        return Chosen(paths, "given with --settings");
     }
     fs::path shipped = FindShippedFile(search, ".INI");
     paths.settings = paths.shapes = shipped;
     bool besideProgram = shipped.parent_path() == search.programFile.parent_path();
-    if (besideProgram && canWrite(shipped)) return paths;
+    if (besideProgram && canWrite(shipped)) return Chosen(paths, "beside the program, and it can be written");
     if (search.configDir.empty()) {
         paths.readOnlyReason = "no copy of the settings could be made: " +
                                (search.configProblem.empty() ? std::string("there is no configuration directory")
                                                              : search.configProblem);
-        return paths;
+        return Chosen(paths, "the shipped file, as there is no user's copy");
     }
     const fs::path copy = search.configDir / shipped.filename();
     std::error_code error;
     // Without a shipped file there is nothing to copy; a copy already there serves alone.
     if (!fs::exists(shipped, error) && fs::exists(copy, error)) {
         paths.settings = copy;
-        return paths;
+        return Chosen(paths, "the user's copy, as there is no shipped file");
     }
     paths.readOnlyReason = MakeUserCopy(shipped, copy);
-    if (paths.readOnlyReason.empty()) paths.settings = copy;
-    return paths;
+    if (!paths.readOnlyReason.empty()) return Chosen(paths, "the shipped file, as the user's copy failed");
+    paths.settings = copy;
+    return Chosen(paths, "the user's copy of the shipped file, which is not written");
 }
 
 }  // namespace zendrix

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which settings file a run of the program uses. A settings file beside the program that can be
 // written is used as it is (a build tree, an unpacked copy). An installed program keeps its shipped
@@ -43,9 +45,6 @@ std::filesystem::path UserConfigDir(const char* xdgConfigHome, const char* home,
 
 // The running program's file as the system names it, for finding the files beside it.
 std::filesystem::path RunningProgramFile(const char* argv0);
-
-// The value of the last --settings FILE or --settings=FILE on the command line, as given.
-std::filesystem::path SettingsOption(int argc, const char* const* argv);
 
 // A user's copy that an interrupted copy left: the start of the shipped file, cut off in a line.
 bool IsPartialCopy(const std::string& copy, const std::string& shipped);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's record against each computer, in the section "Statistics": one key for each
 // level that has games, holding named whole numbers:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictures: the icon and the logo. Each is drawn from a PNG the build renders from
 // its SVG, in every size the windows draw it at: drawing the SVGs fills their gradients on a pool

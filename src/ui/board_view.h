@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's surface: the light grey background with the 3D frames, the board with its
 // grid, edge lines and five sticks, and the start-up prompt. Everything is painted from the

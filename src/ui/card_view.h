@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One card picture of the row: its background, and the scaled figure, the card back or a letter
 // of the winner's banner, as the game's CardPicture describes it.

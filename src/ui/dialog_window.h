@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's modal dialogs have in common: a fixed size in twips at the main window's scale
 // (smaller where the screen has no room for it), no minimise or maximise button, a light grey

@@ -1,8 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -22,13 +29,19 @@ constexpr int kGap = 8;  // between the two windows' frames
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      browser_(new QTextBrowser(this)),
+      findBar_(new QWidget(this)),
+      findField_(new QLineEdit(findBar_)),
+      notFound_(new QLabel(ToQString(text::kHelpNotFound), findBar_)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(ToQString(text::kHelpTitle));
     browser_->setOpenExternalLinks(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+    layout->addWidget(findBar_);
     resize(kLayoutSize);
     auto* close = new QAction(this);
     close->setObjectName(QStringLiteral("closeHelp"));
@@ -36,6 +49,42 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     close->setShortcutContext(Qt::WindowShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+
+    auto* findLayout = new QHBoxLayout(findBar_);
+    findLayout->addWidget(new QLabel(ToQString(text::kHelpFind), findBar_));
+    findLayout->addWidget(findField_, 1);
+    findLayout->addWidget(notFound_);
+    findField_->setObjectName(QStringLiteral("HelpFind"));
+    findField_->setAccessibleName(ToQString(text::kHelpFind));
+    notFound_->hide();
+    findBar_->hide();
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, &HelpWindow::OpenFind);
+    // Each letter typed finds from the start again, so that the first place shows as it grows.
+    connect(findField_, &QLineEdit::textEdited, this, [this] {
+        browser_->moveCursor(QTextCursor::Start);
+        Find(false);
+    });
+    connect(findField_, &QLineEdit::returnPressed, this, [this] {
+        Find(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+    });
+}
+
+void HelpWindow::OpenFind() {
+    findBar_->show();
+    findField_->setFocus(Qt::ShortcutFocusReason);
+    findField_->selectAll();
+}
+
+void HelpWindow::Find(bool backwards) {
+    const QString wanted = findField_->text();
+    const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    bool found = wanted.isEmpty() || browser_->find(wanted, flags);
+    if (!found) {
+        browser_->moveCursor(backwards ? QTextCursor::End : QTextCursor::Start);
+        found = browser_->find(wanted, flags);
+    }
+    notFound_->setVisible(!found);
 }
 
 void HelpWindow::PlaceBeside(const QWidget* window, double scale) {
@@ -66,6 +115,8 @@ void HelpWindow::PlaceBeside(const QWidget* window, double scale) {
 bool HelpWindow::Load(const std::filesystem::path& file) {
     QFile help(QString::fromStdString(file.string()));
     if (!help.open(QIODevice::ReadOnly)) return false;
+    // The pictures' names are relative to the help file.
+    browser_->setSearchPaths({QFileInfo(help).absolutePath()});
     browser_->setHtml(QString::fromUtf8(help.readAll()));
     return true;
 }

@@ -1,11 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help file in a window of its own beside the game; the game does not wait for it. Escape
-// and Ctrl+W close it.
+// and Ctrl+W close it. Its pictures lie beside the file. Ctrl+F opens a find field: Enter finds
+// the next place, Shift+Enter the one before, from the end round to the start.
 
 #include <QWidget>
 #include <filesystem>
 
+class QLabel;
+class QLineEdit;
 class QTextBrowser;
+class QWidget;
 
 namespace zendrix::ui {
 
@@ -21,7 +27,13 @@ public:
     void PlaceBeside(const QWidget* window, double scale);
 
 private:
+    void OpenFind();
+    void Find(bool backwards);
+
     QTextBrowser* browser_;
+    QWidget* findBar_;
+    QLineEdit* findField_;
+    QLabel* notFound_;
 };
 
 }  // namespace zendrix::ui

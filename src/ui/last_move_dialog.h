@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FormComputer: the board before and after the computer's last turn, reduced, with the stick it
 // moved in red.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's 3D look: raised or sunken frames drawn on a window's surface around each of its
 // controls, and a frame around its client area. A control whose dynamic property "tag" reads

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: shows the game's screen and passes the player's events in. Every command runs
 // on the Game; afterwards (and after every reply of the host) SyncFromGame brings the widgets in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's outside world on Qt: a monotonic clock, a seeded generator, the beep, and the
 // requests that do not block: a wait is a single-shot timer, a message box and a dialog are opened

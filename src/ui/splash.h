@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FormLogo: the first window. It makes the main window wait, shows the logo and the version for
 // a moment and then hands over to the main window's deferred start-up.

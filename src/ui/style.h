@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look shared by the windows: the game's colours, written 0x00BBGGRR as the layouts write
 // them, and the font the layouts were measured for.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts shown whole in any language and at any zoom: what a label or a button needs for its text,
 // and boxes placed in twips that grow to it where their text is longer than the layout foresaw.

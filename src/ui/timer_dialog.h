@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FormTimer: the time allowed per play, typed in seconds or changed with the spin arrows, Up,
 // Down, Page Up and Page Down.

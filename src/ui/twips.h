@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one conversion between twips (1/1440 inch), the unit of every layout and of the board,
 // and Qt's logical pixels. With Qt's high-DPI scaling the logical DPI stays near 96 on any

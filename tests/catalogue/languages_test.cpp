@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in English, German and French, switched within one run as the system's LANGUAGE would
 // choose them: the texts with values in each language's form, and the settings file the same byte
 // for byte whichever language wrote it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless game in the test-only pseudo-translation, where every text of the catalogue is its
 // English text in brackets: a text of the screen or of a message with a letter outside brackets
 // stands outside the catalogue. Runs with LANGUAGE=en@pseudo and the build's translations.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs `zendrix --check-settings` on each fixture NAME.ini here, without any display, and compares
 # what it prints and its exit status with NAME.expected.
 set -uo pipefail

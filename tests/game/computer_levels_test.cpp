@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three computers: what each may see and how each chooses on small positions, the option
 // that chooses between them, and the top ten's rule for a win against each.
 

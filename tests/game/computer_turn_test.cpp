@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's turn as the game plays it: the player hands over with a card of the figure on
 // the board, and the computer matches, moves, takes a card or wins, showing each step.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing a card, the player's win, the computer's win and the winner's banner.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal: starting figure, five cards each, the counters and the state of a new game.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stick move from the keyboard: stepping the selection, the target and its placement, which
 // follows the click's rule.
 

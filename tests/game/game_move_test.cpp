@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's stick move on the board, the reorientation buttons and the undo.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement preview: while a stick is selected, the target shows where a click at the pointer
 // would put it, and whether it would be refused, by the click's own rule.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Load through the game's handlers and a real settings file.
 
 #include <gtest/gtest.h>

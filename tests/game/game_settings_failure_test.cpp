@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player is told when the settings file does not take a write, and that the game plays on.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An installed game reads its shapes from the shipped file and everything else from the user's
 // copy of it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From nothing to the idle window that waits for a deal.
 
 #include <sys/stat.h>

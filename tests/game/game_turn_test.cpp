@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Passing, the question before a running game is ended, pausing and the play clock.
 
 #include <gtest/gtest.h>

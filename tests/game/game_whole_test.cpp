@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games from the deal to either win, played through the handlers only: a player who looks
 // for a matching card in every orientation and after every one-stick move, against the computer.
 

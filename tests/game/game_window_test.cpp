@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own commands: menus opening, dialogs, minimising, Exit, Rules, option toggles.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint proposes only moves the player can make: every place it marks is one the player's own
 // placement rule accepts, on figures pushed against each edge of the board, where the computer's
 // search (which centres its figure afterwards) often finds a place beyond the edge.

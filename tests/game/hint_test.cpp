@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game / Hint: the computer's own search for the player's hand, shown as a ghost and a comment
 // without changing the game; the first hint of a game warns once, and a game won after a hint
 // enters no top ten.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's stick move stays marked on the board until the player acts: a ghost where the
 // stick came from, carried through the turns, mirror and centring of the figure, and the moved
 // stick in its own colour.

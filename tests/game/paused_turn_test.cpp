@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paused turn: the play is hidden and every command of the turn is refused until it resumes.
 
 #include <gtest/gtest.h>
@@ -145,6 +147,18 @@ TEST_F(PlayHidden, WhileThePlayerHasPausedAndShownAgainOnResume) {
     d->game.TogglePause();
     EXPECT_FALSE(screen().playHidden);
     EXPECT_EQ(Seen(*d), before) << "the pause took nothing away";
+}
+
+TEST_F(PlayHidden, TheHintsLineGoesWithThePlayAndComesBackWithIt) {
+    Begin("60");
+    d->game.Hint();
+    ASSERT_TRUE(screen().hintLine.visible);
+    const std::string hint = screen().hintLine.text;
+    d->game.TogglePause();
+    EXPECT_FALSE(screen().hintLine.visible);
+    d->game.TogglePause();
+    EXPECT_TRUE(screen().hintLine.visible);
+    EXPECT_EQ(screen().hintLine.text, hint);
 }
 
 // A dialog, the help and the question before a new deal pause the clock, and with it the turn.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions for the computer's search: figures in each of the twelve orientations, random
 // connected figures, one-stick moves of a figure, and damaged figures such as a bad shape table

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file shipped beside the program: default options and a playable shape table.
 
 #include <gtest/gtest.h>

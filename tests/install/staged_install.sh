@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging directory (DESTDIR), checks that every file is in its place,
 # and starts the installed program: it must find its data relative to itself and give the user
 # a copy of the shipped settings file, leaving the shipped file untouched.
@@ -9,10 +11,11 @@ trap 'chmod -R u+w "$stage"; rm -rf "$stage"' EXIT
 
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 
-app=io.github.zendrix.Zendrix
+app=io.github.zendrix.zendrix
 for file in usr/bin/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zendrix.HLP \
             usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/$app.svg; do
+            usr/share/icons/hicolor/scalable/apps/$app.svg usr/bin/zendrix-analyze \
+            usr/share/man/man6/zendrix.6 usr/share/man/man6/zendrix-analyze.6 usr/share/zendrix/help/card.png; do
   [ -f "$stage/$file" ] || { echo "not installed: /$file"; exit 1; }
 done
 

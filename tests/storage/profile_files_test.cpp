@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a write does to the file it replaces: links, owner, permissions, the directory it lies
 // in, and the temporary files of writes that were killed.
 

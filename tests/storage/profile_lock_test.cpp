@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two or more instances of the game on one settings file.
 
 #include <fcntl.h>
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/log.h"
 #include "storage/profile.h"
 #include "storage/scratch_dir.h"
 
@@ -105,6 +108,36 @@ TEST_P(ProfileLockHeldTest, AWriterWaitsThenFailsAndLeavesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Locks, ProfileLockHeldTest, ::testing::Values(Held::LockFile, Held::SettingsFile),
                          [](const ::testing::TestParamInfo<Held>& c) { return c.param == Held::LockFile ? "LockFile" : "SettingsFile"; });
+
+std::vector<std::string> logged;
+
+void Capture(log::Area area, std::string_view message) {
+    if (area == log::Area::Settings) logged.emplace_back(message);
+}
+
+// For a bug report: a wait for another program's lock says so when it starts and when it ends;
+// a write that finds no lock held says nothing.
+TEST(ProfileLock, EachWaitForTheLockIsLogged) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Zendrix]\nWatch=No\n");
+    logged.clear();
+    log::SetSink(Capture);
+    Profile profile(dir.File("z.INI"));
+    profile.SetLockTimeout(20ms);
+    EXPECT_TRUE(profile.Write("Zendrix", "Watch", "Yes"));
+    EXPECT_TRUE(logged.empty());
+
+    const int fd = ::open(dir.File("z.INI.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_FALSE(profile.Write("Zendrix", "Watch", "No"));
+    ::close(fd);
+    log::SetSink(nullptr);
+    ASSERT_EQ(logged.size(), 2U);
+    EXPECT_EQ(logged[0], "waiting for another program's lock on " + dir.File("z.INI.lock").string());
+    EXPECT_TRUE(logged[1].starts_with("gave up waiting for the lock on " + dir.File("z.INI.lock").string() + " after "))
+        << logged[1];
+}
 
 TEST(ProfileLock, AStaleLockFileOfAKilledWriterDoesNotBlock) {
     ScratchDir dir;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are not regular files where the settings file or its lock file belong: a write
 // fails at once and says why; no open waits, as one on a named pipe would wait for a writer.
 

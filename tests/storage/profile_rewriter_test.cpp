@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program that rewrites the settings file in place, as some editors save: it truncates
 // the file, and a moment later writes it again. Writes of the game that meet the file empty or
 // cut short wait for it to settle; none writes back a file without its parts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A directory of its own for each test, removed afterwards, with helpers to put and get files.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/settings_paths.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/log.h"
 #include "storage/profile.h"
 #include "storage/scratch_dir.h"
 
@@ -115,6 +118,24 @@ TEST_F(SettingsPathsTest, SettingsOptionWinsOverBothFiles) {
     EXPECT_EQ(paths.settings, root / "elsewhere.ini");
     EXPECT_EQ(paths.shapes, root / "elsewhere.ini");
     EXPECT_FALSE(fs::exists(UserCopy()));
+}
+
+std::vector<std::string> logged;
+
+void Capture(log::Area area, std::string_view message) {
+    if (area == log::Area::Settings) logged.emplace_back(message);
+}
+
+// For a bug report: the settings file, why it was chosen, and the shape table's file.
+TEST_F(SettingsPathsTest, TheChoiceAndItsReasonAreLogged) {
+    WriteText(Installed("zendrix.INI"), "[Zendrix]\n");
+    logged.clear();
+    log::SetSink(Capture);
+    const SettingsPaths paths = LocateSettings(Search(), ReadOnly);
+    log::SetSink(nullptr);
+    ASSERT_GE(logged.size(), 2U);
+    EXPECT_EQ(logged[0], "settings file " + paths.settings.string() + ": the user's copy of the shipped file, which is not written");
+    EXPECT_EQ(logged[1], "shape table read from " + Installed("zendrix.INI").string());
 }
 
 TEST_F(SettingsPathsTest, NoSettingsFileAnywhereKeepsTheNameBesideTheProgram) {
@@ -273,15 +294,6 @@ INSTANTIATE_TEST_SUITE_P(Environments, UserConfigDirTest, testing::Values(
     ConfigDirCase{"EmptyHome", "rel", "", ""},
     ConfigDirCase{"RelativeHome", nullptr, "home/u", ""}),
     [](const testing::TestParamInfo<ConfigDirCase>& c) { return std::string(c.param.name); });
-
-TEST(SettingsOption, TakesTheBytesAsGiven) {
-    const char* argv[] = {"zendrix", "--settings", "/tmp/caf\xE9.INI", "--quit-after-startup"};
-    EXPECT_EQ(SettingsOption(4, argv).native(), "/tmp/caf\xE9.INI");
-    const char* joined[] = {"zendrix", "--settings=/a/\xFF\xFE.INI"};
-    EXPECT_EQ(SettingsOption(2, joined).native(), "/a/\xFF\xFE.INI");
-    const char* none[] = {"zendrix", "--settingsx", "--", "--settings", "b"};
-    EXPECT_TRUE(SettingsOption(5, none).empty());
-}
 
 // A program folder whose name is not UTF-8: the shipped file is found and read.
 TEST_F(SettingsPathsTest, AFolderNameThatIsNotUtf8Works) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon and the logo as the windows draw them: from the PNGs the build renders, pixel for pixel
 // at the screen's pixel ratio (ctest runs this at ratios 1, 2 and 3), without starting a thread;
 // the SVG is rendered only for a size beyond every PNG.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time-limit, last-move and top-ten dialogs on real widgets, and the pause around every
 // dialog command.
 #include <QDate>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game from the keyboard: every key does what its menu item or button does, under the
 // same enabled rules, whichever control has the focus, before and after the menus were opened.
 #include <QHash>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a player drives it: real clicks at board positions, real menus.
 #include <QActionGroup>
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's marks as the player sees them: the computer's moved stick and where it came from,
 // the hint's stick and where it would go: the first gone with the player's first action, the
 // hint with its move or the end of the turn.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paused game in the window: the board shows no figure and the card row is gone, and no key or
 // click of the turn acts until the game resumes.
 #include <QTest>

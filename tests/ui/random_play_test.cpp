@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window driven at random on the offscreen platform: keys, clicks on the board, the
 // buttons and the cards, the menu items, and the message boxes and dialogs answered at random and
 // in any order. After every step the cards are conserved and the sticks connected, and once every

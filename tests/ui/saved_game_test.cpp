@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game as the window offers it: another copy of the game may save into the same file
 // while this one runs.
 #include <QTest>

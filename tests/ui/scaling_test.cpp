@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at other sizes than the layout's: controls, clicks, zoom keys, the remembered
 // size, and the windows that open over it.
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every label and button of every window and dialog shows its whole text, in the language the
 // run is given (English, German, French: LANGUAGE, with the build's translations beside the
 // program), at the layout's size and zoomed: the text as the widget's font measures it fits the

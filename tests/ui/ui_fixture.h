@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole program on the offscreen platform: a temporary copy of the shipped settings file, the
 // Qt host with scripted answers to its message boxes, the game and the main window. The host

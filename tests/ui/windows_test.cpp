@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash hand-over, the About box, the 3D look and the painting of cards and the board.
 #include <QLabel>
 #include <QPainter>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zendrix-analyze: the computer's decision for positions read from standard input, found by the
 // game's own search (no deck, no draw, no waits).
 //
@@ -37,6 +39,22 @@
 #include "analyze_input.h"
 #include "game/shapes.h"
 #include "storage/profile.h"
+#include "ui/version.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: zendrix-analyze [--trace | --hint] [--level beginner|standard|expert] < positions.txt\n";
+constexpr std::string_view kHelp =
+    "The computer's decision for each position read from standard input.\n"
+    "\n"
+    "  --trace          follow each answer by the search's counters\n"
+    "  --hint           answer what Game / Hint shows for the player's hand instead\n"
+    "  --level LEVEL    answer as the beginner, standard (the default) or expert computer\n"
+    "  -h, --help       show this help and exit\n"
+    "  --version        show the version and exit\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using zendrix::analyze::Mode;
@@ -50,11 +68,17 @@ int main(int argc, char** argv) {
             mode = Mode::Trace;
         } else if (argument == "--hint" && mode == Mode::Computer) {
             mode = Mode::Hint;
+        } else if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage << kHelp;
+            return 0;
+        } else if (argument == "--version") {
+            std::cout << "zendrix-analyze " << zendrix::ui::ProgramVersion << '\n';
+            return 0;
         } else if (named) {
             level = *named;
             ++i;
         } else {
-            std::cerr << "usage: zendrix-analyze [--trace | --hint] [--level beginner|standard|expert] < positions.txt\n";
+            std::cerr << kUsage;
             return 2;
         }
     }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input of zendrix-analyze and the computer's decision for each position in it, apart from
 // the program so that the fuzz tests can feed it any input.

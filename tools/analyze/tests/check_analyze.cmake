@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs TOOL with ARGS ("|" between arguments) and INPUT on standard input; checks the exit
 # status, standard output against EXPECTED_OUTPUT (when that file exists) and standard error
 # against EXPECTED_STDERR.

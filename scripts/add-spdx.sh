@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Gives every tracked file that can hold a comment the two REUSE lines, the copyright and the
+# SPDX-License-Identifier, at its top (after a #! line, an XML declaration or a DOCTYPE), and
+# leaves a file that has them alone, so that it can run again at any time. Files that cannot
+# hold a comment (data, pictures, test inputs) are named in .reuse/dep5 instead.
+#
+#   scripts/add-spdx.sh          adds the lines where they are missing
+#   scripts/add-spdx.sh --check  changes nothing; lists the files without them, exit status 1
+set -euo pipefail
+cd "$(dirname "$0")/.."
+check=false
+[ "${1:-}" = "--check" ] && check=true
+
+# REUSE-IgnoreStart: the lines this script writes are not its own.
+readonly copyright="SPDX-FileCopyrightText: 2026 The Zendrix developers"
+
+# The comment style of a file, or "dep5" for the files .reuse/dep5 covers, or "none".
+style_of() {
+  case $1 in
+    LICENSE | LICENSES/* | .reuse/dep5) echo licence ;;
+    *.cpp | *.h) echo slashes ;;
+    *.sh | *.sed | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.desktop | .gitignore | .ci/run | \
+      packaging/debian/rules | packaging/debian/control) echo hash ;;
+    *.svg | *.xml | *.HLP | *.md) echo markup ;;
+    *.6) echo roff ;;
+    *.INI | *.ini | *.in | *.out | *.json | *.png | *.expected | *.po | *.pot | fuzz/corpus/* | \
+      packaging/debian/changelog | \
+      packaging/debian/copyright | packaging/debian/source/format) echo dep5 ;;
+    *) echo none ;;
+  esac
+}
+
+licence_of() {
+  case $1 in
+    *.metainfo.xml) echo CC0-1.0 ;;
+    *) echo GPL-3.0-or-later ;;
+  esac
+}
+
+readonly licence_tag="SPDX-License-Identifier:"
+
+header() {
+  local licence="$licence_tag $2"
+  case $1 in
+    slashes) printf '// %s\n// %s\n' "$copyright" "$licence" ;;
+    hash) printf '# %s\n# %s\n' "$copyright" "$licence" ;;
+    markup) printf '<!-- %s -->\n<!-- %s -->\n' "$copyright" "$licence" ;;
+    roff) printf '.\\" %s\n.\\" %s\n' "$copyright" "$licence" ;;
+  esac
+}
+
+# The lines that must stay first: a #! line, an XML declaration or a DOCTYPE.
+lead_lines() {
+  local first
+  first=$(head -n 1 "$1")
+  case $first in
+    '#!'* | '<?xml'* | '<!DOCTYPE'*) echo 1 ;;
+    *) echo 0 ;;
+  esac
+}
+
+# REUSE-IgnoreEnd
+
+missing=()
+unruled=0
+while IFS= read -r file; do
+  style=$(style_of "$file")
+  case $style in
+    licence | dep5) continue ;;
+    none) echo "no rule for $file: give it a comment style or name it in .reuse/dep5"; unruled=1; continue ;;
+  esac
+  head -n 5 "$file" | grep -q "$licence_tag" && continue
+  missing+=("$file")
+  $check && continue
+  lead=$(lead_lines "$file")
+  {
+    head -n "$lead" "$file"
+    header "$style" "$(licence_of "$file")"
+    tail -n +"$((lead + 1))" "$file"
+  } >"$file.spdx"
+  chmod --reference="$file" "$file.spdx"
+  mv "$file.spdx" "$file"
+done < <(git ls-files)
+
+if $check && [ ${#missing[@]} -gt 0 ]; then
+  printf 'without its SPDX lines: %s\n' "${missing[@]}"
+  exit 1
+fi
+[ "$unruled" -eq 0 ] || exit 1
+$check && echo "every tracked file has its SPDX lines or is named in .reuse/dep5"
+exit 0

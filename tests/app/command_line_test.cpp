@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zendrix::app {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "zendrix");
+    return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(CommandLine, TakesTheSettingsFileAsItsBytes) {
+    EXPECT_EQ(Parse({"--settings", "/tmp/caf\xE9.INI", "--quit-after-startup"}).settings.native(), "/tmp/caf\xE9.INI");
+    EXPECT_EQ(Parse({"--settings=/a/\xFF\xFE.INI"}).settings.native(), "/a/\xFF\xFE.INI");
+    EXPECT_EQ(Parse({"--settings", "a", "--settings=b"}).settings.native(), "b");
+    EXPECT_TRUE(Parse({"--quit-after-startup"}).settings.empty());
+}
+
+TEST(CommandLine, QuitAfterStartupIsOffUnlessGiven) {
+    EXPECT_FALSE(Parse({}).quitAfterStartup);
+    EXPECT_TRUE(Parse({"--quit-after-startup"}).quitAfterStartup);
+}
+
+struct ActionCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    Action action;
+    std::string problem;
+};
+
+class CommandLineAction : public testing::TestWithParam<ActionCase> {};
+
+TEST_P(CommandLineAction, IsTheOneTheArgumentsAskFor) {
+    const CommandLine line = Parse(GetParam().arguments);
+    EXPECT_EQ(line.action, GetParam().action);
+    EXPECT_EQ(line.problem, GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineAction,
+    testing::Values(
+        ActionCase{"Nothing", {}, Action::Play, ""},
+        ActionCase{"Help", {"--help"}, Action::ShowHelp, ""},
+        ActionCase{"ShortHelp", {"-h"}, Action::ShowHelp, ""},
+        ActionCase{"Version", {"--version"}, Action::ShowVersion, ""},
+        ActionCase{"QtOptionsAreLeftToQt", {"-platform", "offscreen", "--style=fusion", "-reverse"}, Action::Play, ""},
+        ActionCase{"QtOptionWithoutValue", {"-platform"}, Action::Refuse, "zendrix: the option '-platform' needs a value"},
+        ActionCase{"UnknownOption", {"--frobnicate"}, Action::Refuse, "zendrix: unknown option '--frobnicate'"},
+        ActionCase{"OurOptionWithOneDash", {"-version"}, Action::Refuse, "zendrix: unknown option '-version'"},
+        ActionCase{"SettingsWithoutFile", {"--settings"}, Action::Refuse,
+                   "zendrix: the option '--settings' needs a value"},
+        ActionCase{"FlagWithValue", {"--help=yes"}, Action::Refuse, "zendrix: the option '--help' takes no value"},
+        ActionCase{"Word", {"game.INI"}, Action::Refuse, "zendrix: unexpected argument 'game.INI'"},
+        ActionCase{"WordAfterDashes", {"--", "--help"}, Action::Refuse, "zendrix: unexpected argument '--help'"},
+        ActionCase{"RefusalWinsOverHelp", {"--help", "--frobnicate"}, Action::Refuse,
+                   "zendrix: unknown option '--frobnicate'"}),
+    [](const testing::TestParamInfo<ActionCase>& test) { return std::string(test.param.name); });
+
+TEST(CommandLine, HelpNamesEveryOptionInLinesThatFitATerminal) {
+    const std::string help = HelpText();
+    for (const char* option : {"--settings FILE", "--quit-after-startup", "-h, --help", "--version"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+    std::size_t start = 0;
+    for (std::size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start)) {
+        EXPECT_LE(end - start, 79U) << help.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
+TEST(CommandLine, VersionNamesTheProgramAndItsVersion) { EXPECT_EQ(VersionText(), "zendrix 2.0a\n"); }
+
+}  // namespace
+}  // namespace zendrix::app
