@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <map>
 
 #include "game/catalogue.h"
 #include "ui/about.h"
@@ -72,6 +75,31 @@ QStringList CutTexts(const QWidget* top) {
         if (!Fits(needed, button->size())) cut << Describe(button, button->text(), needed, button->size());
     }
     return cut;
+}
+
+// The access letter of a caption: the one after a single "&".
+QChar AccessLetter(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+QStringList Clashes(const QString& where, const QList<QAction*>& items) {
+    QStringList clashes;
+    std::map<QChar, QString> taken;
+    for (const QAction* item : items) {
+        if (!item->isVisible() || item->isSeparator()) continue;
+        const QString caption = item->text().section(QLatin1Char('\t'), 0, 0);
+        const QChar letter = AccessLetter(caption);
+        if (letter.isNull()) continue;
+        if (const auto [at, added] = taken.emplace(letter, caption); !added) {
+            clashes << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, at->second, caption);
+        }
+    }
+    return clashes;
 }
 
 template <class T>
@@ -160,6 +188,25 @@ private slots:
         QStringList cut;
         QVERIFY(CheckWhenOpen<FormScores>(cut));
         EXPECT_NONE(cut);
+    }
+
+    // Alt and a letter opens a menu, and a letter then chooses its item: within the menu bar and
+    // within each menu no two items share their letter, whichever captions the items show.
+    void theMenusAccessLettersDoNotClash() {
+        UiFixture ui(ProfileKeys{{"Timer", "300"}});  // a timed game, which may pause
+        ui.StartUp();
+        ui.Deal();
+        QStringList clashes = Clashes(QStringLiteral("menu bar"), ui.window->menuBar()->actions());
+        for (const QMenu* menu : ui.window->findChildren<QMenu*>()) clashes << Clashes(menu->title(), menu->actions());
+        // The other caption of an item that changes (Pause and Resume, the computer's cards and yours).
+        const QString pause = ui.Caption("pause");
+        const QString otherHand = ui.Caption("otherHand");
+        ui.Choose("gameMenu", "pause");
+        ui.Choose("optionsMenu", "otherHand");
+        QVERIFY(ui.Caption("pause") != pause);
+        QVERIFY(ui.Caption("otherHand") != otherHand);
+        for (const QMenu* menu : ui.window->findChildren<QMenu*>()) clashes << Clashes(menu->title(), menu->actions());
+        EXPECT_NONE(clashes);
     }
 
     void theSplashsTextsFit() {
