@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "game/catalogue.h"
 #include "game/game_driver.h"
+#include "game/scores_dialog.h"
 #include "game/texts.h"
 #include "storage/scores.h"
 
@@ -147,6 +149,26 @@ TEST(LanguageFiles, AGameSavedInGermanIsRestoredInEnglish) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Date, "03-07-96");
     EXPECT_EQ(text::ShownDate(rows[0].Date), "03-07-96");
+}
+
+// The top ten shows a score's date in the language's form; the file keeps it as it was written.
+TEST(LanguageFiles, TheTopTenShowsItsDatesInTheLanguagesForm) {
+    struct Case {
+        const char* language;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"", "03-07-96"}, Case{"de", "07.03.96"}, Case{"fr", "07/03/96"}}) {
+        UseLanguage(c.language);
+        GameDriver d(game_test::Options() + game_test::ShapesSection(game_test::DistinctShapes()));
+        RecordScore(d.profile, 254, 12, d.host.today, "JD");
+        ScoresDialog dialog(d.game);
+        const ScoreTable table = dialog.PrintScores(200, [](std::string_view text) { return 100.0 * text.size(); });
+        const bool shown = std::any_of(table.texts.begin(), table.texts.end(),
+                                       [&c](const PrintedText& printed) { return printed.text == c.shown; });
+        EXPECT_TRUE(shown) << c.language;
+        EXPECT_EQ(d.profile.Read("Scores", "Score01", 60), "00025400012960307JD") << c.language;
+    }
+    UseLanguage("");
 }
 
 TEST(LanguageFiles, TheHelpIsTheLanguagesOwnWhereItHasOne) {
