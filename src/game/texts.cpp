@@ -169,6 +169,18 @@ std::string ShownDate(std::string_view stored) {
     return Format(Tr("%1-%2-%3"), {fields[0], fields[1], fields[2]});
 }
 
+std::string ShownNumber(std::string_view grouped) {
+    const auto commas = static_cast<std::size_t>(std::count(grouped.begin(), grouped.end(), ','));
+    const std::vector<std::string_view> groups = DigitFields(grouped, ',', commas + 1);
+    if (groups.empty()) return std::string(grouped);
+    std::string shown(groups.front());
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        // TRANSLATORS: a number's digits before a group of three (%1) and that group (%2).
+        shown = Format(Tr("%1,%2"), {shown, groups[i]});
+    }
+    return shown;
+}
+
 std::string ShownTime(std::string_view stored) {
     const std::vector<std::string_view> fields = DigitFields(stored, ':', 2);
     if (fields.empty()) return std::string(stored);

@@ -106,6 +106,9 @@ std::string GameRestored(std::string_view date, std::string_view time);
 std::string ShownDate(std::string_view stored);
 // A time of day as the files keep it, "hh:mm", in the language's form ("14h05"); else as it is.
 std::string ShownTime(std::string_view stored);
+// A number grouped by thousands with commas ("20,397,520") grouped as the language groups it
+// ("20.397.520"); any other text as it is.
+std::string ShownNumber(std::string_view grouped);
 // "Sorry.  Your score of 254 seconds and 12 matches doesn't qualify for entry into the sacred list."
 std::string ScoreDoesNotQualify(int32_t elapsedSeconds, int32_t shapesMatched);
 

@@ -36,6 +36,7 @@ struct LanguageCase {
     const char* savedDate;
     const char* scoreDate;
     const char* time;
+    const char* number;
     const char* restored;
     const char* deal;
 };
@@ -55,6 +56,9 @@ TEST_P(Languages, DatesAndTimesTakeTheLanguagesForm) {
     EXPECT_EQ(text::ShownDate("03-07-1996"), GetParam().savedDate);
     EXPECT_EQ(text::ShownDate("12-25-26"), GetParam().scoreDate);
     EXPECT_EQ(text::ShownTime("14:05"), GetParam().time);
+    EXPECT_EQ(text::ShownNumber("20,397,520"), GetParam().number);
+    EXPECT_EQ(text::ShownNumber("254"), "254");
+    for (const char* odd : {"", ",254", "1,", "1,,000", "1,2a4", "-1,000"}) EXPECT_EQ(text::ShownNumber(odd), odd);
     EXPECT_EQ(text::GameRestored("03-07-1996", "14:05"), GetParam().restored);
     for (const char* odd : {"", "03-07", "03-07-1996-1", "a3-07-1996", "03--1996", "14:05:33", "14"}) {
         EXPECT_EQ(text::ShownDate(odd), odd);
@@ -65,15 +69,15 @@ TEST_P(Languages, DatesAndTimesTakeTheLanguagesForm) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, Languages,
     ::testing::Values(
-        LanguageCase{"", "", "03-07-1996", "12-25-26", "14:05",
+        LanguageCase{"", "", "03-07-1996", "12-25-26", "14:05", "20,397,520",
                      "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.", "&Deal"},
-        LanguageCase{"de", "de", "07.03.1996", "25.12.26", "14:05",
+        LanguageCase{"de", "de", "07.03.1996", "25.12.26", "14:05", "20.397.520",
                      "Das Spiel vom 07.03.1996 um 14:05 Uhr\r\nist wieder da.", "&Geben"},
-        LanguageCase{"de_AT", "de", "07.03.1996", "25.12.26", "14:05",
+        LanguageCase{"de_AT", "de", "07.03.1996", "25.12.26", "14:05", "20.397.520",
                      "Das Spiel vom 07.03.1996 um 14:05 Uhr\r\nist wieder da.", "&Geben"},
-        LanguageCase{"fr_FR.UTF-8", "fr", "07/03/1996", "25/12/26", "14h05",
+        LanguageCase{"fr_FR.UTF-8", "fr", "07/03/1996", "25/12/26", "14h05", "20\u202f397\u202f520",
                      "La partie du 07/03/1996 à 14h05\r\na bien été restaurée.", "&Distribuer"},
-        LanguageCase{"xx:fr", "fr", "07/03/1996", "25/12/26", "14h05",
+        LanguageCase{"xx:fr", "fr", "07/03/1996", "25/12/26", "14h05", "20\u202f397\u202f520",
                      "La partie du 07/03/1996 à 14h05\r\na bien été restaurée.", "&Distribuer"}),
     [](const auto& info) { return std::string(*info.param.chosen ? info.param.chosen : "en") + "_" + std::to_string(info.index); });
 
