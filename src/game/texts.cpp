@@ -169,6 +169,18 @@ std::string ShownDate(std::string_view stored) {
     return Format(Tr("%1-%2-%3"), {fields[0], fields[1], fields[2]});
 }
 
+std::vector<std::string> Characters(std::string_view text, std::size_t most) {
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < text.size() && characters.size() < most;) {
+        std::size_t end = i + 1;
+        // The bytes that continue a character are 10xxxxxx.
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        characters.emplace_back(text.substr(i, end - i));
+        i = end;
+    }
+    return characters;
+}
+
 std::string ShownNumber(std::string_view grouped) {
     const auto commas = static_cast<std::size_t>(std::count(grouped.begin(), grouped.end(), ','));
     const std::vector<std::string_view> groups = DigitFields(grouped, ',', commas + 1);

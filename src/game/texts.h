@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/board.h"
 #include "game/catalogue.h"
@@ -106,6 +107,8 @@ std::string GameRestored(std::string_view date, std::string_view time);
 std::string ShownDate(std::string_view stored);
 // A time of day as the files keep it, "hh:mm", in the language's form ("14h05"); else as it is.
 std::string ShownTime(std::string_view stored);
+// The text's characters in UTF-8, each a string of its bytes, the first `most` of them.
+std::vector<std::string> Characters(std::string_view text, std::size_t most);
 // A number grouped by thousands with commas ("20,397,520") grouped as the language groups it
 // ("20.397.520"); any other text as it is.
 std::string ShownNumber(std::string_view grouped);

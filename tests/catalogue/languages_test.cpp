@@ -81,6 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "La partie du 07/03/1996 à 14h05\r\na bien été restaurée.", "&Distribuer"}),
     [](const auto& info) { return std::string(*info.param.chosen ? info.param.chosen : "en") + "_" + std::to_string(info.index); });
 
+// The winner's banner shows one letter on each card of the row: in every language it fits the row.
+TEST_P(Languages, TheBannersFitTheCardRow) {
+    for (std::string_view banner : {std::string_view(text::kPlayerBanner), std::string_view(text::kComputerBanner)}) {
+        EXPECT_LE(text::Characters(banner, 100).size(), static_cast<std::size_t>(kCardRowSize)) << banner;
+    }
+}
+
+TEST(LanguageCharacters, ATextSplitsIntoItsCharactersUpToTheMost) {
+    EXPECT_EQ(text::Characters("GAGN\u00c9\u00a0!", 10), (std::vector<std::string>{"G", "A", "G", "N", "\u00c9", "\u00a0", "!"}));
+    EXPECT_EQ(text::Characters("J'AI GAGN\u00c9 !", 10).size(), 10u);
+    EXPECT_EQ(text::Characters("J'AI GAGN\u00c9 !", 10).back(), "\u00c9");
+    EXPECT_TRUE(text::Characters("", 10).empty());
+    EXPECT_EQ(text::Characters("\x80\x80" "A", 10), (std::vector<std::string>{"\x80\x80", "A"}));
+}
+
 // The form for a number follows the language's plural rule: French says "0 forme", German "0 Formen".
 TEST(LanguagePlurals, EachLanguageCountsItsOwnWay) {
     struct Case {
