@@ -129,12 +129,18 @@ void MainWindow::FitTexts() {
     for (const Leader& leader : leaders_) ShowLeader(*leader.label, ToQString(leader.caption), boxes[leader.label].width());
     // Each widget is set once, at its final place, so that a sync that changes nothing repaints nothing.
     for (const Placed& placed : placed_) {
-        if (auto* label = qobject_cast<QLabel*>(placed.widget)) {
+        auto* label = qobject_cast<QLabel*>(placed.widget);
+        if (label == hintLine_) continue;  // placed under the comment below
+        if (label) {
             GrowToText(*label, boxes[label]);
         } else if (!inRows.count(placed.widget)) {
             placed.widget->setGeometry(boxes[placed.widget]);
         }
     }
+    // A long hint takes the room the comment's text leaves above its line, down to its bottom.
+    const QRect hint = boxes[hintLine_];
+    const int underComment = commentLine_->y() + TextNeeds(*commentLine_).height();
+    hintLine_->setGeometry(hint.adjusted(0, std::clamp(underComment, boxes[commentLine_].top(), hint.top()) - hint.top(), 0, 0));
     for (const auto& row : buttonRows_) {
         std::vector<QRect> rowBoxes;
         for (const QAbstractButton* button : row) rowBoxes.push_back(boxes[button]);
@@ -323,12 +329,13 @@ void MainWindow::BuildControls() {
     AddLabel(counters, "computerCardCount", {1635, 765, 300, 270}, right, &screen.computerCardCount);
     AddLabel(counters, "discardCount", {1635, 1050, 300, 270}, right, &screen.discardCount);
 
-    QLabel* comment = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
-    comment->setWordWrap(true);
-    comment->setProperty(kTagProperty, QString());
+    commentLine_ = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
+    commentLine_->setWordWrap(true);
+    commentLine_->setProperty(kTagProperty, QString());
     // The hint's own line: the lower part of the comment line's box down to the buttons, which the
     // comment texts of the player's turn leave free.
-    AddLabel(board_, "hintLine", {5355, 3300, 2175, 750}, left, &screen.hintLine)->setWordWrap(true);
+    hintLine_ = AddLabel(board_, "hintLine", {5355, 3300, 2175, 750}, left, &screen.hintLine);
+    hintLine_->setWordWrap(true);
 
     QPushButton* rotate = AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate, text::kRotateTip,
                                     {QKeySequence(Qt::Key_R)});

@@ -130,6 +130,8 @@ private:
     BoardView* board_ = nullptr;
     std::vector<Placed> placed_;
     std::vector<Leader> leaders_;
+    QLabel* commentLine_ = nullptr;
+    QLabel* hintLine_ = nullptr;
     std::vector<std::vector<QAbstractButton*>> buttonRows_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
