@@ -149,6 +149,8 @@ private slots:
         ui.ClickButton("pass");
         QTRY_VERIFY(ui.Find<QLabel>("flipsCaption")->isVisible());
         EXPECT_NONE(CutTexts(ui.window.get()));
+        ui.window->close();  // Exit, which ends the turn's flow
+        QTRY_VERIFY(ui.host.Ended());
     }
 
     void theDialogsAndTheAboutBoxTextsFit_data() { init_data(); }
