@@ -9,7 +9,7 @@ packages=(
   gettext libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
   clang libclang-rt-14-dev
   qt6-translations-l10n
-  xvfb xauth openbox xdotool imagemagick desktop-file-utils appstream
+  xvfb xauth openbox xdotool imagemagick qt6ct desktop-file-utils appstream
   dpkg-dev debhelper fakeroot lintian
 )
 missing=()

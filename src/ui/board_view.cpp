@@ -5,8 +5,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "ui/figure_drawing.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
@@ -17,10 +20,19 @@ namespace zendrix::ui {
 namespace {
 
 constexpr int kStickPixels = 6;
+constexpr int kSelectedStickPixels = 10;  // the selection is told apart by its width, not its red alone
+constexpr int kJointPixels = 12;          // a black pin where sticks meet or end, so a bar's sticks count
+constexpr int kJointHolePixels = 4;       // its white centre marks it on the selection too, nearly as wide
 constexpr int kEdgePixels = 3;
 constexpr int kGridOffset = 10;  // the grid stands 10 twips right of and below the cell edges
 constexpr int kCardRowGap = 75;  // the card row starts 75 twips below the board
 constexpr int kCardHeight = 700;
+
+// A rectangle of device pixels, painted in logical coordinates.
+void FillPixels(QPainter& painter, double ratio, QRect pixels, Colour colour) {
+    painter.fillRect(QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio),
+                     ToQColor(colour));
+}
 
 bool SameGhost(const Ghost& a, const Ghost& b) { return a.kind == b.kind && a.place == b.place && a.stick == b.stick; }
 
@@ -88,7 +100,7 @@ QPointF BoardView::ToPaint(double x, double y) const { return twips_.ToDevicePix
 
 QRect BoardView::StickRect(const StickView& stick) const {
     QRect ends = QRectF(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2)).normalized().toAlignedRect();
-    const int margin = static_cast<int>(std::ceil(twips_.Pen(kStickPixels) / 2)) + 2;
+    const int margin = static_cast<int>(std::ceil(twips_.Pen(kJointPixels) / 2)) + 2;
     return ends.adjusted(-margin, -margin, margin, margin);
 }
 
@@ -119,8 +131,9 @@ void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), ToQColor(kLightGrey));
     Paint3DLook(painter, this, twips_.Scale());
-    PaintGrid(painter);
-    PaintEdges(painter);
+    const Grid grid = GridAt();
+    PaintGrid(painter, grid);
+    PaintEdges(painter, grid);
     if (!playHidden_) {
         PaintTarget(painter);
         PaintSticks(painter);
@@ -128,35 +141,59 @@ void BoardView::paintEvent(QPaintEvent* event) {
     PaintPrompt(painter);
 }
 
-void BoardView::PaintGrid(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(ToQColor(kWhite), twips_.Pen(1)));
-    for (int y = kGridOffset; y <= boardHeight_; y += kGridStep)
-        painter.drawLine(ToPaint(0, y), ToPaint(boardWidth_, y));
-    for (int x = kGridOffset; x <= boardWidth_; x += kGridStep)
-        painter.drawLine(ToPaint(x, 0), ToPaint(x, boardHeight_));
+BoardView::Grid BoardView::GridAt() const {
+    const double ratio = devicePixelRatioF();
+    const auto pixels = [ratio](double logical) { return std::max(1, static_cast<int>(std::lround(logical * ratio))); };
+    Grid grid{{}, {}, pixels(twips_.Pen(1)), pixels(twips_.Pen(kEdgePixels)), pixels(1), ratio};
+    const auto places = [this, &grid](int extent) {
+        std::vector<int> starts;
+        for (int t = kGridOffset; t <= extent + kGridOffset; t += kGridStep)
+            starts.push_back(static_cast<int>(std::lround(twips_.ToDevicePixels(t, grid.ratio) * grid.ratio)) - grid.line / 2);
+        return starts;
+    };
+    grid.across = places(boardWidth_);
+    grid.down = places(boardHeight_);
+    return grid;
 }
 
-void BoardView::PaintEdges(QPainter& painter) const {
-    // The layout's Line1 (top), Line4 (left), Line2 (right, at BoardWidth), Line3 (bottom, at BoardHeight).
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen white(ToQColor(kWhite), twips_.Pen(kEdgePixels), Qt::SolidLine, Qt::FlatCap);
-    QPen grey(ToQColor(kDarkGrey), twips_.Pen(kEdgePixels), Qt::SolidLine, Qt::FlatCap);
-    painter.setPen(white);
-    painter.drawLine(ToPaint(0, 15), ToPaint(4970, 15));
-    painter.drawLine(ToPaint(15, 0), ToPaint(15, 4955));
-    painter.setPen(grey);
-    painter.drawLine(ToPaint(boardWidth_, 60), ToPaint(boardWidth_, 4970));
-    painter.drawLine(ToPaint(45, boardHeight_), ToPaint(boardWidth_, boardHeight_));
+// The squares go over the window's frame inside the outline; the first lines are part of the
+// white edges along the top and the left.
+void BoardView::PaintGrid(QPainter& painter, const Grid& grid) const {
+    const int right = grid.across.back(), bottom = grid.down.back();
+    const int top = grid.down.front() + grid.line, left = grid.across.front() + grid.line;
+    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(right - 1, bottom - 1)), kLightGrey);
+    for (std::size_t i = 1; i + 1 < grid.across.size(); ++i)
+        FillPixels(painter, grid.ratio, QRect(grid.across[i], top, grid.line, bottom - top), kWhite);
+    for (std::size_t i = 1; i + 1 < grid.down.size(); ++i)
+        FillPixels(painter, grid.ratio, QRect(left, grid.down[i], right - left, grid.line), kWhite);
+}
+
+// The layout's Line1 (top) and Line4 (left) in white, Line2 (right) and Line3 (bottom) in grey,
+// each beside the outer squares so that these are as large as the others.
+void BoardView::PaintEdges(QPainter& painter, const Grid& grid) const {
+    const int right = grid.across.back(), bottom = grid.down.back();
+    const int top = grid.down.front() + grid.line, left = grid.across.front() + grid.line;
+    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(right - 1, top - 1)), kWhite);
+    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(left - 1, bottom - 1)), kWhite);
+    FillPixels(painter, grid.ratio, QRect(right, top, grid.edge, bottom + grid.edge - top), kDarkGrey);
+    FillPixels(painter, grid.ratio, QRect(left, bottom, right + grid.edge - left, grid.edge), kDarkGrey);
+}
+
+double BoardView::StickPen(Colour colour) const {
+    return twips_.Pen(colour == kSelectedStickColour ? kSelectedStickPixels : kStickPixels);
 }
 
 void BoardView::PaintSticks(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
+    QList<QLineF> shown;
     for (const StickView& stick : sticks_) {
         if (!stick.visible) continue;
-        painter.setPen(QPen(ToQColor(stick.colour), twips_.Pen(kStickPixels), Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2));
+        const QLineF line(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2));
+        painter.setPen(QPen(ToQColor(stick.colour), StickPen(stick.colour), Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(line);
+        shown.append(line);
     }
+    PaintJoints(painter, shown, twips_.Pen(kJointPixels), twips_.Pen(kJointHolePixels), ToQColor(kWhite));
 }
 
 void BoardView::ShowRefusal(const RefusalView& refusal) {
@@ -167,11 +204,11 @@ void BoardView::ShowRefusal(const RefusalView& refusal) {
     refusalTimer_.start();
 }
 
-// Where the selected stick would go: a faint, dashed stick of the selection's red, under the
-// sticks so that the one it would replace still shows; a place that would be refused is a dotted
-// dark stick crossed out, told apart by its shape as well as its colour. The computer's last move
-// leaves a ghost where its stick came from, and the hint one where its stick would go, each in
-// the colour of its stick.
+// Where the selected stick would go: a dashed stick as wide as the selection and of its red, under
+// the sticks so that the one it would replace still shows; a place that would be refused is a
+// dotted dark stick crossed out, told apart by its shape as well as its colour. The computer's last
+// move leaves a dashed ghost where its stick came from, and the hint one where its stick would go,
+// each in the colour and width of its stick.
 void BoardView::PaintTarget(QPainter& painter) const {
     if (ghost_.kind != GhostKind::None) {
         PaintGhost(painter, GhostPlace(ghost_), ghost_.kind == GhostKind::Hint ? kHintStickColour : kMovedStickColour);
@@ -179,14 +216,12 @@ void BoardView::PaintTarget(QPainter& painter) const {
     if (refusal_.visible) PaintRefusedPlace(painter, refusal_, 1.0);
     if (!target_.visible) return;
     if (target_.refused) return PaintRefusedPlace(painter, target_, 0.6);
-    PaintGhost(painter, target_, kRed);
+    PaintGhost(painter, target_, kSelectedStickColour);
 }
 
 void BoardView::PaintGhost(QPainter& painter, const TargetView& place, Colour colour) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QColor ghost = ToQColor(colour);
-    ghost.setAlphaF(0.45);
-    QPen pen(ghost, twips_.Pen(kStickPixels), Qt::DashLine, Qt::FlatCap);
+    QPen pen(ToQColor(colour), StickPen(colour), Qt::DashLine, Qt::FlatCap);
     pen.setDashPattern({1.5, 1.0});
     painter.setPen(pen);
     painter.drawLine(ToPaint(place.X1, place.Y1), ToPaint(place.X2, place.Y2));

@@ -20,7 +20,9 @@
 
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
+class QStyle;
 
 namespace zendrix::ui {
 
@@ -51,6 +53,9 @@ public:
     QTimer& timer(Tick tick) { return timers_[static_cast<std::size_t>(tick)]; }
     QPoint ToPixels(double x, double y) const;  // a point of the client area in twips, in board pixels
     const Twips& twips() const { return twips_; }  // the window's scale: dialogs open at it
+
+    // The window's client area, its menu bar included, at this scale: the menu's font grows with it.
+    QSize WindowSizeAt(double scale) const;
 
     void ZoomIn();
     void ZoomOut();
@@ -104,6 +109,8 @@ private:
     void BuildComputerMenu(QMenu* options);
     void BuildControls();
     void BuildMenus();
+    void BuildMenuProbe();
+    QStyle* MenusStyle();
     QMenu* AddMenu(const char* name, const MenuItem& state, void (Game::*opening)(),
                    void (Game::*updateItems)() = nullptr);
     void AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)(),
@@ -119,8 +126,9 @@ private:
     void ApplyScale(double scale);
     void FitTexts();  // the controls at their layout places, grown where a text needs more room
     QSize BoardSizeAt(double scale) const;   // the client area under the menu bar
-    QSize WindowSizeAt(double scale) const;
-    double FittingScale(QSize area) const;
+    QFont MenuFontAt(double scale) const;
+    int MenuHeightAt(double scale) const;
+    double FittingScale(QSize client) const;
     void ZoomTo(double scale);
     void TakeFirstSize();
 
@@ -139,6 +147,8 @@ private:
     std::vector<MenuBinding> menuItems_;
     std::vector<MenuItemRules> menuItemRules_;
     std::array<QTimer, 4> timers_;
+    QStyle* menuStyle_ = nullptr;    // the menus' look, made with the first menu
+    QMenuBar* menuProbe_ = nullptr;  // measures the menu bar's height at a scale
     Pointer shownPointer_ = Pointer::Normal;
     bool shown_ = false;
 };
