@@ -11,6 +11,7 @@ packages=(
   qt6-translations-l10n
   xvfb xauth openbox xdotool imagemagick qt6ct desktop-file-utils appstream
   dpkg-dev debhelper fakeroot lintian
+  valgrind
 )
 missing=()
 for p in "${packages[@]}"; do
