@@ -10,6 +10,6 @@ cmake_path(ABSOLUTE_PATH SOURCE_LIST)
 set(CMAKE_CURRENT_SOURCE_DIR ${SOURCE_DIR})
 run_gettext_tool(${XGETTEXT} --qt --c++ --from-code=UTF-8 --add-location=file --sort-by-file
                  --package-name=Zendrix --package-version=${VERSION} --copyright-holder=Zendrix
-                 --keyword --keyword=Tr:1 --keyword=TrN:1,2
+                 --add-comments=TRANSLATORS: --keyword --keyword=Tr:1 --keyword=TrN:1,2
                  --flag=Tr:1:qt-format --flag=TrN:1:qt-format --flag=TrN:2:qt-format
                  --directory=${SOURCE_DIR} --files-from=${SOURCE_LIST} --output=${OUTPUT})

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/check_settings.h"
 #include "app/command_line.h"
@@ -72,6 +75,13 @@ int main(int argc, char* argv[]) {
     // A settings write past a file-size limit then fails and says so instead of ending the game.
     IgnoreFileSizeSignal();
     QApplication app(argc, argv);
+    const std::string language = text::Language();
+    // Qt's own texts (the message boxes' buttons, the standard dialogs) in the game's language.
+    QTranslator qtTexts;
+    if (!language.empty() &&
+        qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
     // The desktop entry's id names the window for the desktop: Wayland's app_id comes from the
     // desktop file name, X11's WM_CLASS from the application name.
     QApplication::setApplicationName(QStringLiteral(ZENDRIX_APP_ID));
@@ -92,7 +102,7 @@ int main(int argc, char* argv[]) {
     if (!paths.readOnlyReason.empty()) profile.SetReadOnly(paths.readOnlyReason);
     const Profile shapeProfile(paths.shapes);
     ui::QtHost host;
-    host.SetHelpFile(paths.help);
+    host.SetHelpFile(text::InLanguage(paths.help, language));
     Game game(host, profile, shapeProfile);
     ui::RegisterDialogs(host, game);
 

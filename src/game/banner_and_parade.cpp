@@ -41,7 +41,10 @@ Task<> Game::BannerFlow() {
         bannerFore_ = kBannerFore;
         bannerPhase_ = 0;
     }
-    for (std::size_t i = 0; i < banner.size(); ++i) {
+    // One letter a card, as many as the row has cards: a translated banner may be longer, and
+    // its letters more than one byte each.
+    const std::vector<std::string> letters = text::Characters(banner, screen_.cardRow.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
         CardPicture& card = screen_.cardRow[i];
         card.background = kPalette[static_cast<std::size_t>(bannerBack_)];
         card.letterColour = kPalette[static_cast<std::size_t>(bannerFore_)];
@@ -50,7 +53,7 @@ Task<> Game::BannerFlow() {
         card.enabled = false;  // a banner letter is not a card to play
         co_await Yield(true);
         card.fontSize = kBannerFontSize;
-        card.letter = banner[i];
+        card.letter = letters[i];
         card.content = CardContent::Letter;
         co_await Yield(true);
     }

@@ -4,6 +4,7 @@
 
 #include <libintl.h>
 
+#include <algorithm>
 #include <clocale>
 #include <system_error>
 
@@ -41,6 +42,33 @@ void UseSystemLanguage(const std::filesystem::path& localeDir) {
     std::setlocale(LC_MESSAGES, "");
     bindtextdomain(kDomain, localeDir.c_str());
     bind_textdomain_codeset(kDomain, "UTF-8");
+}
+
+std::string Language() {
+    // The catalogue in use names its language in its header, the translation of the empty id.
+    const std::string_view header = dgettext(kDomain, "");
+    constexpr std::string_view kField = "Language: ";
+    for (std::size_t start = 0; start < header.size();) {
+        const std::size_t end = std::min(header.find('\n', start), header.size());
+        const std::string_view line = header.substr(start, end - start);
+        if (line.substr(0, kField.size()) == kField) return std::string(line.substr(kField.size()));
+        start = end + 1;
+    }
+    return {};
+}
+
+std::filesystem::path InLanguage(const std::filesystem::path& file, std::string_view language) {
+    std::string name(language);
+    while (!name.empty()) {
+        std::filesystem::path translated = file;
+        translated.replace_extension(std::filesystem::path(name) += file.extension());
+        std::error_code error;
+        if (std::filesystem::is_regular_file(translated, error)) return translated;
+        // "fr_CA@euro" then "fr_CA", then "fr".
+        const std::size_t cut = name.find_last_of("@_");
+        name.resize(cut == std::string::npos ? 0 : cut);
+    }
+    return file;
 }
 
 std::filesystem::path LocaleDir(const std::filesystem::path& programFile, const std::filesystem::path& dataDir) {

@@ -51,6 +51,14 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
 // read in UTF-8 whatever the locale's character set.
 void UseSystemLanguage(const std::filesystem::path& localeDir);
 
+// The language the texts are read in, as its translation names it ("de", "fr_CA"); empty for
+// English, the texts' own language.
+std::string Language();
+
+// The language's own version of a file, "zendrix.de.HLP" for "zendrix.HLP" in German (or
+// "zendrix.fr_CA.HLP", then "zendrix.fr.HLP" in Canadian French), where there is one; else the file.
+std::filesystem::path InLanguage(const std::filesystem::path& file, std::string_view language);
+
 // Where the program's translations are: beside the program (a build tree), else in its
 // installed data directory, given relative to the program's directory.
 std::filesystem::path LocaleDir(const std::filesystem::path& programFile, const std::filesystem::path& dataDir);

@@ -74,9 +74,9 @@ ScoreTable ScoresDialog::PrintScores(double lineHeight, const TextWidth& width) 
     for (const ScoreRow& row : ScoreRows(List)) {
         if (gridTop_ == 0) gridTop_ = y - kGridAboveRow;
         print(row.Initials, kWhoLeft);
-        printEndingAt(row.Seconds, kSecondsRight);
+        printEndingAt(text::ShownNumber(row.Seconds), kSecondsRight);
         printEndingAt(row.Shapes, kShapesRight);
-        print(row.Date, kShapesRight + kDateGap);
+        print(text::ShownDate(row.Date), kShapesRight + kDateGap);
         y += lineHeight;
     }
 

@@ -114,7 +114,7 @@ struct CardPicture {
     Figure figure{};     // the scaled figure, drawn offset by (offsetX, offsetY) in black, width 3
     int offsetX = 0;
     int offsetY = 0;
-    char letter = ' ';   // the banner letter in letterColour
+    std::string letter = " ";  // the banner letter in letterColour, one character in UTF-8
     Colour letterColour = kBlack;
     int fontSize = 0;
     bool operator==(const CardPicture&) const = default;

@@ -136,7 +136,7 @@ std::string CardWords(const CardPicture& picture) {
     switch (picture.content) {
     case CardContent::Nothing: return {};
     case CardContent::CardBack: return std::string(Tr("Face down."));
-    case CardContent::Letter: return std::string(1, picture.letter);
+    case CardContent::Letter: return picture.letter;
     case CardContent::Drawing: break;
     }
     const Figure& shape = picture.figure;

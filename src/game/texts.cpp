@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/texts.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace zendrix::text {
 
@@ -136,7 +138,66 @@ std::string LoadFailed(std::string_view reason) {
 }
 
 std::string GameRestored(std::string_view date, std::string_view time) {
-    return Format(Tr("The game from %1 at %2\r\nhas been successfully restored."), {date, time});
+    return Format(Tr("The game from %1 at %2\r\nhas been successfully restored."), {ShownDate(date), ShownTime(time)});
+}
+
+namespace {
+
+// The fields of a text split at each separator, or none when it has not exactly `count` of them,
+// each a run of digits.
+std::vector<std::string_view> DigitFields(std::string_view stored, char separator, std::size_t count) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0; start <= stored.size();) {
+        const std::size_t end = std::min(stored.find(separator, start), stored.size());
+        const std::string_view field = stored.substr(start, end - start);
+        const bool digits = !field.empty() && std::all_of(field.begin(), field.end(),
+                                                          [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits || fields.size() == count) return {};
+        fields.push_back(field);
+        start = end + 1;
+    }
+    if (fields.size() != count) return {};
+    return fields;
+}
+
+}  // namespace
+
+std::string ShownDate(std::string_view stored) {
+    const std::vector<std::string_view> fields = DigitFields(stored, '-', 3);
+    if (fields.empty()) return std::string(stored);
+    // TRANSLATORS: a date: %1 the month, %2 the day, %3 the year, each with its leading zeros.
+    return Format(Tr("%1-%2-%3"), {fields[0], fields[1], fields[2]});
+}
+
+std::vector<std::string> Characters(std::string_view text, std::size_t most) {
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < text.size() && characters.size() < most;) {
+        std::size_t end = i + 1;
+        // The bytes that continue a character are 10xxxxxx.
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        characters.emplace_back(text.substr(i, end - i));
+        i = end;
+    }
+    return characters;
+}
+
+std::string ShownNumber(std::string_view grouped) {
+    const auto commas = static_cast<std::size_t>(std::count(grouped.begin(), grouped.end(), ','));
+    const std::vector<std::string_view> groups = DigitFields(grouped, ',', commas + 1);
+    if (groups.empty()) return std::string(grouped);
+    std::string shown(groups.front());
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        // TRANSLATORS: a number's digits before a group of three (%1) and that group (%2).
+        shown = Format(Tr("%1,%2"), {shown, groups[i]});
+    }
+    return shown;
+}
+
+std::string ShownTime(std::string_view stored) {
+    const std::vector<std::string_view> fields = DigitFields(stored, ':', 2);
+    if (fields.empty()) return std::string(stored);
+    // TRANSLATORS: a time of day on the 24-hour clock: %1 the hour, %2 the minutes.
+    return Format(Tr("%1:%2"), {fields[0], fields[1]});
 }
 
 std::string ScoreDoesNotQualify(int32_t elapsedSeconds, int32_t shapesMatched) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/board.h"
 #include "game/catalogue.h"
@@ -98,8 +99,19 @@ inline constexpr Message kHelpFailed = Tr("Error executing WINHELP!");
 inline constexpr Message kInvalidTimer = Tr("Invalid timer value. Must be 0 thru 3600");
 // A deal refused because the table cannot give a starting figure and five cards to each side.
 std::string TooFewShapes(int shapes, int needed);
-// "The game from 03-07-1996 at 14:05" CR LF "has been successfully restored."
+// "The game from 03-07-1996 at 14:05" CR LF "has been successfully restored.", the date and time
+// as the saved game keeps them, shown in the language's form.
 std::string GameRestored(std::string_view date, std::string_view time);
+// A date as the files keep it, "mm-dd-yyyy" or "mm-dd-yy", in the language's order ("07.03.1996");
+// a text of any other form as it is.
+std::string ShownDate(std::string_view stored);
+// A time of day as the files keep it, "hh:mm", in the language's form ("14h05"); else as it is.
+std::string ShownTime(std::string_view stored);
+// The text's characters in UTF-8, each a string of its bytes, the first `most` of them.
+std::vector<std::string> Characters(std::string_view text, std::size_t most);
+// A number grouped by thousands with commas ("20,397,520") grouped as the language groups it
+// ("20.397.520"); any other text as it is.
+std::string ShownNumber(std::string_view grouped);
 // "Sorry.  Your score of 254 seconds and 12 matches doesn't qualify for entry into the sacred list."
 std::string ScoreDoesNotQualify(int32_t elapsedSeconds, int32_t shapesMatched);
 

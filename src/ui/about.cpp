@@ -11,6 +11,7 @@
 #include "ui/artwork.h"
 #include "ui/qt_text.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 #include "ui/dialog_window.h"
 #include "ui/look3d.h"
 #include "ui/system_facts.h"
@@ -89,6 +90,7 @@ QLabel* FormAbout::AddLabel(const char* name, QRect twipsRect, Qt::Alignment ali
 
 void FormAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    GrowLabelsToTexts(*this);
     CentreOverParent(this);
 }
 

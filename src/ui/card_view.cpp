@@ -98,7 +98,7 @@ void CardView::PaintLetter(QPainter& painter) const {
     painter.setPen(ToQColor(picture_.letterColour));
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     QFontMetrics metrics(letterFont);
-    QString letter = QString(QLatin1Char(picture_.letter));
+    const QString letter = QString::fromStdString(picture_.letter);
     // Printed at half the card's width less half the character's width, in whole twips, top 0.
     int x = picture_.width / 2 - static_cast<int>(twips_.ToTwips(metrics.horizontalAdvance(letter)) / 2);
     painter.drawText(QPointF(twips_.ToPixels(x), metrics.ascent()), letter);

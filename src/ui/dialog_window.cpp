@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "ui/style.h"
+#include "ui/text_fit.h"
 #include "ui/look3d.h"
 #include "ui/screen_area.h"
 
@@ -28,6 +29,7 @@ GameDialog::GameDialog(QWidget* parent, const Twips& twips, const QString& capti
 
 void GameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    GrowLabelsToTexts(*this);
     CentreOverParent(this);
 }
 

@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <map>
+#include <set>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +27,7 @@
 #include "ui/qt_text.h"
 #include "ui/screen_area.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 #include "ui/look3d.h"
 #include "game/spoken_words.h"
 #include "game/texts.h"
@@ -159,13 +162,39 @@ void MainWindow::ApplyScale(double scale) {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(MenuFontAt(scale));
     QToolTip::setFont(MenuFontAt(scale));  // the buttons' tips, the only ones the game shows
     board_->setFixedSize(BoardSizeAt(scale));
-    for (const Placed& placed : placed_) placed.widget->setGeometry(twips_.ToPixels(placed.twips));
-    for (const Leader& leader : leaders_) FitLeader(leader);
+    FitTexts();
     for (CardView* card : cards_) {
         card->SetPicture(card->Picture());
         card->update();
     }
     board_->update();
+}
+
+void MainWindow::FitTexts() {
+    std::map<const QWidget*, QRect> boxes;
+    for (const Placed& placed : placed_) boxes[placed.widget] = twips_.ToPixels(placed.twips);
+    std::set<const QWidget*> inRows;
+    for (const auto& row : buttonRows_) inRows.insert(row.begin(), row.end());
+    for (const Leader& leader : leaders_) ShowLeader(*leader.label, ToQString(leader.caption), boxes[leader.label].width());
+    // Each widget is set once, at its final place, so that a sync that changes nothing repaints nothing.
+    for (const Placed& placed : placed_) {
+        auto* label = qobject_cast<QLabel*>(placed.widget);
+        if (label == hintLine_) continue;  // placed under the comment below
+        if (label) {
+            GrowToText(*label, boxes[label]);
+        } else if (!inRows.count(placed.widget)) {
+            placed.widget->setGeometry(boxes[placed.widget]);
+        }
+    }
+    // A long hint takes the room the comment's text leaves above its line, down to its bottom.
+    const QRect hint = boxes[hintLine_];
+    const int underComment = commentLine_->y() + TextNeeds(*commentLine_).height();
+    hintLine_->setGeometry(hint.adjusted(0, std::clamp(underComment, boxes[commentLine_].top(), hint.top()) - hint.top(), 0, 0));
+    for (const auto& row : buttonRows_) {
+        std::vector<QRect> rowBoxes;
+        for (const QAbstractButton* button : row) rowBoxes.push_back(boxes[button]);
+        ShareRow(row, rowBoxes);
+    }
 }
 
 void MainWindow::BuildZoomKeys() {
@@ -258,22 +287,6 @@ void MainWindow::AddCounter(QWidget* panel, const char* name, QRect twipsRect, c
     counters_.push_back({&state, count, pattern});
 }
 
-// A caption whose dots lead to its count: as many of its dots as fit its box at the window's scale.
-void MainWindow::AddLeader(QLabel* label, const QString& caption) {
-    leaders_.push_back({caption, label});
-    FitLeader(leaders_.back());
-}
-
-// A font grows a little faster than the scale, so a leader that fits the layout's size might be
-// cut in the middle of a dot at a larger one.
-void MainWindow::FitLeader(const Leader& leader) {
-    const QFontMetrics metrics(leader.label->font());
-    QString text = leader.caption;
-    while (text.endsWith(QLatin1Char('.')) && metrics.horizontalAdvance(text) > leader.label->contentsRect().width())
-        text.chop(1);
-    leader.label->setText(text);
-}
-
 QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
     auto* panel = new QWidget(board_);
     panel->setObjectName(QString::fromLatin1(name));
@@ -286,8 +299,8 @@ QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
 
 // The button's key does what a click does, and nothing while the button is disabled. Buttons take
 // no focus, so that Space, Enter and the arrows always reach the board's keys.
-void MainWindow::AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
-                           std::string_view tip, const QList<QKeySequence>& keys) {
+QPushButton* MainWindow::AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
+                                   std::string_view tip, const QList<QKeySequence>& keys) {
     auto* button = new QPushButton(board_);
     button->setObjectName(QString::fromLatin1(name));
     Place(button, twipsRect);
@@ -300,6 +313,7 @@ void MainWindow::AddButton(const char* name, QRect twipsRect, const Button& stat
         if (button->isEnabled() && button->isVisible()) button->click();
     });
     buttons_.push_back({&state, button});
+    return button;
 }
 
 // A key of the whole window: it works whichever control has the focus, and not while a box or a
@@ -355,39 +369,42 @@ void MainWindow::BuildControls() {
 
     QWidget* counters = AddPanel("countersPanel", {5370, 975, 2175, 1335});
     AddLabel(counters, "cardsHeading", {30, 15, 630, 180}, left, nullptr)->setText(ToQString(text::kCardsHeading));
-    // The captions with their dot leaders are said with their counts.
-    for (auto [name, place, caption] : {std::tuple{"deckCaption", QRect{315, 255, 1350, 300}, text::kInDeck},
-                                        std::tuple{"playerHandCaption", QRect{315, 525, 1305, 270}, text::kYourHand},
-                                        std::tuple{"computerHandCaption", QRect{315, 780, 1305, 315}, text::kMyHand},
-                                        std::tuple{"discardCaption", QRect{315, 1050, 1305, 240}, text::kDiscards}}) {
-        QLabel* label = AddLabel(counters, name, place, left, nullptr);
-        AddLeader(label, ToQString(caption));
-        SaidElsewhere(label);
+    // Each caption's dots lead up to its count, as many as there is room for.
+    for (auto [name, top, height, caption] : {std::tuple{"deckCaption", 255, 300, text::kInDeck},
+                                              std::tuple{"playerHandCaption", 525, 270, text::kYourHand},
+                                              std::tuple{"computerHandCaption", 780, 315, text::kMyHand},
+                                              std::tuple{"discardCaption", 1050, 240, text::kDiscards}}) {
+        QLabel* label = AddLabel(counters, name, {315, top, 1320, height}, left, nullptr);
+        leaders_.push_back({label, caption});
+        SaidElsewhere(label);  // the caption is said with its count
     }
     AddCounter(counters, "deckCount", {1635, 285, 300, 285}, screen.deckCount, text::kInDeckCount);
     AddCounter(counters, "playerCardCount", {1635, 540, 300, 270}, screen.playerCardCount, text::kYourHandCount);
     AddCounter(counters, "computerCardCount", {1635, 765, 300, 270}, screen.computerCardCount, text::kMyHandCount);
     AddCounter(counters, "discardCount", {1635, 1050, 300, 270}, screen.discardCount, text::kDiscardsCount);
 
-    QLabel* comment = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
-    comment->setWordWrap(true);
-    comment->setProperty(kTagProperty, QString());
+    commentLine_ = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
+    commentLine_->setWordWrap(true);
+    commentLine_->setProperty(kTagProperty, QString());
     // A reader hears each line's new text as its name, and what the line is as its description.
-    comment->setAccessibleDescription(ToQString(text::kCommentLineRole));
+    commentLine_->setAccessibleDescription(ToQString(text::kCommentLineRole));
     // The hint's own line: the lower part of the comment line's box down to the buttons, which the
     // comment texts of the player's turn leave free.
-    QLabel* hint = AddLabel(board_, "hintLine", {5355, 3300, 2175, 750}, left, &screen.hintLine);
-    hint->setWordWrap(true);
-    hint->setAccessibleDescription(ToQString(text::kHintLineRole));
+    hintLine_ = AddLabel(board_, "hintLine", {5355, 3300, 2175, 750}, left, &screen.hintLine);
+    hintLine_->setWordWrap(true);
+    hintLine_->setAccessibleDescription(ToQString(text::kHintLineRole));
 
-    AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate, text::kRotateTip, {QKeySequence(Qt::Key_R)});
-    AddButton("mirrorLeftRight", {6090, 4050, 705, 435}, screen.mirrorLeftRight, &Game::MirrorLeftRight,
-              text::kMirrorLeftRightTip, {QKeySequence(Qt::Key_H)});
-    AddButton("mirrorTopBottom", {6825, 4050, 705, 435}, screen.mirrorTopBottom, &Game::MirrorTopBottom,
-              text::kMirrorTopBottomTip, {QKeySequence(Qt::Key_V)});
-    AddButton("pass", {5355, 4530, 1440, 435}, screen.pass, &Game::Pass, text::kPassTip, {QKeySequence(Qt::Key_P)});
-    AddButton("undo", {6825, 4530, 705, 435}, screen.undo, &Game::Undo, text::kUndoTip,
-              {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Backspace)});
+    QPushButton* rotate = AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate, text::kRotateTip,
+                                    {QKeySequence(Qt::Key_R)});
+    QPushButton* mirrorLeftRight = AddButton("mirrorLeftRight", {6090, 4050, 705, 435}, screen.mirrorLeftRight,
+                                             &Game::MirrorLeftRight, text::kMirrorLeftRightTip, {QKeySequence(Qt::Key_H)});
+    QPushButton* mirrorTopBottom = AddButton("mirrorTopBottom", {6825, 4050, 705, 435}, screen.mirrorTopBottom,
+                                             &Game::MirrorTopBottom, text::kMirrorTopBottomTip, {QKeySequence(Qt::Key_V)});
+    QPushButton* pass = AddButton("pass", {5355, 4530, 1440, 435}, screen.pass, &Game::Pass, text::kPassTip,
+                                  {QKeySequence(Qt::Key_P)});
+    QPushButton* undo = AddButton("undo", {6825, 4530, 705, 435}, screen.undo, &Game::Undo, text::kUndoTip,
+                                  {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Backspace)});
+    buttonRows_ = {{rotate, mirrorLeftRight, mirrorTopBottom}, {pass, undo}};
 
     for (int i = 0; i < kCardRowSize; ++i) {
         auto* card = new CardView(i, twips_, board_);
@@ -396,9 +413,10 @@ void MainWindow::BuildControls() {
     }
 
     const WatchLabels& watch = screen.watch;
-    AddLabel(board_, "flipsCaption", {1500, 165, 465, 240}, left, &watch.flipsCaption);
-    AddLabel(board_, "rotationsCaption", {2130, 165, 810, 240}, left, &watch.rotationsCaption);
-    AddLabel(board_, "placementsCaption", {3075, 165, 795, 240}, left, &watch.placementsCaption);
+    // Each caption centred over its counter, with room to grow towards the next one.
+    AddLabel(board_, "flipsCaption", {1455, 165, 525, 240}, centred, &watch.flipsCaption);
+    AddLabel(board_, "rotationsCaption", {2265, 165, 525, 240}, centred, &watch.rotationsCaption);
+    AddLabel(board_, "placementsCaption", {3105, 165, 525, 240}, centred, &watch.placementsCaption);
     for (auto [name, x, state] : {std::tuple{"flipsCounter", 1455, &watch.flips},
                                   std::tuple{"rotationsCounter", 2265, &watch.rotations},
                                   std::tuple{"placementsCounter", 3105, &watch.placements}}) {
@@ -531,8 +549,9 @@ void MainWindow::SyncFromGame() {
     }
     SyncPointer();
     board_->SetBoard(screen);
-    SyncLabels();
-    SyncButtons();
+    const bool labelsChanged = SyncLabels();
+    const bool captionsChanged = SyncButtons();
+    if (labelsChanged || captionsChanged) FitTexts();
     SyncCards();
     SyncWords();
     SyncMenus();
@@ -611,24 +630,34 @@ void MainWindow::AnnounceChanges() {
     announcer_->Announce(changes.join(QLatin1Char(' ')));
 }
 
-void MainWindow::SyncLabels() {
+bool MainWindow::SyncLabels() {
+    bool changed = false;
     for (LabelBinding& binding : labels_) {
         const Label& now = *binding.state;
         if (binding.shown == now) continue;
-        if (!binding.shown || binding.shown->text != now.text) binding.widget->setText(ToQString(now.text));
+        if (!binding.shown || binding.shown->text != now.text) {
+            binding.widget->setText(ToQString(now.text));
+            changed = true;
+        }
         if (!binding.shown || binding.shown->visible != now.visible) binding.widget->setVisible(now.visible);
         binding.shown = now;
     }
+    return changed;
 }
 
-void MainWindow::SyncButtons() {
+bool MainWindow::SyncButtons() {
+    bool changed = false;
     for (ButtonBinding& binding : buttons_) {
         const Button& now = *binding.state;
         if (binding.shown == now) continue;
-        if (!binding.shown || binding.shown->caption != now.caption) binding.widget->setText(ToQString(now.caption));
+        if (!binding.shown || binding.shown->caption != now.caption) {
+            binding.widget->setText(ToQString(now.caption));
+            changed = true;
+        }
         if (!binding.shown || binding.shown->enabled != now.enabled) binding.widget->setEnabled(now.enabled);
         binding.shown = now;
     }
+    return changed;
 }
 
 // A paused turn hides the card row.

@@ -5,6 +5,7 @@
 // on the Game; afterwards (and after every reply of the host) SyncFromGame brings the widgets in
 // line with the screen. Four QTimers deliver the game's ticks while its tickers run.
 
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -99,23 +100,21 @@ private:
         void (Game::*update)();  // what opening the menu decides of its items
     };
 
-    struct Leader {
-        QString caption;
-        QLabel* label;
-    };
     struct Placed {
         QWidget* widget;
         QRect twips;
+    };
+    struct Leader {
+        QLabel* label;
+        text::Message caption;  // with its dots
     };
 
     void Run(const std::function<void()>& command);
     void Run(void (Game::*command)());
     QLabel* AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, const Label* state);
     QWidget* AddPanel(const char* name, QRect twipsRect);
-    void AddLeader(QLabel* label, const QString& caption);
-    void FitLeader(const Leader& leader);
-    void AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
-                   std::string_view tip, const QList<QKeySequence>& keys);
+    QPushButton* AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
+                           std::string_view tip, const QList<QKeySequence>& keys);
     void AddKey(const QString& name, const QList<QKeySequence>& keys, std::function<void()> command);
     void BuildCardKeys();
     void BuildBoardKeys();
@@ -134,8 +133,8 @@ private:
     void AddCounter(QWidget* panel, const char* name, QRect twipsRect, const Label& state, text::Message pattern);
     void SyncWords();
     void AnnounceChanges();
-    void SyncLabels();
-    void SyncButtons();
+    bool SyncLabels();   // whether a text changed
+    bool SyncButtons();  // whether a caption changed
     void SyncCards();
     void SyncMenus();
     void ShowInMenuBar(QAction* title);
@@ -145,6 +144,7 @@ private:
     void Place(QWidget* widget, QRect twipsRect);
     void FitToWindow();
     void ApplyScale(double scale);
+    void FitTexts();  // the controls at their layout places, grown where a text needs more room
     QSize BoardSizeAt(double scale) const;   // the client area under the menu bar
     QFont MenuFontAt(double scale) const;
     int MenuHeightAt(double scale) const;
@@ -164,10 +164,13 @@ private:
     std::array<QString, kAnnounced> announced_;
     std::array<StickView, kSticks> announcedFigure_{};
     std::vector<Placed> placed_;
+    std::vector<Leader> leaders_;
+    QLabel* commentLine_ = nullptr;
+    QLabel* hintLine_ = nullptr;
+    std::vector<std::vector<QAbstractButton*>> buttonRows_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
     std::vector<CounterBinding> counters_;
-    std::vector<Leader> leaders_;
     std::vector<ButtonBinding> buttons_;
     std::vector<MenuBinding> menuItems_;
     std::vector<QMenu*> menus_;  // the menu bar's, in its order

@@ -118,7 +118,7 @@ void QtHost::Wait(double until, Reply reply) {
     Sync();
     // A minute at most per round, so that no wait overflows the timer's milliseconds.
     const double left = std::clamp(std::ceil((until - Now()) * 1000.0), 0.0, 60000.0);
-    QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, qApp, [this, until, reply = std::move(reply)] {
+    QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &waits_, [this, until, reply = std::move(reply)] {
         if (Now() < until) return Wait(until, reply);
         ReplyThenSync(reply, Answer::Ok);
     });

@@ -6,6 +6,7 @@
 // with open() and reply when they finish. Every reply brings the main window in line afterwards.
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QPointer>
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,7 @@ private:
     double clockStart_ = 0;  // seconds of the monotonic clock's reference when the host started
     std::mt19937_64 generator_;
     bool ended_ = false;
+    QObject waits_;  // the context of the pending waits: a host that goes takes them with it
 };
 
 }  // namespace zendrix::ui

@@ -85,7 +85,7 @@ std::string FormatFreeMemory(uint64_t bytes) {
         if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
         grouped += digits[i];
     }
-    return text::Kilobytes(grouped);
+    return text::Kilobytes(text::ShownNumber(grouped));
 }
 
 }  // namespace zendrix

@@ -340,8 +340,8 @@ TEST_F(ComputerTurnTest, TheLastCardWinsAtOnce) {
     EXPECT_EQ(screen().playClock.text, "00.00.00");  // the game end's, not the kept text
     EXPECT_FALSE(screen().rotate.enabled);  // the closing steps did not run
     game.BannerStep();
-    EXPECT_EQ(screen().cardRow[0].letter, 'I');
-    EXPECT_EQ(screen().cardRow[5].letter, '!');
+    EXPECT_EQ(screen().cardRow[0].letter, "I");
+    EXPECT_EQ(screen().cardRow[5].letter, "!");
 }
 
 TEST_F(ComputerTurnTest, WatchCountersStartAtZeroOnEveryTurn) {

@@ -305,7 +305,7 @@ TEST_F(CardPlay, PlayerBannerSpellsYouWinOnEightCards) {
         EXPECT_TRUE(card.visible);
         EXPECT_FALSE(card.enabled);
         EXPECT_EQ(card.content, CardContent::Letter);
-        EXPECT_EQ(card.letter, banner[i]);
+        EXPECT_EQ(card.letter, std::string(1, banner[i]));
         EXPECT_EQ(card.fontSize, 30);
         EXPECT_EQ(card.background, kPalette[12]);
         EXPECT_EQ(card.letterColour, kPalette[15]);
@@ -404,7 +404,7 @@ TEST_P(ComputerWin, ResetsTheWindowAndShowsIWin) {
     for (std::size_t i = 0; i < kCardRowSize; ++i) {
         EXPECT_EQ(s.cardRow[i].visible, i < banner.size()) << i;
         if (i < banner.size()) {
-            EXPECT_EQ(s.cardRow[i].letter, banner[i]);
+            EXPECT_EQ(s.cardRow[i].letter, std::string(1, banner[i]));
         }
     }
     const std::size_t messages = d.host.messages.size();

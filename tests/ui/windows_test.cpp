@@ -160,7 +160,7 @@ private slots:
         picture.visible = true;
         picture.background = kPalette[15];
         picture.content = CardContent::Letter;
-        picture.letter = 'W';
+        picture.letter = "W";
         picture.letterColour = kPalette[12];
         picture.fontSize = 30;
         card.SetPicture(picture);

@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/text_fit.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QStyle>
+#include <algorithm>
+
+namespace zendrix::ui {
+
+namespace {
+
+constexpr QChar kLeaderDot = u'.';
+
+// What the label's frame and margin take of its box.
+QSize Chrome(const QLabel& label) {
+    return label.size() - label.contentsRect().size() + QSize(2 * label.margin(), 2 * label.margin());
+}
+
+QSize TextSize(const QLabel& label, const QString& text, int roomWidth) {
+    const int flags = label.wordWrap() ? Qt::TextWordWrap : 0;
+    return label.fontMetrics().boundingRect(QRect(0, 0, roomWidth, label.height()), flags, text).size();
+}
+
+// The box the label's text needs, at the box's width where it wraps.
+QSize TextNeeds(const QLabel& label, const QString& text, int boxWidth) {
+    const QSize chrome = Chrome(label);
+    return TextSize(label, text, boxWidth - chrome.width()) + chrome;
+}
+
+bool Fits(QSize needed, QSize room) { return needed.width() <= room.width() && needed.height() <= room.height(); }
+
+// Whether the box would cover a sibling that the label's layout box leaves alone.
+bool CoversASibling(const QLabel& label, const QRect& layoutBox, const QRect& grown) {
+    const QWidget* parent = label.parentWidget();
+    if (!parent) return false;
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!sibling || sibling == &label || sibling->isWindow()) continue;
+        if (!sibling->geometry().intersects(layoutBox) && sibling->geometry().intersects(grown)) return true;
+    }
+    return false;
+}
+
+QRect GrownBox(const QLabel& label, const QRect& box) {
+    const QSize needed = TextNeeds(label, label.text(), box.width());
+    if (label.text().isEmpty() || Fits(needed, box.size())) return box;
+    const int wider = label.wordWrap() ? 0 : std::max(0, needed.width() - box.width());
+    const int taller = std::max(0, needed.height() - box.height());
+    const QRect rightwards = box.adjusted(0, 0, wider, taller);
+    const QRect leftwards = box.adjusted(-wider, 0, 0, taller);
+    const QRect bothWays = box.adjusted(-wider / 2, 0, wider - wider / 2, taller);
+    const Qt::Alignment across = label.alignment() & Qt::AlignHorizontal_Mask;
+    std::vector<QRect> tried{rightwards, leftwards, bothWays};
+    if (across & Qt::AlignRight) tried = {leftwards, rightwards, bothWays};
+    if (across & Qt::AlignHCenter) tried = {bothWays, rightwards, leftwards};
+    const QWidget* parent = label.parentWidget();
+    for (const QRect& grown : tried) {
+        if ((!parent || parent->rect().contains(grown)) && !CoversASibling(label, box, grown)) return grown;
+    }
+    return box;
+}
+
+}  // namespace
+
+QSize TextNeeds(const QLabel& label) { return TextNeeds(label, label.text(), label.width()); }
+
+QSize TextNeeds(const QAbstractButton& button) {
+    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    const QStyle* style = button.style();
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    return text + QSize(margin + 2 * frame, 2 * frame);
+}
+
+void GrowToText(QLabel& label, const QRect& layoutBox) { label.setGeometry(GrownBox(label, layoutBox)); }
+
+void GrowLabelsToTexts(QWidget& window) {
+    for (QLabel* label : window.findChildren<QLabel*>()) GrowToText(*label, label->geometry());
+}
+
+void ShowLeader(QLabel& label, const QString& caption, int boxWidth) {
+    QString words = caption;
+    while (words.endsWith(kLeaderDot)) words.chop(1);
+    const int room = boxWidth - Chrome(label).width();
+    QString shown = words;
+    for (qsizetype dots = caption.size() - words.size(); dots > 0; --dots) {
+        shown = words + QString(dots, kLeaderDot);
+        if (TextSize(label, shown, room).width() <= room) break;
+        shown = words;
+    }
+    label.setText(shown);
+}
+
+void ShareRow(const std::vector<QAbstractButton*>& row, const std::vector<QRect>& layoutBoxes) {
+    int needed = 0;
+    bool allFit = true;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int width = TextNeeds(*row[i]).width();
+        needed += width;
+        allFit = allFit && width <= layoutBoxes[i].width();
+    }
+    const int span = layoutBoxes.empty() ? 0 : layoutBoxes.back().right() + 1 - layoutBoxes.front().left();
+    int gaps = 0;
+    for (std::size_t i = 1; i < layoutBoxes.size(); ++i) gaps += layoutBoxes[i].left() - (layoutBoxes[i - 1].right() + 1);
+    const int spare = span - gaps - needed;
+    if (allFit || spare < 0) {
+        for (std::size_t i = 0; i < row.size(); ++i) row[i]->setGeometry(layoutBoxes[i]);
+        return;
+    }
+    const int count = static_cast<int>(row.size());
+    int x = layoutBoxes.front().left();
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const bool last = i + 1 == row.size();
+        const int width = TextNeeds(*row[i]).width() + spare / count + (last ? spare % count : 0);
+        row[i]->setGeometry(x, layoutBoxes[i].top(), width, layoutBoxes[i].height());
+        if (!last) x += width + layoutBoxes[i + 1].left() - (layoutBoxes[i].right() + 1);
+    }
+}
+
+}  // namespace zendrix::ui

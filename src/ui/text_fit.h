@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Texts shown whole in any language and at any zoom: what a label or a button needs for its text,
+// and boxes placed in twips that grow to it where their text is longer than the layout foresaw.
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
+namespace zendrix::ui {
+
+// The size the label's box needs for its whole text, wrapped at its width where it wraps.
+QSize TextNeeds(const QLabel& label);
+// The size a push button needs for its text and the style's margins and frame around it.
+QSize TextNeeds(const QAbstractButton& button);
+
+// The label's box grown until its text fits: wider on the side its alignment leaves free (right of
+// a text aligned left, left of one aligned right, both sides of a centred one), else on the other
+// side where that has room; a wrapped text only grows taller, downwards. It stays inside its parent
+// and over no sibling it did not already overlap; a box the text fits, or one with no room to
+// grow, stays as it is.
+void GrowToText(QLabel& label, const QRect& layoutBox);
+// Every label of the window grown to its text.
+void GrowLabelsToTexts(QWidget& window);
+
+// The caption and as many dots of its leader as a box this wide has room for: "In deck......".
+void ShowLeader(QLabel& label, const QString& caption, int boxWidth);
+
+// Buttons side by side at their layout boxes, left to right: where a text does not fit, each
+// button takes the width its text needs and the rest of the row is shared out among them, the
+// gaps kept.
+void ShareRow(const std::vector<QAbstractButton*>& row, const std::vector<QRect>& layoutBoxes);
+
+}  // namespace zendrix::ui

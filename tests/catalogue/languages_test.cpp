@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in English, German and French, switched within one run as the system's LANGUAGE would
+// choose them: the texts with values in each language's form, and the settings file the same byte
+// for byte whichever language wrote it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/catalogue.h"
+#include "game/game_driver.h"
+#include "game/scores_dialog.h"
+#include "game/texts.h"
+#include "storage/scores.h"
+
+namespace zendrix {
+namespace {
+
+using game_test::GameDriver;
+
+void UseLanguage(const char* language) {
+    ::setenv("LANGUAGE", language, 1);
+    text::UseSystemLanguage(ZENDRIX_LOCALE_DIR);
+}
+
+struct LanguageCase {
+    const char* language;  // as LANGUAGE names it
+    const char* chosen;    // as the catalogue in use names it
+    const char* savedDate;
+    const char* scoreDate;
+    const char* time;
+    const char* number;
+    const char* restored;
+    const char* deal;
+};
+
+class Languages : public ::testing::TestWithParam<LanguageCase> {
+protected:
+    void SetUp() override { UseLanguage(GetParam().language); }
+    void TearDown() override { UseLanguage(""); }
+};
+
+TEST_P(Languages, TheSystemsLanguageIsChosen) {
+    EXPECT_EQ(text::Language(), GetParam().chosen);
+    EXPECT_EQ(std::string_view(text::kDeal), GetParam().deal);
+}
+
+TEST_P(Languages, DatesAndTimesTakeTheLanguagesForm) {
+    EXPECT_EQ(text::ShownDate("03-07-1996"), GetParam().savedDate);
+    EXPECT_EQ(text::ShownDate("12-25-26"), GetParam().scoreDate);
+    EXPECT_EQ(text::ShownTime("14:05"), GetParam().time);
+    EXPECT_EQ(text::ShownNumber("20,397,520"), GetParam().number);
+    EXPECT_EQ(text::ShownNumber("254"), "254");
+    for (const char* odd : {"", ",254", "1,", "1,,000", "1,2a4", "-1,000"}) EXPECT_EQ(text::ShownNumber(odd), odd);
+    EXPECT_EQ(text::GameRestored("03-07-1996", "14:05"), GetParam().restored);
+    for (const char* odd : {"", "03-07", "03-07-1996-1", "a3-07-1996", "03--1996", "14:05:33", "14"}) {
+        EXPECT_EQ(text::ShownDate(odd), odd);
+        if (std::string_view(odd).find('-') == std::string_view::npos) EXPECT_EQ(text::ShownTime(odd), odd);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, Languages,
+    ::testing::Values(
+        LanguageCase{"", "", "03-07-1996", "12-25-26", "14:05", "20,397,520",
+                     "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.", "&Deal"},
+        LanguageCase{"de", "de", "07.03.1996", "25.12.26", "14:05", "20.397.520",
+                     "Das Spiel vom 07.03.1996 um 14:05 Uhr\r\nist wieder da.", "&Geben"},
+        LanguageCase{"de_AT", "de", "07.03.1996", "25.12.26", "14:05", "20.397.520",
+                     "Das Spiel vom 07.03.1996 um 14:05 Uhr\r\nist wieder da.", "&Geben"},
+        LanguageCase{"fr_FR.UTF-8", "fr", "07/03/1996", "25/12/26", "14h05", "20\u202f397\u202f520",
+                     "La partie du 07/03/1996 à 14h05\r\na bien été restaurée.", "&Distribuer"},
+        LanguageCase{"xx:fr", "fr", "07/03/1996", "25/12/26", "14h05", "20\u202f397\u202f520",
+                     "La partie du 07/03/1996 à 14h05\r\na bien été restaurée.", "&Distribuer"}),
+    [](const auto& info) { return std::string(*info.param.chosen ? info.param.chosen : "en") + "_" + std::to_string(info.index); });
+
+// The winner's banner shows one letter on each card of the row: in every language it fits the row.
+TEST_P(Languages, TheBannersFitTheCardRow) {
+    for (std::string_view banner : {std::string_view(text::kPlayerBanner), std::string_view(text::kComputerBanner)}) {
+        EXPECT_LE(text::Characters(banner, 100).size(), static_cast<std::size_t>(kCardRowSize)) << banner;
+    }
+}
+
+TEST(LanguageCharacters, ATextSplitsIntoItsCharactersUpToTheMost) {
+    EXPECT_EQ(text::Characters("GAGN\u00c9\u00a0!", 10), (std::vector<std::string>{"G", "A", "G", "N", "\u00c9", "\u00a0", "!"}));
+    EXPECT_EQ(text::Characters("J'AI GAGN\u00c9 !", 10).size(), 10u);
+    EXPECT_EQ(text::Characters("J'AI GAGN\u00c9 !", 10).back(), "\u00c9");
+    EXPECT_TRUE(text::Characters("", 10).empty());
+    EXPECT_EQ(text::Characters("\x80\x80" "A", 10), (std::vector<std::string>{"\x80\x80", "A"}));
+}
+
+// The form for a number follows the language's plural rule: French says "0 forme", German "0 Formen".
+TEST(LanguagePlurals, EachLanguageCountsItsOwnWay) {
+    struct Case {
+        const char* language;
+        int matched;
+        const char* word;
+    };
+    for (const Case& c : {Case{"de", 0, " 0 gelegte Formen "}, Case{"de", 1, " 1 gelegte Form "},
+                          Case{"de", 2, " 2 gelegte Formen "}, Case{"fr", 0, " 0 forme,"}, Case{"fr", 1, " 1 forme,"},
+                          Case{"fr", 2, " 2 formes,"}}) {
+        UseLanguage(c.language);
+        EXPECT_NE(text::ScoreDoesNotQualify(254, c.matched).find(c.word), std::string::npos)
+            << c.language << " " << c.matched << ": " << text::ScoreDoesNotQualify(254, c.matched);
+    }
+    UseLanguage("");
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A deal, a card played and the computer's turn, the game saved and a score entered.
+std::string SettingsWrittenIn(const char* language) {
+    UseLanguage(language);
+    GameDriver d(game_test::Options("60") + game_test::ShapesSection(game_test::DistinctShapes()));
+    d.Start();
+    d.Deal();
+    SavedGame position = d.game.Position();
+    position.PlayerHand[0] = position.BoardFigure;
+    d.game.RestorePosition(position);
+    d.game.PlayCard(0);
+    d.host.ReplyAll();
+    d.game.SaveGame();
+    RecordScore(d.profile, 254, 12, d.host.today, "JD");
+    const std::string written = FileText(d.file.Path());
+    UseLanguage("");
+    return written;
+}
+
+TEST(LanguageFiles, TheSettingsFileIsTheSameWhicheverLanguageWroteIt) {
+    const std::string english = SettingsWrittenIn("");
+    EXPECT_NE(english.find("SDAT=03-07-1996"), std::string::npos) << english;
+    EXPECT_NE(english.find("00025400012960307JD"), std::string::npos) << english;
+    EXPECT_EQ(SettingsWrittenIn("de"), english);
+    EXPECT_EQ(SettingsWrittenIn("fr"), english);
+}
+
+TEST(LanguageFiles, AGameSavedInGermanIsRestoredInEnglish) {
+    UseLanguage("de");
+    GameDriver d(game_test::Options() + game_test::ShapesSection(game_test::DistinctShapes()));
+    d.Start();
+    d.Deal();
+    SavedGame position = d.game.Position();
+    position.PlayerHand[0] = position.BoardFigure;
+    d.game.RestorePosition(position);
+    d.game.PlayCard(0);
+    d.host.ReplyAll();
+    d.game.SaveGame();
+    RecordScore(d.profile, 254, 12, d.host.today, "JD");
+    UseLanguage("");
+    d.host.messages.clear();
+    d.game.LoadSavedGame();
+    d.host.ReplyAll();
+    ASSERT_FALSE(d.host.messages.empty());
+    EXPECT_EQ(d.host.messages.back().text, "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.");
+    const std::vector<ScoreRow> rows = ScoreRows(LoadScoreList(d.profile));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Date, "03-07-96");
+    EXPECT_EQ(text::ShownDate(rows[0].Date), "03-07-96");
+}
+
+// The top ten shows a score's date in the language's form; the file keeps it as it was written.
+TEST(LanguageFiles, TheTopTenShowsItsDatesInTheLanguagesForm) {
+    struct Case {
+        const char* language;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"", "03-07-96"}, Case{"de", "07.03.96"}, Case{"fr", "07/03/96"}}) {
+        UseLanguage(c.language);
+        GameDriver d(game_test::Options() + game_test::ShapesSection(game_test::DistinctShapes()));
+        RecordScore(d.profile, 254, 12, d.host.today, "JD");
+        ScoresDialog dialog(d.game);
+        const ScoreTable table = dialog.PrintScores(200, [](std::string_view text) { return 100.0 * text.size(); });
+        const bool shown = std::any_of(table.texts.begin(), table.texts.end(),
+                                       [&c](const PrintedText& printed) { return printed.text == c.shown; });
+        EXPECT_TRUE(shown) << c.language;
+        EXPECT_EQ(d.profile.Read("Scores", "Score01", 60), "00025400012960307JD") << c.language;
+    }
+    UseLanguage("");
+}
+
+TEST(LanguageFiles, TheHelpIsTheLanguagesOwnWhereItHasOne) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zendrix_help_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"zendrix.HLP", "zendrix.de.HLP", "zendrix.fr_CA.HLP"}) std::ofstream(folder / name) << name;
+    const std::filesystem::path english = folder / "zendrix.HLP";
+    struct Case {
+        const char* language;
+        const char* file;
+    };
+    for (const Case& c : {Case{"", "zendrix.HLP"}, Case{"de", "zendrix.de.HLP"}, Case{"de_AT", "zendrix.de.HLP"},
+                          Case{"fr", "zendrix.HLP"}, Case{"fr_CA", "zendrix.fr_CA.HLP"},
+                          Case{"fr_CA@euro", "zendrix.fr_CA.HLP"}, Case{"it", "zendrix.HLP"}}) {
+        EXPECT_EQ(text::InLanguage(english, c.language), folder / c.file) << c.language;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace zendrix

@@ -1,0 +1,222 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every label and button of every window and dialog shows its whole text, in the language the
+// run is given (English, German, French: LANGUAGE, with the build's translations beside the
+// program), at the layout's size and zoomed: the text as the widget's font measures it fits the
+// widget's box.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <map>
+
+#include "game/catalogue.h"
+#include "ui/about.h"
+#include "ui/last_move_dialog.h"
+#include "ui/scores_dialog.h"
+#include "ui/splash.h"
+#include "ui/timer_dialog.h"
+#include "ui_fixture.h"
+
+using namespace zendrix;
+using namespace zendrix::ui;
+
+// Names each text that does not fit.
+#define EXPECT_NONE(texts)                                                    \
+    do {                                                                      \
+        const QStringList found = (texts);                                    \
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')))); \
+    } while (false)
+
+namespace {
+
+QString Describe(const QWidget* widget, const QString& text, QSize needed, QSize room) {
+    return QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+        .arg(widget->objectName(), text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+bool Fits(QSize needed, QSize room) { return needed.width() <= room.width() && needed.height() <= room.height(); }
+
+// The room a label prints in and the size its text takes there, wrapped where the label wraps.
+std::pair<QSize, QSize> LabelNeeds(const QLabel* label) {
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const int flags = Qt::TextShowMnemonic | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), room.size()), flags, label->text());
+    return {needed.size(), room.size()};
+}
+
+// A button's text with the style's margins around it, as the style lays a push button out.
+QSize ButtonNeeds(const QAbstractButton* button) {
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return text + QSize(margin + 2 * frame, 2 * frame);
+}
+
+QStringList CutTexts(const QWidget* top) {
+    QStringList cut;
+    for (const QLabel* label : top->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+        const auto [needed, room] = LabelNeeds(label);
+        if (!Fits(needed, room)) cut << Describe(label, label->text(), needed, room);
+    }
+    for (const QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty()) continue;
+        const QSize needed = ButtonNeeds(button);
+        if (!Fits(needed, button->size())) cut << Describe(button, button->text(), needed, button->size());
+    }
+    return cut;
+}
+
+// The access letter of a caption: the one after a single "&".
+QChar AccessLetter(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+QStringList Clashes(const QString& where, const QList<QAction*>& items) {
+    QStringList clashes;
+    std::map<QChar, QString> taken;
+    for (const QAction* item : items) {
+        if (!item->isVisible() || item->isSeparator()) continue;
+        const QString caption = item->text().section(QLatin1Char('\t'), 0, 0);
+        const QChar letter = AccessLetter(caption);
+        if (letter.isNull()) continue;
+        if (const auto [at, added] = taken.emplace(letter, caption); !added) {
+            clashes << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, at->second, caption);
+        }
+    }
+    return clashes;
+}
+
+template <class T>
+bool CheckWhenOpen(QStringList& cut) {
+    T* dialog = UiFixture::WaitForModal<T>();
+    if (!dialog) return false;
+    QPointer<T> open(dialog);
+    for (const QString& text : CutTexts(dialog)) cut << dialog->objectName() + QStringLiteral(": ") + text;
+    if (open && open->isVisible()) open->done(QDialog::Rejected);
+    return true;
+}
+
+// The main window at the zoom: the layout's size, then that many steps of Ctrl+Plus.
+void Zoom(UiFixture& ui, int steps) {
+    for (int k = 0; k < steps; ++k) QTest::keyClick(ui.window.get(), Qt::Key_Plus, Qt::ControlModifier);
+}
+
+}  // namespace
+
+class TextsFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        text::UseSystemLanguage(ZENDRIX_LOCALE_DIR);
+        QCOMPARE(QString::fromStdString(text::Language()), qEnvironmentVariable("LANGUAGE"));
+    }
+
+    void init_data() {
+        QTest::addColumn<int>("zoomSteps");
+        QTest::newRow("layout size") << 0;
+        QTest::newRow("zoomed twice") << 4;
+    }
+
+    void theMainWindowsTextsFitThroughAGame_data() { init_data(); }
+    void theMainWindowsTextsFitThroughAGame() {
+        QFETCH(int, zoomSteps);
+        UiFixture ui(ProfileKeys{{"Timer", "300"}, {"Watch", "Yes"}});
+        ui.StartUp();
+        Zoom(ui, zoomSteps);
+        EXPECT_NONE(CutTexts(ui.window.get()));
+        ui.Deal();
+        EXPECT_NONE(CutTexts(ui.window.get()));
+        QVERIFY(ui.MoveAStick() >= 0);
+        EXPECT_NONE(CutTexts(ui.window.get()));
+        // The computer's watched turn shows its counters.
+        ui.ClickButton("pass");
+        QTRY_VERIFY(ui.Find<QLabel>("flipsCaption")->isVisible());
+        EXPECT_NONE(CutTexts(ui.window.get()));
+        ui.window->close();  // Exit, which ends the turn's flow
+        QTRY_VERIFY(ui.host.Ended());
+    }
+
+    void theDialogsAndTheAboutBoxTextsFit_data() { init_data(); }
+    void theDialogsAndTheAboutBoxTextsFit() {
+        QFETCH(int, zoomSteps);
+        UiFixture ui;
+        ui.StartUp();
+        Zoom(ui, zoomSteps);
+        ui.Deal();
+        QVERIFY(ui.MoveAStick() >= 0);
+        ui.ClickButton("pass");
+        QVERIFY(ui.Idle());
+        QStringList cut;
+        ui.Choose("optionsMenu", "setTimer");
+        QVERIFY(CheckWhenOpen<FormTimer>(cut));
+        QVERIFY(ui.Idle());
+        ui.Choose("optionsMenu", "lastMove");
+        QVERIFY(CheckWhenOpen<FormComputer>(cut));
+        QVERIFY(ui.Idle());
+        ui.Choose("optionsMenu", "topTen");
+        QVERIFY(CheckWhenOpen<FormScores>(cut));
+        QVERIFY(ui.Idle());
+        ui.Choose("helpMenu", "about");
+        QVERIFY(CheckWhenOpen<FormAbout>(cut));
+        QVERIFY(ui.Idle());
+        EXPECT_NONE(cut);
+    }
+
+    void theTopTensEntryTextsFit_data() { init_data(); }
+    void theTopTensEntryTextsFit() {
+        QFETCH(int, zoomSteps);
+        UiFixture ui;
+        ui.StartUp();
+        Zoom(ui, zoomSteps);
+        ui.Deal();
+        QVERIFY(ui.WinWithMatches(3));
+        QStringList cut;
+        QVERIFY(CheckWhenOpen<FormScores>(cut));
+        EXPECT_NONE(cut);
+    }
+
+    // Alt and a letter opens a menu, and a letter then chooses its item: within the menu bar and
+    // within each menu no two items share their letter, whichever captions the items show.
+    void theMenusAccessLettersDoNotClash() {
+        UiFixture ui(ProfileKeys{{"Timer", "300"}});  // a timed game, which may pause
+        ui.StartUp();
+        ui.Deal();
+        QStringList clashes = Clashes(QStringLiteral("menu bar"), ui.window->menuBar()->actions());
+        for (const QMenu* menu : ui.window->findChildren<QMenu*>()) clashes << Clashes(menu->title(), menu->actions());
+        // The other caption of an item that changes (Pause and Resume, the computer's cards and yours).
+        const QString pause = ui.Caption("pause");
+        const QString otherHand = ui.Caption("otherHand");
+        ui.Choose("gameMenu", "pause");
+        ui.Choose("optionsMenu", "otherHand");
+        QVERIFY(ui.Caption("pause") != pause);
+        QVERIFY(ui.Caption("otherHand") != otherHand);
+        for (const QMenu* menu : ui.window->findChildren<QMenu*>()) clashes << Clashes(menu->title(), menu->actions());
+        EXPECT_NONE(clashes);
+    }
+
+    void theSplashsTextsFit() {
+        UiFixture ui;
+        FormLogo splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
+        EXPECT_NONE(CutTexts(&splash));
+    }
+};
+
+QTEST_MAIN(TextsFitTest)
+#include "texts_fit_test.moc"
