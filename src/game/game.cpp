@@ -12,6 +12,7 @@
 
 #include "game/card_conservation.h"
 #include "core/log.h"
+#include "game/result_texts.h"
 #include "game/texts.h"
 #include "storage/saved_game.h"
 #include "storage/settings.h"
@@ -104,6 +105,7 @@ void Game::LayOutControls() {
     screen_.loadGame.enabled = false;
     SetMenu(screen_.saveGame, text::kSaveGame);
     screen_.saveGame.enabled = false;
+    SetMenu(screen_.statistics, text::kStatisticsMenu);
     SetMenu(screen_.exit, text::kExit);
     SetMenu(screen_.optionsMenu, text::kOptionsMenu);
     SetMenu(screen_.confirmEnd, text::kConfirmEnd);
@@ -386,6 +388,7 @@ Task<> Game::ExitFlow() {
     const bool confirmed = co_await ConfirmEndGame();
     if (!confirmed) co_return;
     EndWaitingFlow();
+    GameEnded(GameOutcome::GivenUp);
     programExiting_ = true;
     host_.ShowHelp(HelpCommand::Quit);
     host_.EndProgram();
@@ -464,6 +467,7 @@ Task<> Game::LoadFlow() {
 Task<> Game::LeaveGameForLoad() {
     EndWaitingFlow();
     EndHint();
+    GameEnded(GameOutcome::GivenUp);
     winner_ = 0;
     SetBanner(false);
     co_await Yield(true);

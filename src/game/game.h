@@ -22,6 +22,7 @@
 #include "game/computers.h"
 #include "game/deal.h"
 #include "game/flow.h"
+#include "game/game_result.h"
 #include "game/host.h"
 #include "game/play_clock.h"
 #include "game/player_move.h"
@@ -103,6 +104,7 @@ public:
     void OpenTimerDialog() { StartDialog(Dialog::Timer); }
     void OpenLastMove() { StartDialog(Dialog::LastMove); }
     void OpenTopTen() { StartDialog(Dialog::Scores); }
+    void OpenStatistics() { StartDialog(Dialog::Statistics); }
     void OpenAbout() { StartDialog(Dialog::About); }
     void ShowRules();
     void GameMenuOpening();  // stops the parade and brings the menu's items up to date
@@ -141,6 +143,8 @@ public:
     int32_t ShapesMatched() const { return shapesMatched_; }
     bool ScoreEntryPending() const { return scoreEntryPending_; }
     HandView ShownHand() const { return shownHand_; }
+    // How the last game that ended was counted; nothing before the first.
+    const std::optional<GameResult>& LastResult() const { return lastResult_; }
     bool Waiting() const;  // a flow waits for the host
 
     // ---- Settings -----------------------------------------------------------------------------
@@ -207,6 +211,11 @@ private:
     // Why the saved game cannot be played; empty when it can, and `saved` then holds it.
     std::string ReadPlayableSavedGame(SavedGame& saved) const;
     Task<> ExitFlow();
+    // Where a game begins and where it ends, once, however it ends: the statistics count it, and
+    // a win of either side has its result shown once the flow that ended it is over.
+    void GameStarted();
+    void GameEnded(GameOutcome outcome);
+    Task<> ResultFlow();
     Task<> DialogFlow(Dialog dialog);
     Task<> StartupFlow();
     Task<> BannerFlow();
@@ -344,6 +353,14 @@ private:
     std::coroutine_handle<> deferredResume_;  // the main flow's reply came while the side flow ran
     bool timeOutDue_ = false;  // the play ran out while a flow waited
     std::optional<std::pair<float, float>> pointer_;  // over the board since the last key of the stick move
+
+    // The counting of the game dealt last.
+    bool gameCounted_ = true;
+    bool timeOutTurn_ = false;    // the computer's turn was given by a time-out
+    double gameStartedAt_ = 0;    // the host's clock at the deal
+    bool resultDue_ = false;      // shown when no flow waits any more
+    bool resultOnShow_ = false;   // the board keeps the game's last figure until it closes
+    std::optional<GameResult> lastResult_;
 };
 
 }  // namespace zendrix

@@ -54,6 +54,7 @@ Task<> Game::DealFlow(bool restoring) {
     }
     EndWaitingFlow();
     EndHint();
+    GameEnded(GameOutcome::GivenUp);
 
     HideCards();
     SetCaption(text::kAppTitle);
@@ -90,6 +91,7 @@ Task<> Game::DealFlow(bool restoring) {
     mayMoveStick_ = true;
     gameInProgress_ = true;
     playingLevel_ = chosenLevel_;
+    GameStarted();
     ShowComputerMenu();
     passAllowed_ = false;
     screen_.pass.enabled = false;
@@ -471,7 +473,9 @@ Task<> Game::TimeOut() {
     host_.Beep();
     co_await Ask(text::kTimeLimitExpired, Icon::Exclamation);
     SetStickColours(kBlack);
+    timeOutTurn_ = true;
     co_await PassFlow();
+    timeOutTurn_ = false;
     if (computerWon_) co_return;
     screen_.playClock.text = std::string(text::kClockAtZero);
     StartNewPlay();
@@ -494,6 +498,7 @@ void Game::CloseGame() {
 
 Task<> Game::PlayerWins() {
     PauseClock();
+    GameEnded(GameOutcome::Won);
     winner_ = 1;
     BeepTimes(host_, 5);
     screen_.commentLine.text = std::string(text::kPlayerWon);
@@ -514,6 +519,7 @@ Task<> Game::PlayerWins() {
 }
 
 void Game::ComputerWins() {
+    GameEnded(timeOutTurn_ ? GameOutcome::LostAfterTimeOut : GameOutcome::Lost);
     ClearComputerMoveMark();  // the banner and the parade take the board
     screen_.pointer = Pointer::Normal;
     thinking_ = false;
@@ -600,7 +606,7 @@ void Game::ParadeStep() {
 }
 
 void Game::ParadeStepNow() {
-    if (winner_ == 0 && !paradeRunning_) return;
+    if ((winner_ == 0 && !paradeRunning_) || resultOnShow_) return;
     if (paradeShape_ > shapes_.NumShapes - 1) paradeShape_ = 0;
     board_.SetFigure(shapes_.Shapes[static_cast<std::size_t>(paradeShape_)]);
     board_.Centre();
