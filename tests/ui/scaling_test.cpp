@@ -3,6 +3,7 @@
 // The main window at other sizes than the layout's: controls, clicks, zoom keys, the remembered
 // size, and the windows that open over it.
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +17,8 @@
 #include "game/figure_builders.h"
 #include "ui/about.h"
 #include "ui/help_window.h"
+#include "ui/result_dialog.h"
+#include "ui/statistics_dialog.h"
 #include "ui/style.h"
 #include "ui_fixture.h"
 
@@ -240,6 +243,32 @@ private slots:
         }
         about->accept();
         QVERIFY(ui.Idle());
+    }
+
+    // The statistics and the result take the window's scale: their font, margins and size.
+    void theStatisticsAndTheResultOpenAtTheWindowsScale() {
+        for (const Dialog kind : {Dialog::Statistics, Dialog::Result}) {
+            UiFixture ui;
+            ui.StartUp();
+            ResizeTo(ui, WindowSizeAt(ui, 1.5));
+            QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 1.5) < 0.01);
+            std::unique_ptr<QDialog> dialog;
+            if (kind == Dialog::Statistics) {
+                dialog = std::make_unique<FormStatistics>(*ui.game, ui.window.get(), ui.window->twips());
+            } else {
+                dialog = std::make_unique<FormResult>(*ui.game, ui.window.get(), ui.window->twips());
+            }
+            const auto& scaled = static_cast<GameDialog&>(*dialog);
+            QVERIFY(std::abs(scaled.twips().Scale() - 1.5) < 0.01);
+            QVERIFY(std::abs(dialog->font().pointSizeF() - kLayoutPoints * 1.5) < 0.1);
+            QCOMPARE(dialog->layout()->contentsMargins().left(), ui.window->twips().ToPixels(180));
+            const QSize unscaled =
+                kind == Dialog::Statistics
+                    ? FormStatistics(*ui.game, nullptr, Twips::Screen()).size()
+                    : FormResult(*ui.game, nullptr, Twips::Screen()).size();
+            QVERIFY(dialog->width() > unscaled.width() * 1.3);
+            QVERIFY(dialog->height() > unscaled.height() * 1.3);
+        }
     }
 
     // "End the current game?" over a window at twice the layout's size.
