@@ -537,12 +537,17 @@ bool WantsWriteInPlace(int error) { return error == EACCES || error == EPERM || 
 struct Replaced {
     WriteResult result;
     bool tryInPlace = false;
+    bool changedMeanwhile = false;  // another program wrote the file since it was read: nothing was replaced
 };
 
 // The new text goes to a temporary file beside the old one, is flushed to the disk and then
 // renamed over it: the settings file is always either the old one or the new one, never a
 // truncated mix (it also holds the shape table the game cannot start without).
-Replaced Replace(const fs::path& target, const struct stat* old, std::string_view text) {
+//
+// `unchanged` is asked last, just before the rename: a program that rewrites the file in place
+// without the lock may have been writing while it was read, so that the text read was cut short.
+Replaced Replace(const fs::path& target, const struct stat* old, std::string_view text,
+                 const std::function<bool()>& unchanged) {
     std::string temporary;
     Descriptor fd;
     for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
@@ -572,6 +577,10 @@ Replaced Replace(const fs::path& target, const struct stat* old, std::string_vie
         ::unlink(temporary.c_str());
         return {Failure(target, error), false};
     }
+    if (!unchanged()) {
+        ::unlink(temporary.c_str());
+        return {{}, false, true};
+    }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
@@ -581,6 +590,15 @@ Replaced Replace(const fs::path& target, const struct stat* old, std::string_vie
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     if (Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir) ::fsync(dir.get());
     return {};
+}
+
+// Whether the open file still has the size and times it had when it was read.
+bool StillAsRead(int fd, const struct stat& read) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return false;
+    return now.st_size == read.st_size && now.st_mtim.tv_sec == read.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == read.st_mtim.tv_nsec && now.st_ctim.tv_sec == read.st_ctim.tv_sec &&
+           now.st_ctim.tv_nsec == read.st_ctim.tv_nsec;
 }
 
 // The whole write of one file: lock, leftovers, re-read, change, write. `change` gets the text
@@ -609,43 +627,50 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
     }
     RemoveLeftoverTemporaries(target);
 
-    struct stat status {};
     const bool exists = static_cast<bool>(lock->File());
-    std::string old;
-    if (exists) {
-        if (::fstat(lock->File().get(), &status) != 0) return Failure(file, errno);
-        if (TooLarge(status)) return WriteResult::Failed(file, TooLargeReason(status.st_size));
-        std::optional<std::string> text = ReadAll(lock->File().get());
-        if (!text) return Failure(file, errno);
-        while (!whole(*text)) {
-            if (Clock::now() >= deadline) return WriteResult::Failed(file, kLostParts);
-            std::this_thread::sleep_for(kLockPoll);
-            text = ReadAll(lock->File().get());
-            if (!text) return Failure(file, errno);
+    while (true) {
+        struct stat status {};
+        std::string old;
+        if (exists) {
             if (::fstat(lock->File().get(), &status) != 0) return Failure(file, errno);
+            if (TooLarge(status)) return WriteResult::Failed(file, TooLargeReason(status.st_size));
+            std::optional<std::string> text = ReadAll(lock->File().get());
+            if (!text) return Failure(file, errno);
+            while (!whole(*text)) {
+                if (Clock::now() >= deadline) return WriteResult::Failed(file, kLostParts);
+                std::this_thread::sleep_for(kLockPoll);
+                if (::fstat(lock->File().get(), &status) != 0) return Failure(file, errno);
+                text = ReadAll(lock->File().get());
+                if (!text) return Failure(file, errno);
+            }
+            old = std::move(*text);
         }
-        old = std::move(*text);
-    }
-    const std::optional<std::string> changed = change(exists ? &old : nullptr);
-    if (!changed || (exists && *changed == old)) return {};
+        const std::optional<std::string> changed = change(exists ? &old : nullptr);
+        if (!changed || (exists && *changed == old)) return {};
 
-    if (exists) {
-        // Root may write any file, but a file nobody may write is meant to stay as it is.
-        if ((status.st_mode & 0222) == 0) return Failure(file, EACCES);
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Failure(file, errno);
-    }
-    // Other hard links would keep the old text if the file were replaced.
-    const bool inPlace = exists && status.st_nlink > 1;
-    if (!inPlace) {
-        Replaced replaced = Replace(target, exists ? &status : nullptr, *changed);
-        if (!replaced.tryInPlace) {
-            replaced.result.file = file;
-            return replaced.result;
+        if (exists) {
+            // Root may write any file, but a file nobody may write is meant to stay as it is.
+            if ((status.st_mode & 0222) == 0) return Failure(file, EACCES);
+            if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Failure(file, errno);
         }
+        // Other hard links would keep the old text if the file were replaced.
+        const bool inPlace = exists && status.st_nlink > 1;
+        if (!inPlace) {
+            const auto unchanged = [&] { return !exists || StillAsRead(lock->File().get(), status); };
+            Replaced replaced = Replace(target, exists ? &status : nullptr, *changed, unchanged);
+            if (replaced.changedMeanwhile) {
+                if (Clock::now() >= deadline) return WriteResult::Failed(file, kLostParts);
+                continue;  // read it again as it is now
+            }
+            if (!replaced.tryInPlace) {
+                replaced.result.file = file;
+                return replaced.result;
+            }
+        }
+        WriteResult result = WriteInPlace(target, lock->File(), old, *changed);
+        result.file = file;
+        return result;
     }
-    WriteResult result = WriteInPlace(target, lock->File(), old, *changed);
-    result.file = file;
-    return result;
 }
 
 // Whether a text read under the lock has what `lastRead` had: each of its sections, and, when it
