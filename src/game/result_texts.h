@@ -14,11 +14,12 @@
 namespace zendrix::text {
 
 inline constexpr Message kStatisticsMenu = Tr("S&tatistics...");
+// The button that closes the statistics and the result.
+inline constexpr Message kClose = Tr("&Close");
 
 // ---- The statistics dialog ----------------------------------------------------------------------
 inline constexpr Message kStatisticsTitle = Tr("Zendrix Statistics");
 inline constexpr Message kStatisticsReset = Tr("&Reset");
-inline constexpr Message kStatisticsClose = Tr("&Close");
 inline constexpr Message kResetStatisticsQuestion =
     Tr("Reset the statistics of all three computers? This cannot be undone.");
 // The columns' headings.
@@ -44,7 +45,6 @@ std::string Percent(int percent);  // "40%"
 // ---- The result of a game -----------------------------------------------------------------------
 inline constexpr Message kResultTitle = Tr("Zendrix - Result");
 inline constexpr Message kDealAgain = Tr("&Deal again");
-inline constexpr Message kResultClose = Tr("&Close");
 inline constexpr Message kYouWon = Tr("You won: you matched your last card.");
 inline constexpr Message kComputerWonResult = Tr("The computer won: it matched its last card.");
 inline constexpr Message kComputerWonAfterTimeOut =

@@ -18,7 +18,7 @@ namespace {
 
 // The size the dialog has at least, in twips; the layout makes it larger where its texts need it.
 constexpr int kWidth = 5400;
-constexpr int kHeight = 2400;
+constexpr int kHeight = 1200;
 
 QLabel* Line(const std::string& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(ToQString(text), parent);
@@ -45,7 +45,7 @@ FormResult::FormResult(const Game& game, QWidget* parent, const Twips& twips)
     dealAgain->setObjectName(QStringLiteral("DealAgainButton"));
     dealAgain->setDefault(true);
     connect(dealAgain, &QPushButton::clicked, this, [this] { done(kDialogGoesOn); });
-    auto* close = new QPushButton(ToQString(text::kResultClose), this);
+    auto* close = new QPushButton(ToQString(text::kClose), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

@@ -37,7 +37,7 @@ FormStatistics::FormStatistics(Game& game, QWidget* parent, const Twips& twips)
     reset_ = new QPushButton(ToQString(text::kStatisticsReset), this);
     reset_->setObjectName(QStringLiteral("ResetButton"));
     connect(reset_, &QPushButton::clicked, this, &FormStatistics::AskToReset);
-    auto* close = new QPushButton(ToQString(text::kStatisticsClose), this);
+    auto* close = new QPushButton(ToQString(text::kClose), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
