@@ -211,6 +211,22 @@ TEST_F(GameStatistics, TheBoardKeepsTheLastFigureWhileTheResultIsUp) {
     EXPECT_NE(g().board().Sticks(), last);  // the parade goes on
 }
 
+// A file that no longer takes writes loses the game's count, not the game: the result still
+// shows, with the figures the game would have made and why they were not kept.
+TEST_F(GameStatistics, AWinTheFileDoesNotTakeIsShownWithTheReason) {
+    Begin();
+    d->profile.SetReadOnly("the disk is full");
+    PlayerHoldsTheBoardsShape();
+    g().PlayCard(0);
+    ASSERT_EQ(g().Winner(), 1);
+    EXPECT_EQ(d->host.dialogs.back(), Dialog::Result);
+    EXPECT_EQ(Stored().played, 0);
+    const GameResult& result = *g().LastResult();
+    EXPECT_EQ(result.statistics.won, 1);
+    EXPECT_EQ(ResultDetails(result).back(), "This game could not be counted in the statistics: " +
+                                                d->file.Path().string() + ": the disk is full");
+}
+
 TEST_F(GameStatistics, EachLevelIsCountedApart) {
     Begin();
     g().ChooseComputer(ComputerLevel::Expert);
