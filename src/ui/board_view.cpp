@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/style.h"
 #include "ui/look3d.h"
@@ -21,6 +23,12 @@ constexpr int kEdgePixels = 3;
 constexpr int kGridOffset = 10;  // the grid stands 10 twips right of and below the cell edges
 constexpr int kCardRowGap = 75;  // the card row starts 75 twips below the board
 constexpr int kCardHeight = 700;
+
+// A rectangle of device pixels, painted in logical coordinates.
+void FillPixels(QPainter& painter, double ratio, QRect pixels, Colour colour) {
+    painter.fillRect(QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio),
+                     ToQColor(colour));
+}
 
 bool SameGhost(const Ghost& a, const Ghost& b) { return a.kind == b.kind && a.place == b.place && a.stick == b.stick; }
 
@@ -119,8 +127,9 @@ void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), ToQColor(kLightGrey));
     Paint3DLook(painter, this, twips_.Scale());
-    PaintGrid(painter);
-    PaintEdges(painter);
+    const Grid grid = GridAt();
+    PaintGrid(painter, grid);
+    PaintEdges(painter, grid);
     if (!playHidden_) {
         PaintTarget(painter);
         PaintSticks(painter);
@@ -128,26 +137,42 @@ void BoardView::paintEvent(QPaintEvent* event) {
     PaintPrompt(painter);
 }
 
-void BoardView::PaintGrid(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(ToQColor(kWhite), twips_.Pen(1)));
-    for (int y = kGridOffset; y <= boardHeight_; y += kGridStep)
-        painter.drawLine(ToPaint(0, y), ToPaint(boardWidth_, y));
-    for (int x = kGridOffset; x <= boardWidth_; x += kGridStep)
-        painter.drawLine(ToPaint(x, 0), ToPaint(x, boardHeight_));
+BoardView::Grid BoardView::GridAt() const {
+    const double ratio = devicePixelRatioF();
+    const auto pixels = [ratio](double logical) { return std::max(1, static_cast<int>(std::lround(logical * ratio))); };
+    Grid grid{{}, {}, pixels(twips_.Pen(1)), pixels(twips_.Pen(kEdgePixels)), pixels(1), ratio};
+    const auto places = [this, &grid](int extent) {
+        std::vector<int> starts;
+        for (int t = kGridOffset; t <= extent + kGridOffset; t += kGridStep)
+            starts.push_back(static_cast<int>(std::lround(twips_.ToDevicePixels(t, grid.ratio) * grid.ratio)) - grid.line / 2);
+        return starts;
+    };
+    grid.across = places(boardWidth_);
+    grid.down = places(boardHeight_);
+    return grid;
 }
 
-void BoardView::PaintEdges(QPainter& painter) const {
-    // The layout's Line1 (top), Line4 (left), Line2 (right, at BoardWidth), Line3 (bottom, at BoardHeight).
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen white(ToQColor(kWhite), twips_.Pen(kEdgePixels), Qt::SolidLine, Qt::FlatCap);
-    QPen grey(ToQColor(kDarkGrey), twips_.Pen(kEdgePixels), Qt::SolidLine, Qt::FlatCap);
-    painter.setPen(white);
-    painter.drawLine(ToPaint(0, 15), ToPaint(4970, 15));
-    painter.drawLine(ToPaint(15, 0), ToPaint(15, 4955));
-    painter.setPen(grey);
-    painter.drawLine(ToPaint(boardWidth_, 60), ToPaint(boardWidth_, 4970));
-    painter.drawLine(ToPaint(45, boardHeight_), ToPaint(boardWidth_, boardHeight_));
+// The squares go over the window's frame inside the outline; the first lines are part of the
+// white edges along the top and the left.
+void BoardView::PaintGrid(QPainter& painter, const Grid& grid) const {
+    const int right = grid.across.back(), bottom = grid.down.back();
+    const int top = grid.down.front() + grid.line, left = grid.across.front() + grid.line;
+    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(right - 1, bottom - 1)), kLightGrey);
+    for (std::size_t i = 1; i + 1 < grid.across.size(); ++i)
+        FillPixels(painter, grid.ratio, QRect(grid.across[i], top, grid.line, bottom - top), kWhite);
+    for (std::size_t i = 1; i + 1 < grid.down.size(); ++i)
+        FillPixels(painter, grid.ratio, QRect(left, grid.down[i], right - left, grid.line), kWhite);
+}
+
+// The layout's Line1 (top) and Line4 (left) in white, Line2 (right) and Line3 (bottom) in grey,
+// each beside the outer squares so that these are as large as the others.
+void BoardView::PaintEdges(QPainter& painter, const Grid& grid) const {
+    const int right = grid.across.back(), bottom = grid.down.back();
+    const int top = grid.down.front() + grid.line, left = grid.across.front() + grid.line;
+    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(right - 1, top - 1)), kWhite);
+    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(left - 1, bottom - 1)), kWhite);
+    FillPixels(painter, grid.ratio, QRect(right, top, grid.edge, bottom + grid.edge - top), kDarkGrey);
+    FillPixels(painter, grid.ratio, QRect(left, bottom, right + grid.edge - left, grid.edge), kDarkGrey);
 }
 
 void BoardView::PaintSticks(QPainter& painter) const {

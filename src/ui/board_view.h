@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "game/board.h"
 #include "game/game.h"
@@ -41,8 +42,20 @@ private:
     QRect TargetRect(const TargetView& target) const;
     QRect PromptRect() const;
     QFont PromptFont() const;
-    void PaintGrid(QPainter& painter) const;
-    void PaintEdges(QPainter& painter) const;
+    // The grid in whole device pixels: lines of one width at rounded places, so that every
+    // square is as wide and as tall as the next to a pixel at any scale. The last place of each
+    // direction is the line after the last square, where the grey edge begins.
+    struct Grid {
+        std::vector<int> across;  // the first pixel of each upright line
+        std::vector<int> down;    // the first pixel of each lying line
+        int line;                 // a grid line's width
+        int edge;                 // the grey edges' width
+        int frame;                // the window's outline, left alone
+        double ratio;
+    };
+    Grid GridAt() const;
+    void PaintGrid(QPainter& painter, const Grid& grid) const;
+    void PaintEdges(QPainter& painter, const Grid& grid) const;
     void PaintSticks(QPainter& painter) const;
     void PaintTarget(QPainter& painter) const;
     void PaintGhost(QPainter& painter, const TargetView& place, Colour colour) const;

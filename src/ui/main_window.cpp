@@ -6,11 +6,15 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -43,6 +47,19 @@ QString KeyNames(const QList<QKeySequence>& keys) {
     return names.join(QStringLiteral(", "));
 }
 
+// The menus' look, with room for the check column as it is painted: the system's look widens that
+// column with the row's height when it paints an item but not when it measures one, so that at
+// a large font every caption would lose its middle to an ellipsis.
+class MenuStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize measured = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_MenuItem && option) measured.rwidth() += measured.height();
+        return measured;
+    }
+};
+
 }  // namespace
 
 MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twips) {
@@ -59,9 +76,12 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     board_->onPointerMoved = [this](float x, float y) { Run([this, x, y] { game_.PointAt(x, y); }); };
     board_->onPointerLeft = [this] { Run(&Game::PointerLeft); };
     setCentralWidget(surround_);
-    surround_->setMinimumSize(BoardSizeAt(kSmallestScale));
     BuildControls();
     BuildMenus();
+    BuildMenuProbe();
+    // The window's least size, not its board's: the menu bar that is shown might be a larger
+    // scale's, and would otherwise hold the window above the layout's own size.
+    setMinimumSize(WindowSizeAt(kSmallestScale));
     BuildTimers();
     BuildZoomKeys();
     BuildCardKeys();
@@ -85,20 +105,42 @@ QSize MainWindow::BoardSizeAt(double scale) const {
     return {scaled.ToPixels(kClientWidth), scaled.ToPixels(kClientHeight)};
 }
 
-QSize MainWindow::WindowSizeAt(double scale) const {
-    return BoardSizeAt(scale) + QSize(0, menuBar()->sizeHint().height());
+QFont MainWindow::MenuFontAt(double scale) const { return twips_.Scaled(scale).Font(LayoutFont(), kLayoutPoints); }
+
+// Measured on a bar that is never shown, with the same titles, so that the answer depends on the
+// scale alone; the shown bar is then held at that height, so that the window's scale depends on
+// the window's size alone.
+int MainWindow::MenuHeightAt(double scale) const {
+    menuProbe_->setFont(MenuFontAt(scale));
+    return menuProbe_->sizeHint().height();
 }
 
-// The largest scale at which the layout fits the area, the layout's own size at least.
-double MainWindow::FittingScale(QSize area) const {
-    const QSize layout = BoardSizeAt(1.0);
-    const double across = area.width() / static_cast<double>(layout.width());
-    const double down = area.height() / static_cast<double>(layout.height());
-    return std::max(kSmallestScale, std::min(across, down));
+QSize MainWindow::WindowSizeAt(double scale) const {
+    return BoardSizeAt(scale) + QSize(0, MenuHeightAt(scale));
+}
+
+// The largest scale at which the layout and the menu bar, its font at that same scale, fit the
+// whole client area; the layout's own size at least. The answer depends on the client area
+// alone, never on the menu bar's present height, so that applying it cannot change it again.
+double MainWindow::FittingScale(QSize client) const {
+    const auto fits = [this, client](double scale) {
+        const QSize needed = WindowSizeAt(scale);
+        return needed.width() <= client.width() && needed.height() <= client.height();
+    };
+    double low = kSmallestScale;
+    double high = std::max(low, client.width() / static_cast<double>(BoardSizeAt(1.0).width()));
+    if (fits(high)) return high;
+    if (!fits(low)) return low;
+    // The sizes grow with the scale in whole pixels: halving the interval finds the last that fits.
+    for (int step = 0; step < 40; ++step) {
+        const double middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
 }
 
 void MainWindow::FitToWindow() {
-    const double scale = FittingScale(surround_->size());
+    const double scale = FittingScale(size());
     if (scale != twips_.Scale()) ApplyScale(scale);
     board_->move(std::max(0, (surround_->width() - board_->width()) / 2),
                  std::max(0, (surround_->height() - board_->height()) / 2));
@@ -109,8 +151,14 @@ void MainWindow::FitToWindow() {
 void MainWindow::ApplyScale(double scale) {
     twips_.SetScale(scale);
     board_->setFont(twips_.Font(LayoutFont(), kLayoutPoints));
+    // Menus are windows of their own: the bar's font does not reach them by itself.
+    menuBar()->setFont(MenuFontAt(scale));
+    menuBar()->setFixedHeight(MenuHeightAt(scale));
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(MenuFontAt(scale));
+    QToolTip::setFont(MenuFontAt(scale));  // the buttons' tips, the only ones the game shows
     board_->setFixedSize(BoardSizeAt(scale));
     for (const Placed& placed : placed_) placed.widget->setGeometry(twips_.ToPixels(placed.twips));
+    for (const Leader& leader : leaders_) FitLeader(leader);
     for (CardView* card : cards_) {
         card->SetPicture(card->Picture());
         card->update();
@@ -163,11 +211,8 @@ void MainWindow::TakeFirstSize() {
         if (stored->maximized) setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    const int menuHeight = menuBar()->sizeHint().height();
-    const double layoutHeight = BoardSizeAt(1.0).height();
-    const double wanted = (available.height() * kFirstStartHeight - menuHeight) / layoutHeight;
-    const double fitting = FittingScale(available - QSize(0, menuHeight));
-    resize(WindowSizeAt(std::max(kSmallestScale, std::min(wanted, fitting))));
+    const QSize wanted(available.width(), static_cast<int>(available.height() * kFirstStartHeight));
+    resize(WindowSizeAt(FittingScale(wanted)));
 }
 
 void MainWindow::RememberSize() {
@@ -203,6 +248,22 @@ QLabel* MainWindow::AddLabel(QWidget* parent, const char* name, QRect twipsRect,
     TagNo3D(label);
     if (state) labels_.push_back({state, label});
     return label;
+}
+
+// A caption whose dots lead to its count: as many of its dots as fit its box at the window's scale.
+void MainWindow::AddLeader(QLabel* label, const QString& caption) {
+    leaders_.push_back({caption, label});
+    FitLeader(leaders_.back());
+}
+
+// A font grows a little faster than the scale, so a leader that fits the layout's size might be
+// cut in the middle of a dot at a larger one.
+void MainWindow::FitLeader(const Leader& leader) {
+    const QFontMetrics metrics(leader.label->font());
+    QString text = leader.caption;
+    while (text.endsWith(QLatin1Char('.')) && metrics.horizontalAdvance(text) > leader.label->contentsRect().width())
+        text.chop(1);
+    leader.label->setText(text);
 }
 
 QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
@@ -286,13 +347,13 @@ void MainWindow::BuildControls() {
 
     QWidget* counters = AddPanel("countersPanel", {5370, 975, 2175, 1335});
     AddLabel(counters, "cardsHeading", {30, 15, 630, 180}, left, nullptr)->setText(ToQString(text::kCardsHeading));
-    AddLabel(counters, "deckCaption", {315, 255, 1350, 300}, left, nullptr)->setText(ToQString(text::kInDeck));
+    AddLeader(AddLabel(counters, "deckCaption", {315, 255, 1350, 300}, left, nullptr), ToQString(text::kInDeck));
     AddLabel(counters, "deckCount", {1635, 285, 300, 285}, right, &screen.deckCount);
-    AddLabel(counters, "playerHandCaption", {315, 525, 1305, 270}, left, nullptr)->setText(ToQString(text::kYourHand));
+    AddLeader(AddLabel(counters, "playerHandCaption", {315, 525, 1305, 270}, left, nullptr), ToQString(text::kYourHand));
     AddLabel(counters, "playerCardCount", {1635, 540, 300, 270}, right, &screen.playerCardCount);
-    AddLabel(counters, "computerHandCaption", {315, 780, 1305, 315}, left, nullptr)->setText(ToQString(text::kMyHand));
+    AddLeader(AddLabel(counters, "computerHandCaption", {315, 780, 1305, 315}, left, nullptr), ToQString(text::kMyHand));
     AddLabel(counters, "computerCardCount", {1635, 765, 300, 270}, right, &screen.computerCardCount);
-    AddLabel(counters, "discardCaption", {315, 1050, 1305, 240}, left, nullptr)->setText(ToQString(text::kDiscards));
+    AddLeader(AddLabel(counters, "discardCaption", {315, 1050, 1305, 240}, left, nullptr), ToQString(text::kDiscards));
     AddLabel(counters, "discardCount", {1635, 1050, 300, 270}, right, &screen.discardCount);
 
     QLabel* comment = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
@@ -333,6 +394,7 @@ QMenu* MainWindow::AddMenu(const char* name, const MenuItem& state, void (Game::
                           void (Game::*updateItems)()) {
     QMenu* menu = menuBar()->addMenu(ToQString(state.caption));
     menu->setObjectName(QString::fromLatin1(name));
+    menu->setStyle(MenusStyle());
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     if (opening) connect(menu, &QMenu::aboutToShow, this, [this, opening] { Run(opening); });
     menuItems_.push_back({&state, menu->menuAction(), {}});
@@ -368,6 +430,7 @@ void MainWindow::BuildComputerMenu(QMenu* options) {
     const Screen& screen = game_.screen();
     QMenu* menu = options->addMenu(ToQString(screen.computerMenu.caption));
     menu->setObjectName(QStringLiteral("computerMenu"));
+    menu->setStyle(MenusStyle());
     menu->menuAction()->setObjectName(QStringLiteral("computerMenu"));
     menuItems_.push_back({&screen.computerMenu, menu->menuAction()});
     auto* group = new QActionGroup(menu);
@@ -411,6 +474,21 @@ void MainWindow::BuildMenus() {
     AddMenuItem(debug, "analyze", screen.analyze, nullptr);
     AddMenuItem(debug, "record", screen.record, nullptr);
     AddMenuItem(debug, "restart", screen.restart, nullptr);
+}
+
+QStyle* MainWindow::MenusStyle() {
+    if (!menuStyle_) {
+        menuStyle_ = new MenuStyle;
+        menuStyle_->setParent(this);
+    }
+    return menuStyle_;
+}
+
+void MainWindow::BuildMenuProbe() {
+    menuProbe_ = new QMenuBar(this);
+    menuProbe_->setObjectName(QStringLiteral("menuProbe"));
+    menuProbe_->hide();
+    for (const QAction* title : menuBar()->actions()) menuProbe_->addAction(title->text());
 }
 
 void MainWindow::BuildTimers() {

@@ -18,7 +18,9 @@
 
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
+class QStyle;
 
 namespace zendrix::ui {
 
@@ -50,6 +52,9 @@ public:
     QPoint ToPixels(double x, double y) const;  // a point of the client area in twips, in board pixels
     const Twips& twips() const { return twips_; }  // the window's scale: dialogs open at it
 
+    // The window's client area, its menu bar included, at this scale: the menu's font grows with it.
+    QSize WindowSizeAt(double scale) const;
+
     void ZoomIn();
     void ZoomOut();
     void ZoomToLayoutSize();
@@ -80,6 +85,10 @@ private:
         void (Game::*update)();  // what opening the menu decides of its items
     };
 
+    struct Leader {
+        QString caption;
+        QLabel* label;
+    };
     struct Placed {
         QWidget* widget;
         QRect twips;
@@ -89,6 +98,8 @@ private:
     void Run(void (Game::*command)());
     QLabel* AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, const Label* state);
     QWidget* AddPanel(const char* name, QRect twipsRect);
+    void AddLeader(QLabel* label, const QString& caption);
+    void FitLeader(const Leader& leader);
     void AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
                    std::string_view tip, const QList<QKeySequence>& keys);
     void AddKey(const QString& name, const QList<QKeySequence>& keys, std::function<void()> command);
@@ -98,6 +109,8 @@ private:
     void BuildComputerMenu(QMenu* options);
     void BuildControls();
     void BuildMenus();
+    void BuildMenuProbe();
+    QStyle* MenusStyle();
     QMenu* AddMenu(const char* name, const MenuItem& state, void (Game::*opening)(),
                    void (Game::*updateItems)() = nullptr);
     void AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)(),
@@ -112,8 +125,9 @@ private:
     void FitToWindow();
     void ApplyScale(double scale);
     QSize BoardSizeAt(double scale) const;   // the client area under the menu bar
-    QSize WindowSizeAt(double scale) const;
-    double FittingScale(QSize area) const;
+    QFont MenuFontAt(double scale) const;
+    int MenuHeightAt(double scale) const;
+    double FittingScale(QSize client) const;
     void ZoomTo(double scale);
     void TakeFirstSize();
 
@@ -124,10 +138,13 @@ private:
     std::vector<Placed> placed_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
+    std::vector<Leader> leaders_;
     std::vector<ButtonBinding> buttons_;
     std::vector<MenuBinding> menuItems_;
     std::vector<MenuItemRules> menuItemRules_;
     std::array<QTimer, 4> timers_;
+    QStyle* menuStyle_ = nullptr;    // the menus' look, made with the first menu
+    QMenuBar* menuProbe_ = nullptr;  // measures the menu bar's height at a scale
     Pointer shownPointer_ = Pointer::Normal;
     bool shown_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -31,10 +32,45 @@ QMessageBox::Icon ToMessageBoxIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-// A box beside a zoomed window is read at the window's size.
-QFont AtScale(QFont font, double scale) {
+// The system's look with the message box's icon larger by the window's scale: the box keeps its
+// kind of icon and draws it as large as the style does at the layout's size, times the scale.
+class ScaledIconStyle : public QProxyStyle {
+public:
+    explicit ScaledIconStyle(double scale) : scale_(scale) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_MessageBoxIconSize ? static_cast<int>(std::lround(LayoutIconSide(widget) * scale_)) : base;
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        const QIcon base = QProxyStyle::standardIcon(icon, option, widget);
+        if (icon < SP_MessageBoxInformation || icon > SP_MessageBoxQuestion) return base;
+        const int side = pixelMetric(PM_MessageBoxIconSize, option, widget);
+        // The largest picture the style has, enlarged where it has none that large.
+        return QIcon(base.pixmap(QSize(side, side)).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+private:
+    // What the box shows at the layout's size: the style's size, or its largest picture below it.
+    int LayoutIconSide(const QWidget* widget) const {
+        const int metric = QProxyStyle::pixelMetric(PM_MessageBoxIconSize, nullptr, widget);
+        const QIcon icon = QProxyStyle::standardIcon(SP_MessageBoxInformation, nullptr, widget);
+        return icon.isNull() ? metric : icon.actualSize(QSize(metric, metric)).width();
+    }
+
+    double scale_;
+};
+
+// A box beside a zoomed window is read at the window's size: its text and its icon.
+void TakeScale(QMessageBox& box, double scale) {
+    QFont font = box.font();
     font.setPointSizeF(QApplication::font().pointSizeF() * scale);
-    return font;
+    box.setFont(font);
+    auto* style = new ScaledIconStyle(scale);
+    style->setParent(&box);
+    box.setStyle(style);
+    box.setIcon(box.icon());  // drawn again through the box's style
 }
 
 }  // namespace
@@ -103,7 +139,7 @@ void QtHost::Ask(const MessageBox& request, Reply reply) {
     auto* box = new QMessageBox(ToMessageBoxIcon(request.icon), ToQString(request.title), ToQString(request.text),
                                 yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, ActiveWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
-    if (window_) box->setFont(AtScale(box->font(), window_->twips().Scale()));
+    if (window_) TakeScale(*box, window_->twips().Scale());
     QObject::connect(box, &QMessageBox::finished, box, [this, yesNo, reply = std::move(reply)](int result) {
         const Answer answer = !yesNo ? Answer::Ok : result == QMessageBox::Yes ? Answer::Yes : Answer::No;
         ReplyThenSync(reply, answer);

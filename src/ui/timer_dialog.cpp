@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -22,11 +25,33 @@ namespace {
 
 constexpr int kTimerTextLength = 4;  // the digits of the longest limit
 
-QToolButton* SpinArrow(QWidget* spin, Qt::ArrowType arrow, const char* name) {
+// A triangle across most of its button, so that it grows with the dialog's scale: the style's own
+// arrows keep one size at every scale.
+QIcon ArrowIcon(Qt::ArrowType arrow, QSize size, double ratio, const QColor& colour) {
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const double w = size.width(), h = size.height();
+    if (arrow == Qt::UpArrow)
+        painter.drawPolygon(QPolygonF({QPointF(0, h), QPointF(w / 2, 0), QPointF(w, h)}));
+    else
+        painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(w / 2, h), QPointF(w, 0)}));
+    return QIcon(pixmap);
+}
+
+QToolButton* SpinArrow(QWidget* spin, Qt::ArrowType arrow, const char* name, QRect geometry) {
     auto* button = new QToolButton(spin);
     button->setObjectName(QString::fromLatin1(name));
-    button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(geometry);
+    const int width = std::max(3, geometry.width() * 3 / 5);
+    const QSize size(width, std::max(2, std::min(width / 2, geometry.height() * 3 / 5)));
+    button->setIconSize(size);
+    button->setIcon(ArrowIcon(arrow, size, button->devicePixelRatioF(), button->palette().color(QPalette::ButtonText)));
     TagNo3D(button);
     return button;
 }
@@ -73,11 +98,9 @@ FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
     spin->setObjectName(QStringLiteral("Spin1"));
     TagNo3D(spin);
     Place(*spin, 3540, 1155, 255, 345);
-    QToolButton* up = SpinArrow(spin, Qt::UpArrow, "Spin1Up");
-    QToolButton* down = SpinArrow(spin, Qt::DownArrow, "Spin1Down");
     const int half = spin->height() / 2;
-    up->setGeometry(0, 0, spin->width(), half);
-    down->setGeometry(0, half, spin->width(), spin->height() - half);
+    QToolButton* up = SpinArrow(spin, Qt::UpArrow, "Spin1Up", QRect(0, 0, spin->width(), half));
+    QToolButton* down = SpinArrow(spin, Qt::DownArrow, "Spin1Down", QRect(0, half, spin->width(), spin->height() - half));
     RepeatWhileHeld(*up, &TimerDialog::StepUp, &TimerDialog::RepeatUp);
     RepeatWhileHeld(*down, &TimerDialog::StepDown, &TimerDialog::RepeatDown);
 

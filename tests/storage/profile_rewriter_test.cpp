@@ -5,7 +5,6 @@
 // cut short wait for it to settle; none writes back a file without its parts.
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,10 +36,13 @@ std::string SettingsText() {
 }
 
 // Reads the file, truncates it, waits about a millisecond and writes back what it read, until
-// it is killed.
-[[noreturn]] void RewriteInPlace(const std::filesystem::path& file) {
+// `stop` is closed: it always stops after a whole rewrite, since a killed write may leave the file
+// cut short, which would be its loss, not the game's.
+[[noreturn]] void RewriteInPlace(const std::filesystem::path& file, int stop) {
     char buffer[1 << 16];
-    while (true) {
+    ::fcntl(stop, F_SETFL, O_NONBLOCK);
+    char byte = 0;
+    while (::read(stop, &byte, 1) < 0) {
         const int in = ::open(file.c_str(), O_RDONLY);
         const ssize_t size = in >= 0 ? ::read(in, buffer, sizeof buffer) : -1;
         if (in >= 0) ::close(in);
@@ -51,6 +53,7 @@ std::string SettingsText() {
         ::close(out);
         std::this_thread::sleep_for(1ms);
     }
+    ::_exit(0);
 }
 
 // Each writer reads the file whole, as the start-up does, says so on `ready`, and once `go` is
@@ -84,9 +87,10 @@ TEST(ProfileRewriter, WritersDuringAnInPlaceRewriteLoseNoPartOfTheFile) {
         ScratchDir dir(FastDirectory());
         const std::filesystem::path file = dir.File("z.INI");
         dir.Put("z.INI", SettingsText());
-        int ready[2], go[2];
+        int ready[2], go[2], stop[2];
         ASSERT_EQ(::pipe(ready), 0);
         ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(stop), 0);
         std::vector<pid_t> writers;
         for (int writer = 0; writer < kWriters; ++writer) {
             const pid_t pid = ::fork();
@@ -102,16 +106,17 @@ TEST(ProfileRewriter, WritersDuringAnInPlaceRewriteLoseNoPartOfTheFile) {
         }
         const pid_t rewriter = ::fork();
         ASSERT_GE(rewriter, 0);
-        if (rewriter == 0) RewriteInPlace(file);
+        if (rewriter == 0) {
+            ::close(stop[1]);
+            RewriteInPlace(file, stop[0]);
+        }
+        ::close(stop[0]);
         std::this_thread::sleep_for(1ms);
         ASSERT_EQ(::write(go[1], "gogo", kWriters), kWriters);
         for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
         for (pid_t pid : writers) ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
-        ::kill(rewriter, SIGKILL);
+        ::close(stop[1]);
         ASSERT_EQ(::waitpid(rewriter, nullptr, 0), rewriter);
-        // The rewriter may have been killed between its truncation and its write.
-        std::this_thread::sleep_for(1ms);
-        if (dir.Get("z.INI").empty()) dir.Put("z.INI", SettingsText());
         if (!KeepsItsParts(Profile(file).Snapshot())) ++lost;
     }
     EXPECT_EQ(lost, 0) << "of " << kTrials << " trials";

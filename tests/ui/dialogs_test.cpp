@@ -277,7 +277,8 @@ private slots:
                 QCOMPARE(Child<QLabel>(dialog, "Label3")->text(), QStringLiteral("After..."));
                 for (const char* name : {"Picture1_0", "Picture1_1"}) {
                     auto* picture = Child<LastMovePicture>(dialog, name);
-                    QCOMPARE(picture->width(), dialog->twips().ToPixels(kLastMovePictureSize));
+                    // Its edges are converted, not its size: a pixel either way at an odd scale.
+                    QVERIFY(std::abs(picture->width() - dialog->twips().ToPixels(kLastMovePictureSize)) <= 1);
                     const QImage image = Grab(picture);
                     QVERIFY(CountColour(image, QColor(0x80, 0xFF, 0xFF)) > image.width() * image.height() / 2);
                     QVERIFY(CountColour(image, Qt::black) > 0);

@@ -4,12 +4,17 @@
 // size, and the windows that open over it.
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QPaintEvent>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <map>
 #include <fstream>
 #include <sstream>
@@ -34,13 +39,6 @@ std::string FileText(const std::filesystem::path& file) {
     return text.str();
 }
 
-// The window's size for the layout at this scale, its menu bar included.
-QSize WindowSizeAt(const UiFixture& ui, double scale) {
-    const Twips scaled = Twips::Screen().Scaled(scale);
-    return {scaled.ToPixels(kClientWidth),
-            scaled.ToPixels(kClientHeight) + ui.window->menuBar()->sizeHint().height()};
-}
-
 void ResizeTo(UiFixture& ui, QSize size) {
     ui.window->resize(size);
     QTRY_COMPARE(ui.window->size(), size);
@@ -63,6 +61,31 @@ protected:
     }
 };
 
+// How often a widget is resized.
+class ResizeCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) ++count;
+        return false;
+    }
+};
+
+// The lengths of the runs of the squares' grey along one row or column of the picture.
+std::vector<int> GreyRuns(const QImage& image, bool across, int at) {
+    std::vector<int> runs;
+    int run = 0;
+    const int length = across ? image.width() : image.height();
+    for (int i = 0; i <= length; ++i) {
+        const bool grey = i < length && image.pixelColor(across ? QPoint(i, at) : QPoint(at, i)) == ToQColor(kLightGrey);
+        if (grey) ++run;
+        if (!grey && run > 0) runs.push_back(std::exchange(run, 0));
+    }
+    return runs;
+}
+
 }  // namespace
 
 class ScalingTest : public QObject {
@@ -72,7 +95,7 @@ private slots:
         UiFixture ui;
         ui.StartUp();
         for (double scale : {1.0, 1.5, 2.0}) {
-            ResizeTo(ui, WindowSizeAt(ui, scale));
+            ResizeTo(ui, ui.window->WindowSizeAt(scale));
             QVERIFY2(std::abs(ui.window->twips().Scale() - scale) < 0.01, qPrintable(QString::number(scale)));
             const Twips expected = Twips::Screen().Scaled(ui.window->twips().Scale());
             QCOMPARE(ui.window->board()->size(), QSize(expected.ToPixels(kClientWidth), expected.ToPixels(kClientHeight)));
@@ -84,15 +107,93 @@ private slots:
         }
     }
 
+    // The menu bar's text, its menus' and the tooltips' grow with the scale and the board gives up the bar's extra height. The
+    // scale comes from the window's size alone: one resize resizes the board once at most, a
+    // second resize to the same size changes nothing, and the layout fills the window across or
+    // down with no room for a larger scale.
+    void theMenuBarTakesTheZoomAndAResizeSettlesInOnePass() {
+        UiFixture ui;
+        ui.StartUp();
+        QMenuBar* bar = ui.window->menuBar();
+        ResizeCount boardResizes;
+        ui.window->board()->installEventFilter(&boardResizes);
+        for (int width = 517; width <= 1600; width += 37) {
+            for (int height : {width * 4 / 5, width * 3 / 4, width * 2 / 3}) {
+                const QSize size = QSize(width, height).boundedTo(QSize(1600, 1200)).expandedTo(ui.window->WindowSizeAt(1.0));
+                boardResizes.count = 0;
+                ResizeTo(ui, size);
+                QTest::qWait(5);
+                const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+                QVERIFY2(boardResizes.count <= 1, qPrintable(at));
+                const double scale = ui.window->twips().Scale();
+                QVERIFY2(std::abs(bar->font().pointSizeF() - kLayoutPoints * scale) < 0.01, qPrintable(at));
+                for (QMenu* menu : bar->findChildren<QMenu*>())
+                    QVERIFY2(std::abs(menu->font().pointSizeF() - kLayoutPoints * scale) < 0.01, qPrintable(at));
+                QVERIFY2(std::abs(QToolTip::font().pointSizeF() - kLayoutPoints * scale) < 0.01, qPrintable(at));
+                QVERIFY2(bar->height() + ui.window->board()->height() <= size.height(), qPrintable(at));
+                QVERIFY2(ui.window->board()->width() <= size.width(), qPrintable(at));
+                const QSize larger = ui.window->WindowSizeAt(scale + 0.01);
+                QVERIFY2(larger.width() > size.width() || larger.height() > size.height() || scale < 1.001, qPrintable(at));
+                QCOMPARE(ui.window->WindowSizeAt(scale).height(), bar->height() + ui.window->board()->height());
+
+                ResizeTo(ui, ui.window->WindowSizeAt(1.0));
+                ResizeTo(ui, size);
+                QTest::qWait(5);
+                QVERIFY2(ui.window->twips().Scale() == scale, qPrintable(at));
+            }
+        }
+    }
+
+    // Along the first column and the last row of the board (no stick there), the ten squares
+    // are as long as each other to a pixel, at every size; the board is the space left of the
+    // right column, whose grey the runs end in.
+    void everySquareOfTheBoardIsAsLargeAsTheNextAtEverySize() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Deal();
+        SavedGame position = ui.game->Position();
+        position.BoardFigure = zendrix::testing::StraightRowAt(1000, 2000);
+        ui.Restore(position);
+        for (int width = 517; width <= 1600; width += 19) {
+            ResizeTo(ui, QSize(width, 1200));
+            const Twips& twips = ui.window->twips();
+            const QImage board = ui.window->board()->grab(QRect(0, 0, twips.ToPixels(5300), twips.ToPixels(5050))).toImage();
+            for (auto [across, at] : {std::pair{true, twips.ToPixels(4760)}, std::pair{false, twips.ToPixels(260)}}) {
+                const std::vector<int> runs = GreyRuns(board, across, at);
+                const QString where = QStringLiteral("width %1 %2").arg(width).arg(across ? "last row" : "first column");
+                QVERIFY2(runs.size() == 11 || (!across && runs.size() == 10), qPrintable(where));
+                const auto [shortest, longest] = std::minmax_element(runs.begin(), runs.begin() + 10);
+                QVERIFY2(*longest - *shortest <= 1, qPrintable(where + QStringLiteral(": %1 to %2").arg(*shortest).arg(*longest)));
+            }
+        }
+    }
+
+    // The window's outline and its white edge run unbroken along the top of the board and the
+    // right column, up to the frame's grey on the right.
+    void theTopOfTheClientAreaIsOneLineAcross() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Deal();
+        for (double scale : {1.0, 1.8, 3.0}) {
+            ResizeTo(ui, ui.window->WindowSizeAt(scale));
+            const QImage board = ui.window->board()->grab().toImage();
+            for (int row : {0, 1}) {
+                const QColor first = board.pixelColor(1, row);
+                for (int x = 1; x < ui.window->twips().ToPixels(7545); ++x)
+                    QVERIFY2(board.pixelColor(x, row) == first, qPrintable(QStringLiteral("scale %1 row %2 x %3").arg(scale).arg(row).arg(x)));
+            }
+        }
+    }
+
     void theCardRowScalesWithTheDeal() {
         UiFixture ui;
         ui.StartUp();
-        ResizeTo(ui, WindowSizeAt(ui, 1.5));
+        ResizeTo(ui, ui.window->WindowSizeAt(1.5));
         ui.Deal();
         const CardPicture& first = ui.game->screen().cardRow[0];
         const Twips expected = Twips::Screen().Scaled(ui.window->twips().Scale());
         QCOMPARE(ui.Card(0)->geometry(), expected.ToPixels(first.left, first.top, first.width, first.height));
-        ResizeTo(ui, WindowSizeAt(ui, 1.0));
+        ResizeTo(ui, ui.window->WindowSizeAt(1.0));
         QCOMPARE(ui.Card(0)->geometry(), Twips::Screen().ToPixels(first.left, first.top, first.width, first.height));
     }
 
@@ -101,7 +202,7 @@ private slots:
         for (double scale : {1.5, 2.0}) {
             UiFixture ui;
             ui.StartUp();
-            ResizeTo(ui, WindowSizeAt(ui, scale));
+            ResizeTo(ui, ui.window->WindowSizeAt(scale));
             ui.Deal();
             SavedGame position = ui.game->Position();
             position.BoardFigure = zendrix::testing::StraightRowAt(1000, 2000);
@@ -122,7 +223,7 @@ private slots:
     void spareSpaceIsTheWindowsGreyWithTheContentCentred() {
         UiFixture ui;
         ui.StartUp();
-        const QSize tall = WindowSizeAt(ui, 1.5);
+        const QSize tall = ui.window->WindowSizeAt(1.5);
         ResizeTo(ui, QSize(tall.width() + 300, tall.height()));
         QVERIFY(std::abs(ui.window->twips().Scale() - 1.5) < 0.01);
         QWidget* surround = ui.window->centralWidget();
@@ -138,7 +239,7 @@ private slots:
     void aTickRepaintsOnlyWhatItChanged() {
         UiFixture ui(ProfileKeys{{"Timer", "60"}});
         ui.StartUp();
-        ResizeTo(ui, WindowSizeAt(ui, 2.5));
+        ResizeTo(ui, ui.window->WindowSizeAt(2.5));
         QTest::qWait(50);
         PaintAreas paints;
         for (QWidget* widget : ui.window->findChildren<QWidget*>()) widget->installEventFilter(&paints);
@@ -165,17 +266,17 @@ private slots:
     void theZoomKeysStepTheScaleAndCtrl0GoesBackToTheLayoutsSize() {
         UiFixture ui;
         ui.StartUp();
-        ResizeTo(ui, WindowSizeAt(ui, 1.0));
+        ResizeTo(ui, ui.window->WindowSizeAt(1.0));
         ui.window->activateWindow();
         QTest::keyClick(ui.window.get(), Qt::Key_Plus, Qt::ControlModifier);
         QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 1.25) < 0.01);
         QTest::keyClick(ui.window.get(), Qt::Key_Minus, Qt::ControlModifier);
         QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 1.0) < 0.01);
         QTest::keyClick(ui.window.get(), Qt::Key_Minus, Qt::ControlModifier);
-        QTRY_COMPARE(ui.window->size(), WindowSizeAt(ui, 1.0));  // never below the layout's size
-        ResizeTo(ui, WindowSizeAt(ui, 1.5));
+        QTRY_COMPARE(ui.window->size(), ui.window->WindowSizeAt(1.0));  // never below the layout's size
+        ResizeTo(ui, ui.window->WindowSizeAt(1.5));
         QTest::keyClick(ui.window.get(), Qt::Key_0, Qt::ControlModifier);
-        QTRY_COMPARE(ui.window->size(), WindowSizeAt(ui, 1.0));
+        QTRY_COMPARE(ui.window->size(), ui.window->WindowSizeAt(1.0));
         QVERIFY(std::abs(ui.window->twips().Scale() - 1.0) < 0.01);
     }
 
@@ -230,7 +331,7 @@ private slots:
     void theDialogsOpenAtTheWindowsScaleCentredOnIt() {
         UiFixture ui;
         ui.StartUp();
-        ResizeTo(ui, WindowSizeAt(ui, 1.5));
+        ResizeTo(ui, ui.window->WindowSizeAt(1.5));
         ui.game->OpenAbout();
         FormAbout* about = nullptr;
         QTRY_VERIFY((about = qobject_cast<FormAbout*>(QApplication::activeModalWidget())) != nullptr);
@@ -250,7 +351,7 @@ private slots:
         for (const Dialog kind : {Dialog::Statistics, Dialog::Result}) {
             UiFixture ui;
             ui.StartUp();
-            ResizeTo(ui, WindowSizeAt(ui, 1.5));
+            ResizeTo(ui, ui.window->WindowSizeAt(1.5));
             QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 1.5) < 0.01);
             std::unique_ptr<QDialog> dialog;
             if (kind == Dialog::Statistics) {
@@ -271,11 +372,57 @@ private slots:
         }
     }
 
+    // The counters' captions keep their dots up to the edge of their boxes and cut none: the
+    // last column of each caption, as drawn, holds no part of a dot.
+    void theDotLeadersFitTheirBoxesAtEveryScale() {
+        UiFixture ui;
+        ui.StartUp();
+        for (double scale = 1.0; scale <= 2.9; scale += 0.1) {
+            ResizeTo(ui, ui.window->WindowSizeAt(scale));
+            for (const char* name : {"deckCaption", "playerHandCaption", "computerHandCaption", "discardCaption"}) {
+                auto* caption = ui.Find<QLabel>(name);
+                const QString where = QStringLiteral("%1 at %2").arg(QLatin1String(name)).arg(scale);
+                QVERIFY2(caption->text().endsWith(QStringLiteral("..")), qPrintable(where + caption->text()));
+                const QImage image = caption->grab().toImage();
+                for (int y = 0; y < image.height(); ++y)
+                    QVERIFY2(image.pixelColor(image.width() - 1, y).lightness() > 150, qPrintable(where));
+            }
+        }
+        QCOMPARE(ui.Text("discardCaption").section(QLatin1Char('.'), 0, 0), QStringLiteral("Discards"));
+    }
+
+    // The time-limit dialog's arrows are as much larger as the dialog.
+    void theTimeLimitDialogsArrowsGrowWithTheZoom() {
+        std::map<double, int> arrowWidths;
+        for (double scale : {1.0, 2.5}) {
+            UiFixture ui;
+            ui.StartUp();
+            ResizeTo(ui, ui.window->WindowSizeAt(scale));
+            ui.game->OpenTimerDialog();
+            QDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) != nullptr);
+            for (const char* name : {"Spin1Up", "Spin1Down"}) {
+                auto* arrow = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+                QVERIFY(arrow);
+                const QImage image = arrow->grab().toImage();
+                int left = image.width(), right = -1;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (image.pixelColor(x, y).lightness() < 128) left = std::min(left, x), right = std::max(right, x);
+                QVERIFY2(right >= left, name);
+                arrowWidths[scale] = right - left + 1;
+            }
+            dialog->reject();
+            QVERIFY(ui.Idle());
+        }
+        QVERIFY2(arrowWidths[2.5] >= arrowWidths[1.0] * 2, qPrintable(QStringLiteral("%1 and %2").arg(arrowWidths[1.0]).arg(arrowWidths[2.5])));
+    }
+
     // "End the current game?" over a window at twice the layout's size.
     void aMessageBoxTakesTheWindowsScale() {
         UiFixture ui;
         ui.StartUp();
-        ResizeTo(ui, WindowSizeAt(ui, 2.0));
+        ResizeTo(ui, ui.window->WindowSizeAt(2.0));
         QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 2.0) < 0.01);
         ui.Deal();
         ui.host.SetMessageHandler({});  // a real box
@@ -284,6 +431,14 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("End the current game?"));
         QCOMPARE(box->font().pointSizeF(), QApplication::font().pointSizeF() * 2.0);
+        const QSize layoutIcon = QMessageBox::standardIcon(QMessageBox::Question).deviceIndependentSize().toSize();
+        QCOMPARE(box->iconPixmap().deviceIndependentSize().toSize(), layoutIcon * 2);
+        const int iconSide = layoutIcon.width();
+        QImage icon = box->iconPixmap().toImage();
+        int drawn = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) drawn += icon.pixelColor(x, y).alpha() > 0;
+        QVERIFY(drawn > iconSide * iconSide);  // the picture itself is larger, not only its margins
         box->done(QMessageBox::No);
         QVERIFY(ui.Idle());
     }
@@ -297,7 +452,7 @@ private slots:
         for (const Case& c : {Case{1.0, {0, 0}, "right"}, Case{1.0, {1000, 0}, "left"}, Case{2.5, {0, 0}, "over"}}) {
             UiFixture ui;
             ui.StartUp();
-            ResizeTo(ui, WindowSizeAt(ui, c.scale));
+            ResizeTo(ui, ui.window->WindowSizeAt(c.scale));
             ui.window->move(c.at);
             QTRY_COMPARE(ui.window->frameGeometry().topLeft(), c.at);
             ui.Choose("helpMenu", "rules");

@@ -205,7 +205,8 @@ private slots:
         QImage image = Grab(&board);
         QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(2000)), QColor(Qt::red));
         QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(1010)), QColor(Qt::white));  // grid row
-        QCOMPARE(image.pixelColor(twips.ToPixels(5000), twips.ToPixels(2500)), QColor(0x80, 0x80, 0x80));
+        // The right edge lies where an eleventh line of the grid would, at 5010 twips.
+        QCOMPARE(image.pixelColor(twips.ToPixels(5025), twips.ToPixels(2500)), QColor(0x80, 0x80, 0x80));
         QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(1250)), QColor(0xC0, 0xC0, 0xC0));
 
         state.sticks[0].visible = false;
