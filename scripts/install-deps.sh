@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev librsvg2-bin
   gettext libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
   clang libclang-rt-14-dev
-  xvfb xauth openbox xdotool imagemagick desktop-file-utils appstream
+  xvfb xauth openbox xdotool imagemagick qt6ct desktop-file-utils appstream
   dpkg-dev debhelper fakeroot lintian
 )
 missing=()

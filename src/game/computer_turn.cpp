@@ -115,7 +115,7 @@ Task<> Game::ShowWatchedSearch(const ComputerMove& move) {
         }
         StickView& stick = screen_.sticks[static_cast<std::size_t>(frame.stick)];
         ShowBoard(frame.figure);
-        stick.colour = kRed;
+        stick.colour = kSelectedStickColour;
         watch.placements.text = std::to_string(frame.placements);
         Repaint();
         if (frame.connected) {

@@ -8,7 +8,7 @@ LastMoveDrawing PrepareLastMoveFigure(const std::array<Figure, 2>& lastMoveFigur
     LastMoveDrawing drawing;
     drawing.scaled = ScaleFigure(lastMoveFigures.at(static_cast<std::size_t>(i)), kLastMovePictureSize,
                                  kLastMovePictureSize);
-    for (int j = 0; j < kSticks; ++j) drawing.colour[j] = j == movedStick ? kRed : kBlack;
+    for (int j = 0; j < kSticks; ++j) drawing.colour[j] = j == movedStick ? kSelectedStickColour : kBlack;
     return drawing;
 }
 

@@ -18,10 +18,13 @@ constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kRed = 0x0000FF;
 constexpr Colour kLightGrey = 0xC0C0C0;
 constexpr Colour kDarkGrey = 0x808080;
-// Blue and orange read on the grey board and stay apart for a player who cannot tell red from
-// green; neither shows together with the selection's red, which the player's first action brings.
-constexpr Colour kMovedStickColour = 0xD05F1F;  // blue: the stick the computer moved
-constexpr Colour kHintStickColour = 0x0078E0;   // orange: the stick the hint moves
+// The marks of the board. Each stands at least 3:1 against the grey board (a light colour cannot:
+// the grey itself is light), and none is told apart by its hue alone: the selection is drawn wider
+// than the other sticks, ghosts are dashed, and the blue and the orange keep apart for a player who
+// cannot tell red from green.
+constexpr Colour kSelectedStickColour = 0x0000B0;  // dark red: the selected stick
+constexpr Colour kMovedStickColour = 0xC85014;     // blue: the stick the computer moved
+constexpr Colour kHintStickColour = 0x0046A5;      // dark orange: the stick the hint moves
 constexpr Colour kPlayerCardColour = 0x80FF80;    // light green
 constexpr Colour kComputerCardColour = 0xFFFF80;  // light cyan
 
@@ -83,7 +86,7 @@ struct RefusalView {
     uint32_t count = 0;
 };
 
-// A faint stick on the board beside the figure's own, shown until the player acts.
+// A dashed stick on the board beside the figure's own, shown until the player acts.
 enum class GhostKind {
     None,
     ComputerMove,  // where the stick the computer moved came from

@@ -193,7 +193,7 @@ void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
     switch (result) {
     case MoveResult::Missed: break;
     case MoveResult::Selected:
-        ColourStick(move_.Selected(), kRed);
+        ColourStick(move_.Selected(), kSelectedStickColour);
         screen_.undo.enabled = false;
         screen_.commentLine.text = std::string(text::kMoveRedStick);
         break;

@@ -94,7 +94,7 @@ void FormAbout::showEvent(QShowEvent* event) {
 
 void FormAbout::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(kLightGrey));
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     Paint3DLook(painter, this, twips_.Scale());
 }
 

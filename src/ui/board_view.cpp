@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/figure_drawing.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
@@ -19,6 +20,9 @@ namespace zendrix::ui {
 namespace {
 
 constexpr int kStickPixels = 6;
+constexpr int kSelectedStickPixels = 10;  // the selection is told apart by its width, not its red alone
+constexpr int kJointPixels = 12;          // a black pin where sticks meet or end, so a bar's sticks count
+constexpr int kJointHolePixels = 4;       // its white centre marks it on the selection too, nearly as wide
 constexpr int kEdgePixels = 3;
 constexpr int kGridOffset = 10;  // the grid stands 10 twips right of and below the cell edges
 constexpr int kCardRowGap = 75;  // the card row starts 75 twips below the board
@@ -96,7 +100,7 @@ QPointF BoardView::ToPaint(double x, double y) const { return twips_.ToDevicePix
 
 QRect BoardView::StickRect(const StickView& stick) const {
     QRect ends = QRectF(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2)).normalized().toAlignedRect();
-    const int margin = static_cast<int>(std::ceil(twips_.Pen(kStickPixels) / 2)) + 2;
+    const int margin = static_cast<int>(std::ceil(twips_.Pen(kJointPixels) / 2)) + 2;
     return ends.adjusted(-margin, -margin, margin, margin);
 }
 
@@ -175,13 +179,21 @@ void BoardView::PaintEdges(QPainter& painter, const Grid& grid) const {
     FillPixels(painter, grid.ratio, QRect(left, bottom, right + grid.edge - left, grid.edge), kDarkGrey);
 }
 
+double BoardView::StickPen(Colour colour) const {
+    return twips_.Pen(colour == kSelectedStickColour ? kSelectedStickPixels : kStickPixels);
+}
+
 void BoardView::PaintSticks(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
+    QList<QLineF> shown;
     for (const StickView& stick : sticks_) {
         if (!stick.visible) continue;
-        painter.setPen(QPen(ToQColor(stick.colour), twips_.Pen(kStickPixels), Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2));
+        const QLineF line(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2));
+        painter.setPen(QPen(ToQColor(stick.colour), StickPen(stick.colour), Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(line);
+        shown.append(line);
     }
+    PaintJoints(painter, shown, twips_.Pen(kJointPixels), twips_.Pen(kJointHolePixels), ToQColor(kWhite));
 }
 
 void BoardView::ShowRefusal(const RefusalView& refusal) {
@@ -192,11 +204,11 @@ void BoardView::ShowRefusal(const RefusalView& refusal) {
     refusalTimer_.start();
 }
 
-// Where the selected stick would go: a faint, dashed stick of the selection's red, under the
-// sticks so that the one it would replace still shows; a place that would be refused is a dotted
-// dark stick crossed out, told apart by its shape as well as its colour. The computer's last move
-// leaves a ghost where its stick came from, and the hint one where its stick would go, each in
-// the colour of its stick.
+// Where the selected stick would go: a dashed stick as wide as the selection and of its red, under
+// the sticks so that the one it would replace still shows; a place that would be refused is a
+// dotted dark stick crossed out, told apart by its shape as well as its colour. The computer's last
+// move leaves a dashed ghost where its stick came from, and the hint one where its stick would go,
+// each in the colour and width of its stick.
 void BoardView::PaintTarget(QPainter& painter) const {
     if (ghost_.kind != GhostKind::None) {
         PaintGhost(painter, GhostPlace(ghost_), ghost_.kind == GhostKind::Hint ? kHintStickColour : kMovedStickColour);
@@ -204,14 +216,12 @@ void BoardView::PaintTarget(QPainter& painter) const {
     if (refusal_.visible) PaintRefusedPlace(painter, refusal_, 1.0);
     if (!target_.visible) return;
     if (target_.refused) return PaintRefusedPlace(painter, target_, 0.6);
-    PaintGhost(painter, target_, kRed);
+    PaintGhost(painter, target_, kSelectedStickColour);
 }
 
 void BoardView::PaintGhost(QPainter& painter, const TargetView& place, Colour colour) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QColor ghost = ToQColor(colour);
-    ghost.setAlphaF(0.45);
-    QPen pen(ghost, twips_.Pen(kStickPixels), Qt::DashLine, Qt::FlatCap);
+    QPen pen(ToQColor(colour), StickPen(colour), Qt::DashLine, Qt::FlatCap);
     pen.setDashPattern({1.5, 1.0});
     painter.setPen(pen);
     painter.drawLine(ToPaint(place.X1, place.Y1), ToPaint(place.X2, place.Y2));

@@ -56,6 +56,7 @@ private:
     Grid GridAt() const;
     void PaintGrid(QPainter& painter, const Grid& grid) const;
     void PaintEdges(QPainter& painter, const Grid& grid) const;
+    double StickPen(Colour colour) const;
     void PaintSticks(QPainter& painter) const;
     void PaintTarget(QPainter& painter) const;
     void PaintGhost(QPainter& painter, const TargetView& place, Colour colour) const;

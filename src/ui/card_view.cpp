@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cmath>
 
+#include "ui/figure_drawing.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 
@@ -14,6 +16,9 @@ namespace zendrix::ui {
 namespace {
 
 constexpr int kFigurePixels = 3;
+constexpr int kJointPixels = 5;      // a solid bead: a card's sticks are too short for a pin's hole
+constexpr int kJointHolePixels = 0;
+constexpr int kMarginPixels = 3;  // between the drawing's outermost pins and the card's edge
 
 bool SameDrawing(const CardPicture& a, const CardPicture& b) {
     return a.width == b.width && a.height == b.height && a.background == b.background && a.content == b.content &&
@@ -57,14 +62,28 @@ void CardView::paintEvent(QPaintEvent*) {
     }
 }
 
+// The straight figure is wider than its card: it is shrunk to keep a margin inside it.
 void CardView::PaintFigure(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::black, twips_.Pen(kFigurePixels), Qt::SolidLine, Qt::SquareCap));
-    double ratio = devicePixelRatioF();
+    const double ratio = devicePixelRatioF();
+    QList<QLineF> sticks;
     for (const FigureRow& row : picture_.figure) {
-        painter.drawLine(twips_.ToDevicePixels(row[X1] + picture_.offsetX, row[Y1] + picture_.offsetY, ratio),
-                         twips_.ToDevicePixels(row[X2] + picture_.offsetX, row[Y2] + picture_.offsetY, ratio));
+        sticks.append({twips_.ToDevicePixels(row[X1] + picture_.offsetX, row[Y1] + picture_.offsetY, ratio),
+                       twips_.ToDevicePixels(row[X2] + picture_.offsetX, row[Y2] + picture_.offsetY, ratio)});
     }
+    const double joint = twips_.Pen(kJointPixels);
+    const QTransform fit = FittedInside(sticks, QRectF(rect()), joint / 2 + twips_.Pen(kMarginPixels));
+    const auto onPixels = [ratio](QPointF at) {
+        return QPointF(std::round(at.x() * ratio), std::round(at.y() * ratio)) / ratio;
+    };
+    for (QLineF& stick : sticks) {  // moved, not the painter: the pens keep their widths
+        const QLineF fitted = fit.map(stick);
+        stick = QLineF(onPixels(fitted.p1()), onPixels(fitted.p2()));
+    }
+    CentreOnPixels(painter, twips_.Pen(kFigurePixels), ratio);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, twips_.Pen(kFigurePixels), Qt::SolidLine, Qt::FlatCap));
+    for (const QLineF& stick : sticks) painter.drawLine(stick);
+    PaintJoints(painter, sticks, joint, twips_.Pen(kJointHolePixels), ToQColor(picture_.background));
 }
 
 void CardView::PaintCardBack(QPainter& painter) const {

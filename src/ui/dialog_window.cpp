@@ -4,10 +4,8 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 #include <QScreen>
 
-#include "game/screen.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/screen_area.h"
@@ -31,10 +29,8 @@ GameDialog::GameDialog(QWidget* parent, const Twips& twips, const QString& capti
     setModal(true);
     setFont(twips_.Font(LayoutFont(), kLayoutPoints));
     setFixedSize(twips_.ToPixels(width), twips_.ToPixels(height));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ToQColor(kLightGrey));
-    setPalette(background);
-    setAutoFillBackground(true);
+    setPalette(WithLegibleSelection(palette()));
+    setAutoFillBackground(true);  // in the palette's window colour, light or dark, as the text's
 }
 
 void GameDialog::UseLayout(QLayout& layout) {

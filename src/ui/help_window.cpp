@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,6 +20,7 @@
 #include "game/texts.h"
 #include "ui/qt_text.h"
 #include "ui/screen_area.h"
+#include "ui/style.h"
 
 namespace zendrix::ui {
 
@@ -115,10 +117,19 @@ void HelpWindow::PlaceBeside(const QWidget* window, double scale) {
 bool HelpWindow::Load(const std::filesystem::path& file) {
     QFile help(QString::fromStdString(file.string()));
     if (!help.open(QIODevice::ReadOnly)) return false;
+    KeepLinksLegible();
     // The pictures' names are relative to the help file.
     browser_->setSearchPaths({QFileInfo(help).absolutePath()});
     browser_->setHtml(QString::fromUtf8(help.readAll()));
     return true;
+}
+
+// The help follows the palette; a palette whose link colour is too faint on its page gets one
+// that reads. The page takes its links' colour when it reads the file, from its style sheet.
+void HelpWindow::KeepLinksLegible() {
+    const QPalette page = browser_->palette();
+    const QColor link = LegibleInk(page.color(QPalette::Link), page.color(QPalette::Base), page.color(QPalette::Text));
+    browser_->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(link.name()));
 }
 
 }  // namespace zendrix::ui

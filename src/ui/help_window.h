@@ -27,6 +27,7 @@ public:
     void PlaceBeside(const QWidget* window, double scale);
 
 private:
+    void KeepLinksLegible();
     void OpenFind();
     void Find(bool backwards);
 

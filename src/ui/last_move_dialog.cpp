@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "game/texts.h"
+#include "ui/figure_drawing.h"
 #include "ui/style.h"
 #include "ui/dialog_window.h"
 #include "ui/look3d.h"
@@ -18,6 +19,9 @@ namespace zendrix::ui {
 namespace {
 
 constexpr int kLinePixels = 3;
+constexpr int kMovedLinePixels = 5;  // the moved stick is told apart by its width as well as its red
+constexpr int kJointPixels = 5;  // solid beads as on the cards: the sticks are as short
+constexpr int kJointHolePixels = 0;
 constexpr int kBorderPixels = 1;
 constexpr int kPictureLefts[2] = {630, 2355};
 constexpr int kPictureTop = 525;
@@ -46,15 +50,23 @@ void LastMovePicture::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     // The drawing's coordinates start inside the border.
     painter.translate(kBorderPixels, kBorderPixels);
+    CentreOnPixels(painter, twips_.Pen(kLinePixels), devicePixelRatioF());
     painter.setRenderHint(QPainter::Antialiasing, false);
     const double ratio = devicePixelRatioF();
     const ScaledFigure& scaled = drawing_.scaled;
+    QList<QLineF> sticks;
+    painter.setRenderHint(QPainter::Antialiasing, true);
     for (int j = 0; j < kSticks; ++j) {
         const FigureRow& row = scaled.figure[j];
-        painter.setPen(QPen(ToQColor(drawing_.colour[j]), twips_.Pen(kLinePixels), Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(twips_.ToDevicePixels(row[X1] + scaled.offsetX, row[Y1] + scaled.offsetY, ratio),
-                         twips_.ToDevicePixels(row[X2] + scaled.offsetX, row[Y2] + scaled.offsetY, ratio));
+        const QLineF stick(twips_.ToDevicePixels(row[X1] + scaled.offsetX, row[Y1] + scaled.offsetY, ratio),
+                           twips_.ToDevicePixels(row[X2] + scaled.offsetX, row[Y2] + scaled.offsetY, ratio));
+        const Colour colour = drawing_.colour[j];
+        const int width = colour == kSelectedStickColour ? kMovedLinePixels : kLinePixels;
+        painter.setPen(QPen(ToQColor(colour), twips_.Pen(width), Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(stick);
+        sticks.append(stick);
     }
+    PaintJoints(painter, sticks, twips_.Pen(kJointPixels), twips_.Pen(kJointHolePixels), ToQColor(kComputerCardColour));
 }
 
 // Every control is tagged NO3D: the 3D look frames only the client area.

@@ -6,12 +6,12 @@
 #include <QFrame>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPalette>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "game/texts.h"
-#include "ui/style.h"
 #include "ui/qt_text.h"
 #include "ui/system_facts.h"
 
@@ -25,12 +25,15 @@ bool registered = false;
 struct Look {
     QColor topLeft;
     QColor bottomRight;
+    QColor outline;
     int width;
 };
 
-Look LookOf(int style, int width) {
-    QColor white = ToQColor(kWhite), grey = ToQColor(kDarkGrey);
-    return {style == 0 ? grey : white, style == 0 ? white : grey, std::clamp(width, 1, 3)};
+// The edges are the window's palette's light and dark, so the look follows a dark palette too.
+Look LookOf(const QPalette& palette, int style, int width) {
+    const QColor light = palette.color(QPalette::Light), dark = palette.color(QPalette::Dark);
+    return {style == 0 ? dark : light, style == 0 ? light : dark, palette.color(QPalette::Shadow),
+            std::clamp(width, 1, 3)};
 }
 
 // The controls that get frames, in the window's own order, contained controls included.
@@ -47,7 +50,7 @@ void PaintControlFrame(QPainter& painter, QRect r, const Look& look) {
     painter.fillRect(QRect(outer.left(), outer.top(), w, outer.height()), look.topLeft);
     painter.fillRect(QRect(outer.left(), r.bottom() + 1, outer.width(), w), look.bottomRight);
     painter.fillRect(QRect(r.right() + 1, outer.top(), w, outer.height()), look.bottomRight);
-    painter.setPen(Qt::black);
+    painter.setPen(look.outline);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(outer.adjusted(-1, -1, 0, 0));
 }
@@ -58,7 +61,7 @@ void PaintClientFrame(QPainter& painter, QSize size, const Look& look, int scale
     painter.fillRect(QRect(0, 0, scaled3, sh), look.topLeft);
     painter.fillRect(QRect(0, sh - scaled3, sw, scaled2), look.bottomRight);
     painter.fillRect(QRect(sw - scaled3, 0, scaled2, sh), look.bottomRight);
-    painter.setPen(Qt::black);
+    painter.setPen(look.outline);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, sw - 1, sh - 1);
 }
@@ -72,13 +75,9 @@ bool IsTaggedNo3D(const QWidget* control) {
 }
 
 void Draw3DLook(QWidget* window, int style, int width) {
-    for (QWidget* control : FramedControls(window)) {
+    for (QWidget* control : FramedControls(window))
         if (auto* frame = qobject_cast<QFrame*>(control)) frame->setFrameShape(QFrame::NoFrame);
-        QPalette palette = control->palette();
-        palette.setColor(QPalette::Window, ToQColor(kLightGrey));
-        control->setPalette(palette);
-    }
-    Look look = LookOf(style, width);
+    Look look = LookOf(window->palette(), style, width);
     window->setProperty(kLookProperty, (style == 0 ? 0 : 16) + look.width);
     window->update();
 }
@@ -87,7 +86,7 @@ void Paint3DLook(QPainter& painter, const QWidget* window, double scale) {
     QVariant recorded = window->property(kLookProperty);
     if (!recorded.isValid()) return;
     int value = recorded.toInt();
-    Look look = LookOf(value / 16, value % 16);
+    Look look = LookOf(window->palette(), value / 16, value % 16);
     const auto scaled = [scale](int pixels) { return std::max(pixels, static_cast<int>(std::lround(pixels * scale))); };
     look.width = scaled(look.width);
     painter.save();

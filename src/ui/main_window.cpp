@@ -33,10 +33,7 @@ namespace zendrix::ui {
 namespace {
 
 void PaintGrey(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(kLightGrey));
-    palette.setColor(QPalette::WindowText, ToQColor(kBlack));
-    widget->setPalette(palette);
+    widget->setPalette(BoardPalette(widget->palette()));
     widget->setAutoFillBackground(true);
 }
 

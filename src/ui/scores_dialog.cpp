@@ -46,8 +46,8 @@ FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
     // The red message lies over the explanation and hides it.
     sorryBox_ = WrappedLabel(QString(), "SorryBox", this);
     QPalette red = sorryBox_->palette();
-    red.setColor(QPalette::WindowText, ToQColor(kRed));
-    red.setColor(QPalette::Window, ToQColor(kLightGrey));
+    red.setColor(QPalette::WindowText,
+                 LegibleInk(ToQColor(kRed), red.color(QPalette::Window), red.color(QPalette::WindowText)));
     sorryBox_->setPalette(red);
     sorryBox_->setAutoFillBackground(true);
     Place(*sorryBox_, 60, 2820, 3885, 900);
@@ -113,7 +113,7 @@ void FormScores::paintEvent(QPaintEvent* event) {
     GameDialog::paintEvent(event);
     QPainter painter(this);
     const double ratio = devicePixelRatioF();
-    painter.setPen(QPen(Qt::black, 2));
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
     painter.drawLine(twips_.ToDevicePixels(15, 2790, ratio), twips_.ToDevicePixels(3990, 2790, ratio));
     painter.drawLine(twips_.ToDevicePixels(-45, 3750, ratio), twips_.ToDevicePixels(3990, 3735, ratio));
     if (model_.TableShown()) PaintTable(painter);
@@ -127,12 +127,12 @@ void FormScores::PaintTable(QPainter& painter) {
     });
     const double ratio = devicePixelRatioF();
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(palette().color(QPalette::WindowText));
     for (const PrintedText& text : table.texts) {
         const QPointF top = twips_.ToDevicePixels(text.x, text.y, ratio);
         painter.drawText(QPointF(top.x(), top.y() + metrics.ascent()), ToQString(text.text));
     }
-    painter.setPen(QPen(ToQColor(kDarkGrey), 1));
+    painter.setPen(QPen(palette().color(QPalette::Dark), 1));
     for (const GridLine& line : table.grid) {
         painter.drawLine(twips_.ToDevicePixels(line.x1, line.y1, ratio),
                          twips_.ToDevicePixels(line.x2, line.y2, ratio));

@@ -51,10 +51,7 @@ FormLogo::FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips
     setWindowTitle(ToQString(text::kAppTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(twips_.ToPixels(kWidth), twips_.ToPixels(kHeight));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(kLightGrey));
-    palette.setColor(QPalette::WindowText, ToQColor(kBlack));
-    setPalette(palette);
+    setPalette(BoardPalette(palette()));
     imgLogo_->setObjectName(QStringLiteral("imgLogo"));
     imgLogo_->hide();
     frame1_->setObjectName(QStringLiteral("Frame1"));

@@ -160,7 +160,7 @@ TEST_P(KeyboardSelection, SelectsTheStickRedWithItsTargetOnIt) {
     const int selected = GetParam().selected;
     EXPECT_EQ(d.game.SelectedStick(), selected);
     for (int i = 0; i < kSticks; ++i)
-        EXPECT_EQ(Shows().sticks[i].colour, i == selected ? kRed : kBlack) << "stick " << i;
+        EXPECT_EQ(Shows().sticks[i].colour, i == selected ? kSelectedStickColour : kBlack) << "stick " << i;
     EXPECT_EQ(Shows().commentLine.text, "Move the red stick to its new location.");
     EXPECT_FALSE(Shows().undo.enabled);
     EXPECT_EQ(Where(Shows().stickTarget), Shown(kHook[selected]));
@@ -408,7 +408,7 @@ TEST_P(KeyboardPlacement, FollowsTheClicksRule) {
     case Result::Refused:
         EXPECT_EQ(d.game.board().Sticks(), figure);
         EXPECT_EQ(d.game.SelectedStick(), stick);
-        EXPECT_EQ(shows.sticks[stick].colour, kRed);
+        EXPECT_EQ(shows.sticks[stick].colour, kSelectedStickColour);
         EXPECT_EQ(shows.commentLine.text, "Move the red stick to its new location.");
         EXPECT_FALSE(shows.undo.enabled);
         EXPECT_EQ(shows.stickTarget, aimed);

@@ -28,7 +28,7 @@ protected:
 TEST_F(PlayerMove, SelectionMakesTheStickRed) {
     d.Click(kStick5X, kStick5Y);
     EXPECT_EQ(d.game.SelectedStick(), kBarEnd);
-    EXPECT_EQ(Stick(kBarEnd).colour, kRed);
+    EXPECT_EQ(Stick(kBarEnd).colour, kSelectedStickColour);
     // The selection moves nothing yet: the stick still stands where it was taken from.
     EXPECT_EQ(d.game.board().Sticks(), kHook);
     EXPECT_EQ(d.game.board().Sticks()[kBarEnd], (FigureRow{2500, 3000, 1000, 1000}));
@@ -131,7 +131,7 @@ TEST_P(PlayerMoveRejected, BeepsAndKeepsTheStickSelected) {
     EXPECT_EQ(d.host.beeps, 1);
     EXPECT_EQ(d.game.board().Sticks(), kHook);
     EXPECT_EQ(d.game.SelectedStick(), kBarEnd);
-    EXPECT_EQ(Stick(kBarEnd).colour, kRed);
+    EXPECT_EQ(Stick(kBarEnd).colour, kSelectedStickColour);
     EXPECT_TRUE(d.game.MayMoveStick());
     EXPECT_FALSE(d.game.screen().undo.enabled);
     EXPECT_FALSE(d.game.screen().pass.enabled);
@@ -230,7 +230,7 @@ TEST_F(PlayerMove, UndoAlsoTakesBackATurnMadeAfterTheSelection) {
     d.game.Rotate();
     const Figure turned = d.game.board().Sticks();
     EXPECT_NE(turned, kHook);
-    EXPECT_EQ(Stick(kBarEnd).colour, kRed);
+    EXPECT_EQ(Stick(kBarEnd).colour, kSelectedStickColour);
     // The turned figure: find a free place next to the first stick's end and move the selected stick there.
     d.Click(static_cast<float>(Stick(0).X1) + 10, static_cast<float>(Stick(0).Y1) + 250);
     ASSERT_EQ(d.game.SelectedStick(), kNoStick) << "the move on the turned figure is completed";

@@ -339,7 +339,7 @@ TEST_F(HintTest, AClickOnTheMarkedStickSelectsItAndTheHintStays) {
     ASSERT_EQ(game.SelectedStick(), 0);
     EXPECT_EQ(screen().ghost.kind, GhostKind::Hint);
     EXPECT_EQ(screen().ghost.place, kFirstMovePlace);
-    EXPECT_EQ(screen().sticks[0].colour, kRed);
+    EXPECT_EQ(screen().sticks[0].colour, kSelectedStickColour);
     EXPECT_EQ(screen().commentLine.text, "Move the red stick to its new location.");
     EXPECT_EQ(screen().hintLine.text, instruction);
 }
@@ -474,7 +474,7 @@ TEST_F(HintTest, LeavesASelectedStickRed) {
     ASSERT_EQ(game.SelectedStick(), 0);
     game.Hint();
     EXPECT_EQ(screen().ghost.stick, 0);
-    EXPECT_EQ(screen().sticks[0].colour, kRed);
+    EXPECT_EQ(screen().sticks[0].colour, kSelectedStickColour);
     ClickPlace(d, screen().ghost.place);
     EXPECT_EQ(game.board().Sticks()[0], kFirstMovePlace);
     EXPECT_EQ(screen().sticks[0].colour, kBlack);

@@ -25,7 +25,7 @@ TEST(LastMoveDialog, OnlyTheMovedStickIsRedInBothPictures) {
     for (int16_t moved = -1; moved < kSticks; ++moved) {
         for (int i = 0; i < 2; ++i) {
             const LastMoveDrawing drawing = PrepareLastMoveFigure(figures, moved, i);
-            for (int j = 0; j < kSticks; ++j) EXPECT_EQ(drawing.colour[j], j == moved ? kRed : kBlack);
+            for (int j = 0; j < kSticks; ++j) EXPECT_EQ(drawing.colour[j], j == moved ? kSelectedStickColour : kBlack);
         }
     }
 }

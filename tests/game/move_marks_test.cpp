@@ -182,7 +182,7 @@ TEST_F(MoveMarksTest, AClickOnTheMovedStickSelectsItInRed) {
     d.Click(static_cast<float>(moved[X1] + moved[X2]) / 2, static_cast<float>(moved[Y1] + moved[Y2]) / 2);
     ASSERT_EQ(game.SelectedStick(), 0);
     EXPECT_EQ(screen().ghost.kind, GhostKind::None);
-    EXPECT_EQ(screen().sticks[0].colour, kRed);
+    EXPECT_EQ(screen().sticks[0].colour, kSelectedStickColour);
 }
 
 // A save, the comparison with a card and the computer's next search see the board alone.

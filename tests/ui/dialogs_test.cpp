@@ -18,6 +18,7 @@
 #include "ui/scores_dialog.h"
 #include "ui/statistics_dialog.h"
 #include "ui/timer_dialog.h"
+#include "ui/style.h"
 #include "ui/twips.h"
 #include "game/figure_builders.h"
 #include "ui_fixture.h"
@@ -73,7 +74,8 @@ QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(Q
 // The grid of the printed table, drawn in dark grey above the line under the table.
 bool TableShown(FormScores* scores) {
     const int bottom = scores->twips().ToPixels(2790);
-    return CountColour(Grab(scores).copy(0, 0, scores->width(), bottom), QColor(0x80, 0x80, 0x80)) > bottom;
+    const QColor gridLine(scores->palette().color(QPalette::Dark).rgb());  // as 8-bit pixels show it
+    return CountColour(Grab(scores).copy(0, 0, scores->width(), bottom), gridLine) > bottom;
 }
 
 std::string Today() { return QDate::currentDate().toString(QStringLiteral("yyMMdd")).toStdString(); }
@@ -282,7 +284,7 @@ private slots:
                     const QImage image = Grab(picture);
                     QVERIFY(CountColour(image, QColor(0x80, 0xFF, 0xFF)) > image.width() * image.height() / 2);
                     QVERIFY(CountColour(image, Qt::black) > 0);
-                    QCOMPARE(CountColour(image, Qt::red) > 0, stickMoved);
+                    QCOMPARE(CountColour(image, ToQColor(kSelectedStickColour)) > 0, stickMoved);
                 }
                 QVERIFY(Child<QPushButton>(dialog, "ButtonOK")->isDefault());
                 QTest::keyClick(dialog, Qt::Key_Escape);
@@ -348,7 +350,8 @@ private slots:
             QVERIFY(sorry->isVisible());
             QCOMPARE(sorry->text(), QStringLiteral("Sorry.  Your score of 0 seconds and 15 matches doesn't qualify "
                                                    "for entry into the sacred list."));
-            QCOMPARE(sorry->palette().color(QPalette::WindowText), QColor(Qt::red));
+            const QColor ink = sorry->palette().color(QPalette::WindowText);  // red, darkened to be read
+            QVERIFY(ink.red() > 2 * std::max(ink.green(), ink.blue()));
             QVERIFY(!Child<QLineEdit>(dialog, "NameText")->isVisible());
             QTest::keyClick(dialog, Qt::Key_Return);
             QVERIFY(!dialog->isVisible());

@@ -104,7 +104,7 @@ Figure Mirrored(Figure figure, Mirror mirror) {
     return board.Sticks();
 }
 
-// Whether the board shows the faint red of a target ghost along this place.
+// Whether the board shows the dashed red of a target ghost along this place.
 bool GhostPixels(UiFixture& ui, const TargetView& target) {
     ui.window->board()->repaint();
     const QImage image = ui.window->board()->grab().toImage();
@@ -114,7 +114,7 @@ bool GhostPixels(UiFixture& ui, const TargetView& target) {
     for (int i = 1; i < 20; ++i) {
         const QPoint at = from + (to - from) * i / 20;
         const QColor colour = image.pixelColor(at);
-        if (colour.red() > colour.green() + 60 && colour.green() > 60 && colour.green() == colour.blue()) ++ghost;
+        if (colour.red() > colour.green() + 60 && colour.green() == colour.blue()) ++ghost;
     }
     return ghost > 3;
 }
@@ -341,7 +341,7 @@ private slots:
         StartWithTheRow(ui);
         Press(ui, Qt::Key_Tab);
         QCOMPARE(ui.game->SelectedStick(), 0);
-        QCOMPARE(ui.game->screen().sticks[0].colour, kRed);
+        QCOMPARE(ui.game->screen().sticks[0].colour, kSelectedStickColour);
         Press(ui, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(ui.game->SelectedStick(), 4);
         QCOMPARE(ui.game->screen().sticks[0].colour, kBlack);

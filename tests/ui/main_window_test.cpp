@@ -118,7 +118,7 @@ private slots:
         ui.Deal();
         ui.ClickStick(0);
         QCOMPARE(ui.game->SelectedStick(), 0);
-        QCOMPARE(ui.game->screen().sticks[0].colour, kRed);
+        QCOMPARE(ui.game->screen().sticks[0].colour, kSelectedStickColour);
         QCOMPARE(ui.Text("commentLine"), QStringLiteral("Move the red stick to its new location."));
         ui.ClickStick(0);  // the red stick again: cancelled
         QCOMPARE(ui.game->SelectedStick(), kNoStick);

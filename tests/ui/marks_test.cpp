@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(PixelsOf(ui, kMovedStickColour), 0);
     }
 
-    // The pointer over the board with a stick selected: a faint red stick where a click would put
+    // The pointer over the board with a stick selected: a dashed red stick where a click would put
     // it, crossed out where the click would be refused.
     void thePointerShowsWhereAClickWouldPutTheStick() {
         UiFixture ui;
@@ -90,13 +90,13 @@ private slots:
         QTest::mouseMove(ui.window->board(), ui.window->ToPixels(1030, 2250));
         QTRY_VERIFY(ui.game->screen().stickTarget.visible);
         QVERIFY(!ui.game->screen().stickTarget.refused);
-        QVERIFY(PixelsOf(ui, kRed, upright) > 10);
+        QVERIFY(PixelsOf(ui, kSelectedStickColour, upright) > 10);
         const FigureRow away{4000, 4000, 4000, 4500};  // far from the row: refused
         QTest::mouseMove(ui.window->board(), ui.window->ToPixels(4030, 4250));
         QTRY_VERIFY(ui.game->screen().stickTarget.refused);
-        QCOMPARE(PixelsOf(ui, kRed, away), 0);
+        QCOMPARE(PixelsOf(ui, kSelectedStickColour, away), 0);
         QVERIFY(PixelsOf(ui, kBlack, away) > 0);
-        QCOMPARE(PixelsOf(ui, kRed, upright), 0);
+        QCOMPARE(PixelsOf(ui, kSelectedStickColour, upright), 0);
     }
 
     // The hint's own line under the comment line: its instruction stays through the selection,

@@ -213,7 +213,7 @@ private slots:
             };
             QTest::mouseClick(ui.window->board(), Qt::LeftButton, {}, pixel(1250, 2000));
             QCOMPARE(ui.game->SelectedStick(), 0);
-            QCOMPARE(ui.game->screen().sticks[0].colour, kRed);
+            QCOMPARE(ui.game->screen().sticks[0].colour, kSelectedStickColour);
             QTest::mouseClick(ui.window->board(), Qt::LeftButton, {}, pixel(3560, 2250));
             QCOMPARE(ui.game->SelectedStick(), kNoStick);
             QCOMPARE(ui.game->board().Sticks()[0], (FigureRow{3500, 3500, 2000, 2500}));

@@ -10,6 +10,7 @@
 #include "ui/artwork.h"
 #include "ui/look3d.h"
 #include "ui/splash.h"
+#include "ui/style.h"
 #include "ui/system_facts.h"
 #include "ui_fixture.h"
 
@@ -90,6 +91,7 @@ private slots:
         auto* plain = new QWidget(&window);
         plain->setGeometry(120, 20, 40, 30);
         plain->setProperty(kTagProperty, QStringLiteral("no3d"));
+        window.setPalette(BoardPalette(window.palette()));  // the edges are the palette's light and dark
         Draw3DLook(&window, 1, 5);  // held to 3 pixels
 
         const QImage surface = PaintedLook(window);
@@ -107,6 +109,7 @@ private slots:
         window.resize(100, 100);
         auto* framed = new QWidget(&window);
         framed->setGeometry(20, 20, 40, 30);
+        window.setPalette(BoardPalette(window.palette()));
         Draw3DLook(&window, 0, 0);  // held to 1 pixel
         const QImage surface = PaintedLook(window);
         QCOMPARE(surface.pixelColor(19, 30), QColor(0x80, 0x80, 0x80));
@@ -200,10 +203,10 @@ private slots:
         board.setFixedSize(twips.ToPixels(kClientWidth), twips.ToPixels(kClientHeight));
         Screen state;
         for (StickView& stick : state.sticks) stick.visible = false;
-        state.sticks[0] = StickView{1000, 2000, 1500, 2000, kRed, true};
+        state.sticks[0] = StickView{1000, 2000, 1500, 2000, kSelectedStickColour, true};
         board.SetBoard(state);
         QImage image = Grab(&board);
-        QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(2000)), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(2000)), ToQColor(kSelectedStickColour));
         QCOMPARE(image.pixelColor(twips.ToPixels(1250), twips.ToPixels(1010)), QColor(Qt::white));  // grid row
         // The right edge lies where an eleventh line of the grid would, at 5010 twips.
         QCOMPARE(image.pixelColor(twips.ToPixels(5025), twips.ToPixels(2500)), QColor(0x80, 0x80, 0x80));

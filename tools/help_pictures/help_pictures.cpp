@@ -120,7 +120,7 @@ bool DrawAll(const QDir& out) {
     const FigureRow from = figure[kMovedStick];
     const FigureRow to = MoveTarget(figure);
     Screen move = BoardScreen(figure);
-    move.sticks[kMovedStick].colour = kRed;
+    move.sticks[kMovedStick].colour = kSelectedStickColour;
     move.stickTarget = Target(to, false);
     Screen refused = move;
     refused.stickTarget = Target(RefusedPlace(figure), true);

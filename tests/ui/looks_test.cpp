@@ -1,0 +1,519 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the player sees in a light and in a dark palette, measured from rendered pixels: every text
+// against what is behind it, every mark and ghost against the board, the marks apart from each
+// other as a protanope and a deuteranope see them, and the joints that let a bar's sticks be counted.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
+#include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <array>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "game/cards.h"
+#include "game/last_move_dialog.h"
+#include "ui/about.h"
+#include "ui/help_window.h"
+#include "ui/last_move_dialog.h"
+#include "ui/scores_dialog.h"
+#include "ui/style.h"
+#include "ui/timer_dialog.h"
+#include "ui_fixture.h"
+
+using namespace zendrix;
+using namespace zendrix::ui;
+using zendrix::testing::StraightRowAt;
+
+namespace {
+
+// ---- Colour as the guidelines and the colour-vision simulations reckon it -------------------------
+
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+using Rgb = std::array<double, 3>;  // linear
+
+Rgb LinearOf(QColor colour) { return {Linear(colour.redF()), Linear(colour.greenF()), Linear(colour.blueF())}; }
+
+double Luminance(const Rgb& c) { return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]; }
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(LinearOf(a)), lb = Luminance(LinearOf(b));
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+using Matrix = std::array<Rgb, 3>;
+
+// Machado, Oliveira and Fernandes (2009), full severity, on linear RGB.
+const Matrix kProtanopia{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+const Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+const Matrix kNormalVision{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
+Rgb Seen(const Matrix& vision, const Rgb& c) {
+    Rgb seen{};
+    for (int i = 0; i < 3; ++i)
+        seen[i] = std::clamp(vision[i][0] * c[0] + vision[i][1] * c[1] + vision[i][2] * c[2], 0.0, 1.0);
+    return seen;
+}
+
+// CIELAB under D65, for the distance of two colours as the eye judges it.
+std::array<double, 3> Lab(const Rgb& c) {
+    const double x = (0.4124 * c[0] + 0.3576 * c[1] + 0.1805 * c[2]) / 0.95047;
+    const double y = 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+    const double z = (0.0193 * c[0] + 0.1192 * c[1] + 0.9505 * c[2]) / 1.08883;
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double DeltaE(const Rgb& a, const Rgb& b) {
+    const auto la = Lab(a), lb = Lab(b);
+    return std::hypot(la[0] - lb[0], la[1] - lb[1], la[2] - lb[2]);
+}
+
+// ---- The two palettes ------------------------------------------------------------------------------
+
+enum class Scheme { Light, Dark };
+
+QPalette DarkPalette() {
+    const QColor window(53, 53, 53), text(Qt::white);
+    QPalette dark(text, window, QColor(80, 80, 80), QColor(30, 30, 30), QColor(42, 42, 42), text, Qt::white,
+                  QColor(25, 25, 25), window);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    return dark;
+}
+
+void Apply(Scheme scheme) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(scheme == Scheme::Dark ? DarkPalette() : QApplication::style()->standardPalette());
+}
+
+const char* NameOf(Scheme scheme) { return scheme == Scheme::Dark ? "dark" : "light"; }
+
+// ---- Texts -----------------------------------------------------------------------------------------
+
+// In the widget's own pixels on a screen of any pixel ratio: every other device pixel, each as
+// drawn, none blended.
+QImage Grab(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(widget->size(), Qt::IgnoreAspectRatio,
+                                                                                 Qt::FastTransformation);
+}
+
+QRgb MostCommon(const QImage& image, QRect area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// The text's own colour is the one farthest from the background among its pixels: the others are
+// its antialiased edges.
+double TextContrast(const QImage& image, QRect area) {
+    area &= image.rect();
+    if (area.isEmpty()) return 0;
+    const QColor background(MostCommon(image, area));
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) best = std::max(best, Contrast(image.pixel(x, y), background));
+    return best;
+}
+
+struct ShownText {
+    QString name;
+    QRect area;  // in the window
+};
+
+// Every enabled, visible label and button of the window that shows a text.
+QList<ShownText> TextsOf(QWidget* window) {
+    QList<ShownText> texts;
+    const auto add = [&](QWidget* control, const QString& text, int inset) {
+        if (text.trimmed().isEmpty() || !control->isVisibleTo(window) || !control->isEnabled()) return;
+        const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+        texts.append({control->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""),
+                      area.adjusted(inset, inset, -inset, -inset)});
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) add(label, label->text(), 0);
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) add(button, button->text(), 3);
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) add(field, field->text(), 2);
+    return texts;
+}
+
+void VerifyTextsOf(QWidget* window, Scheme scheme) {
+    window->repaint();
+    const QImage image = Grab(window);
+    const QList<ShownText> texts = TextsOf(window);
+    QVERIFY2(!texts.isEmpty(), qPrintable(window->objectName()));
+    for (const ShownText& text : texts) {
+        const double contrast = TextContrast(image, text.area);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 in %2, %3: %4:1")
+                                                 .arg(text.name, window->objectName(), QLatin1String(NameOf(scheme)))
+                                                 .arg(contrast, 0, 'f', 2)));
+    }
+}
+
+// The links of a block, each as far as it runs on its first line, on the page.
+QList<QRect> LinksOf(const QTextBlock& block, QPointF origin) {
+    QList<QRect> links;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.charFormat().isAnchor() || fragment.charFormat().anchorHref().isEmpty()) continue;
+        const int start = fragment.position() - block.position();
+        const QTextLine line = block.layout()->lineForTextPosition(start);
+        const int end = std::min(start + fragment.length(), line.textStart() + line.textLength());
+        const double from = line.cursorToX(start), to = line.cursorToX(end);
+        links.append(QRectF(origin.x() + from, origin.y() + line.y(), to - from, line.height()).toAlignedRect());
+    }
+    return links;
+}
+
+template <class T>
+bool WhenOpen(const std::function<void(T*)>& act) {
+    T* dialog = UiFixture::WaitForModal<T>();
+    if (!dialog) return false;
+    QPointer<T> open(dialog);
+    act(dialog);
+    if (open && open->isVisible()) open->done(QDialog::Rejected);
+    return true;
+}
+
+// ---- The board's marks -----------------------------------------------------------------------------
+
+const QColor kBoardGrey = ToQColor(kLightGrey);
+
+struct Mark {
+    const char* name;
+    std::function<void(Screen&)> show;  // puts the mark at kMarkPlace
+};
+
+const FigureRow kMarkPlace{1000, 3000, 2000, 2000};  // X1, X2, Y1, Y2: a long lying place, off the grid's cells
+const StickView kMarkStick{1000, 2000, 3000, 2000};
+
+Screen WithNothingShown() {
+    Screen screen;
+    for (StickView& stick : screen.sticks) stick.visible = false;
+    return screen;
+}
+
+void ShowStick(Screen& screen, Colour colour) {
+    screen.sticks[0] = kMarkStick;
+    screen.sticks[0].colour = colour;
+}
+
+void ShowGhost(Screen& screen, GhostKind kind) { screen.ghost = {kind, kMarkPlace, 1}; }
+
+const Mark kMarks[] = {
+    {"plain stick", [](Screen& s) { ShowStick(s, kBlack); }},
+    {"selected stick", [](Screen& s) { ShowStick(s, kSelectedStickColour); }},
+    {"computer's stick", [](Screen& s) { ShowStick(s, kMovedStickColour); }},
+    {"computer's ghost", [](Screen& s) { ShowGhost(s, GhostKind::ComputerMove); }},
+    {"hint's stick", [](Screen& s) { ShowStick(s, kHintStickColour); }},
+    {"hint's ghost", [](Screen& s) { ShowGhost(s, GhostKind::Hint); }},
+    {"preview", [](Screen& s) { s.stickTarget = {1000, 2000, 3000, 2000, true, false}; }},
+};
+
+struct MarkLook {
+    QColor ink;     // the pixel of the mark farthest from the board's grey
+    int width;      // across the mark, in pixels
+    double gaps;    // the share of its length where the board shows through
+};
+
+// Pixels that are not the board's own: neither its grey nor its white grid lines.
+bool Inked(QColor pixel) { return Contrast(pixel, kBoardGrey) > 1.3 && pixel != QColor(Qt::white); }
+
+MarkLook LookOf(const QImage& image, QPoint from, QPoint to) {
+    MarkLook look{kBoardGrey, 0, 0};
+    int gaps = 0, samples = 0;
+    // Away from the ends, where the joints are.
+    for (int x = from.x() + (to.x() - from.x()) / 5; x <= to.x() - (to.x() - from.x()) / 5; ++x, ++samples) {
+        const QColor centre = image.pixelColor(x, from.y());
+        gaps += !Inked(centre);
+        if (Contrast(centre, kBoardGrey) > Contrast(look.ink, kBoardGrey)) look.ink = centre;
+        int across = 0;
+        for (int y = from.y() - 15; y <= from.y() + 15; ++y) across += Inked(image.pixelColor(x, y));
+        look.width = std::max(look.width, across);
+    }
+    look.gaps = gaps / static_cast<double>(samples);
+    return look;
+}
+
+MarkLook Rendered(const Mark& mark) {
+    Twips twips(96);
+    BoardView board(twips, nullptr);
+    board.setFixedSize(twips.ToPixels(kClientWidth), twips.ToPixels(kClientHeight));
+    Screen screen = WithNothingShown();
+    mark.show(screen);
+    board.SetBoard(screen);
+    const QImage image = Grab(&board);
+    return LookOf(image, twips.ToPixels(QRect(1000, 2000, 0, 0)).topLeft(), twips.ToPixels(QRect(3000, 2000, 0, 0)).topLeft());
+}
+
+// Two marks are told apart by their shape (a width, or dashes), or else by their colours as far
+// apart, for this vision, as two clearly different colours.
+bool ToldApart(const MarkLook& a, const MarkLook& b, const Matrix& vision) {
+    const bool dashedA = a.gaps > 0.2, dashedB = b.gaps > 0.2;
+    if (dashedA != dashedB || std::abs(a.width - b.width) >= 3) return true;
+    return DeltaE(Seen(vision, LinearOf(a.ink)), Seen(vision, LinearOf(b.ink))) >= 20;
+}
+
+// ---- Joints ----------------------------------------------------------------------------------------
+
+// The pins along a line at height y: the runs where the drawing reaches across the line, within
+// `reach` of it, as far as it reaches anywhere; between the pins the sticks are narrower. A pin's
+// light centre lies on the line, so the reach is measured from the outermost inked pixels.
+int PinsAlong(const QImage& image, int y, int left, int right, int reach, const std::function<bool(QColor)>& inked) {
+    std::vector<int> across;
+    for (int x = left; x <= right; ++x) {
+        int top = -1, bottom = -1;
+        for (int at = std::max(0, y - reach); at <= std::min(image.height() - 1, y + reach); ++at) {
+            if (!inked(image.pixelColor(x, at))) continue;
+            if (top < 0) top = at;
+            bottom = at;
+        }
+        across.push_back(top < 0 ? 0 : bottom - top + 1);
+    }
+    const int widest = *std::max_element(across.begin(), across.end());
+    int pins = 0;
+    bool inPin = false;
+    for (int width : across) {
+        const bool wide = width > 0 && width >= widest - 1;
+        pins += wide && !inPin;
+        inPin = wide;
+    }
+    return pins;
+}
+
+QRect InkedBounds(const QImage& image, const std::function<bool(QColor)>& inked) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (inked(image.pixelColor(x, y))) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// A black stick or pin on a light card, its antialiased edges included, and not the red stick.
+bool BlackOnCard(QColor pixel) { return pixel.red() <= pixel.green() + 40 && Luminance(LinearOf(pixel)) < 0.25; }
+
+// The row between `top` and `bottom` with the most inked pixels: the middle of a lying bar.
+int BusiestRow(const QImage& image, int top, int bottom, const std::function<bool(QColor)>& inked) {
+    int busiest = top, most = -1;
+    for (int y = top; y <= bottom; ++y) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x) count += inked(image.pixelColor(x, y));
+        if (count > most) std::tie(busiest, most) = std::pair{y, count};
+    }
+    return busiest;
+}
+
+// A bar of three lying sticks and, two cells below it, a bar of two: drawn, not played.
+Figure BarsOfThreeAndTwo() {
+    return {FigureRow{1000, 1500, 2000, 2000}, FigureRow{1500, 2000, 2000, 2000}, FigureRow{2000, 2500, 2000, 2000},
+            FigureRow{1000, 1500, 3000, 3000}, FigureRow{1500, 2000, 3000, 3000}};
+}
+
+}  // namespace
+
+class LooksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { Apply(Scheme::Light); }
+
+    void everyTextReadsInLightAndDark_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void everyTextReadsInLightAndDark() {
+        QFETCH(bool, dark);
+        const Scheme scheme = dark ? Scheme::Dark : Scheme::Light;
+        Apply(scheme);
+        UiFixture ui;
+        ui.StartUp();
+        ui.Deal();
+        VerifyTextsOf(ui.window.get(), scheme);
+
+        ui.Choose("helpMenu", "about");
+        QVERIFY(WhenOpen<FormAbout>([scheme](FormAbout* about) { VerifyTextsOf(about, scheme); }));
+        ui.Choose("optionsMenu", "setTimer");
+        QVERIFY(WhenOpen<FormTimer>([scheme](FormTimer* timer) { VerifyTextsOf(timer, scheme); }));
+        QVERIFY(ui.Idle());
+        FormComputer lastMove(*ui.game, ui.window.get(), ui.window->twips());
+        lastMove.show();
+        VerifyTextsOf(&lastMove, scheme);
+        lastMove.close();
+
+        // The game's own question, in a real box.
+        ui.host.SetMessageHandler({});
+        ui.Choose("gameMenu", "exit");
+        QMessageBox* box = UiFixture::WaitForModal<QMessageBox>();
+        QVERIFY(box);
+        VerifyTextsOf(box, scheme);
+        box->done(QMessageBox::No);
+        QVERIFY(ui.Idle());
+    }
+
+    void theTopTenReadsInLightAndDark_data() { everyTextReadsInLightAndDark_data(); }
+    void theTopTenReadsInLightAndDark() {
+        QFETCH(bool, dark);
+        const Scheme scheme = dark ? Scheme::Dark : Scheme::Light;
+        Apply(scheme);
+        UiFixture ui(std::vector<std::pair<std::string, std::string>>{{"Timer", "0"}});  // an untimed game counts no seconds
+        for (int rank = 1; rank <= 10; ++rank)
+            ui.profile->Write("Scores", "Score" + QStringLiteral("%1").arg(rank, 2, 10, QLatin1Char('0')).toStdString(),
+                              "00000000020950101AB");
+        ui.StartUp();
+        ui.Deal();
+        QVERIFY(ui.WinWithMatches(15));  // too few to qualify: the red message
+        QVERIFY(WhenOpen<FormScores>([scheme](FormScores* scores) {
+            QVERIFY(scores->findChild<QLabel*>(QStringLiteral("SorryBox"))->isVisible());
+            VerifyTextsOf(scores, scheme);
+            // The table is painted, not a control, all in one ink: above the explanation.
+            const QRect table(0, 0, scores->width(), scores->twips().ToPixels(2700));
+            const double contrast = TextContrast(Grab(scores), table);
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("the table, %1: %2:1").arg(QLatin1String(NameOf(scheme))).arg(contrast)));
+        }));
+    }
+
+    void theHelpReadsInLightAndDark_data() { everyTextReadsInLightAndDark_data(); }
+    void theHelpReadsInLightAndDark() {
+        QFETCH(bool, dark);
+        const Scheme scheme = dark ? Scheme::Dark : Scheme::Light;
+        Apply(scheme);
+        HelpWindow help(nullptr);
+        QVERIFY(help.Load(ZENDRIX_HELP_FILE));
+        help.show();
+        auto* browser = help.findChild<QTextBrowser*>();
+        QWidget* page = browser->viewport();
+        const QImage image = Grab(page);
+        int headings = 0, blocks = 0, links = 0;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            const QRect area = browser->document()->documentLayout()->blockBoundingRect(block).toAlignedRect();
+            // Pictures are drawn by the game's own views, measured elsewhere.
+            const bool picture = block.text().contains(QChar::ObjectReplacementCharacter);
+            if (area.bottom() > page->height() || block.text().trimmed().isEmpty() || picture) continue;
+            headings += block.blockFormat().headingLevel() > 0;
+            ++blocks;
+            const double contrast = TextContrast(image, area);
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("\"%1\" %2: %3:1")
+                                                     .arg(block.text().left(30), QLatin1String(NameOf(scheme)))
+                                                     .arg(contrast, 0, 'f', 2)));
+            for (const QRect& link : LinksOf(block, area.topLeft())) {
+                ++links;
+                const double linkContrast = TextContrast(image, link);
+                QVERIFY2(linkContrast >= 4.5, qPrintable(QStringLiteral("a link of \"%1\" %2: %3:1")
+                                                             .arg(block.text().left(30), QLatin1String(NameOf(scheme)))
+                                                             .arg(linkContrast, 0, 'f', 2)));
+            }
+        }
+        QVERIFY(links >= 5);
+        QVERIFY(headings >= 2);
+        QVERIFY(blocks >= 4);
+    }
+
+    void everyMarkStandsOutOfTheBoard_data() { everyTextReadsInLightAndDark_data(); }
+    void everyMarkStandsOutOfTheBoard() {
+        QFETCH(bool, dark);
+        const Scheme scheme = dark ? Scheme::Dark : Scheme::Light;
+        Apply(scheme);
+        for (const Mark& mark : kMarks) {
+            const MarkLook look = Rendered(mark);
+            const double contrast = Contrast(look.ink, kBoardGrey);
+            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(mark.name)).arg(contrast)));
+        }
+    }
+
+    // Under a simulation of each vision, every two marks differ in shape or clearly in colour;
+    // the selection differs from a plain stick in shape alone, whatever the colour.
+    void theMarksStayApartForRedGreenBlindness() {
+        std::vector<MarkLook> looks;
+        for (const Mark& mark : kMarks) looks.push_back(Rendered(mark));
+        QVERIFY(looks[1].width >= looks[0].width + 3);
+        for (const auto& [vision, name] : {std::pair{&kNormalVision, "normal"}, std::pair{&kProtanopia, "protanopia"},
+                                           std::pair{&kDeuteranopia, "deuteranopia"}}) {
+            for (std::size_t a = 0; a < looks.size(); ++a)
+                for (std::size_t b = a + 1; b < looks.size(); ++b)
+                    QVERIFY2(ToldApart(looks[a], looks[b], *vision),
+                             qPrintable(QStringLiteral("%1 and %2 under %3")
+                                            .arg(QLatin1String(kMarks[a].name), QLatin1String(kMarks[b].name),
+                                                 QLatin1String(name))));
+        }
+    }
+
+    // Without pins a bar of three sticks is one line; with them it shows its four joints.
+    void theBoardShowsEveryJoint() {
+        Twips twips(96);
+        BoardView board(twips, nullptr);
+        board.setFixedSize(twips.ToPixels(kClientWidth), twips.ToPixels(kClientHeight));
+        Screen screen;
+        const Figure figure = BarsOfThreeAndTwo();
+        for (int i = 0; i < kSticks; ++i) {
+            const FigureRow& row = figure[static_cast<std::size_t>(i)];
+            screen.sticks[static_cast<std::size_t>(i)] = StickView{row[X1], row[Y1], row[X2], row[Y2], kBlack, true};
+        }
+        board.SetBoard(screen);
+        const QImage image = Grab(&board);
+        const auto black = [](QColor pixel) { return pixel.lightness() < 60; };
+        QCOMPARE(PinsAlong(image, twips.ToPixels(2000), twips.ToPixels(800), twips.ToPixels(2700), 10, black), 4);
+        QCOMPARE(PinsAlong(image, twips.ToPixels(3000), twips.ToPixels(800), twips.ToPixels(2700), 10, black), 3);
+    }
+
+    // Each card of the row, straight or not, shows a pin at every joint and keeps a margin.
+    void aCardShowsEveryJointInsideItsEdges_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("at the layout's size") << 100;
+        QTest::newRow("zoomed") << 200;
+    }
+    void aCardShowsEveryJointInsideItsEdges() {
+        QFETCH(int, zoom);
+        Twips twips(96, zoom / 100.0);
+        QWidget row;
+        CardView card(0, twips, &row);
+        const ScaledFigure scaled = ScaleFigure(StraightRowAt(1000, 2000), 700, 700);
+        CardPicture picture;
+        picture.visible = picture.enabled = true;
+        picture.background = kPlayerCardColour;
+        picture.content = CardContent::Drawing;
+        picture.figure = scaled.figure;
+        picture.offsetX = scaled.offsetX;
+        picture.offsetY = scaled.offsetY;
+        card.SetPicture(picture);
+        const QImage image = Grab(&card);
+        const auto black = BlackOnCard;
+        const QRect drawing = InkedBounds(image, black);
+        const int margin = static_cast<int>(2 * twips.Scale());
+        QVERIFY2(image.rect().adjusted(margin, margin, -margin, -margin).contains(drawing),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(drawing.x()).arg(drawing.y())
+                                .arg(drawing.width()).arg(drawing.height()).arg(image.width()).arg(image.height())));
+        QCOMPARE(PinsAlong(image, drawing.center().y(), 0, image.width() - 1, 8, black), 6);
+    }
+
+    void theLastMovePicturesShowEveryJoint() {
+        const Figure before = BarsOfThreeAndTwo();
+        Figure after = before;
+        after[4] = FigureRow{2000, 2500, 3000, 3000};
+        const LastMoveDrawing drawing = PrepareLastMoveFigure({before, after}, 4, 0);
+        LastMovePicture picture(drawing, Twips::Screen(), nullptr);
+        picture.resize(Twips::Screen().ToPixels(kLastMovePictureSize), Twips::Screen().ToPixels(kLastMovePictureSize));
+        const QImage image = Grab(&picture);
+        const auto black = BlackOnCard;
+        const QRect inside = image.rect().adjusted(2, 2, -2, -2);
+        const QRect bar = InkedBounds(image.copy(inside), black).translated(inside.topLeft());
+        const int middle = BusiestRow(image, bar.top(), bar.top() + 8, black);
+        QCOMPARE(PinsAlong(image, middle, inside.left(), inside.right(), 8, black), 4);
+    }
+};
+
+QTEST_MAIN(LooksTest)
+#include "looks_test.moc"
