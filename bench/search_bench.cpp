@@ -19,6 +19,7 @@
 #include "core/figure_record.h"
 #include "game/computer_player.h"
 #include "game/expert_player.h"
+#include "game/orientation_search.h"
 #include "game/shapes.h"
 #include "storage/profile.h"
 

@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "game/board.h"
-#include "game/cards.h"
+#include "game/scaled_figure.h"
+#include "game/orientation_search.h"
 #include "game/shapes.h"
 #include "input_file.h"
 #include "storage/profile.h"

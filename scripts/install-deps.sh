@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool imagemagick qt6ct desktop-file-utils appstream
   dpkg-dev debhelper fakeroot lintian
+  valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -173,9 +173,7 @@ private:
     // ---- Statistics ----------------------------------------------------------------------------
 
     GameRecord RecordSoFar(GameOutcome outcome) const {
-        const bool timedWin = outcome == GameOutcome::Won && Timed();
-        return {outcome, timedWin ? std::max<int32_t>(game.clock().ElapsedSeconds(), 1) : 0, game.ShapesMatched(),
-                game.Position().HintTaken};
+        return {outcome, Timed() ? game.clock().ElapsedSeconds() : 0, game.ShapesMatched(), game.Position().HintTaken};
     }
 
     void CountEnding(ComputerLevel level, const GameRecord& record) {

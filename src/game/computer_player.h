@@ -10,6 +10,7 @@
 
 #include "core/figure.h"
 #include "core/figure_record.h"
+#include "game/orientation_search.h"
 #include "game/shapes.h"
 
 namespace zendrix {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/pause.h"
 #include "game/texts.h"
 
 namespace zendrix {
@@ -25,16 +24,16 @@ constexpr double kPlacementSeconds = 1.0;
 // when the player had paused; an untimed game's clock does nothing but keep the board live, so
 // it is stopped here for the turn. Returns whether the board was live.
 bool Game::StopClockForTurn() {
-    const bool boardWasLive = clock_.Running();
+    const bool boardWasLive = round_.clock.Running();
     PauseClock();
-    clock_.SetRunning(false);
+    round_.clock.SetRunning(false);
     return boardWasLive;
 }
 
 // The player's next play starts at zero.
 void Game::RestartClockAfterTurn(bool boardWasLive) {
-    if (!clock_.Timed()) {
-        clock_.SetRunning(boardWasLive);
+    if (!round_.clock.Timed()) {
+        round_.clock.SetRunning(boardWasLive);
         return;
     }
     ResumeClock();
@@ -44,19 +43,17 @@ void Game::RestartClockAfterTurn(bool boardWasLive) {
 Task<> Game::ComputerTurn() {
     ClearComputerMoveMark();  // after a time-out, no command of the player's has cleared them
     EndHint();
+    BeginTurn(Side::Computer);
     screen_.pointer = Pointer::Hourglass;
-    computerWon_ = false;
 
     EnableTurnControls(false);
-    passAllowed_ = false;
-    screen_.pass.enabled = false;
     for (CardPicture& card : screen_.cardRow) card.enabled = false;
     cardsPlayable_ = 0;
     // The expert weighs whole turns: a watched turn of it says that its search is not shown.
     const bool searchShown = playingLevel_ != ComputerLevel::Expert;
     const bool watched = watchComputer_ && searchShown;
     screen_.commentLine.text = std::string(watchComputer_ && !searchShown ? text::kThinkingSearchNotShown : text::kThinking);
-    thinking_ = true;
+    round_.computerThinking = true;
     Repaint();
     // After the comment: a timed game's caption then reads " - Thinking...".
     const bool boardWasLive = StopClockForTurn();
@@ -69,15 +66,17 @@ Task<> Game::ComputerTurn() {
         for (Label* counter : {&screen_.watch.placements, &screen_.watch.flips, &screen_.watch.rotations})
             counter->text = "0";
         ShowWatchLabels(true);
-        board_.Centre();
+        round_.board.Centre();
         co_await Yield(false);
     }
 
     const ComputerMove move =
-        computers_.Decide(playingLevel_, ViewFor(cards_, board_.Sticks(), Side::Computer), shapes_, watched);
+        computers_.Decide(playingLevel_, ViewFor(round_.cards, round_.board.Sticks(), Side::Computer), shapes_, watched);
     if (watched) co_await ShowWatchedSearch(move);
-    board_.SetFigure(move.after);
+    round_.board.SetFigure(move.after);
     lastMove_ = {{move.before, move.after}, move.stick};
+    history_.back().card = move.matched ? move.card : -1;
+    history_.back().stick = move.stick;
     if (move.stick != kNoStick) ShowGhost(GhostKind::ComputerMove, move.stick, move.from);
     if (move.matched) {
         const bool won = co_await PlayMatchedCard(move.card, text::ComputerMatched(move.stick != kNoStick));
@@ -145,18 +144,18 @@ Task<bool> Game::PlayMatchedCard(int card, std::string_view remark) {
     ShowHand(std::max(card - (kCardRowSize - 1), 0), Side::Computer, HandView::ComputerBacks);
     const int slot = std::min(card, kCardRowSize - 1);
     screen_.cardRow[static_cast<std::size_t>(slot)].content = CardContent::Nothing;
-    HighlightCard(slot, card, cards_.HandOf(Side::Computer));
+    HighlightCard(slot, card, round_.cards.HandOf(Side::Computer));
     co_await Delay(std::round(host_.Now() + kMatchedCardSeconds));
 
-    cards_.Discard(Side::Computer, card);
-    ShowCounter(screen_.discardCount, cards_.DiscardCount());
-    ShowCounter(screen_.computerCardCount, cards_.CountOf(Side::Computer));
-    if (cards_.CountOf(Side::Computer) < 1) {
+    round_.cards.Discard(Side::Computer, card);
+    ShowCounter(screen_.discardCount, round_.cards.DiscardCount());
+    ShowCounter(screen_.computerCardCount, round_.cards.CountOf(Side::Computer));
+    if (round_.cards.CountOf(Side::Computer) < 1) {
         ComputerWins();
         co_return true;
     }
     screen_.commentLine.text = remark;
-    thinking_ = false;
+    round_.computerThinking = false;
     co_return false;
 }
 
@@ -164,13 +163,13 @@ Task<bool> Game::PlayMatchedCard(int card, std::string_view remark) {
 // and the deck count is shown after the draw, which sets it to 0 on finding no shape left.
 void Game::TakeCardForComputer() {
     std::string_view remark = text::kCouldNotMatch;
-    if (cards_.TakeFromDeck(Side::Computer, [this] { return host_.Random(); })) {
+    if (round_.cards.TakeFromDeck(Side::Computer, [this] { return host_.Random(); })) {
         remark = text::kTookACard;
-        ShowCounter(screen_.computerCardCount, cards_.CountOf(Side::Computer));
+        ShowCounter(screen_.computerCardCount, round_.cards.CountOf(Side::Computer));
     }
-    ShowCounter(screen_.deckCount, cards_.DeckCount());
-    screen_.commentLine.text = text::ComputerTookCard(remark, text::Taunt(cards_.CountOf(Side::Computer)));
-    thinking_ = false;
+    ShowCounter(screen_.deckCount, round_.cards.DeckCount());
+    screen_.commentLine.text = text::ComputerTookCard(remark, text::Taunt(round_.cards.CountOf(Side::Computer)));
+    round_.computerThinking = false;
 }
 
 }  // namespace zendrix

@@ -10,7 +10,7 @@
 
 #include "core/figure.h"
 #include "core/figure_record.h"
-#include "game/deal.h"
+#include "game/cards.h"
 
 namespace zendrix {
 

@@ -4,7 +4,6 @@
 // commands a waiting flow lets through.
 
 #include "game/game.h"
-#include "game/pause.h"
 #include "game/texts.h"
 
 namespace zendrix {

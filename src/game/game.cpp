@@ -4,7 +4,6 @@
 // commands, the dialogs, help, the exit, and the saved game.
 
 #include "game/game.h"
-#include "game/pause.h"
 
 #include <cmath>
 #include <optional>
@@ -63,7 +62,7 @@ Game::Game(Host& host, Profile& settings, const Profile& shapeSettings)
 
 void Game::LayOutControls() {
     SetCaption(text::kAppTitle);
-    board_.SetFigure(LayoutFigure());
+    round_.board.SetFigure(LayoutFigure());
     screen_.boardWidth = kBoardWidth;
     screen_.boardHeight = kBoardHeight;
     SetLabel(screen_.timeLimit, text::kNoTimeLimitYet);
@@ -82,7 +81,7 @@ void Game::LayOutControls() {
     screen_.rotate = {std::string(text::kRotate), false};
     screen_.mirrorLeftRight = {std::string(text::kMirrorLeftRight), false};
     screen_.mirrorTopBottom = {std::string(text::kMirrorTopBottom), false};
-    screen_.pass = {std::string(text::kPass), true};
+    screen_.pass.caption = std::string(text::kPass);
     screen_.undo = {std::string(text::kUndo), true};
 
     for (std::size_t i = 0; i < kCardRowSize; ++i) {
@@ -177,7 +176,7 @@ Task<> Game::StartupFlow() {
 }
 
 Task<bool> Game::StartUp() {
-    gameInProgress_ = false;
+    round_.phase = Phase::NoGame;
     scoreEntryPending_ = false;
     screen_.debugMenu.visible = false;
     ShowDealPrompt();
@@ -205,9 +204,6 @@ Task<bool> Game::StartUp() {
     ApplyOptions(LoadSettings(settings));
     // The host's random generator is seeded from the clock when the host is made.
 
-    mayMoveStick_ = false;
-    passAllowed_ = false;
-    screen_.pass.enabled = false;
     screen_.undo.enabled = false;
     LayOutCardRow();
     ShowCounter(screen_.deckCount, shapes_.NumShapes);
@@ -234,19 +230,17 @@ void Game::ReloadOptions() {
 }
 
 void Game::ApplyOptions(const Options& options) {
-    clock_.SetLimit(options.TimeLimit);
-    if (!clock_.Timed()) {
+    round_.clock.SetLimit(options.TimeLimit);
+    if (!round_.clock.Timed()) {
         screen_.timeLimit.text = std::string(text::kUntimedGame);
         screen_.playClock.text.clear();
     } else {
-        screen_.timeLimit.text = text::TimeLimitLabel(clock_.Limit());
+        screen_.timeLimit.text = text::TimeLimitLabel(round_.clock.Limit());
         screen_.playClock.text = std::string(text::kClockAtZero);
     }
     screen_.debugMenu.visible = options.Debug;
     watchComputer_ = options.Watch;
-    screen_.watchComputer.checked = options.Watch;
     confirmEnd_ = options.Confirm;
-    screen_.confirmEnd.checked = options.Confirm;
     chosenLevel_ = ParseLevel(options.Computer).value_or(ComputerLevel::Standard);
     ShowComputerMenu();
 }
@@ -259,7 +253,7 @@ void Game::ShowComputerMenu() {
     for (std::size_t i = 0; i < kCaptions.size(); ++i) {
         MenuItem& item = screen_.computerLevels[i];
         const bool chosen = kAllLevels[i] == chosenLevel_;
-        const bool pending = chosen && gameInProgress_ && chosenLevel_ != playingLevel_;
+        const bool pending = chosen && InProgress(round_) && chosenLevel_ != playingLevel_;
         SetMenu(item, kCaptions[i][pending ? 1 : 0]);
         item.radio = true;
         item.checked = chosen;
@@ -267,16 +261,16 @@ void Game::ShowComputerMenu() {
 }
 
 void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
-    clock_.SetLimit(seconds);
+    round_.clock.SetLimit(seconds);
     // The limit holds for this run either way; the dialog's flow tells once the dialog is gone.
     if (const WriteResult written = WriteTimer(settings_, typed); !written) {
         settingNotWritten_ = text::SettingNotWritten(written.Message());
     }
-    if (!clock_.Timed()) {
+    if (!round_.clock.Timed()) {
         screen_.playClock.text.clear();
         screen_.timeLimit.text = std::string(text::kUntimedGame);
     } else {
-        screen_.timeLimit.text = text::TimeLimitLabel(clock_.Limit());
+        screen_.timeLimit.text = text::TimeLimitLabel(round_.clock.Limit());
     }
     Publish();
 }
@@ -292,9 +286,9 @@ void Game::GameMenuOpening() {
 // one exists is the file's answer now.
 void Game::UpdateGameMenuItems() {
     screen_.loadGame.enabled = HasSavedGame(settings_);
-    if (!gameInProgress_) {
+    if (!InProgress(round_)) {
         screen_.pause.enabled = false;
-    } else if (clock_.Timed()) {
+    } else if (round_.clock.Timed()) {
         screen_.pause.enabled = true;
     }
     Publish();
@@ -302,7 +296,7 @@ void Game::UpdateGameMenuItems() {
 
 void Game::OptionsMenuOpening() {
     SetParade(screen_.paradeTicks.interval, false);
-    screen_.otherHand.enabled = gameInProgress_;
+    screen_.otherHand.enabled = InProgress(round_);
     screen_.lastMove.enabled = lastMove_.figures[0][0][X1] != 0;
     Publish();
 }
@@ -315,7 +309,6 @@ void Game::HelpMenuOpening() {
 void Game::ToggleConfirmEnd() {
     if (!Admits(Command::Plain)) return;
     confirmEnd_ = !confirmEnd_;
-    screen_.confirmEnd.checked = confirmEnd_;
     Publish();
     TellIfNotWritten(WriteConfirm(settings_, confirmEnd_));
 }
@@ -331,7 +324,6 @@ void Game::ChooseComputer(ComputerLevel level) {
 void Game::ToggleWatch() {
     if (!Admits(Command::Plain)) return;
     watchComputer_ = !watchComputer_;
-    screen_.watchComputer.checked = watchComputer_;
     Publish();
     TellIfNotWritten(WriteWatch(settings_, watchComputer_));
 }
@@ -349,7 +341,7 @@ void Game::StartDialog(Dialog dialog) {
 // A running clock stops while a dialog is up and goes on when it closes.
 Task<> Game::DialogFlow(Dialog dialog) {
     autoPaused_ = false;
-    if (gameInProgress_ && clock_.Running()) {
+    if (InProgress(round_) && round_.clock.Running()) {
         autoPaused_ = true;
         TogglePauseNow();
     }
@@ -361,9 +353,9 @@ Task<> Game::DialogFlow(Dialog dialog) {
     if (autoPaused_) TogglePauseNow();
     // An untimed game has no pause, so a game just switched to untimed must not be left with
     // its clock, and with it the board, stopped.
-    if (dialog == Dialog::Timer && gameInProgress_ && !clock_.Timed() && !clock_.Running()) {
-        clock_.SetRunning(true);
-        clock_.Unpause();
+    if (dialog == Dialog::Timer && InProgress(round_) && !round_.clock.Timed() && !round_.clock.Running()) {
+        round_.clock.SetRunning(true);
+        round_.clock.Unpause();
         SetCaption(text::kAppTitle);
         screen_.pause.caption = std::string(text::kPause);
     }
@@ -375,7 +367,7 @@ void Game::ShowRules() {
 }
 
 Task<> Game::RulesFlow() {
-    if (gameInProgress_) TogglePauseNow();
+    if (InProgress(round_)) TogglePauseNow();
     if (!host_.ShowHelp(HelpCommand::Contents) && !programExiting_) co_await Ask(text::kHelpFailed, Icon::Exclamation);
 }
 
@@ -388,7 +380,7 @@ Task<> Game::ExitFlow() {
     const bool confirmed = co_await ConfirmEndGame();
     if (!confirmed) co_return;
     EndWaitingFlow();
-    GameEnded(GameOutcome::GivenUp);
+    if (InProgress(round_) && !programExiting_) EndGame(EndedBy::Exit);
     programExiting_ = true;
     host_.ShowHelp(HelpCommand::Quit);
     host_.EndProgram();
@@ -397,13 +389,13 @@ Task<> Game::ExitFlow() {
 // The window centres itself, draws the 3D frames and the grid when it repaints in its normal state.
 void Game::WindowStateChanged(bool minimized, bool normal) {
     if (minimized) {
-        if (gameInProgress_) SetCaption(text::kPausedCaption);
-        autoPaused_ = gameInProgress_ && clock_.Running();
+        if (InProgress(round_)) SetCaption(text::kPausedCaption);
+        autoPaused_ = InProgress(round_) && round_.clock.Running();
         if (autoPaused_) TogglePauseNow();
     }
     if (!normal) return Publish();
     if (autoPaused_) TogglePauseNow();
-    SetCaption(clock_.Paused() ? text::kPausedCaption : text::kAppTitle);
+    SetCaption(round_.clock.Paused() ? text::kPausedCaption : text::kAppTitle);
     Repaint();
 }
 
@@ -417,7 +409,7 @@ void Game::SaveGame() {
 }
 
 Task<> Game::SaveFlow() {
-    if (cards_.CountOf(Side::Player) == 0) {
+    if (round_.cards.CountOf(Side::Player) == 0) {
         co_await Ask(text::kNothingToSave, Icon::Exclamation);
         co_return;
     }
@@ -460,15 +452,15 @@ Task<> Game::LoadFlow() {
     co_await LeaveGameForLoad();
     host_.Beep();
     co_await Ask(text::LoadFailed(refusal), Icon::Stop);
-    gameInProgress_ = false;
+    if (InProgress(round_)) EndGame(EndedBy::Load);
+    round_.phase = Phase::NoGame;
     co_await DealFlow(false);
 }
 
 Task<> Game::LeaveGameForLoad() {
     EndWaitingFlow();
     EndHint();
-    GameEnded(GameOutcome::GivenUp);
-    winner_ = 0;
+    round_.winner = zendrix::Winner::None;
     SetBanner(false);
     co_await Yield(true);
 }
@@ -490,33 +482,37 @@ std::string Game::ReadPlayableSavedGame(SavedGame& saved) const {
 
 SavedGame Game::Position() const {
     SavedGame position;
-    position.PlayerHand = cards_.HandOf(Side::Player);
-    position.ComputerHand = cards_.HandOf(Side::Computer);
-    position.PlayerCardCount = cards_.CountOf(Side::Player);
-    position.ComputerCardCount = cards_.CountOf(Side::Computer);
-    position.BoardFigure = board_.Sticks();
-    position.ShapeUsed = cards_.ShapeUsed();
-    position.DiscardCount = cards_.DiscardCount();
-    position.DeckCount = cards_.DeckCount();
-    position.HintTaken = hintTaken_;
+    position.PlayerHand = round_.cards.HandOf(Side::Player);
+    position.ComputerHand = round_.cards.HandOf(Side::Computer);
+    position.PlayerCardCount = round_.cards.CountOf(Side::Player);
+    position.ComputerCardCount = round_.cards.CountOf(Side::Computer);
+    position.BoardFigure = round_.board.Sticks();
+    position.ShapeUsed = round_.cards.ShapeUsed();
+    position.DiscardCount = round_.cards.DiscardCount();
+    position.DeckCount = round_.cards.DeckCount();
+    position.HintTaken = round_.hintTaken;
     return position;
 }
 
 void Game::RestorePosition(const SavedGame& position) {
-    cards_.Restore(position.PlayerHand, position.PlayerCardCount, position.ComputerHand, position.ComputerCardCount,
+    round_.cards.Restore(position.PlayerHand, position.PlayerCardCount, position.ComputerHand, position.ComputerCardCount,
                    position.ShapeUsed, position.DeckCount, position.DiscardCount);
-    board_.SetFigure(position.BoardFigure);
-    hintTaken_ = position.HintTaken;
+    round_.board.SetFigure(position.BoardFigure);
+    round_.hintTaken = position.HintTaken;
     Publish();
 }
 
 // ---- The screen ---------------------------------------------------------------------------------
 
-// The hint's menu item is kept up to date at all times: its shortcut works with the menu closed.
+// What the screen shows of the state, brought up to date before the window can read it. The
+// hint's menu item is kept up to date at all times: its shortcut works with the menu closed.
 void Game::Publish() {
-    if (!displayOverride_) ShowBoard(board_.Sticks());
+    screen_.pass.enabled = PassAllowed(round_);
+    screen_.watchComputer.checked = watchComputer_;
+    screen_.confirmEnd.checked = confirmEnd_;
+    if (!displayOverride_) ShowBoard(round_.board.Sticks());
     ShowTarget();
-    screen_.playClockTicks = {1000, clock_.Running()};
+    screen_.playClockTicks = {1000, round_.clock.Running()};
     screen_.playHidden = TurnPaused();
     screen_.hintLine.visible = hint_.has_value() && !screen_.playHidden;
     screen_.hint.enabled = PlayerMayAct();
@@ -541,13 +537,13 @@ void Game::ShowTarget() {
     screen_.stickTarget = TargetView{};
     if (!SelectionTakesInput()) return;
     if (pointer_) {
-        if (const auto preview = move_.PreviewClick(board_, pointer_->first, pointer_->second)) {
+        if (const auto preview = round_.move.PreviewClick(round_.board, pointer_->first, pointer_->second)) {
             screen_.stickTarget = view(preview->place, preview->refused);
         }
         return;
     }
-    if (const std::optional<FigureRow>& target = move_.Target()) {
-        const auto preview = move_.PreviewTarget(board_);
+    if (const std::optional<FigureRow>& target = round_.move.Target()) {
+        const auto preview = round_.move.PreviewTarget(round_.board);
         screen_.stickTarget = view(*target, preview && preview->refused);
     }
 }
@@ -576,10 +572,10 @@ void Game::SetBanner(bool running) {
 void Game::ShowCounter(Label& label, int value) { label.text = (value >= 0 ? " " : "") + std::to_string(value); }
 
 void Game::ShowCounters() {
-    ShowCounter(screen_.deckCount, cards_.DeckCount());
-    ShowCounter(screen_.playerCardCount, cards_.CountOf(Side::Player));
-    ShowCounter(screen_.computerCardCount, cards_.CountOf(Side::Computer));
-    ShowCounter(screen_.discardCount, cards_.DiscardCount());
+    ShowCounter(screen_.deckCount, round_.cards.DeckCount());
+    ShowCounter(screen_.playerCardCount, round_.cards.CountOf(Side::Player));
+    ShowCounter(screen_.computerCardCount, round_.cards.CountOf(Side::Computer));
+    ShowCounter(screen_.discardCount, round_.cards.DiscardCount());
 }
 
 void Game::ShowWatchLabels(bool visible) {

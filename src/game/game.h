@@ -1,31 +1,36 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A game of Zendrix: the rules' state in its owners, the flows of turns, and what the window
-// shows. The window calls the commands and the ticks, then shows screen(); the outside world is
-// reached only through the Host. A command that leads to a pause (a played card is followed by
-// the computer's turn, which shows its card for a while) runs up to the pause and returns; the
-// host's reply resumes it. While a flow waits, a command either is refused or, for a deal, a
-// load or an exit, ends the flow cleanly; no command ever runs inside another.
+// A game of Zendrix: its state as one Round with the history of its turns, the flows of turns,
+// and what the window shows. The window calls the commands and the ticks, then shows screen();
+// the outside world is reached only through the Host. A command that leads to a pause (a played
+// card is followed by the computer's turn, which shows its card for a while) runs up to the
+// pause and returns; the host's reply resumes it. While a flow waits, a command either is
+// refused or, for a deal, a load or an exit, ends the flow cleanly; no command ever runs inside
+// another.
 
 #include <array>
 #include <coroutine>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/figure.h"
 #include "game/board.h"
+#include "game/cards.h"
 #include "game/computer_level.h"
 #include "game/computers.h"
-#include "game/deal.h"
 #include "game/flow.h"
 #include "game/game_result.h"
+#include "game/game_end.h"
 #include "game/host.h"
 #include "game/play_clock.h"
 #include "game/player_move.h"
+#include "game/round.h"
 #include "game/screen.h"
 #include "game/shapes.h"
 #include "storage/profile.h"
@@ -125,27 +130,33 @@ public:
 
     // ---- What the window and the dialogs read -------------------------------------------------
     const Screen& screen() const { return screen_; }
-    const Board& board() const { return board_; }
-    const Cards& cards() const { return cards_; }
-    const PlayClock& clock() const { return clock_; }
+    const Round& round() const { return round_; }
+    const Board& board() const { return round_.board; }
+    const Cards& cards() const { return round_.cards; }
+    const PlayClock& clock() const { return round_.clock; }
     const ShapeTable& shapes() const { return shapes_; }
     const LastMove& lastMove() const { return lastMove_; }
+    // The turns of the game dealt or loaded last, each from the state it started at.
+    const std::vector<Turn>& history() const { return history_; }
     Host& host() { return host_; }
     Profile& settings() { return settings_; }
 
-    bool GameInProgress() const { return gameInProgress_; }
-    bool MayMoveStick() const { return mayMoveStick_; }
-    int SelectedStick() const { return move_.Selected(); }
-    int Winner() const { return winner_; }  // 0 none, 1 player, 2 computer
+    bool GameInProgress() const { return InProgress(round_); }
+    bool MayMoveStick() const { return zendrix::MayMoveStick(round_); }
+    int SelectedStick() const { return round_.move.Selected(); }
+    int Winner() const { return static_cast<int>(round_.winner); }  // 0 none, 1 player, 2 computer
     bool WatchComputer() const { return watchComputer_; }
     ComputerLevel ChosenLevel() const { return chosenLevel_; }
     ComputerLevel PlayingLevel() const { return playingLevel_; }  // of the game dealt last
-    int32_t ShapesMatched() const { return shapesMatched_; }
+    int32_t ShapesMatched() const { return round_.shapesMatched; }
     bool ScoreEntryPending() const { return scoreEntryPending_; }
     HandView ShownHand() const { return shownHand_; }
     // How the last game that ended was counted; nothing before the first.
     const std::optional<GameResult>& LastResult() const { return lastResult_; }
     bool Waiting() const;  // a flow waits for the host
+
+    // Told once for every game that ends, however it ends, with its figures.
+    void OnGameEnded(std::function<void(const GameEnd&)> told) { gameEnded_ = std::move(told); }
 
     // ---- Settings -----------------------------------------------------------------------------
     void ReloadOptions();  // the options as the settings file holds them now
@@ -211,10 +222,10 @@ private:
     // Why the saved game cannot be played; empty when it can, and `saved` then holds it.
     std::string ReadPlayableSavedGame(SavedGame& saved) const;
     Task<> ExitFlow();
-    // Where a game begins and where it ends, once, however it ends: the statistics count it, and
-    // a win of either side has its result shown once the flow that ended it is over.
+    // The statistics count the game that ended, and a win of either side has its result shown
+    // once the flow that ended it is over.
     void GameStarted();
-    void GameEnded(GameOutcome outcome);
+    void CountGame(EndedBy how, const GameRecord& record);
     Task<> ResultFlow();
     Task<> DialogFlow(Dialog dialog);
     Task<> StartupFlow();
@@ -227,13 +238,13 @@ private:
 
     // ---- Steps without pauses -------------------------------------------------------------------
     bool BoardTakesInput() const;  // a click on the board, or a key of the stick move, counts now
-    bool SelectionTakesInput() const { return BoardTakesInput() && move_.Selected() != kNoStick; }
+    bool SelectionTakesInput() const { return BoardTakesInput() && round_.move.Selected() != kNoStick; }
     void StepSelection(int step);
     bool TakeStickKey(bool onTheSelection);
     void FollowMoveResult(MoveResult result, int previouslySelected);
     bool PlayerMayAct() const;
     // The player's turn stands paused: the play is hidden and every command of the turn refused.
-    bool TurnPaused() const { return gameInProgress_ && clock_.Paused() && !thinking_; }
+    bool TurnPaused() const { return InProgress(round_) && round_.clock.Paused() && !round_.computerThinking; }
     bool TurnCommandAdmitted() const { return Admits(Command::Plain) && !TurnPaused(); }
     // Every command of the player's turn calls this first, and so does the computer's turn: the
     // board stops showing the computer's last move.
@@ -261,8 +272,11 @@ private:
     void TogglePauseNow();
     int32_t WholeSeconds();
     void EndPlayersTurn();
+    void BeginTurn(Side side);  // into the history, from the state as it stands
+    void BeginPlayersTurn();  // after the computer's: unless the game is over
     void CloseGame();
     void EndGameReset();
+    void EndGame(EndedBy how);  // the one place where a game ends
     void ComputerWins();
     void TakeCardForComputer();
     void ParadeStepNow();
@@ -297,30 +311,26 @@ private:
     const Profile& shapeSettings_;
 
     ShapeTable shapes_;
-    Board board_;
-    PlayerMove move_;
-    Cards cards_{shapes_};
-    PlayClock clock_;
+    Round round_{shapes_};
+    std::vector<Turn> history_;
+    std::function<void(const GameEnd&)> gameEnded_;
+    double gameStartedAt_ = 0;    // the host's clock at the deal
+    bool resultDue_ = false;      // shown when no flow waits any more
+    bool resultOnShow_ = false;   // the board keeps the game's last figure until it closes
+    std::optional<GameResult> lastResult_;
     Computers computers_;
     LastMove lastMove_;
     Screen screen_;
 
     // The flow of turns.
     bool startupDeferred_ = false;
-    bool gameInProgress_ = false;
-    bool mayMoveStick_ = false;
-    bool passAllowed_ = false;
     int cardsPlayable_ = 0;  // the first so many card pictures take clicks
-    int winner_ = 0;
-    bool computerWon_ = false;
-    bool thinking_ = false;  // the comment line says the computer thinks
     bool watchComputer_ = false;
     ComputerLevel chosenLevel_ = ComputerLevel::Standard;
     ComputerLevel playingLevel_ = ComputerLevel::Standard;
     bool confirmEnd_ = false;
     bool autoPaused_ = false;
     bool scoreEntryPending_ = false;
-    bool hintTaken_ = false;  // in this game: a win enters no top ten
     // The hint on show: the board it was found for, the stick it moves and where (kNoStick for
     // none), what it says before and after that move, and whether the move is made.
     struct ShownHint {
@@ -336,7 +346,6 @@ private:
     bool paradeRunning_ = false;
     bool bannerRunning_ = false;
     int paradeShape_ = 0;
-    int32_t shapesMatched_ = 0;
     HandView shownHand_ = HandView::Player;
     Colour savedCardColour_ = 0;
     std::string restoreMessage_;
@@ -353,14 +362,64 @@ private:
     std::coroutine_handle<> deferredResume_;  // the main flow's reply came while the side flow ran
     bool timeOutDue_ = false;  // the play ran out while a flow waited
     std::optional<std::pair<float, float>> pointer_;  // over the board since the last key of the stick move
+};
 
-    // The counting of the game dealt last.
-    bool gameCounted_ = true;
-    bool timeOutTurn_ = false;    // the computer's turn was given by a time-out
-    double gameStartedAt_ = 0;    // the host's clock at the deal
-    bool resultDue_ = false;      // shown when no flow waits any more
-    bool resultOnShow_ = false;   // the board keeps the game's last figure until it closes
-    std::optional<GameResult> lastResult_;
+// Where a flow of the game pauses: a wait, a message box or a dialog, asked of the host with a
+// reply that resumes the flow. A reply that comes before the request returns lets the flow go
+// straight on; a reply for a wait that is over (the flow ended or went on) is ignored.
+class Game::Pause {
+public:
+    enum class Kind { Wait, Message, Dialog };
+
+    Pause(Game& game, Kind kind, bool endable) : game_(game), kind_(kind), endable_(endable) {}
+    Pause(Pause&&) = default;
+
+    double until = 0;
+    MessageBox box;
+    Dialog dialog = Dialog::About;
+
+    bool await_ready() const noexcept { return false; }
+
+    bool await_suspend(std::coroutine_handle<> handle) {
+        const bool side = game_.runningSide_;
+        FlowSlot& slot = game_.Slot(side);
+        const uint64_t serial = ++slot.serial;
+        slot.endable = endable_;
+        slot.modal = kind_ != Kind::Wait;
+        Reply reply = [game = &game_, side, serial, handle, self = this](Answer answer) {
+            FlowSlot& waiting = game->Slot(side);
+            if (waiting.serial != serial) return;  // the flow has ended or gone on
+            ++waiting.serial;
+            self->answer_ = answer;
+            if (self->inside_) {
+                self->repliedAtOnce_ = true;
+                return;
+            }
+            game->Resumed(handle, side);
+        };
+        game_.Publish();
+        inside_ = true;
+        switch (kind_) {
+        case Kind::Wait: game_.host_.Wait(until, std::move(reply)); break;
+        case Kind::Message: game_.host_.Ask(box, std::move(reply)); break;
+        case Kind::Dialog: game_.host_.Open(dialog, std::move(reply)); break;
+        }
+        inside_ = false;
+        if (!repliedAtOnce_) return true;
+        slot.modal = false;
+        slot.endable = false;
+        return false;
+    }
+
+    Answer await_resume() const noexcept { return answer_; }
+
+private:
+    Game& game_;
+    Kind kind_;
+    bool endable_;
+    bool inside_ = false;
+    bool repliedAtOnce_ = false;
+    Answer answer_ = Answer::Ok;
 };
 
 }  // namespace zendrix

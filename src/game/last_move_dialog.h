@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/cards.h"
+#include "game/scaled_figure.h"
 #include "core/figure.h"
 #include "game/screen.h"
 

@@ -9,7 +9,6 @@
 
 #include "game/game.h"
 #include "game/hint.h"
-#include "game/pause.h"
 #include "game/texts.h"
 
 namespace zendrix {
@@ -26,7 +25,7 @@ std::string HintText(const ComputerMove& move, bool mayMoveStick) {
 
 }  // namespace
 
-bool Game::PlayerMayAct() const { return Admits(Command::Plain) && gameInProgress_ && clock_.Running(); }
+bool Game::PlayerMayAct() const { return Admits(Command::Plain) && InProgress(round_) && round_.clock.Running(); }
 
 void Game::ClearComputerMoveMark() {
     if (screen_.ghost.kind == GhostKind::ComputerMove) RemoveGhost();
@@ -35,14 +34,14 @@ void Game::ClearComputerMoveMark() {
 // A selected stick keeps its red, here and in ShowGhost.
 void Game::RemoveGhost() {
     const Ghost& ghost = screen_.ghost;
-    if (ghost.kind != GhostKind::None && ghost.stick != move_.Selected())
+    if (ghost.kind != GhostKind::None && ghost.stick != round_.move.Selected())
         screen_.sticks[static_cast<std::size_t>(ghost.stick)].colour = kBlack;
     screen_.ghost = {};
 }
 
 void Game::ShowGhost(GhostKind kind, int stick, const FigureRow& place) {
     screen_.ghost = {kind, place, stick};
-    if (stick == move_.Selected()) return;
+    if (stick == round_.move.Selected()) return;
     screen_.sticks[static_cast<std::size_t>(stick)].colour = kind == GhostKind::Hint ? kHintStickColour : kMovedStickColour;
 }
 
@@ -54,18 +53,18 @@ void Game::Hint() {
 
 // Asked until the player takes a hint: a No takes nothing, and a win still enters the top ten.
 Task<> Game::HintFlow() {
-    if (!hintTaken_) {
+    if (!round_.hintTaken) {
         const Answer answer = co_await Ask(text::AskBeforeHint(), Icon::Question, Buttons::YesNo);
         if (answer != Answer::Yes) co_return;
-        hintTaken_ = true;
+        round_.hintTaken = true;
     }
     ShowHint();
 }
 
 void Game::ShowHint() {
     const ComputerMove move =
-        FindHint(computer(), board_.Sticks(), cards_.HandOf(Side::Player), cards_.CountOf(Side::Player), mayMoveStick_);
-    ShownHint hint{board_.Sticks(), kNoStick, {}, HintText(move, mayMoveStick_), {}, false};
+        FindHint(computer(), round_.board.Sticks(), round_.cards.HandOf(Side::Player), round_.cards.CountOf(Side::Player), zendrix::MayMoveStick(round_));
+    ShownHint hint{round_.board.Sticks(), kNoStick, {}, HintText(move, zendrix::MayMoveStick(round_)), {}, false};
     if (move.matched && move.stick != kNoStick) {
         hint.stick = move.stick;
         hint.place = move.place;
@@ -80,7 +79,7 @@ void Game::HintAfterPlacement() {
     if (!hint_) return;
     Figure hinted = hint_->before;
     if (hint_->stick != kNoStick) hinted[static_cast<std::size_t>(hint_->stick)] = hint_->place;
-    if (hint_->stick != kNoStick && !hint_->stickMoved && board_.Sticks() == hinted) {
+    if (hint_->stick != kNoStick && !hint_->stickMoved && round_.board.Sticks() == hinted) {
         hint_->stickMoved = true;
         ShowHintMarks();
     } else {
@@ -96,7 +95,7 @@ void Game::HintAfterTurn() {
 // Back on the board the hint was found for, the hint shows whole again.
 void Game::HintAfterUndo() {
     if (!hint_) return;
-    if (board_.Sticks() != hint_->before) {
+    if (round_.board.Sticks() != hint_->before) {
         EndHint();
         return;
     }

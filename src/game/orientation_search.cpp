@@ -4,10 +4,11 @@
 // unchanged and its three quarter turns, then the same for the top-bottom mirror image and
 // for the left-right mirror image, each orientation against every card in hand order.
 
+#include "game/orientation_search.h"
+
 #include <algorithm>
 
 #include "game/board.h"
-#include "game/shapes.h"
 
 namespace zendrix {
 

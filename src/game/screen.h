@@ -36,11 +36,13 @@ constexpr std::array<Colour, 16> kPalette{0x000000, 0x800000, 0x008000, 0x808000
 struct Label {
     std::string text;
     bool visible = true;
+    bool operator==(const Label&) const = default;
 };
 
 struct Button {
     std::string caption;
     bool enabled = true;
+    bool operator==(const Button&) const = default;
 };
 
 struct MenuItem {
@@ -49,6 +51,7 @@ struct MenuItem {
     bool visible = true;
     bool checked = false;
     bool radio = false;  // one of a group of which one is checked
+    bool operator==(const MenuItem&) const = default;
 };
 
 // A tick the window delivers every `interval` milliseconds while it runs.
@@ -114,6 +117,7 @@ struct CardPicture {
     char letter = ' ';   // the banner letter in letterColour
     Colour letterColour = kBlack;
     int fontSize = 0;
+    bool operator==(const CardPicture&) const = default;
 };
 
 constexpr int kCardRowSize = 10;

@@ -8,7 +8,7 @@
 
 #include "game/board.h"
 #include "game/computers.h"
-#include "game/deal.h"
+#include "game/cards.h"
 
 namespace zendrix {
 

@@ -3,6 +3,7 @@
 #include "game/shape_reach.h"
 
 #include "game/board.h"
+#include "game/orientation_search.h"
 
 namespace zendrix {
 

@@ -505,22 +505,15 @@ void MainWindow::BuildTimers() {
 
 void MainWindow::SyncFromGame() {
     const Screen& screen = game_.screen();
-    setWindowTitle(ToQString(screen.caption));
+    if (shownCaption_ != screen.caption) {
+        setWindowTitle(ToQString(screen.caption));
+        shownCaption_ = screen.caption;
+    }
     SyncPointer();
     board_->SetBoard(screen);
-    for (const LabelBinding& binding : labels_) {
-        binding.widget->setText(ToQString(binding.state->text));
-        binding.widget->setVisible(binding.state->visible);
-    }
-    for (const ButtonBinding& binding : buttons_) {
-        binding.widget->setText(ToQString(binding.state->caption));
-        binding.widget->setEnabled(binding.state->enabled);
-    }
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        CardPicture picture = screen.cardRow[i];
-        picture.visible = picture.visible && !screen.playHidden;
-        cards_[i]->SetPicture(picture);
-    }
+    SyncLabels();
+    SyncButtons();
+    SyncCards();
     SyncMenus();
     SyncTimers();
     if (screen.windowShown && !shown_) {
@@ -531,17 +524,55 @@ void MainWindow::SyncFromGame() {
     }
 }
 
+void MainWindow::SyncLabels() {
+    for (LabelBinding& binding : labels_) {
+        const Label& now = *binding.state;
+        if (binding.shown == now) continue;
+        if (!binding.shown || binding.shown->text != now.text) binding.widget->setText(ToQString(now.text));
+        if (!binding.shown || binding.shown->visible != now.visible) binding.widget->setVisible(now.visible);
+        binding.shown = now;
+    }
+}
+
+void MainWindow::SyncButtons() {
+    for (ButtonBinding& binding : buttons_) {
+        const Button& now = *binding.state;
+        if (binding.shown == now) continue;
+        if (!binding.shown || binding.shown->caption != now.caption) binding.widget->setText(ToQString(now.caption));
+        if (!binding.shown || binding.shown->enabled != now.enabled) binding.widget->setEnabled(now.enabled);
+        binding.shown = now;
+    }
+}
+
+// A paused turn hides the card row.
+void MainWindow::SyncCards() {
+    const Screen& screen = game_.screen();
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        CardPicture picture = screen.cardRow[i];
+        picture.visible = picture.visible && !screen.playHidden;
+        if (shownCards_[i] == picture) continue;
+        cards_[i]->SetPicture(picture);
+        shownCards_[i] = picture;
+    }
+}
+
+// A triggered checkable item checks or unchecks itself, whether or not the game took the
+// command: its check mark is compared with the action's own.
 void MainWindow::SyncMenus() {
-    for (const MenuBinding& binding : menuItems_) {
-        const MenuItem& item = *binding.state;
+    for (MenuBinding& binding : menuItems_) {
+        const MenuItem& now = *binding.state;
         QAction* action = binding.action;
+        const std::optional<MenuItem>& shown = binding.shown;
         // A tab puts the keys in the menu's column of keys.
-        action->setText(binding.keys.isEmpty() ? ToQString(item.caption)
-                                               : ToQString(item.caption) + QLatin1Char('\t') + binding.keys);
-        action->setEnabled(item.enabled);
-        action->setVisible(item.visible);
-        action->setCheckable(item.radio || item.checked);
-        action->setChecked(item.checked);
+        if (!shown || shown->caption != now.caption) {
+            action->setText(binding.keys.isEmpty() ? ToQString(now.caption)
+                                                   : ToQString(now.caption) + QLatin1Char('\t') + binding.keys);
+        }
+        if (!shown || shown->enabled != now.enabled) action->setEnabled(now.enabled);
+        if (!shown || shown->visible != now.visible) action->setVisible(now.visible);
+        if (!shown || shown->radio != now.radio || shown->checked != now.checked) action->setCheckable(now.radio || now.checked);
+        if (action->isChecked() != now.checked) action->setChecked(now.checked);
+        binding.shown = now;
     }
 }
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <QKeySequence>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,18 +69,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Each binding keeps what its widget was last given, so that a sync sets only what changed.
     struct LabelBinding {
         const Label* state;
         QLabel* widget;
+        std::optional<Label> shown = std::nullopt;
     };
     struct ButtonBinding {
         const Button* state;
         QPushButton* widget;
+        std::optional<Button> shown = std::nullopt;
     };
     struct MenuBinding {
         const MenuItem* state;
         QAction* action;
         QString keys;  // shown beside the caption; the window's own action takes them
+        std::optional<MenuItem> shown = std::nullopt;
     };
     struct MenuItemRules {
         QMenu* menu;
@@ -117,6 +123,9 @@ private:
                      const QList<QKeySequence>& keys = {});
     void BuildTimers();
     void BuildZoomKeys();
+    void SyncLabels();
+    void SyncButtons();
+    void SyncCards();
     void SyncMenus();
     void SyncTimers();
     void SyncPointer();
@@ -147,6 +156,8 @@ private:
     QMenuBar* menuProbe_ = nullptr;  // measures the menu bar's height at a scale
     Pointer shownPointer_ = Pointer::Normal;
     bool shown_ = false;
+    std::optional<std::string> shownCaption_;
+    std::array<std::optional<CardPicture>, kCardRowSize> shownCards_;
 };
 
 }  // namespace zendrix::ui

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "case_names.h"
-#include "game/cards.h"
+#include "game/scaled_figure.h"
 #include "game/computer_player.h"
 #include "game/game.h"
 #include "game_driver.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "game/orientation_search.h"
 #include "game/shapes.h"
 #include "search_positions.h"
 

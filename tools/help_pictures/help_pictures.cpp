@@ -13,7 +13,7 @@
 #include <string>
 
 #include "game/board.h"
-#include "game/cards.h"
+#include "game/scaled_figure.h"
 #include "game/screen.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"

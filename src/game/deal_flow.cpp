@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The deal: a new game on the table, or a loaded one, after the question about the game in progress.
+
+#include <string>
+
+#include "game/game.h"
+#include "game/texts.h"
+
+namespace zendrix {
+
+namespace {
+
+// A starting figure and five cards for each side, all of different shapes.
+constexpr int kShapesForDeal = 11;
+
+}  // namespace
+
+// ---- The deal -----------------------------------------------------------------------------------
+
+void Game::Deal() {
+    if (!Admits(Command::EndsFlow)) return;
+    ClearComputerMoveMark();
+    Run(DealFlow(false));
+}
+
+Task<> Game::DealFlow(bool restoring) {
+    if (!restoring && shapes_.NumShapes < kShapesForDeal) {
+        co_await Ask(text::TooFewShapes(shapes_.NumShapes, kShapesForDeal), Icon::Exclamation);
+        co_return;
+    }
+    round_.winner = zendrix::Winner::None;
+    co_await Yield(true);
+    SetBanner(false);
+    co_await Yield(true);
+    if (!restoring) {
+        const bool confirmed = co_await ConfirmEndGame();
+        if (!confirmed) co_return;
+    }
+    EndWaitingFlow();
+    EndHint();
+
+    HideCards();
+    SetCaption(text::kAppTitle);
+    round_.clock.SetRunning(false);
+    SetParade(0, false);
+    screen_.commentLine.visible = true;
+    ShowWatchLabels(false);
+    screen_.dealPromptShown = false;
+    Repaint();
+    screen_.playClock.text = round_.clock.Timed() ? std::string(text::kClockAtZero) : "";
+    screen_.pause.caption = std::string(text::kPause);
+    round_.clock.ResetGame();
+    if (InProgress(round_)) EndGame(restoring ? EndedBy::Load : EndedBy::Deal);
+    round_.phase = Phase::Dealing;
+    scoreEntryPending_ = false;
+    round_.shapesMatched = 0;
+    if (!restoring) {
+        round_.hintTaken = false;  // a loaded game keeps its hints
+        round_.board.SetFigure(round_.cards.NewDeal([this] { return host_.Random(); }));
+    }
+
+    for (StickView& stick : screen_.sticks) {
+        stick.colour = kBlack;
+        stick.visible = true;
+    }
+    ShowCounters();
+    round_.move.Clear();
+    screen_.undo.enabled = false;
+    ShowHand(0, Side::Player, HandView::Player);
+    screen_.commentLine.text = std::string(text::kSelectOrMatch);
+    if (restoring) {
+        co_await Ask(restoreMessage_, Icon::Information);
+        restoreMessage_.clear();
+    }
+    round_.phase = Phase::PlayerMayMove;
+    history_.clear();
+    BeginTurn(Side::Player);
+    playingLevel_ = chosenLevel_;
+    GameStarted();
+    ShowComputerMenu();
+    EnableTurnButtons(true);
+    StartNewPlay();
+    round_.clock.SetRunning(true);
+}
+
+Task<bool> Game::ConfirmEndGame() {
+    if (!InProgress(round_) || !confirmEnd_) co_return true;
+    const bool pausedHere = round_.clock.Running();
+    if (pausedHere) TogglePauseNow();
+    const Answer answer = co_await Ask(text::kEndGame, Icon::Question, Buttons::YesNo);
+    if (answer == Answer::Yes) co_return true;
+    if (pausedHere) TogglePauseNow();
+    co_return false;
+}
+
+}  // namespace zendrix
