@@ -5,10 +5,11 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev librsvg2-bin
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev librsvg2-bin
   gettext libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool imagemagick qt6ct desktop-file-utils appstream
+  at-spi2-core python3-pyatspi dbus-daemon
   dpkg-dev debhelper fakeroot lintian
   valgrind
 )

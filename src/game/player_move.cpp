@@ -42,9 +42,10 @@ FigureRow OnTheBoard(int64_t x, int64_t y, bool upright) {
 
 bool IsEmpty(const FigureRow& row) { return row[X1] + row[X2] + row[Y1] + row[Y2] == 0; }
 
-// The sticks as the player reads the board: left to right by the x of each stick's middle, then
-// top to bottom by the y of its middle. No two unit sticks share a middle; sticks on one place,
-// which no board holds, keep the order the figure stores them in.
+}  // namespace
+
+// No two unit sticks share a middle; sticks on one place, which no board holds, keep the order
+// the figure stores them in.
 std::array<int, kSticks> InBoardOrder(const Figure& figure) {
     std::array<int, kSticks> order{};
     std::iota(order.begin(), order.end(), 0);
@@ -55,8 +56,6 @@ std::array<int, kSticks> InBoardOrder(const Figure& figure) {
     std::stable_sort(order.begin(), order.end(), [&middle](int a, int b) { return middle(a) < middle(b); });
     return order;
 }
-
-}  // namespace
 
 void PlayerMove::Clear() {
     Release();

@@ -8,12 +8,18 @@
 // selected stick, or the target left on its own place, releases it. The move can be taken back
 // once.
 
+#include <array>
 #include <optional>
 
 #include "core/figure.h"
 #include "game/board.h"
 
 namespace zendrix {
+
+// The sticks as the player reads the board: left to right by the x of each stick's middle, then
+// top to bottom by the y of its middle. Tab steps through them and the board's words number them
+// in this order.
+std::array<int, kSticks> InBoardOrder(const Figure& figure);
 
 // What a click or a placement at the target did.
 enum class MoveResult {

@@ -13,6 +13,7 @@
 #include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
+#include "game/spoken_words.h"
 #include "game/texts.h"
 
 namespace zendrix::ui {
@@ -27,6 +28,8 @@ constexpr int kEdgePixels = 3;
 constexpr int kGridOffset = 10;  // the grid stands 10 twips right of and below the cell edges
 constexpr int kCardRowGap = 75;  // the card row starts 75 twips below the board
 constexpr int kCardHeight = 700;
+constexpr int kFocusFrameInset = 75;  // twips inside the board's edges, clear of its 3D lines
+constexpr int kFocusFramePixels = 2;
 
 // A rectangle of device pixels, painted in logical coordinates.
 void FillPixels(QPainter& painter, double ratio, QRect pixels, Colour colour) {
@@ -52,6 +55,8 @@ BoardView::BoardView(const Twips& twips, QWidget* parent) : QWidget(parent), twi
     setObjectName(QStringLiteral("Board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // the placement preview follows the pointer
+    setFocusPolicy(Qt::StrongFocus);  // the stick keys' place, for a screen reader and the eye
+    setAccessibleName(ToQString(text::kBoardName));
     refusalTimer_.setSingleShot(true);
     refusalTimer_.setInterval(kRefusalMilliseconds);
     connect(&refusalTimer_, &QTimer::timeout, this, [this] {
@@ -94,6 +99,12 @@ void BoardView::SetBoard(const Screen& screen) {
         promptShown_ = promptShown;
         update(PromptRect());
     }
+}
+
+// A new description is announced; the same one again is not.
+void BoardView::SetWords(const QString& selection, const QString& board) {
+    selectionWords_ = selection;
+    if (accessibleDescription() != board) setAccessibleDescription(board);
 }
 
 QPointF BoardView::ToPaint(double x, double y) const { return twips_.ToDevicePixels(x, y, devicePixelRatioF()); }
@@ -139,6 +150,33 @@ void BoardView::paintEvent(QPaintEvent* event) {
         PaintSticks(painter);
     }
     PaintPrompt(painter);
+    PaintFocusFrame(painter);
+}
+
+QRect BoardView::FocusFrameRect() const {
+    return QRect(twips_.ToPixels(kFocusFrameInset), twips_.ToPixels(kFocusFrameInset),
+                 twips_.ToPixels(boardWidth_ - 2 * kFocusFrameInset), twips_.ToPixels(boardHeight_ - 2 * kFocusFrameInset));
+}
+
+// A dashed black frame inside the board's edges while the board has the keyboard focus.
+void BoardView::PaintFocusFrame(QPainter& painter) const {
+    if (!hasFocus()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(ToQColor(kBlack), twips_.Pen(kFocusFramePixels), Qt::DashLine, Qt::SquareCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(FocusFrameRect());
+    painter.restore();
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 BoardView::Grid BoardView::GridAt() const {

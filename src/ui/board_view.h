@@ -23,6 +23,9 @@ public:
     BoardView(const Twips& twips, QWidget* parent);
 
     void SetBoard(const Screen& screen);
+    // What a screen reader says: the selection's words, and the board's words that begin with them.
+    void SetWords(const QString& selection, const QString& board);
+    const QString& SelectionWords() const { return selectionWords_; }
 
     std::function<void(MouseButton, float x, float y)> onMouseDown;  // twips of the client area
     std::function<void(float x, float y)> onPointerMoved;
@@ -36,6 +39,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRect StickRect(const StickView& stick) const;
@@ -63,6 +68,8 @@ private:
     void PaintRefusedPlace(QPainter& painter, const TargetView& place, double opacity) const;
     void ShowRefusal(const RefusalView& refusal);
     void PaintPrompt(QPainter& painter) const;
+    QRect FocusFrameRect() const;
+    void PaintFocusFrame(QPainter& painter) const;
     QPointF ToPaint(double x, double y) const;
 
     const Twips& twips_;
@@ -76,6 +83,7 @@ private:
     int boardHeight_ = 5000;
     bool promptShown_ = false;
     bool playHidden_ = false;  // a paused turn: no sticks, no target, no marks
+    QString selectionWords_;
 };
 
 }  // namespace zendrix::ui

@@ -111,7 +111,11 @@ void CardView::mousePressEvent(QMouseEvent* event) {
 void CardView::mouseReleaseEvent(QMouseEvent* event) {
     bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && picture_.enabled && isEnabled() && onClick) onClick(index_);
+    if (click) Press();
+}
+
+void CardView::Press() {
+    if (picture_.enabled && isEnabled() && onClick) onClick(index_);
 }
 
 }  // namespace zendrix::ui

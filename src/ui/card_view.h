@@ -21,6 +21,7 @@ public:
     const CardPicture& Picture() const { return picture_; }
 
     std::function<void(int index)> onClick;
+    void Press();  // as a click: plays the card while it can be played
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -19,12 +19,14 @@
 #include <array>
 #include <optional>
 
+#include "ui/accessibility.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
 #include "ui/qt_text.h"
 #include "ui/screen_area.h"
 #include "ui/style.h"
 #include "ui/look3d.h"
+#include "game/spoken_words.h"
 #include "game/texts.h"
 #include "storage/settings.h"
 
@@ -62,11 +64,14 @@ public:
 MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twips) {
     setObjectName(QStringLiteral("MainWindow"));
     setFont(LayoutFont());
+    InstallAccessibleViews();
+    ListShownChildrenOnly(this);  // the hidden menu bar that measures heights is no reader's business
     surround_ = new QWidget(this);
     surround_->setObjectName(QStringLiteral("surround"));
     PaintGrey(surround_);
     surround_->installEventFilter(this);
     board_ = new BoardView(twips_, surround_);
+    announcer_ = new Announcer(board_);
     board_->onMouseDown = [this](MouseButton button, float x, float y) {
         Run([this, button, x, y] { game_.ClickBoard(button, x, y); });
     };
@@ -247,6 +252,12 @@ QLabel* MainWindow::AddLabel(QWidget* parent, const char* name, QRect twipsRect,
     return label;
 }
 
+void MainWindow::AddCounter(QWidget* panel, const char* name, QRect twipsRect, const Label& state,
+                            text::Message pattern) {
+    QLabel* count = AddLabel(panel, name, twipsRect, Qt::AlignRight | Qt::AlignTop, &state);
+    counters_.push_back({&state, count, pattern});
+}
+
 // A caption whose dots lead to its count: as many of its dots as fit its box at the window's scale.
 void MainWindow::AddLeader(QLabel* label, const QString& caption) {
     leaders_.push_back({caption, label});
@@ -269,6 +280,7 @@ QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
     Place(panel, twipsRect);
     panel->setAttribute(Qt::WA_NoMousePropagation);
     PaintGrey(panel);
+    ListShownChildrenOnly(panel);
     return panel;
 }
 
@@ -335,7 +347,6 @@ void MainWindow::BuildControls() {
     const Screen& screen = game_.screen();
     // Labels print their text from the top of their box.
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
     AddLabel(board_, "timeLimit", {5355, 120, 2175, 225}, centred, &screen.timeLimit)->setProperty(kTagProperty, QString());
@@ -344,21 +355,30 @@ void MainWindow::BuildControls() {
 
     QWidget* counters = AddPanel("countersPanel", {5370, 975, 2175, 1335});
     AddLabel(counters, "cardsHeading", {30, 15, 630, 180}, left, nullptr)->setText(ToQString(text::kCardsHeading));
-    AddLeader(AddLabel(counters, "deckCaption", {315, 255, 1350, 300}, left, nullptr), ToQString(text::kInDeck));
-    AddLabel(counters, "deckCount", {1635, 285, 300, 285}, right, &screen.deckCount);
-    AddLeader(AddLabel(counters, "playerHandCaption", {315, 525, 1305, 270}, left, nullptr), ToQString(text::kYourHand));
-    AddLabel(counters, "playerCardCount", {1635, 540, 300, 270}, right, &screen.playerCardCount);
-    AddLeader(AddLabel(counters, "computerHandCaption", {315, 780, 1305, 315}, left, nullptr), ToQString(text::kMyHand));
-    AddLabel(counters, "computerCardCount", {1635, 765, 300, 270}, right, &screen.computerCardCount);
-    AddLeader(AddLabel(counters, "discardCaption", {315, 1050, 1305, 240}, left, nullptr), ToQString(text::kDiscards));
-    AddLabel(counters, "discardCount", {1635, 1050, 300, 270}, right, &screen.discardCount);
+    // The captions with their dot leaders are said with their counts.
+    for (auto [name, place, caption] : {std::tuple{"deckCaption", QRect{315, 255, 1350, 300}, text::kInDeck},
+                                        std::tuple{"playerHandCaption", QRect{315, 525, 1305, 270}, text::kYourHand},
+                                        std::tuple{"computerHandCaption", QRect{315, 780, 1305, 315}, text::kMyHand},
+                                        std::tuple{"discardCaption", QRect{315, 1050, 1305, 240}, text::kDiscards}}) {
+        QLabel* label = AddLabel(counters, name, place, left, nullptr);
+        AddLeader(label, ToQString(caption));
+        SaidElsewhere(label);
+    }
+    AddCounter(counters, "deckCount", {1635, 285, 300, 285}, screen.deckCount, text::kInDeckCount);
+    AddCounter(counters, "playerCardCount", {1635, 540, 300, 270}, screen.playerCardCount, text::kYourHandCount);
+    AddCounter(counters, "computerCardCount", {1635, 765, 300, 270}, screen.computerCardCount, text::kMyHandCount);
+    AddCounter(counters, "discardCount", {1635, 1050, 300, 270}, screen.discardCount, text::kDiscardsCount);
 
     QLabel* comment = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
     comment->setWordWrap(true);
     comment->setProperty(kTagProperty, QString());
+    // A reader hears each line's new text as its name, and what the line is as its description.
+    comment->setAccessibleDescription(ToQString(text::kCommentLineRole));
     // The hint's own line: the lower part of the comment line's box down to the buttons, which the
     // comment texts of the player's turn leave free.
-    AddLabel(board_, "hintLine", {5355, 3300, 2175, 750}, left, &screen.hintLine)->setWordWrap(true);
+    QLabel* hint = AddLabel(board_, "hintLine", {5355, 3300, 2175, 750}, left, &screen.hintLine);
+    hint->setWordWrap(true);
+    hint->setAccessibleDescription(ToQString(text::kHintLineRole));
 
     AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate, text::kRotateTip, {QKeySequence(Qt::Key_R)});
     AddButton("mirrorLeftRight", {6090, 4050, 705, 435}, screen.mirrorLeftRight, &Game::MirrorLeftRight,
@@ -395,6 +415,7 @@ QMenu* MainWindow::AddMenu(const char* name, const MenuItem& state, void (Game::
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     if (opening) connect(menu, &QMenu::aboutToShow, this, [this, opening] { Run(opening); });
     menuItems_.push_back({&state, menu->menuAction(), {}});
+    menus_.push_back(menu);
     if (updateItems) menuItemRules_.push_back({menu, updateItems});
     return menu;
 }
@@ -514,6 +535,7 @@ void MainWindow::SyncFromGame() {
     SyncLabels();
     SyncButtons();
     SyncCards();
+    SyncWords();
     SyncMenus();
     SyncTimers();
     if (screen.windowShown && !shown_) {
@@ -521,7 +543,73 @@ void MainWindow::SyncFromGame() {
         TakeFirstSize();
         CentreOnScreen();
         show();
+        board_->setFocus();
     }
+}
+
+// What a screen reader says of the board, the cards and the counters; each change is announced.
+void MainWindow::SyncWords() {
+    const Screen& screen = game_.screen();
+    const int selected = game_.SelectedStick();
+    board_->SetWords(ToQString(text::SelectionWords(screen, selected)), ToQString(text::BoardWords(screen, selected)));
+    const auto shown = static_cast<int>(std::count_if(cards_.begin(), cards_.end(), [](const CardView* card) {
+        return !card->isHidden();
+    }));
+    // A hidden card is out of the tree: its words wait until it shows, so that no change of it
+    // is announced before.
+    const bool players = game_.ShownHand() == HandView::Player;
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        CardView* card = cards_[i];
+        if (card->isHidden()) continue;
+        Say(card, ToQString(text::CardName(static_cast<int>(i), shown, players)),
+            ToQString(text::CardWords(card->Picture())));
+    }
+    for (const CounterBinding& counter : counters_) {
+        Say(counter.widget, ToQString(text::CounterWords(counter.pattern, counter.state->text)), QString());
+    }
+    AnnounceChanges();
+}
+
+namespace {
+
+bool SameFigure(const std::array<StickView, kSticks>& a, const std::array<StickView, kSticks>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), [](const StickView& x, const StickView& y) {
+        return x.X1 == y.X1 && x.Y1 == y.Y1 && x.X2 == y.X2 && x.Y2 == y.Y2 && x.visible == y.visible;
+    });
+}
+
+}  // namespace
+
+// The new comment, the computer's move or the hint's mark, the hint's words, and the selection
+// and its target, in one announcement; in place of the selection the whole board when the figure
+// moved (a deal, a placed stick, a turn or a mirror image, an undo) and no mark says how.
+void MainWindow::AnnounceChanges() {
+    const Screen& screen = game_.screen();
+    const int selected = game_.SelectedStick();
+    const std::array<QString, kAnnounced> now{
+        ToQString(screen.commentLine.text), ToQString(text::MarkWords(screen, selected)),
+        ToQString(screen.hintLine.visible ? screen.hintLine.text : std::string()),
+        ToQString(text::SelectionWords(screen, selected)), ToQString(text::BoardWords(screen, selected))};
+    const auto changed = [&](Announced part) {
+        const auto i = static_cast<std::size_t>(part);
+        return now[i] != announced_[i] && !now[i].isEmpty();
+    };
+    // While the computer thinks, a watched search shows figure after figure; its move is said at the end.
+    const bool thinking = screen.pointer == Pointer::Hourglass;
+    const bool wholeBoard = !SameFigure(screen.sticks, announcedFigure_) && changed(Announced::Board) && !thinking &&
+                            !changed(Announced::Mark);
+    QStringList changes;
+    for (Announced part : {Announced::Comment, Announced::Mark, Announced::Hint}) {
+        if (changed(part)) changes << now[static_cast<std::size_t>(part)];
+    }
+    if (wholeBoard) {
+        changes << now[static_cast<std::size_t>(Announced::Board)];
+    } else if (changed(Announced::Selection)) {
+        changes << now[static_cast<std::size_t>(Announced::Selection)];
+    }
+    announced_ = now;
+    announcedFigure_ = screen.sticks;
+    announcer_->Announce(changes.join(QLatin1Char(' ')));
 }
 
 void MainWindow::SyncLabels() {
@@ -574,6 +662,24 @@ void MainWindow::SyncMenus() {
         if (action->isChecked() != now.checked) action->setChecked(now.checked);
         binding.shown = now;
     }
+    for (QMenu* menu : menus_) ShowInMenuBar(menu->menuAction());
+}
+
+// A hidden menu leaves the menu bar, which would otherwise still list it to a screen reader; it
+// comes back at its place among the menus.
+void MainWindow::ShowInMenuBar(QAction* title) {
+    QMenuBar* bar = menuBar();
+    const bool there = bar->actions().contains(title);
+    if (title->isVisible() == there) return;
+    if (there) return bar->removeAction(title);
+    QAction* before = nullptr;
+    bool after = false;
+    for (QMenu* menu : menus_) {
+        QAction* other = menu->menuAction();
+        if (after && !before && bar->actions().contains(other)) before = other;
+        after = after || other == title;
+    }
+    bar->insertAction(before, title);
 }
 
 void MainWindow::SyncTimers() {

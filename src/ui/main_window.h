@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/catalogue.h"
 #include "game/game.h"
 #include "ui/twips.h"
 
@@ -26,6 +27,7 @@ class QStyle;
 
 namespace zendrix::ui {
 
+class Announcer;
 class BoardView;
 class CardView;
 
@@ -75,6 +77,12 @@ private:
         QLabel* widget;
         std::optional<Label> shown = std::nullopt;
     };
+    // A counter said as one label with its value: "In deck: 45".
+    struct CounterBinding {
+        const Label* state;
+        QLabel* widget;
+        text::Message pattern;
+    };
     struct ButtonBinding {
         const Button* state;
         QPushButton* widget;
@@ -123,10 +131,14 @@ private:
                      const QList<QKeySequence>& keys = {});
     void BuildTimers();
     void BuildZoomKeys();
+    void AddCounter(QWidget* panel, const char* name, QRect twipsRect, const Label& state, text::Message pattern);
+    void SyncWords();
+    void AnnounceChanges();
     void SyncLabels();
     void SyncButtons();
     void SyncCards();
     void SyncMenus();
+    void ShowInMenuBar(QAction* title);
     void SyncTimers();
     void SyncPointer();
     void CentreOnScreen();
@@ -144,12 +156,21 @@ private:
     Twips twips_;
     QWidget* surround_ = nullptr;  // the window's grey around the scaled board, which it centres
     BoardView* board_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    // What was announced last of the comment line, the marks, the hint's line, the selection and
+    // the whole board, and the figure it was said of.
+    enum class Announced { Comment, Mark, Hint, Selection, Board };
+    static constexpr std::size_t kAnnounced = 5;
+    std::array<QString, kAnnounced> announced_;
+    std::array<StickView, kSticks> announcedFigure_{};
     std::vector<Placed> placed_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
+    std::vector<CounterBinding> counters_;
     std::vector<Leader> leaders_;
     std::vector<ButtonBinding> buttons_;
     std::vector<MenuBinding> menuItems_;
+    std::vector<QMenu*> menus_;  // the menu bar's, in its order
     std::vector<MenuItemRules> menuItemRules_;
     std::array<QTimer, 4> timers_;
     QStyle* menuStyle_ = nullptr;    // the menus' look, made with the first menu
