@@ -37,15 +37,16 @@ private:
     std::size_t at_ = 0;
 };
 
-// The held request at `index` answered with `answer` (a question takes Yes or No, the rest Ok).
+// The held request at `index` answered with `answer` (a question takes Yes or No, the result
+// window Deal again (Yes) or Close, the rest Ok).
 void AnswerHeld(ScriptedHost& host, std::size_t index, Answer answer) {
     if (index >= host.held.size()) return;
     ScriptedHost::Request request = std::move(host.held[index]);
     host.held.erase(host.held.begin() + static_cast<std::ptrdiff_t>(index));
     if (request.kind == ScriptedHost::RequestKind::Wait && host.clock < request.until) host.clock = request.until;
-    if (request.kind != ScriptedHost::RequestKind::Message || request.box.buttons != Buttons::YesNo) {
-        answer = Answer::Ok;
-    }
+    const bool yesNo = request.kind == ScriptedHost::RequestKind::Message && request.box.buttons == Buttons::YesNo;
+    const bool result = request.kind == ScriptedHost::RequestKind::Dialog && request.dialog == Dialog::Result;
+    if (!yesNo) answer = result && answer == Answer::Yes ? Answer::Yes : Answer::Ok;
     if (request.reply) request.reply(answer);
 }
 

@@ -15,6 +15,11 @@
 // on FILE itself, which several runs may share; --print-scores prints each top-ten record the
 // run entered, as written: SCORE <record>.
 //
+// After every game that ends (won, lost, or given up by a deal or a load over it) the file's
+// statistics for the level must equal the run's own tally; on a shared file, where other runs
+// count too, every count must be at least the run's own. The run ends by printing its tally:
+// STATISTICS <level>: played=P won=W lost=L lost_after_timeout=T given_up=G, for each level played.
+//
 // With --self-play, the computers of levels A and B (beginner, standard, expert) play N games
 // against each other on the shipped shapes, each beginning half of them, and the run prints
 // SELFPLAY a=<wins> b=<wins> with the levels' names; endless games (the deck empty, and the same
@@ -51,6 +56,7 @@
 #include "storage/profile.h"
 #include "storage/scores.h"
 #include "storage/settings.h"
+#include "storage/statistics.h"
 
 namespace {
 
@@ -125,6 +131,7 @@ public:
     }
 
     Stats stats;
+    std::array<LevelStatistics, 3> tally;  // the games the run saw end, by level: Beginner first
 
 private:
     ScriptedHost host;
@@ -148,8 +155,46 @@ private:
     void Event(std::string_view name, Handler handler) {
         ++stats.events;
         event_ = name;
+        const std::optional<GameRecord> givenUp = Running() ? std::optional(RecordSoFar(GameOutcome::GivenUp)) : std::nullopt;
+        const ComputerLevel level = game.PlayingLevel();
+        const std::size_t messages = host.messages.size();
         handler();
+        if (givenUp && (name == "deal" || name == "load")) {
+            CountEnding(level, *givenUp);
+        } else if (givenUp && game.Winner() != 0) {
+            const bool afterTimeOut = game.Winner() == 2 && TimedOutSince(messages);
+            CountEnding(level, RecordSoFar(game.Winner() == 1 ? GameOutcome::Won
+                                           : afterTimeOut     ? GameOutcome::LostAfterTimeOut
+                                                              : GameOutcome::Lost));
+        }
         Check();
+    }
+
+    // ---- Statistics ----------------------------------------------------------------------------
+
+    GameRecord RecordSoFar(GameOutcome outcome) const {
+        return {outcome, Timed() ? game.clock().ElapsedSeconds() : 0, game.ShapesMatched(), game.Position().HintTaken};
+    }
+
+    void CountEnding(ComputerLevel level, const GameRecord& record) {
+        LevelStatistics& own = tally[static_cast<std::size_t>(level)];
+        own = Counted(own, record);
+        const LevelStatistics stored = LoadStatistics(profile.Snapshot(), LevelName(level));
+        if (!shared_) {
+            if (stored != own) {
+                Fail("the file's statistics " + StatisticsText(stored) + " differ from the run's " + StatisticsText(own));
+            }
+            return;
+        }
+        // Other runs add their own games, never take any of this one's away.
+        using Count = int32_t LevelStatistics::*;
+        for (const Count count : {&LevelStatistics::played, &LevelStatistics::won, &LevelStatistics::lost,
+                                  &LevelStatistics::lostAfterTimeOut, &LevelStatistics::givenUp}) {
+            if (stored.*count < own.*count) {
+                Fail("the shared file's statistics " + StatisticsText(stored) + " hold fewer games than the run's " +
+                     StatisticsText(own));
+            }
+        }
     }
 
     bool Running() const { return game.GameInProgress() && game.Winner() == 0; }
@@ -752,6 +797,16 @@ void Report(const Stats& s) {
               << "), " << s.scoresEntered << " scores entered; every invariant held\n";
 }
 
+void ReportStatistics(const std::array<LevelStatistics, 3>& tally) {
+    for (const ComputerLevel level : kAllLevels) {
+        const LevelStatistics& s = tally[static_cast<std::size_t>(level)];
+        if (s.played == 0) continue;
+        std::cout << "STATISTICS " << LevelWord(level) << ": played=" << s.played << " won=" << s.won
+                  << " lost=" << s.lost << " lost_after_timeout=" << s.lostAfterTimeOut << " given_up=" << s.givenUp
+                  << '\n';
+    }
+}
+
 int RunSelfPlay(ComputerLevel a, ComputerLevel b, const Arguments& arguments) {
     const ShapeTable shapes = LoadShapeTable(Profile(ZENDRIX_SHIPPED_INI));
     const SelfPlayTally tally = PlaySelfGames(a, b, shapes, arguments.games, arguments.seed);
@@ -783,5 +838,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     Report(soak.stats);
+    ReportStatistics(soak.tally);
     return 0;
 }

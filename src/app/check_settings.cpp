@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "game/card_conservation.h"
+#include "game/computer_level.h"
 #include "game/shapes.h"
 #include "storage/profile.h"
 #include "storage/saved_game.h"
 #include "storage/scores.h"
 #include "storage/settings.h"
+#include "storage/statistics.h"
 
 namespace zendrix {
 
@@ -27,6 +29,16 @@ void PrintSavedGame(const ProfileSnapshot& snapshot, const ShapeTable& shapes, s
     const SavedGameRead read = ReadSavedGame(snapshot, saved);
     const std::string refusal = read ? CardConservationProblem(saved, shapes) : read.refusal;
     out << "saved game: " << (refusal.empty() ? "valid" : "refused: " + refusal) << '\n';
+}
+
+// One line for each level that has games, as the statistics count them.
+void PrintStatistics(const ProfileSnapshot& snapshot, std::ostream& out) {
+    for (const ComputerLevel level : kAllLevels) {
+        const LevelStatistics s = LoadStatistics(snapshot, LevelName(level));
+        if (s.played == 0) continue;
+        out << "statistics " << LevelWord(level) << ": played=" << s.played << " won=" << s.won << " lost=" << s.lost
+            << " given_up=" << s.givenUp << " streak=" << s.streak << " best_streak=" << s.bestStreak << '\n';
+    }
 }
 
 }  // namespace
@@ -53,6 +65,7 @@ int CheckSettings(const std::filesystem::path& file, std::ostream& out) {
     const Options options = LoadSettings(snapshot);
     out << "options: Timer=" << options.TimeLimit << " Debug=" << YesNo(options.Debug)
         << " Watch=" << YesNo(options.Watch) << " Confirm=" << YesNo(options.Confirm) << '\n';
+    PrintStatistics(snapshot, out);
     return shapes.NumShapes > 0 ? 0 : 1;
 }
 

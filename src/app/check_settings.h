@@ -9,7 +9,7 @@
 
 namespace zendrix {
 
-// Prints the shapes, the saved game, the top ten and the options as FILE holds them. 0 when the
+// Prints the shapes, the saved game, the top ten, the options and the statistics as FILE holds them. 0 when the
 // game would start on the file, 1 otherwise.
 int CheckSettings(const std::filesystem::path& file, std::ostream& out);
 

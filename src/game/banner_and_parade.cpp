@@ -72,7 +72,7 @@ void Game::ParadeStep() {
 }
 
 void Game::ParadeStepNow() {
-    if (round_.winner == zendrix::Winner::None && !paradeRunning_) return;
+    if ((round_.winner == zendrix::Winner::None && !paradeRunning_) || resultOnShow_) return;
     if (paradeShape_ > shapes_.NumShapes - 1) paradeShape_ = 0;
     round_.board.SetFigure(shapes_.Shapes[static_cast<std::size_t>(paradeShape_)]);
     round_.board.Centre();

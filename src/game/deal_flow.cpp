@@ -77,6 +77,7 @@ Task<> Game::DealFlow(bool restoring) {
     history_.clear();
     BeginTurn(Side::Player);
     playingLevel_ = chosenLevel_;
+    GameStarted();
     ShowComputerMenu();
     EnableTurnButtons(true);
     StartNewPlay();

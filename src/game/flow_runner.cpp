@@ -100,6 +100,10 @@ void Game::FlowFinished() {
         timeOutDue_ = false;
         Run(TimeOut());
     }
+    if (!Waiting() && resultDue_) {
+        resultDue_ = false;
+        Run(ResultFlow());
+    }
 }
 
 }  // namespace zendrix

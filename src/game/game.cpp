@@ -11,6 +11,7 @@
 
 #include "game/card_conservation.h"
 #include "core/log.h"
+#include "game/result_texts.h"
 #include "game/texts.h"
 #include "storage/saved_game.h"
 #include "storage/settings.h"
@@ -103,6 +104,7 @@ void Game::LayOutControls() {
     screen_.loadGame.enabled = false;
     SetMenu(screen_.saveGame, text::kSaveGame);
     screen_.saveGame.enabled = false;
+    SetMenu(screen_.statistics, text::kStatisticsMenu);
     SetMenu(screen_.exit, text::kExit);
     SetMenu(screen_.optionsMenu, text::kOptionsMenu);
     SetMenu(screen_.confirmEnd, text::kConfirmEnd);

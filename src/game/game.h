@@ -25,6 +25,7 @@
 #include "game/computer_level.h"
 #include "game/computers.h"
 #include "game/flow.h"
+#include "game/game_result.h"
 #include "game/game_end.h"
 #include "game/host.h"
 #include "game/play_clock.h"
@@ -108,6 +109,7 @@ public:
     void OpenTimerDialog() { StartDialog(Dialog::Timer); }
     void OpenLastMove() { StartDialog(Dialog::LastMove); }
     void OpenTopTen() { StartDialog(Dialog::Scores); }
+    void OpenStatistics() { StartDialog(Dialog::Statistics); }
     void OpenAbout() { StartDialog(Dialog::About); }
     void ShowRules();
     void GameMenuOpening();  // stops the parade and brings the menu's items up to date
@@ -149,6 +151,8 @@ public:
     int32_t ShapesMatched() const { return round_.shapesMatched; }
     bool ScoreEntryPending() const { return scoreEntryPending_; }
     HandView ShownHand() const { return shownHand_; }
+    // How the last game that ended was counted; nothing before the first.
+    const std::optional<GameResult>& LastResult() const { return lastResult_; }
     bool Waiting() const;  // a flow waits for the host
 
     // Told once for every game that ends, however it ends, with its figures.
@@ -218,6 +222,11 @@ private:
     // Why the saved game cannot be played; empty when it can, and `saved` then holds it.
     std::string ReadPlayableSavedGame(SavedGame& saved) const;
     Task<> ExitFlow();
+    // The statistics count the game that ended, and a win of either side has its result shown
+    // once the flow that ended it is over.
+    void GameStarted();
+    void CountGame(EndedBy how, const GameRecord& record);
+    Task<> ResultFlow();
     Task<> DialogFlow(Dialog dialog);
     Task<> StartupFlow();
     Task<> BannerFlow();
@@ -305,6 +314,10 @@ private:
     Round round_{shapes_};
     std::vector<Turn> history_;
     std::function<void(const GameEnd&)> gameEnded_;
+    double gameStartedAt_ = 0;    // the host's clock at the deal
+    bool resultDue_ = false;      // shown when no flow waits any more
+    bool resultOnShow_ = false;   // the board keeps the game's last figure until it closes
+    std::optional<GameResult> lastResult_;
     Computers computers_;
     LastMove lastMove_;
     Screen screen_;

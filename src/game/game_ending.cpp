@@ -89,11 +89,11 @@ void Game::EndGameReset() {
 }
 
 void Game::EndGame(EndedBy how) {
-    if (!gameEnded_) return;
     const PlayClock& clock = round_.clock;
     const GameRecord record{OutcomeOf(how), clock.Timed() ? clock.ElapsedSeconds() : 0, round_.shapesMatched,
                             round_.hintTaken};
-    gameEnded_({how, playingLevel_, record});
+    CountGame(how, record);
+    if (gameEnded_) gameEnded_({how, playingLevel_, record});
 }
 
 }  // namespace zendrix

@@ -19,7 +19,7 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 // The modal windows the main window opens.
-enum class Dialog { About, Timer, LastMove, Scores };
+enum class Dialog { About, Timer, LastMove, Scores, Statistics, Result };
 
 // Commands of the help window.
 enum class HelpCommand { Contents, Quit };
@@ -45,7 +45,9 @@ public:
     // input and painting have had their turn.
     virtual void Wait(double until, Reply reply) = 0;
     virtual void Ask(const MessageBox& box, Reply reply) = 0;   // replies with the button pressed
-    virtual void Open(Dialog dialog, Reply reply) = 0;         // replies when the dialog has closed
+    // Replies when the dialog has closed: Yes when it closed by its choice to go on (the
+    // result's Deal again), Ok otherwise.
+    virtual void Open(Dialog dialog, Reply reply) = 0;
     virtual bool ShowHelp(HelpCommand command) = 0;            // false when help could not be reached
     virtual void EndProgram() = 0;     // end at once: no saving, no close notifications
 };

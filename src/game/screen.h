@@ -154,7 +154,7 @@ struct Screen {
     Button rotate, mirrorLeftRight, mirrorTopBottom, pass, undo;
     std::array<CardPicture, kCardRowSize> cardRow{};
 
-    MenuItem gameMenu, deal, pause, hint, loadGame, saveGame, exit;
+    MenuItem gameMenu, deal, pause, hint, loadGame, saveGame, statistics, exit;
     MenuItem optionsMenu, confirmEnd, setTimer, otherHand, lastMove, watchComputer, topTen;
     MenuItem computerMenu;
     std::array<MenuItem, 3> computerLevels;  // Beginner, Standard, Expert

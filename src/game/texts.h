@@ -201,6 +201,8 @@ inline constexpr Message kLastMoveTitle = Tr("Zendrix - Computer's Last Move");
 inline constexpr Message kBeforeMove = Tr("Before... ");
 inline constexpr Message kAfterMove = Tr("After...");
 inline constexpr Message kTopTenTitle = Tr("Zendrix Top Ten");
+// In place of the table while the list holds no score.
+inline constexpr Message kNoScoresYet = Tr("There are no scores yet: a win against the Standard computer without a hint enters the list.");
 inline constexpr Message kTopTenExplained =
     Tr("The lower the elapsed time and the higher the number of shapes, the better.  "
        "An elapsed time of zero indicates that the game was not timed.");

@@ -39,6 +39,7 @@ public:
     LocalTime today{1996, 3, 7, 14, 5, 33};
     std::deque<double> randomScript;      // used first, then the seeded generator
     std::deque<Answer> answers;           // answers to Yes/No questions; Yes when empty
+    std::deque<Answer> dialogAnswers;     // how the dialogs close, in order; Ok when empty
     std::vector<MessageBox> messages;     // every message asked for, in order
     std::vector<Dialog> dialogs;          // every dialog opened, in order
     std::vector<HelpCommand> helpCalls;
@@ -130,6 +131,10 @@ private:
             break;
         case RequestKind::Dialog:
             if (onDialog) onDialog(request.dialog);
+            if (!dialogAnswers.empty()) {
+                answer = dialogAnswers.front();
+                dialogAnswers.pop_front();
+            }
             break;
         }
         if (request.reply) request.reply(answer);

@@ -15,6 +15,13 @@
 
 namespace zendrix::ui {
 
+namespace {
+
+constexpr int kLayoutMargin = 180;   // twips
+constexpr int kLayoutSpacing = 90;
+
+}  // namespace
+
 GameDialog::GameDialog(QWidget* parent, const Twips& twips, const QString& caption, int width, int height)
     : QDialog(parent), twips_(FittingOnScreen(twips, width, height, parent)) {
     setWindowTitle(caption);
@@ -25,6 +32,14 @@ GameDialog::GameDialog(QWidget* parent, const Twips& twips, const QString& capti
     setFixedSize(twips_.ToPixels(width), twips_.ToPixels(height));
     setPalette(WithLegibleSelection(palette()));
     setAutoFillBackground(true);  // in the palette's window colour, light or dark, as the text's
+}
+
+void GameDialog::UseLayout(QLayout& layout) {
+    const int margin = twips_.ToPixels(kLayoutMargin);
+    layout.setContentsMargins(margin, margin, margin, margin);
+    layout.setSpacing(twips_.ToPixels(kLayoutSpacing));
+    setLayout(&layout);
+    setFixedSize(size().expandedTo(layout.totalSizeHint()));
 }
 
 void GameDialog::showEvent(QShowEvent* event) {

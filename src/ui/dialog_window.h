@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QLayout>
 #include <QString>
 
 #include "ui/twips.h"
@@ -16,6 +17,9 @@ namespace zendrix::ui {
 
 // The layouts' font at the size a control's layout gives it, at the conversion's scale.
 QFont SansSerifFont(const Twips& twips, double pointSize, bool bold = false);
+
+// The code a dialog closes with when its choice goes on to something (the result's Deal again).
+inline constexpr int kDialogGoesOn = QDialog::Accepted + 1;
 
 class GameDialog : public QDialog {
     Q_OBJECT
@@ -32,6 +36,9 @@ protected:
     void Place(QWidget& control, int left, int top, int width, int height) const {
         control.setGeometry(twips_.ToPixels(left, top, width, height));
     }
+    // A dialog laid out by a layout of its own: its size grows to what the layout needs (longer
+    // texts of a language), its margins and spacing at the dialog's scale.
+    void UseLayout(QLayout& layout);
     // The layouts' font at the size a control's layout gives it, scaled with the dialog.
     QFont Font(double pointSize, bool bold = false) const { return SansSerifFont(twips_, pointSize, bold); }
 

@@ -8,7 +8,9 @@
 #include "ui/last_move_dialog.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/result_dialog.h"
 #include "ui/scores_dialog.h"
+#include "ui/statistics_dialog.h"
 #include "ui/timer_dialog.h"
 
 namespace zendrix::ui {
@@ -35,6 +37,12 @@ void RegisterDialogs(QtHost& host, Game& game) {
     });
     host.RegisterDialog(Dialog::Scores, [&game](QWidget* parent) {
         return std::make_unique<FormScores>(game, parent, TwipsOver(parent));
+    });
+    host.RegisterDialog(Dialog::Statistics, [&game](QWidget* parent) {
+        return std::make_unique<FormStatistics>(game, parent, TwipsOver(parent));
+    });
+    host.RegisterDialog(Dialog::Result, [&game](QWidget* parent) {
+        return std::make_unique<FormResult>(game, parent, TwipsOver(parent));
     });
 }
 

@@ -489,6 +489,7 @@ void MainWindow::BuildMenus() {
     AddMenuItem(gameMenu, "pause", screen.pause, &Game::TogglePause, {QKeySequence(Qt::Key_Pause)});
     AddMenuItem(gameMenu, "loadGame", screen.loadGame, &Game::LoadSavedGame, {QKeySequence(Qt::CTRL | Qt::Key_O)});
     AddMenuItem(gameMenu, "saveGame", screen.saveGame, &Game::SaveGame, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    AddMenuItem(gameMenu, "statistics", screen.statistics, &Game::OpenStatistics);
     AddMenuItem(gameMenu, "exit", screen.exit, &Game::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     QMenu* options = AddMenu("optionsMenu", screen.optionsMenu, &Game::OptionsMenuOpening);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/dialog_window.h"
 #include "ui/help_window.h"
 #include "ui/look3d.h"
 #include "ui/main_window.h"
@@ -153,8 +154,9 @@ void QtHost::Open(Dialog dialog, Reply reply) {
     QDialog* window = factory == dialogs_.end() ? nullptr : factory->second(window_).release();
     if (!window) return ReplyThenSync(reply, Answer::Ok);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(window, &QDialog::finished, window,
-                     [this, reply = std::move(reply)] { ReplyThenSync(reply, Answer::Ok); });
+    QObject::connect(window, &QDialog::finished, window, [this, reply = std::move(reply)](int result) {
+        ReplyThenSync(reply, result == kDialogGoesOn ? Answer::Yes : Answer::Ok);
+    });
     window->open();
 }
 

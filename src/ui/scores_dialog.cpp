@@ -39,6 +39,10 @@ FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
                         "Label2", this),
           75, 2835, 3855, 870);
 
+    noScores_ = WrappedLabel(ToQString(text::kNoScoresYet), "NoScores", this);
+    noScores_->setAlignment(Qt::AlignCenter);
+    Place(*noScores_, 300, 900, ScoresDialog::kWidth - 600, 900);
+
     // The red message lies over the explanation and hides it.
     sorryBox_ = WrappedLabel(QString(), "SorryBox", this);
     QPalette red = sorryBox_->palette();
@@ -75,6 +79,7 @@ FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
 }
 
 void FormScores::ShowModel() {
+    noScores_->setVisible(!model_.TableShown());
     sorryBox_->setText(ToQString(model_.Sorry.text));
     sorryBox_->setVisible(model_.Sorry.visible);
     sorryBox_->raise();

@@ -33,6 +33,7 @@ private:
     void PaintTable(QPainter& painter);
 
     ScoresDialog model_;
+    QLabel* noScores_;
     QLabel* sorryBox_;
     QLabel* label1_;
     QLineEdit* nameText_;

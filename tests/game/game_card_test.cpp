@@ -143,8 +143,7 @@ TEST_F(TimedCardPlay, PlayerWinsWithTheLastCard) {
         std::string time, caption;
     } seen;
     d.host.onDialog = [&](Dialog dialog) {
-        ASSERT_EQ(dialog, Dialog::Scores);
-        seen = {g.ScoreEntryPending(), g.screen().playClock.text, g.screen().caption};
+        if (dialog == Dialog::Scores) seen = {g.ScoreEntryPending(), g.screen().playClock.text, g.screen().caption};
     };
     g.PlayCard(0);
 
@@ -158,7 +157,8 @@ TEST_F(TimedCardPlay, PlayerWinsWithTheLastCard) {
     EXPECT_TRUE(S().bannerTicks.running);
     EXPECT_FALSE(S().saveGame.enabled);
     for (const CardPicture& card : S().cardRow) EXPECT_FALSE(card.visible);
-    ASSERT_EQ(d.host.dialogs.size(), 1u);
+    // The top ten's entry comes first, then the game's result.
+    EXPECT_EQ(d.host.dialogs, (std::vector<Dialog>{Dialog::Scores, Dialog::Result}));
     EXPECT_TRUE(seen.pending);
     EXPECT_EQ(seen.time, "00:00:05");
     EXPECT_EQ(seen.caption, "Zendrix - Paused");
@@ -194,7 +194,7 @@ TEST_F(CardPlay, UntimedWinFreezesTheBoardToo) {
     EXPECT_EQ(g.Winner(), 1);
     EXPECT_FALSE(S().playClockTicks.running);
     EXPECT_EQ(S().caption, "Zendrix");
-    EXPECT_EQ(d.host.dialogs, std::vector<Dialog>{Dialog::Scores});
+    EXPECT_EQ(d.host.dialogs, (std::vector<Dialog>{Dialog::Scores, Dialog::Result}));
     const Figure before = g.board().Sticks();
     d.Click(static_cast<float>(S().sticks[0].X1 + 250), static_cast<float>(S().sticks[0].Y1));
     EXPECT_EQ(g.SelectedStick(), kNoStick);

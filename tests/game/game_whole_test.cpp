@@ -176,13 +176,13 @@ TEST(WholeGame, EitherSideCanWinAndEachEndingIsComplete) {
             EXPECT_EQ(g.screen().commentLine.text, "You're so good!");
             EXPECT_EQ(g.cards().CountOf(Side::Player), 0);
             EXPECT_EQ(g.ShapesMatched(), player.cardsPlayed);
-            EXPECT_EQ(d.host.dialogs, std::vector<Dialog>{Dialog::Scores});
+            EXPECT_EQ(d.host.dialogs, (std::vector<Dialog>{Dialog::Scores, Dialog::Result}));
         } else {
             ++computerWins;
             EXPECT_EQ(g.screen().commentLine.text, "OH BABY! OH BABY!");
             EXPECT_EQ(g.cards().CountOf(Side::Computer), 0);
             EXPECT_EQ(g.Winner(), 2);
-            EXPECT_TRUE(d.host.dialogs.empty());
+            EXPECT_EQ(d.host.dialogs, std::vector<Dialog>{Dialog::Result});
             EXPECT_EQ(g.screen().playerCardCount.text, "0");
         }
         EXPECT_TRUE(d.host.messages.empty()) << d.host.LastMessage();

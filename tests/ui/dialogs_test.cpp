@@ -14,7 +14,9 @@
 
 #include "ui/about.h"
 #include "ui/last_move_dialog.h"
+#include "ui/result_dialog.h"
 #include "ui/scores_dialog.h"
+#include "ui/statistics_dialog.h"
 #include "ui/timer_dialog.h"
 #include "ui/style.h"
 #include "ui/twips.h"
@@ -324,10 +326,11 @@ private slots:
                 QVERIFY(!name->isVisible());
                 QCOMPARE(ok->x(), dialog->twips().ToPixels((3996 - 885) / 2));
                 QVERIFY(TableShown(dialog));
+                QVERIFY(!Child<QLabel>(dialog, "NoScores")->isVisible());
                 QTest::keyClick(dialog, key);  // the next OK closes
                 QVERIFY(!dialog->isVisible());
             }));
-            QVERIFY(ui.Idle());
+            QVERIFY(ui.CloseResult());
             QVERIFY(!ui.game->ScoreEntryPending());
             QCOMPARE(ui.profile->Read("Scores", "Score01", 60), "00025400012" + Today() + "JD");
             QCOMPARE(ui.profile->Read("Scores", "Score02", 60), std::string());
@@ -353,7 +356,7 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Return);
             QVERIFY(!dialog->isVisible());
         }));
-        QVERIFY(ui.Idle());
+        QVERIFY(ui.CloseResult());
         QCOMPARE(ui.profile->Read("Scores", "Score10", 60), std::string("00000000020950101AB"));
     }
 
@@ -367,7 +370,7 @@ private slots:
             dialog->close();
             QVERIFY(!dialog->isVisible());
         }));
-        QVERIFY(ui.Idle());
+        QVERIFY(ui.CloseResult());
         QCOMPARE(ui.profile->Read("Scores", "Score01", 60), std::string());
     }
 
@@ -380,6 +383,10 @@ private slots:
             QVERIFY(!Child<QLabel>(dialog, "SorryBox")->isVisible());
             QVERIFY(Child<QLabel>(dialog, "Label2")->isVisible());
             QVERIFY(!TableShown(dialog));
+            auto* noScores = Child<QLabel>(dialog, "NoScores");
+            QVERIFY(noScores->isVisible());
+            QCOMPARE(noScores->text(), QStringLiteral("There are no scores yet: a win against the Standard computer "
+                                                      "without a hint enters the list."));
             QTest::mouseClick(Child<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
             QVERIFY(!dialog->isVisible());
         }));
@@ -427,6 +434,90 @@ private slots:
         QVERIFY(ui.Idle());
         QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
+    }
+
+    // Game / Statistics...: a column for each computer, the figures as the file holds them.
+    void theStatisticsShowEachLevelsFigures() {
+        UiFixture ui;
+        ui.profile->Write("Statistics", "Standard",
+                          "played=5 won=2 lost=2 lost_after_timeout=1 given_up=1 streak=1 best_streak=2 fastest=75 "
+                          "most_shapes=9 hint_wins=1");
+        ui.StartUp();
+        ui.Choose("gameMenu", "statistics");
+        QVERIFY(WhenOpen<FormStatistics>([](FormStatistics* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Statistics"));
+            const struct {
+                int row;
+                QString standard, beginner;
+            } cells[] = {{0, "5", "0"},   {1, "2", "0"},        {2, "2", "0"},     {3, "1", "0"},
+                         {4, "1", "0"},   {5, "40%", "0%"},     {6, "1", "0"},     {7, "2", "0"},
+                         {8, "00:01:15", "none"}, {9, "9", "0"}, {10, "1", "0"}};
+            for (const auto& cell : cells) {
+                QCOMPARE(dialog->Cell(cell.row, 1), cell.standard);
+                QCOMPARE(dialog->Cell(cell.row, 0), cell.beginner);
+                QCOMPARE(dialog->Cell(cell.row, 2), cell.beginner);
+            }
+            QVERIFY(ControlsFit(dialog));
+            auto* close = Child<QPushButton>(dialog, "CloseButton");
+            QVERIFY(close->isDefault());
+            QTest::mouseClick(close, Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
+        }));
+        QVERIFY(ui.Idle());
+    }
+
+    // Reset asks first; No keeps the figures, Yes removes every level's.
+    void resetAsksBeforeItRemovesTheStatistics() {
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            UiFixture ui;
+            ui.profile->Write("Statistics", "Expert", "played=3 won=3 streak=3 best_streak=3");
+            ui.StartUp();
+            ui.answers = {answer};
+            ui.Choose("gameMenu", "statistics");
+            QVERIFY(WhenOpen<FormStatistics>([&ui, answer](FormStatistics* dialog) {
+                QTest::mouseClick(Child<QPushButton>(dialog, "ResetButton"), Qt::LeftButton);
+                QTRY_COMPARE(ui.messages.size(), std::size_t{1});
+                QCOMPARE(ui.messages[0].text, "Reset the statistics of all three computers? This cannot be undone.");
+                QCOMPARE(ui.messages[0].buttons, Buttons::YesNo);
+                QTRY_COMPARE(dialog->Cell(0, 2), answer == Answer::Yes ? QStringLiteral("0") : QStringLiteral("3"));
+                QVERIFY(dialog->isVisible());
+            }));
+            QVERIFY(ui.Idle());
+            QCOMPARE(ui.profile->Read("Statistics", "Expert", 100).empty(), answer == Answer::Yes);
+        }
+    }
+
+    // After the top ten's entry the result: Deal again deals, Close leaves the parade.
+    void aWonGameEndsWithItsResult() {
+        for (const char* button : {"DealAgainButton", "CloseButton"}) {
+            UiFixture ui(ProfileKeys{{"Timer", "0"}});
+            ui.StartUp();
+            ui.Deal();
+            QVERIFY(ui.WinWithMatches(3));
+            QVERIFY(WhenOpen<FormScores>([](FormScores* dialog) { dialog->close(); }));
+            QVERIFY(WhenOpen<FormResult>([&ui, button](FormResult* dialog) {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix - Result"));
+                QCOMPARE(Child<QLabel>(dialog, "Headline")->text(), QStringLiteral("You won: you matched your last card."));
+                QStringList details;
+                for (const QLabel* line : dialog->findChildren<QLabel*>(QStringLiteral("Detail"))) details << line->text();
+                QVERIFY(details.contains(QStringLiteral("Against the Standard computer.")));
+                QVERIFY(details.contains(QStringLiteral("You matched 3 shapes.")));
+                QVERIFY(details.contains(QStringLiteral("Your win rate is now 100% of 1 game.")));
+                QVERIFY(details.contains(QStringLiteral("Winning streak: 1 (longest 1).")));
+                QVERIFY(ControlsFit(dialog));
+                QVERIFY(Child<QPushButton>(dialog, "DealAgainButton")->isDefault());
+                QCOMPARE(ui.game->Winner(), 1);
+                QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
+                QVERIFY(!dialog->isVisible());
+            }));
+            QVERIFY(ui.Idle());
+            const bool dealt = std::string_view(button) == "DealAgainButton";
+            QCOMPARE(ui.game->GameInProgress(), dealt);
+            QCOMPARE(ui.game->Winner(), dealt ? 0 : 1);
+            QCOMPARE(ui.profile->Read("Statistics", "Standard", 200),
+                     std::string("played=1 won=1 lost=0 lost_after_timeout=0 given_up=0 streak=1 best_streak=1 "
+                                 "fastest=0 most_shapes=3 hint_wins=0"));
+        }
     }
 };
 

@@ -396,6 +396,9 @@ private slots:
         }
         QCOMPARE(ui.game->Winner(), 1);
         EnterTheTopTenByKeys();
+        auto* result = UiFixture::WaitForModal<FormResult>();
+        QVERIFY(result);
+        QTest::keyClick(result, Qt::Key_Escape);  // the result closes like any dialog
         QVERIFY(ui.Idle());
         QVERIFY(!ui.game->GameInProgress());
         QCOMPARE(ui.game->cards().CountOf(Side::Player), 0);

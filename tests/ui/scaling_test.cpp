@@ -3,6 +3,7 @@
 // The main window at other sizes than the layout's: controls, clicks, zoom keys, the remembered
 // size, and the windows that open over it.
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +22,8 @@
 #include "game/figure_builders.h"
 #include "ui/about.h"
 #include "ui/help_window.h"
+#include "ui/result_dialog.h"
+#include "ui/statistics_dialog.h"
 #include "ui/style.h"
 #include "ui_fixture.h"
 
@@ -341,6 +344,32 @@ private slots:
         }
         about->accept();
         QVERIFY(ui.Idle());
+    }
+
+    // The statistics and the result take the window's scale: their font, margins and size.
+    void theStatisticsAndTheResultOpenAtTheWindowsScale() {
+        for (const Dialog kind : {Dialog::Statistics, Dialog::Result}) {
+            UiFixture ui;
+            ui.StartUp();
+            ResizeTo(ui, ui.window->WindowSizeAt(1.5));
+            QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 1.5) < 0.01);
+            std::unique_ptr<QDialog> dialog;
+            if (kind == Dialog::Statistics) {
+                dialog = std::make_unique<FormStatistics>(*ui.game, ui.window.get(), ui.window->twips());
+            } else {
+                dialog = std::make_unique<FormResult>(*ui.game, ui.window.get(), ui.window->twips());
+            }
+            const auto& scaled = static_cast<GameDialog&>(*dialog);
+            QVERIFY(std::abs(scaled.twips().Scale() - 1.5) < 0.01);
+            QVERIFY(std::abs(dialog->font().pointSizeF() - kLayoutPoints * 1.5) < 0.1);
+            QCOMPARE(dialog->layout()->contentsMargins().left(), ui.window->twips().ToPixels(180));
+            const QSize unscaled =
+                kind == Dialog::Statistics
+                    ? FormStatistics(*ui.game, nullptr, Twips::Screen()).size()
+                    : FormResult(*ui.game, nullptr, Twips::Screen()).size();
+            QVERIFY(dialog->width() > unscaled.width() * 1.3);
+            QVERIFY(dialog->height() > unscaled.height() * 1.3);
+        }
     }
 
     // The counters' captions keep their dots up to the edge of their boxes and cut none: the

@@ -29,6 +29,7 @@
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/result_dialog.h"
 
 namespace zendrix::ui {
 
@@ -87,6 +88,14 @@ public:
         const bool came = QTest::qWaitFor(
             [&found] { return (found = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr; }, milliseconds);
         return came ? found : nullptr;
+    }
+
+    // The result window that follows a won game, closed by its Close button; then nothing waits.
+    bool CloseResult() const {
+        auto* result = WaitForModal<FormResult>();
+        if (!result) return false;
+        QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
+        return Idle();
     }
 
     template <class T>

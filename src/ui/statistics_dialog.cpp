@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/statistics_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "game/game.h"
+#include "game/result_texts.h"
+#include "game/statistics_table.h"
+#include "game/texts.h"
+#include "storage/statistics.h"
+#include "ui/qt_text.h"
+#include "ui/style.h"
+
+namespace zendrix::ui {
+
+namespace {
+
+// The size the dialog has at least, in twips; the layout makes it larger where its texts need it.
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4200;
+
+StatisticsTable TableNow(Game& game) { return StatisticsTableOf(ReadAllStatistics(game.settings().Snapshot())); }
+
+}  // namespace
+
+FormStatistics::FormStatistics(Game& game, QWidget* parent, const Twips& twips)
+    : GameDialog(parent, twips, ToQString(text::kStatisticsTitle), kWidth, kHeight), game_(game) {
+    setObjectName(QStringLiteral("FormStatistics"));
+    auto* grid = new QGridLayout;
+    BuildTable(*grid);
+
+    reset_ = new QPushButton(ToQString(text::kStatisticsReset), this);
+    reset_->setObjectName(QStringLiteral("ResetButton"));
+    connect(reset_, &QPushButton::clicked, this, &FormStatistics::AskToReset);
+    auto* close = new QPushButton(ToQString(text::kClose), this);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(reset_);
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    auto* whole = new QVBoxLayout;
+    whole->addLayout(grid);
+    whole->addStretch();
+    whole->addLayout(buttons);
+    UseLayout(*whole);
+    ShowFigures();
+    close->setFocus();
+}
+
+void FormStatistics::BuildTable(QGridLayout& grid) {
+    const StatisticsTable table = TableNow(game_);
+    for (std::size_t level = 0; level < table.headings.size(); ++level) {
+        auto* heading = new QLabel(ToQString(table.headings[level]), this);
+        heading->setFont(Font(kLayoutPoints, true));
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid.addWidget(heading, 0, static_cast<int>(level) + 1);
+    }
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        const int line = static_cast<int>(row) + 1;
+        grid.addWidget(new QLabel(ToQString(table.rows[row].label), this), line, 0);
+        std::vector<QLabel*>& cells = cells_.emplace_back();
+        for (std::size_t level = 0; level < table.headings.size(); ++level) {
+            auto* cell = new QLabel(this);
+            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cell->setObjectName(QStringLiteral("Cell%1_%2").arg(row).arg(level));
+            grid.addWidget(cell, line, static_cast<int>(level) + 1);
+            cells.push_back(cell);
+        }
+    }
+    grid.setColumnStretch(0, 1);
+    grid.setHorizontalSpacing(twips_.ToPixels(240));
+}
+
+void FormStatistics::ShowFigures() {
+    const StatisticsTable table = TableNow(game_);
+    for (std::size_t row = 0; row < cells_.size(); ++row)
+        for (std::size_t level = 0; level < cells_[row].size(); ++level)
+            cells_[row][level]->setText(ToQString(table.rows[row].cells[level]));
+}
+
+QString FormStatistics::Cell(int row, int column) const {
+    return cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column))->text();
+}
+
+// The question goes through the host like every message of the game; its answer may come after
+// the dialog has closed.
+void FormStatistics::AskToReset() {
+    const MessageBox question{std::string(text::kResetStatisticsQuestion), Icon::Question, Buttons::YesNo,
+                              std::string(text::kAppTitle)};
+    game_.host().Ask(question, [dialog = QPointer<FormStatistics>(this)](Answer answer) {
+        if (dialog && answer == Answer::Yes) dialog->Reset();
+    });
+}
+
+void FormStatistics::Reset() {
+    if (const WriteResult written = ResetStatistics(game_.settings()); !written)
+        game_.Tell(text::SettingNotWritten(written.Message()), Icon::Exclamation);
+    ShowFigures();
+}
+
+}  // namespace zendrix::ui

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// FormStatistics: the player's record against each computer, as the settings file holds it,
+// with Reset (asked first) and Close.
+
+#include <QLabel>
+#include <vector>
+
+#include "ui/dialog_window.h"
+
+class QGridLayout;
+class QPushButton;
+
+namespace zendrix {
+class Game;
+}
+
+namespace zendrix::ui {
+
+class FormStatistics : public GameDialog {
+    Q_OBJECT
+public:
+    FormStatistics(Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
+
+    // The cell of a row (0 for the first figure) and a level's column (0 Beginner, 1 Standard, 2 Expert).
+    QString Cell(int row, int column) const;
+
+private:
+    void BuildTable(QGridLayout& grid);
+    void ShowFigures();
+    void AskToReset();
+    void Reset();
+
+    Game& game_;
+    std::vector<std::vector<QLabel*>> cells_;  // [row][level]
+    QPushButton* reset_;
+};
+
+}  // namespace zendrix::ui
