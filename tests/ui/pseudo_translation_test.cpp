@@ -75,15 +75,6 @@ QStringList UntranslatedMessages(const std::vector<MessageBox>& messages) {
     return found;
 }
 
-template <class T>
-bool CheckWhenOpen(QStringList& untranslated) {
-    T* dialog = UiFixture::WaitForModal<T>();
-    if (!dialog) return false;
-    QPointer<T> open(dialog);
-    untranslated << UntranslatedTexts(dialog);
-    if (open && open->isVisible()) open->done(QDialog::Rejected);
-    return true;
-}
 
 }  // namespace
 
@@ -125,23 +116,8 @@ private slots:
     void theDialogsAndTheAboutBoxShowOnlyTheCatalogue() {
         UiFixture ui;
         ui.StartUp();
-        ui.Deal();
-        QVERIFY(ui.MoveAStick() >= 0);
-        ui.ClickButton("pass");
-        QVERIFY(ui.Idle());
         QStringList untranslated;
-        ui.Choose("optionsMenu", "setTimer");
-        QVERIFY(CheckWhenOpen<FormTimer>(untranslated));
-        QVERIFY(ui.Idle());
-        ui.Choose("optionsMenu", "lastMove");
-        QVERIFY(CheckWhenOpen<FormComputer>(untranslated));
-        QVERIFY(ui.Idle());
-        ui.Choose("optionsMenu", "topTen");
-        QVERIFY(CheckWhenOpen<FormScores>(untranslated));
-        QVERIFY(ui.Idle());
-        ui.Choose("helpMenu", "about");
-        QVERIFY(CheckWhenOpen<FormAbout>(untranslated));
-        QVERIFY(ui.Idle());
+        QVERIFY(LookAtEveryMenuDialog(ui, [&](QDialog& dialog) { untranslated << UntranslatedTexts(&dialog); }));
         EXPECT_NONE(untranslated);
         EXPECT_NONE(UntranslatedMessages(ui.messages));
     }

@@ -159,23 +159,10 @@ private slots:
         UiFixture ui;
         ui.StartUp();
         Zoom(ui, zoomSteps);
-        ui.Deal();
-        QVERIFY(ui.MoveAStick() >= 0);
-        ui.ClickButton("pass");
-        QVERIFY(ui.Idle());
         QStringList cut;
-        ui.Choose("optionsMenu", "setTimer");
-        QVERIFY(CheckWhenOpen<FormTimer>(cut));
-        QVERIFY(ui.Idle());
-        ui.Choose("optionsMenu", "lastMove");
-        QVERIFY(CheckWhenOpen<FormComputer>(cut));
-        QVERIFY(ui.Idle());
-        ui.Choose("optionsMenu", "topTen");
-        QVERIFY(CheckWhenOpen<FormScores>(cut));
-        QVERIFY(ui.Idle());
-        ui.Choose("helpMenu", "about");
-        QVERIFY(CheckWhenOpen<FormAbout>(cut));
-        QVERIFY(ui.Idle());
+        QVERIFY(LookAtEveryMenuDialog(ui, [&](QDialog& dialog) {
+            for (const QString& text : CutTexts(&dialog)) cut << dialog.objectName() + QStringLiteral(": ") + text;
+        }));
         EXPECT_NONE(cut);
     }
 

@@ -6,6 +6,8 @@
 // never blocks, so a test that starts a flow lets the event loop run until the flow is over.
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -260,5 +263,26 @@ private:
         return true;
     }
 };
+
+// Every dialog the menus open, after a deal, a stick move and a pass so that each has something
+// to show: `look` reads each while it is open, then it is closed. False when one did not open.
+inline bool LookAtEveryMenuDialog(UiFixture& ui, const std::function<void(QDialog&)>& look) {
+    ui.Deal();
+    if (ui.MoveAStick() < 0) return false;
+    ui.ClickButton("pass");
+    if (!ui.Idle()) return false;
+    for (const auto& [menu, item] : {std::pair{"optionsMenu", "setTimer"}, std::pair{"optionsMenu", "lastMove"},
+                                     std::pair{"optionsMenu", "topTen"}, std::pair{"gameMenu", "statistics"},
+                                     std::pair{"helpMenu", "about"}}) {
+        ui.Choose(menu, item);
+        QDialog* dialog = UiFixture::WaitForModal<QDialog>();
+        if (!dialog) return false;
+        QPointer<QDialog> open(dialog);
+        look(*dialog);
+        if (open && open->isVisible()) open->done(QDialog::Rejected);
+        if (!ui.Idle()) return false;
+    }
+    return true;
+}
 
 }  // namespace zendrix::ui
