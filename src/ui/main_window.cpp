@@ -190,6 +190,8 @@ void MainWindow::FitTexts() {
     const QRect hint = boxes[hintLine_];
     const int underComment = commentLine_->y() + TextNeeds(*commentLine_).height();
     hintLine_->setGeometry(hint.adjusted(0, std::clamp(underComment, boxes[commentLine_].top(), hint.top()) - hint.top(), 0, 0));
+    // The longest hints of some languages need a smaller font even there.
+    ShrinkToFit(*hintLine_, board_->font());
     for (const auto& row : buttonRows_) {
         std::vector<QRect> rowBoxes;
         for (const QAbstractButton* button : row) rowBoxes.push_back(boxes[button]);

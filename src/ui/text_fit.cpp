@@ -3,6 +3,7 @@
 #include "ui/text_fit.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <algorithm>
@@ -78,6 +79,18 @@ void GrowToText(QLabel& label, const QRect& layoutBox) { label.setGeometry(Grown
 
 void GrowLabelsToTexts(QWidget& window) {
     for (QLabel* label : window.findChildren<QLabel*>()) GrowToText(*label, label->geometry());
+}
+
+void ShrinkToFit(QLabel& label, const QFont& font) {
+    const QSize room = label.contentsRect().size();
+    QFont fitted = font;
+    for (int twentieths = 20; twentieths >= 14; --twentieths) {
+        fitted.setPointSizeF(font.pointSizeF() * twentieths / 20.0);
+        const QRect needed =
+            QFontMetrics(fitted).boundingRect(QRect(0, 0, room.width(), room.height()), Qt::TextWordWrap, label.text());
+        if (needed.height() <= room.height()) break;
+    }
+    if (label.font() != fitted) label.setFont(fitted);
 }
 
 void ShowLeader(QLabel& label, const QString& caption, int boxWidth) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QFont;
 class QLabel;
 class QWidget;
 
@@ -28,6 +29,10 @@ QSize TextNeeds(const QAbstractButton& button);
 void GrowToText(QLabel& label, const QRect& layoutBox);
 // Every label of the window grown to its text.
 void GrowLabelsToTexts(QWidget& window);
+
+// A wrapped label's font, from `font` down to seven tenths of its size in steps of a twentieth,
+// at the largest size its whole text fits its box; the smallest where none does.
+void ShrinkToFit(QLabel& label, const QFont& font);
 
 // The caption and as many dots of its leader as a box this wide has room for: "In deck......".
 void ShowLeader(QLabel& label, const QString& caption, int boxWidth);

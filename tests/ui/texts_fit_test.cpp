@@ -20,6 +20,7 @@
 #include "ui/last_move_dialog.h"
 #include "ui/scores_dialog.h"
 #include "ui/splash.h"
+#include "ui/text_fit.h"
 #include "ui/timer_dialog.h"
 #include "ui_fixture.h"
 
@@ -123,6 +124,31 @@ class TextsFitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The hint's line: a text too long for its box takes a smaller font until it fits, a short one
+    // keeps the font it was given.
+    void aLongWrappedTextShrinksItsFontToFitItsBox() {
+        QLabel label;
+        label.setWordWrap(true);
+        label.setGeometry(0, 0, 140, 60);
+        QFont font = label.font();
+        font.setPointSizeF(10);
+        const QString longText = QStringLiteral("Bewege das markierte Stäbchen, dann drehe die Figur eine halbe "
+                                                "Runde: Sie zeigt deine erste Karte.");
+        label.setText(longText);
+        const auto height = [&label] {
+            return label.fontMetrics().boundingRect(QRect(0, 0, 140, 60), Qt::TextWordWrap, label.text()).height();
+        };
+        label.setFont(font);
+        QVERIFY(height() > 60);
+        ShrinkToFit(label, font);
+        QVERIFY(label.font().pointSizeF() < 10);
+        QVERIFY(label.font().pointSizeF() >= 7);
+        QVERIFY(height() <= 60);
+        label.setText(QStringLiteral("Kurz."));
+        ShrinkToFit(label, font);
+        QCOMPARE(label.font().pointSizeF(), 10.0);
+    }
+
     void initTestCase() {
         text::UseSystemLanguage(ZENDRIX_LOCALE_DIR);
         QCOMPARE(QString::fromStdString(text::Language()), qEnvironmentVariable("LANGUAGE"));
