@@ -192,8 +192,9 @@ private slots:
         EXPECT_NONE(cut);
     }
 
-    void theTopTensEntryTextsFit_data() { init_data(); }
-    void theTopTensEntryTextsFit() {
+    // A won game: the top ten's entry, then the game's result.
+    void theTopTensEntryAndTheResultTextsFit_data() { init_data(); }
+    void theTopTensEntryAndTheResultTextsFit() {
         QFETCH(int, zoomSteps);
         UiFixture ui;
         ui.StartUp();
@@ -202,6 +203,7 @@ private slots:
         QVERIFY(ui.WinWithMatches(3));
         QStringList cut;
         QVERIFY(CheckWhenOpen<FormScores>(cut));
+        QVERIFY(CheckWhenOpen<FormResult>(cut));
         EXPECT_NONE(cut);
     }
 
