@@ -169,6 +169,11 @@ private slots:
         EXPECT_NONE(CutTexts(ui.window.get()));
         ui.Deal();
         EXPECT_NONE(CutTexts(ui.window.get()));
+        // The hint's line under the comment line, as long as the deal makes it.
+        ui.Choose("gameMenu", "hint");
+        QVERIFY(ui.Idle());
+        QVERIFY(ui.Find<QLabel>("hintLine")->isVisible());
+        EXPECT_NONE(CutTexts(ui.window.get()));
         QVERIFY(ui.MoveAStick() >= 0);
         EXPECT_NONE(CutTexts(ui.window.get()));
         // The computer's watched turn shows its counters.
