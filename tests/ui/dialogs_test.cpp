@@ -33,18 +33,6 @@ namespace {
 
 using Tick = MainWindow::Tick;
 
-// Waits for the dialog of type T to come up and runs act on it; a dialog that act leaves open
-// is closed afterwards, so that a failed check leaves no window behind. False when none came.
-template <class T>
-bool WhenOpen(const std::function<void(T*)>& act) {
-    T* dialog = UiFixture::WaitForModal<T>();
-    if (!dialog) return false;
-    QPointer<T> open(dialog);
-    act(dialog);
-    if (open && open->isVisible()) open->done(QDialog::Rejected);
-    return true;
-}
-
 template <class T>
 T* Child(QWidget* dialog, const char* name) {
     T* found = dialog->findChild<T*>(QString::fromLatin1(name));

@@ -179,16 +179,6 @@ QList<QRect> LinksOf(const QTextBlock& block, QPointF origin) {
     return links;
 }
 
-template <class T>
-bool WhenOpen(const std::function<void(T*)>& act) {
-    T* dialog = UiFixture::WaitForModal<T>();
-    if (!dialog) return false;
-    QPointer<T> open(dialog);
-    act(dialog);
-    if (open && open->isVisible()) open->done(QDialog::Rejected);
-    return true;
-}
-
 // ---- The board's marks -----------------------------------------------------------------------------
 
 const QColor kBoardGrey = ToQColor(kLightGrey);

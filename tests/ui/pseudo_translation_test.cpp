@@ -25,13 +25,6 @@
 using namespace zendrix;
 using namespace zendrix::ui;
 
-// Names each text that fails.
-#define EXPECT_NONE(texts)                                                  \
-    do {                                                                    \
-        const QStringList found = (texts);                                  \
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')))); \
-    } while (false)
-
 namespace {
 
 // No letter stands outside brackets (which nest where a text fills another's placeholder).

@@ -27,13 +27,6 @@
 using namespace zendrix;
 using namespace zendrix::ui;
 
-// Names each text that does not fit.
-#define EXPECT_NONE(texts)                                                    \
-    do {                                                                      \
-        const QStringList found = (texts);                                    \
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')))); \
-    } while (false)
-
 namespace {
 
 QString Describe(const QWidget* widget, const QString& text, QSize needed, QSize room) {
@@ -105,12 +98,9 @@ QStringList Clashes(const QString& where, const QList<QAction*>& items) {
 
 template <class T>
 bool CheckWhenOpen(QStringList& cut) {
-    T* dialog = UiFixture::WaitForModal<T>();
-    if (!dialog) return false;
-    QPointer<T> open(dialog);
-    for (const QString& text : CutTexts(dialog)) cut << dialog->objectName() + QStringLiteral(": ") + text;
-    if (open && open->isVisible()) open->done(QDialog::Rejected);
-    return true;
+    return WhenOpen<T>([&cut](T* dialog) {
+        for (const QString& text : CutTexts(dialog)) cut << dialog->objectName() + QStringLiteral(": ") + text;
+    });
 }
 
 // The main window at the zoom: the layout's size, then that many steps of Ctrl+Plus.

@@ -34,6 +34,13 @@
 #include "ui/qt_host.h"
 #include "ui/result_dialog.h"
 
+// Names each text a check found, and fails when there is any.
+#define EXPECT_NONE(texts)                                                    \
+    do {                                                                      \
+        const QStringList found = (texts);                                    \
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')))); \
+    } while (false)
+
 namespace zendrix::ui {
 
 class UiFixture {
@@ -264,6 +271,18 @@ private:
     }
 };
 
+// Waits for the dialog of type T to come up and runs act on it; a dialog that act leaves open
+// is closed afterwards, so that a failed check leaves no window behind. False when none came.
+template <class T>
+bool WhenOpen(const std::function<void(T*)>& act) {
+    T* dialog = UiFixture::WaitForModal<T>();
+    if (!dialog) return false;
+    QPointer<T> open(dialog);
+    act(dialog);
+    if (open && open->isVisible()) open->done(QDialog::Rejected);
+    return true;
+}
+
 // Every dialog the menus open, after a deal, a stick move and a pass so that each has something
 // to show: `look` reads each while it is open, then it is closed. False when one did not open.
 inline bool LookAtEveryMenuDialog(UiFixture& ui, const std::function<void(QDialog&)>& look) {
@@ -275,12 +294,7 @@ inline bool LookAtEveryMenuDialog(UiFixture& ui, const std::function<void(QDialo
                                      std::pair{"optionsMenu", "topTen"}, std::pair{"gameMenu", "statistics"},
                                      std::pair{"helpMenu", "about"}}) {
         ui.Choose(menu, item);
-        QDialog* dialog = UiFixture::WaitForModal<QDialog>();
-        if (!dialog) return false;
-        QPointer<QDialog> open(dialog);
-        look(*dialog);
-        if (open && open->isVisible()) open->done(QDialog::Rejected);
-        if (!ui.Idle()) return false;
+        if (!WhenOpen<QDialog>([&look](QDialog* dialog) { look(*dialog); }) || !ui.Idle()) return false;
     }
     return true;
 }
