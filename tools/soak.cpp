@@ -237,11 +237,11 @@ private:
     }
 
     void PlayerTurn() {
-        if (!game.MayMoveStick() || game.screen().pass.enabled || !game.screen().playClockTicks.running) {
+        if (!game.MayMoveStick() || game.screen()[CommandId::Pass].enabled || !game.screen().playClockTicks.running) {
             Fail("the player's turn did not begin afresh");
         }
         if (Timed() && Chance(0.1)) Pause();
-        if (game.screen().saveGame.enabled && Chance(0.08)) Save();
+        if (game.screen()[CommandId::SaveGame].enabled && Chance(0.08)) Save();
         if (saved_ && Chance(0.05)) return Load();
         if (Timed() && Chance(0.05)) return RunOutTheClock();
         if (Think()) return;
@@ -456,7 +456,7 @@ private:
             Figure expected = before;
             expected[stick] = place;
             if (BoardFigure() != expected) Fail("the stick did not land where it was put");
-            if (!game.screen().pass.enabled) Fail("PASS stayed disabled after a move");
+            if (!game.screen()[CommandId::Pass].enabled) Fail("PASS stayed disabled after a move");
             undoTo_ = before;
             ++stats.moves;
             return true;
@@ -468,7 +468,7 @@ private:
 
     void Undo() {
         Event("undo", [this] { game.Undo(); });
-        if (BoardFigure() != undoTo_ || !game.MayMoveStick() || game.screen().pass.enabled) {
+        if (BoardFigure() != undoTo_ || !game.MayMoveStick() || game.screen()[CommandId::Pass].enabled) {
             Fail("the undo did not restore the figure and the turn");
         }
         ++stats.undos;
@@ -552,7 +552,7 @@ private:
     void Save() {
         const Snapshot now = Current();
         Event("save", [this] { game.SaveGame(); });
-        if (host.LastMessage() != text::kGameSaved || !game.screen().loadGame.enabled) {
+        if (host.LastMessage() != text::kGameSaved || !game.screen()[CommandId::LoadGame].enabled) {
             Fail("the save failed: " + host.LastMessage());
         }
         saved_ = now;

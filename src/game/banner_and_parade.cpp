@@ -22,7 +22,7 @@ constexpr int kBannerFontSize = 30;
 
 void Game::StartBanner() {
     HideCards();
-    SetBanner(true);
+    moment_.banner = true;
 }
 
 void Game::BannerStep() {
@@ -43,9 +43,9 @@ Task<> Game::BannerFlow() {
     }
     // One letter a card, as many as the row has cards: a translated banner may be longer, and
     // its letters more than one byte each.
-    const std::vector<std::string> letters = text::Characters(banner, screen_.cardRow.size());
+    const std::vector<std::string> letters = text::Characters(banner, moment_.cardRow.size());
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        CardPicture& card = screen_.cardRow[i];
+        CardPicture& card = moment_.cardRow[i];
         card.background = kPalette[static_cast<std::size_t>(bannerBack_)];
         card.letterColour = kPalette[static_cast<std::size_t>(bannerFore_)];
         card.content = CardContent::Nothing;
@@ -72,7 +72,7 @@ void Game::ParadeStep() {
 }
 
 void Game::ParadeStepNow() {
-    if ((round_.winner == zendrix::Winner::None && !paradeRunning_) || resultOnShow_) return;
+    if ((round_.winner == zendrix::Winner::None && !moment_.parade.running) || resultOnShow_) return;
     if (paradeShape_ > shapes_.NumShapes - 1) paradeShape_ = 0;
     round_.board.SetFigure(shapes_.Shapes[static_cast<std::size_t>(paradeShape_)]);
     round_.board.Centre();

@@ -21,7 +21,7 @@ void Game::ShowHand(int first, Side side, HandView view) {
     const bool players = view == HandView::Player;
     const Colour colour = players ? kPlayerCardColour : kComputerCardColour;
     for (int s = 0; s <= last; ++s) {
-        CardPicture& card = screen_.cardRow[static_cast<std::size_t>(s)];
+        CardPicture& card = moment_.cardRow[static_cast<std::size_t>(s)];
         card.background = colour;
         if (view == HandView::ComputerBacks) {
             card.content = CardContent::CardBack;
@@ -32,17 +32,16 @@ void Game::ShowHand(int first, Side side, HandView view) {
         card.enabled = players;
     }
     for (int s = last + 1; s < kCardRowSize; ++s) {
-        screen_.cardRow[static_cast<std::size_t>(s)].visible = false;
-        screen_.cardRow[static_cast<std::size_t>(s)].enabled = false;
+        moment_.cardRow[static_cast<std::size_t>(s)].visible = false;
+        moment_.cardRow[static_cast<std::size_t>(s)].enabled = false;
     }
     cardsPlayable_ = players ? last + 1 : 0;
-    shownHand_ = view;
-    screen_.otherHand.caption = std::string(players ? text::kShowComputerCards : text::kShowPlayerCards);
+    moment_.shownHand = view;
     Repaint();
 }
 
 void Game::ScaleCardShape(int card, const Hand& hand, int slot) {
-    CardPicture& picture = screen_.cardRow[static_cast<std::size_t>(slot)];
+    CardPicture& picture = moment_.cardRow[static_cast<std::size_t>(slot)];
     const ScaledFigure scaled = ScaleFigure(hand[static_cast<std::size_t>(card)], picture.width, picture.height);
     picture.content = CardContent::Drawing;
     picture.figure = scaled.figure;
@@ -51,7 +50,7 @@ void Game::ScaleCardShape(int card, const Hand& hand, int slot) {
 }
 
 void Game::HighlightCard(int slot, int card, const Hand& hand) {
-    CardPicture& picture = screen_.cardRow[static_cast<std::size_t>(slot)];
+    CardPicture& picture = moment_.cardRow[static_cast<std::size_t>(slot)];
     savedCardColour_ = picture.background;
     picture.background = kRed;
     ScaleCardShape(card, hand, slot);
@@ -59,7 +58,7 @@ void Game::HighlightCard(int slot, int card, const Hand& hand) {
 }
 
 void Game::HideCards() {
-    for (CardPicture& card : screen_.cardRow) card.visible = false;
+    for (CardPicture& card : moment_.cardRow) card.visible = false;
     cardsPlayable_ = 0;
 }
 

@@ -33,21 +33,19 @@ void Game::TogglePauseNow() {
 // Idempotent: the caption says why the clock stands.
 void Game::PauseClock() {
     if (!round_.clock.Pause()) return;
-    SetCaption(round_.computerThinking ? text::kThinkingCaption : text::kPausedCaption);
-    screen_.pause.caption = std::string(text::kResume);
+    moment_.caption = round_.computerThinking ? CaptionKind::Thinking : CaptionKind::Paused;
 }
 
 void Game::ResumeClock() {
     // A finished game keeps its clock frozen.
     if (!InProgress(round_) || !round_.clock.Resume(WholeSeconds())) return;
-    SetCaption(text::kAppTitle);
-    screen_.pause.caption = std::string(text::kPause);
+    moment_.caption = CaptionKind::Title;
 }
 
 void Game::PlayClockTick() {
     if (!round_.clock.Running() || !round_.clock.Timed()) return;
     const bool expired = round_.clock.Tick(WholeSeconds());
-    screen_.playClock.text = ClockText(round_.clock.PlayElapsed());
+    moment_.clock = ClockShown::Time(round_.clock.PlayElapsed());
     if (expired) {
         round_.clock.SetRunning(false);
         // Never a second box over one that is up: the time-out comes when the flow has ended.
@@ -63,11 +61,14 @@ void Game::PlayClockTick() {
 Task<> Game::TimeOut() {
     host_.Beep();
     co_await Ask(text::kTimeLimitExpired, Icon::Exclamation);
-    SetStickColours(kBlack);
+    // The play is over: the selection, the hint and the computer's mark leave the board.
+    round_.move.Release();
+    ClearComputerMoveMark();
+    EndHint();
     history_.back().timedOut = true;
     co_await PassFlow();
     if (round_.phase == Phase::Over) co_return;
-    screen_.playClock.text = std::string(text::kClockAtZero);
+    moment_.clock = ClockShown::Time(0);
     StartNewPlay();
     round_.clock.SetRunning(true);
 }

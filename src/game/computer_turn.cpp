@@ -44,40 +44,38 @@ Task<> Game::ComputerTurn() {
     ClearComputerMoveMark();  // after a time-out, no command of the player's has cleared them
     EndHint();
     BeginTurn(Side::Computer);
-    screen_.pointer = Pointer::Hourglass;
+    moment_.pointer = Pointer::Hourglass;
 
     EnableTurnControls(false);
-    for (CardPicture& card : screen_.cardRow) card.enabled = false;
+    for (CardPicture& card : moment_.cardRow) card.enabled = false;
     cardsPlayable_ = 0;
     // The expert weighs whole turns: a watched turn of it says that its search is not shown.
-    const bool searchShown = playingLevel_ != ComputerLevel::Expert;
-    const bool watched = watchComputer_ && searchShown;
-    screen_.commentLine.text = std::string(watchComputer_ && !searchShown ? text::kThinkingSearchNotShown : text::kThinking);
+    const bool searchShown = round_.level != ComputerLevel::Expert;
+    const bool watched = options_.watch && searchShown;
+    moment_.comment = std::string(options_.watch && !searchShown ? text::kThinkingSearchNotShown : text::kThinking);
     round_.computerThinking = true;
     Repaint();
     // After the comment: a timed game's caption then reads " - Thinking...".
     const bool boardWasLive = StopClockForTurn();
     co_await Yield(false);
 
-    const std::string savedTimeText = screen_.playClock.text;
-    screen_.playClock.text = std::string(text::kClockAtZero);
+    const ClockShown playClockShown = moment_.clock;
+    moment_.clock = ClockShown::Time(0);
     thinkStart_ = thinkClockShown_ = WholeSeconds();
     if (watched) {
-        for (Label* counter : {&screen_.watch.placements, &screen_.watch.flips, &screen_.watch.rotations})
-            counter->text = "0";
-        ShowWatchLabels(true);
+        moment_.watch = {.shown = true, .started = true};
         round_.board.Centre();
         co_await Yield(false);
     }
 
     const ComputerMove move =
-        computers_.Decide(playingLevel_, ViewFor(round_.cards, round_.board.Sticks(), Side::Computer), shapes_, watched);
+        computers_.Decide(round_.level, ViewFor(round_.cards, round_.board.Sticks(), Side::Computer), shapes_, watched);
     if (watched) co_await ShowWatchedSearch(move);
     round_.board.SetFigure(move.after);
     lastMove_ = {{move.before, move.after}, move.stick};
     history_.back().card = move.matched ? move.card : -1;
     history_.back().stick = move.stick;
-    if (move.stick != kNoStick) ShowGhost(GhostKind::ComputerMove, move.stick, move.from);
+    if (move.stick != kNoStick) moment_.computerMoveMark = {GhostKind::ComputerMove, move.from, move.stick};
     if (move.matched) {
         const bool won = co_await PlayMatchedCard(move.card, text::ComputerMatched(move.stick != kNoStick));
         if (won) co_return;
@@ -85,26 +83,26 @@ Task<> Game::ComputerTurn() {
         TakeCardForComputer();
     }
 
-    screen_.playClock.text = savedTimeText;
+    moment_.clock = playClockShown;
     RestartClockAfterTurn(boardWasLive);
-    for (CardPicture& card : screen_.cardRow) {
+    for (CardPicture& card : moment_.cardRow) {
         if (card.content == CardContent::CardBack) card.content = CardContent::Nothing;
     }
-    screen_.pointer = Pointer::Normal;
+    moment_.pointer = Pointer::Normal;
     ShowHand(0, Side::Player, HandView::Player);
     EnableTurnControls(true);
-    if (watched) ShowWatchLabels(false);
+    if (watched) moment_.watch.shown = false;
 }
 
 // Every place tried shows its stick in red with the counters; every connected one stays on
 // screen for about a second while the orientations are tried on it.
 Task<> Game::ShowWatchedSearch(const ComputerMove& move) {
-    displayOverride_ = true;
-    WatchLabels& watch = screen_.watch;
+    moment_.watchedFrame = WatchedFrame{round_.board.Sticks(), kNoStick};
+    WatchCounts& watch = moment_.watch;
     int16_t rotations = 0, flips = 0;
     const auto showCounters = [&](const WatchFrame& frame) {
-        if (frame.rotations != rotations) ShowCounter(watch.rotations, rotations = frame.rotations);
-        if (frame.flips != flips) ShowCounter(watch.flips, flips = frame.flips);
+        if (frame.rotations != rotations) watch.rotations = rotations = frame.rotations;
+        if (frame.flips != flips) watch.flips = flips = frame.flips;
     };
     for (const WatchFrame& frame : move.frames) {
         if (frame.stick == kNoStick) {
@@ -112,10 +110,8 @@ Task<> Game::ShowWatchedSearch(const ComputerMove& move) {
             Repaint();
             continue;
         }
-        StickView& stick = screen_.sticks[static_cast<std::size_t>(frame.stick)];
-        ShowBoard(frame.figure);
-        stick.colour = kSelectedStickColour;
-        watch.placements.text = std::to_string(frame.placements);
+        moment_.watchedFrame = WatchedFrame{frame.figure, frame.stick};
+        watch.placements = frame.placements;
         Repaint();
         if (frame.connected) {
             const double shownUntil = std::round(host_.Now() + kPlacementSeconds);
@@ -127,14 +123,14 @@ Task<> Game::ShowWatchedSearch(const ComputerMove& move) {
             ShowThinkingTime();
             thinkClockShown_ = WholeSeconds();
         }
-        stick.colour = kBlack;
+        moment_.watchedFrame->triedStick = kNoStick;
     }
-    displayOverride_ = false;
+    moment_.watchedFrame.reset();
 }
 
 void Game::ShowThinkingTime() {
     const auto elapsed = static_cast<int>(std::lround(host_.Now() - thinkStart_));
-    screen_.playClock.text = ClockText(elapsed);
+    moment_.clock = ClockShown::Time(elapsed);
     Repaint();
 }
 
@@ -143,18 +139,18 @@ void Game::ShowThinkingTime() {
 Task<bool> Game::PlayMatchedCard(int card, std::string_view remark) {
     ShowHand(std::max(card - (kCardRowSize - 1), 0), Side::Computer, HandView::ComputerBacks);
     const int slot = std::min(card, kCardRowSize - 1);
-    screen_.cardRow[static_cast<std::size_t>(slot)].content = CardContent::Nothing;
+    moment_.cardRow[static_cast<std::size_t>(slot)].content = CardContent::Nothing;
     HighlightCard(slot, card, round_.cards.HandOf(Side::Computer));
     co_await Delay(std::round(host_.Now() + kMatchedCardSeconds));
 
     round_.cards.Discard(Side::Computer, card);
-    ShowCounter(screen_.discardCount, round_.cards.DiscardCount());
-    ShowCounter(screen_.computerCardCount, round_.cards.CountOf(Side::Computer));
+    SetCount(Count::Discards, round_.cards.DiscardCount());
+    SetCount(Count::ComputerHand, round_.cards.CountOf(Side::Computer));
     if (round_.cards.CountOf(Side::Computer) < 1) {
         ComputerWins();
         co_return true;
     }
-    screen_.commentLine.text = remark;
+    moment_.comment = std::string(remark);
     round_.computerThinking = false;
     co_return false;
 }
@@ -165,10 +161,10 @@ void Game::TakeCardForComputer() {
     std::string_view remark = text::kCouldNotMatch;
     if (round_.cards.TakeFromDeck(Side::Computer, [this] { return host_.Random(); })) {
         remark = text::kTookACard;
-        ShowCounter(screen_.computerCardCount, round_.cards.CountOf(Side::Computer));
+        SetCount(Count::ComputerHand, round_.cards.CountOf(Side::Computer));
     }
-    ShowCounter(screen_.deckCount, round_.cards.DeckCount());
-    screen_.commentLine.text = text::ComputerTookCard(remark, text::Taunt(round_.cards.CountOf(Side::Computer)));
+    SetCount(Count::Deck, round_.cards.DeckCount());
+    moment_.comment = text::ComputerTookCard(remark, text::Taunt(round_.cards.CountOf(Side::Computer)));
     round_.computerThinking = false;
 }
 

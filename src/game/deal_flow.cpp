@@ -31,7 +31,7 @@ Task<> Game::DealFlow(bool restoring) {
     }
     round_.winner = zendrix::Winner::None;
     co_await Yield(true);
-    SetBanner(false);
+    moment_.banner = false;
     co_await Yield(true);
     if (!restoring) {
         const bool confirmed = co_await ConfirmEndGame();
@@ -41,15 +41,13 @@ Task<> Game::DealFlow(bool restoring) {
     EndHint();
 
     HideCards();
-    SetCaption(text::kAppTitle);
+    moment_.caption = CaptionKind::Title;
     round_.clock.SetRunning(false);
-    SetParade(0, false);
-    screen_.commentLine.visible = true;
-    ShowWatchLabels(false);
-    screen_.dealPromptShown = false;
+    moment_.parade = {0, false};
+    moment_.watch.shown = false;
+    moment_.dealPromptShown = false;
     Repaint();
-    screen_.playClock.text = round_.clock.Timed() ? std::string(text::kClockAtZero) : "";
-    screen_.pause.caption = std::string(text::kPause);
+    moment_.clock = round_.clock.Timed() ? ClockShown::Time(0) : ClockShown::Blank();
     round_.clock.ResetGame();
     if (InProgress(round_)) EndGame(restoring ? EndedBy::Load : EndedBy::Deal);
     round_.phase = Phase::Dealing;
@@ -60,15 +58,12 @@ Task<> Game::DealFlow(bool restoring) {
         round_.board.SetFigure(round_.cards.NewDeal([this] { return host_.Random(); }));
     }
 
-    for (StickView& stick : screen_.sticks) {
-        stick.colour = kBlack;
-        stick.visible = true;
-    }
+    moment_.sticksShown = true;
     ShowCounters();
     round_.move.Clear();
-    screen_.undo.enabled = false;
+    moment_.undo = false;
     ShowHand(0, Side::Player, HandView::Player);
-    screen_.commentLine.text = std::string(text::kSelectOrMatch);
+    moment_.comment = std::string(text::kSelectOrMatch);
     if (restoring) {
         co_await Ask(restoreMessage_, Icon::Information);
         restoreMessage_.clear();
@@ -76,16 +71,15 @@ Task<> Game::DealFlow(bool restoring) {
     round_.phase = Phase::PlayerMayMove;
     history_.clear();
     BeginTurn(Side::Player);
-    playingLevel_ = chosenLevel_;
+    round_.level = options_.chosenLevel;
     GameStarted();
-    ShowComputerMenu();
-    EnableTurnButtons(true);
+    moment_.turnButtons = true;
     StartNewPlay();
     round_.clock.SetRunning(true);
 }
 
 Task<bool> Game::ConfirmEndGame() {
-    if (!InProgress(round_) || !confirmEnd_) co_return true;
+    if (!InProgress(round_) || !options_.confirmEnd) co_return true;
     const bool pausedHere = round_.clock.Running();
     if (pausedHere) TogglePauseNow();
     const Answer answer = co_await Ask(text::kEndGame, Icon::Question, Buttons::YesNo);

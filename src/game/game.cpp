@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's state as the layout gives it, the start-up, the options, the menus' own
-// commands, the dialogs, help, the exit, and the saved game.
+// The main window as the layout gives it, the start-up, the options, the menus' own commands,
+// the dialogs, help, the exit, the saved game, and the screen drawn from the state.
 
 #include "game/game.h"
 
@@ -34,13 +34,6 @@ constexpr int kCardRowBelowBoard = 75;  // twips between the board's bottom edge
 constexpr int kParadeMilliseconds = 100;
 constexpr int kLayoutParadeMilliseconds = 200;
 
-void SetLabel(Label& label, std::string_view text, bool visible = true) {
-    label.text = std::string(text);
-    label.visible = visible;
-}
-
-void SetMenu(MenuItem& item, std::string_view caption) { item.caption = std::string(caption); }
-
 Figure LayoutFigure() {
     Figure figure{};
     for (std::size_t i = 0; i < kSticks; ++i) {
@@ -60,32 +53,12 @@ Game::Game(Host& host, Profile& settings, const Profile& shapeSettings)
     Publish();
 }
 
+// The layout's own figure and card row show until the start-up; every text and control state
+// the layout gives is Moment's and GameOptions' first value.
 void Game::LayOutControls() {
-    SetCaption(text::kAppTitle);
     round_.board.SetFigure(LayoutFigure());
-    screen_.boardWidth = kBoardWidth;
-    screen_.boardHeight = kBoardHeight;
-    SetLabel(screen_.timeLimit, text::kNoTimeLimitYet);
-    SetLabel(screen_.playClock, text::kClockAtZero);
-    for (Label* counter : {&screen_.deckCount, &screen_.playerCardCount, &screen_.computerCardCount,
-                           &screen_.discardCount})
-        SetLabel(*counter, "0");
-    SetLabel(screen_.commentLine, "");
-    WatchLabels& watch = screen_.watch;
-    SetLabel(watch.flipsCaption, text::kFlips, false);
-    SetLabel(watch.rotationsCaption, text::kRotations, false);
-    SetLabel(watch.placementsCaption, text::kPlacements, false);
-    for (Label* counter : {&watch.flips, &watch.rotations, &watch.placements})
-        SetLabel(*counter, text::kCounterBeforeWatch, false);
-
-    screen_.rotate = {std::string(text::kRotate), false};
-    screen_.mirrorLeftRight = {std::string(text::kMirrorLeftRight), false};
-    screen_.mirrorTopBottom = {std::string(text::kMirrorTopBottom), false};
-    screen_.pass.caption = std::string(text::kPass);
-    screen_.undo = {std::string(text::kUndo), true};
-
     for (std::size_t i = 0; i < kCardRowSize; ++i) {
-        CardPicture& card = screen_.cardRow[i];
+        CardPicture& card = moment_.cardRow[i];
         card = CardPicture{};
         card.left = kLayoutCardLefts[i];
         card.top = kLayoutCardTop;
@@ -95,50 +68,20 @@ void Game::LayOutControls() {
         card.enabled = true;
         card.background = i == 0 ? kComputerCardColour : kPlayerCardColour;
     }
-
-    SetMenu(screen_.gameMenu, text::kGameMenu);
-    SetMenu(screen_.deal, text::kDeal);
-    SetMenu(screen_.pause, text::kPause);
-    SetMenu(screen_.hint, text::kHint);
-    SetMenu(screen_.loadGame, text::kLoadGame);
-    screen_.loadGame.enabled = false;
-    SetMenu(screen_.saveGame, text::kSaveGame);
-    screen_.saveGame.enabled = false;
-    SetMenu(screen_.statistics, text::kStatisticsMenu);
-    SetMenu(screen_.exit, text::kExit);
-    SetMenu(screen_.optionsMenu, text::kOptionsMenu);
-    SetMenu(screen_.confirmEnd, text::kConfirmEnd);
-    SetMenu(screen_.setTimer, text::kSetTimer);
-    SetMenu(screen_.otherHand, text::kShowComputerCards);
-    SetMenu(screen_.lastMove, text::kLastMove);
-    SetMenu(screen_.watchComputer, text::kWatch);
-    SetMenu(screen_.topTen, text::kTopTen);
-    SetMenu(screen_.computerMenu, text::kComputerMenu);
-    ShowComputerMenu();
-    SetMenu(screen_.helpMenu, text::kHelpMenu);
-    SetMenu(screen_.rules, text::kRules);
-    SetMenu(screen_.about, text::kAbout);
-    SetMenu(screen_.debugMenu, text::kDebugMenu);
-    screen_.debugMenu.visible = false;
-    SetMenu(screen_.analyze, text::kAnalyze);
-    SetMenu(screen_.record, text::kRecord);
-    SetMenu(screen_.restart, text::kRestart);
-
-    SetParade(kLayoutParadeMilliseconds, false);
-    screen_.startupTick = {0, false};
+    moment_.parade = {kLayoutParadeMilliseconds, false};
 }
 
 void Game::LayOutCardRow() {
-    const int width = screen_.cardRow[0].width;
-    const int height = screen_.cardRow[0].height;
+    const int width = moment_.cardRow[0].width;
+    const int height = moment_.cardRow[0].height;
     for (std::size_t i = 0; i < kCardRowSize; ++i) {
-        CardPicture& card = screen_.cardRow[i];
+        CardPicture& card = moment_.cardRow[i];
         card.top = kBoardHeight + kCardRowBelowBoard;
         card.width = width;
         card.height = height;
         card.enabled = false;
         card.visible = false;
-        if (i > 0) card.left = screen_.cardRow[i - 1].left + width + kCardRowGap;
+        if (i > 0) card.left = moment_.cardRow[i - 1].left + width + kCardRowGap;
     }
     cardsPlayable_ = 0;
 }
@@ -160,27 +103,28 @@ void Game::Open() {
 }
 
 void Game::ArmStartup(int milliseconds) {
-    screen_.startupTick = {milliseconds, true};
+    moment_.startupTick = {milliseconds, true};
+    Publish();
 }
 
 void Game::FinishStartup() {
     if (Waiting()) return;
     startupDeferred_ = false;
-    screen_.startupTick.running = false;
+    moment_.startupTick.running = false;
     Run(StartupFlow());
 }
 
 Task<> Game::StartupFlow() {
     const bool started = co_await StartUp();
-    if (started) screen_.windowShown = true;
+    if (started) moment_.windowShown = true;
 }
 
 Task<bool> Game::StartUp() {
     round_.phase = Phase::NoGame;
     scoreEntryPending_ = false;
-    screen_.debugMenu.visible = false;
+    options_.debug = false;
     ShowDealPrompt();
-    for (StickView& stick : screen_.sticks) stick.visible = false;
+    moment_.sticksShown = false;
 
     if (const std::string problem = SettingsFileProblem(shapeSettings_.File()); !problem.empty()) {
         co_await Ask(text::SettingsUnreadable(shapeSettings_.File().string(), problem), Icon::Stop);
@@ -204,15 +148,15 @@ Task<bool> Game::StartUp() {
     ApplyOptions(LoadSettings(settings));
     // The host's random generator is seeded from the clock when the host is made.
 
-    screen_.undo.enabled = false;
+    moment_.undo = false;
     LayOutCardRow();
-    ShowCounter(screen_.deckCount, shapes_.NumShapes);
-    SetLabel(screen_.commentLine, text::kDealWhenReady);
+    SetCount(Count::Deck, shapes_.NumShapes);
+    moment_.comment = std::string(text::kDealWhenReady);
     WindowStateChanged(false, true);
-    for (StickView& stick : screen_.sticks) stick.visible = true;
-    screen_.saveGame.enabled = false;
-    screen_.loadGame.enabled = HasSavedGame(settings);
-    SetParade(kParadeMilliseconds, true);
+    moment_.sticksShown = true;
+    moment_.saveGame = false;
+    moment_.loadGame = HasSavedGame(settings);
+    moment_.parade = {kParadeMilliseconds, true};
     co_return true;
 }
 
@@ -220,8 +164,8 @@ Task<bool> Game::StartUp() {
 // strip right of the board and halfway down, which needs the font's metrics. The first deal
 // clears it.
 void Game::ShowDealPrompt() {
-    screen_.commentLine.text = std::string(text::kDealWhenReady);
-    screen_.dealPromptShown = true;
+    moment_.comment = std::string(text::kDealWhenReady);
+    moment_.dealPromptShown = true;
 }
 
 void Game::ReloadOptions() {
@@ -231,33 +175,12 @@ void Game::ReloadOptions() {
 
 void Game::ApplyOptions(const Options& options) {
     round_.clock.SetLimit(options.TimeLimit);
-    if (!round_.clock.Timed()) {
-        screen_.timeLimit.text = std::string(text::kUntimedGame);
-        screen_.playClock.text.clear();
-    } else {
-        screen_.timeLimit.text = text::TimeLimitLabel(round_.clock.Limit());
-        screen_.playClock.text = std::string(text::kClockAtZero);
-    }
-    screen_.debugMenu.visible = options.Debug;
-    watchComputer_ = options.Watch;
-    confirmEnd_ = options.Confirm;
-    chosenLevel_ = ParseLevel(options.Computer).value_or(ComputerLevel::Standard);
-    ShowComputerMenu();
-}
-
-// The chosen level checked; while a game at another level runs, its item says when it applies.
-void Game::ShowComputerMenu() {
-    constexpr std::array<std::array<text::Message, 2>, 3> kCaptions{{{text::kBeginner, text::kBeginnerNextDeal},
-                                                                        {text::kStandard, text::kStandardNextDeal},
-                                                                        {text::kExpert, text::kExpertNextDeal}}};
-    for (std::size_t i = 0; i < kCaptions.size(); ++i) {
-        MenuItem& item = screen_.computerLevels[i];
-        const bool chosen = kAllLevels[i] == chosenLevel_;
-        const bool pending = chosen && InProgress(round_) && chosenLevel_ != playingLevel_;
-        SetMenu(item, kCaptions[i][pending ? 1 : 0]);
-        item.radio = true;
-        item.checked = chosen;
-    }
+    moment_.clock = round_.clock.Timed() ? ClockShown::Time(0) : ClockShown::Blank();
+    options_.read = true;
+    options_.debug = options.Debug;
+    options_.watch = options.Watch;
+    options_.confirmEnd = options.Confirm;
+    options_.chosenLevel = ParseLevel(options.Computer).value_or(ComputerLevel::Standard);
 }
 
 void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
@@ -266,66 +189,60 @@ void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
     if (const WriteResult written = WriteTimer(settings_, typed); !written) {
         settingNotWritten_ = text::SettingNotWritten(written.Message());
     }
-    if (!round_.clock.Timed()) {
-        screen_.playClock.text.clear();
-        screen_.timeLimit.text = std::string(text::kUntimedGame);
-    } else {
-        screen_.timeLimit.text = text::TimeLimitLabel(round_.clock.Limit());
-    }
+    if (!round_.clock.Timed()) moment_.clock = ClockShown::Blank();
     Publish();
 }
 
 // ---- The menus' own commands --------------------------------------------------------------------
 
 void Game::GameMenuOpening() {
-    SetParade(screen_.paradeTicks.interval, false);
+    StopParade();
     UpdateGameMenuItems();
 }
 
 // Another copy of the game may have saved into the same file, or a save may have gone: whether
 // one exists is the file's answer now.
 void Game::UpdateGameMenuItems() {
-    screen_.loadGame.enabled = HasSavedGame(settings_);
+    moment_.loadGame = HasSavedGame(settings_);
     if (!InProgress(round_)) {
-        screen_.pause.enabled = false;
+        moment_.pause = false;
     } else if (round_.clock.Timed()) {
-        screen_.pause.enabled = true;
+        moment_.pause = true;
     }
     Publish();
 }
 
 void Game::OptionsMenuOpening() {
-    SetParade(screen_.paradeTicks.interval, false);
-    screen_.otherHand.enabled = InProgress(round_);
-    screen_.lastMove.enabled = lastMove_.figures[0][0][X1] != 0;
+    StopParade();
+    moment_.otherHand = InProgress(round_);
+    moment_.lastMove = lastMove_.figures[0][0][X1] != 0;
     Publish();
 }
 
 void Game::HelpMenuOpening() {
-    SetParade(screen_.paradeTicks.interval, false);
+    StopParade();
     Publish();
 }
 
 void Game::ToggleConfirmEnd() {
     if (!Admits(Command::Plain)) return;
-    confirmEnd_ = !confirmEnd_;
+    options_.confirmEnd = !options_.confirmEnd;
     Publish();
-    TellIfNotWritten(WriteConfirm(settings_, confirmEnd_));
+    TellIfNotWritten(WriteConfirm(settings_, options_.confirmEnd));
 }
 
 void Game::ChooseComputer(ComputerLevel level) {
     if (!Admits(Command::Plain)) return;
-    chosenLevel_ = level;
-    ShowComputerMenu();
+    options_.chosenLevel = level;
     Publish();
     TellIfNotWritten(WriteComputer(settings_, LevelName(level)));
 }
 
 void Game::ToggleWatch() {
     if (!Admits(Command::Plain)) return;
-    watchComputer_ = !watchComputer_;
+    options_.watch = !options_.watch;
     Publish();
-    TellIfNotWritten(WriteWatch(settings_, watchComputer_));
+    TellIfNotWritten(WriteWatch(settings_, options_.watch));
 }
 
 // The option holds for this run, as the menu shows it, even when the file did not take it.
@@ -356,8 +273,7 @@ Task<> Game::DialogFlow(Dialog dialog) {
     if (dialog == Dialog::Timer && InProgress(round_) && !round_.clock.Timed() && !round_.clock.Running()) {
         round_.clock.SetRunning(true);
         round_.clock.Unpause();
-        SetCaption(text::kAppTitle);
-        screen_.pause.caption = std::string(text::kPause);
+        moment_.caption = CaptionKind::Title;
     }
 }
 
@@ -389,17 +305,15 @@ Task<> Game::ExitFlow() {
 // The window centres itself, draws the 3D frames and the grid when it repaints in its normal state.
 void Game::WindowStateChanged(bool minimized, bool normal) {
     if (minimized) {
-        if (InProgress(round_)) SetCaption(text::kPausedCaption);
+        if (InProgress(round_)) moment_.caption = CaptionKind::Paused;
         autoPaused_ = InProgress(round_) && round_.clock.Running();
         if (autoPaused_) TogglePauseNow();
     }
     if (!normal) return Publish();
     if (autoPaused_) TogglePauseNow();
-    SetCaption(round_.clock.Paused() ? text::kPausedCaption : text::kAppTitle);
+    moment_.caption = round_.clock.Paused() ? CaptionKind::Paused : CaptionKind::Title;
     Repaint();
 }
-
-void Game::SetCaption(std::string_view caption) { screen_.caption = caption; }
 
 // ---- Saved game ---------------------------------------------------------------------------------
 
@@ -423,7 +337,7 @@ Task<> Game::SaveFlow() {
         co_return;
     }
     co_await Ask(text::kGameSaved, Icon::Information);
-    screen_.loadGame.enabled = true;
+    moment_.loadGame = true;
 }
 
 void Game::LoadSavedGame() {
@@ -461,7 +375,7 @@ Task<> Game::LeaveGameForLoad() {
     EndWaitingFlow();
     EndHint();
     round_.winner = zendrix::Winner::None;
-    SetBanner(false);
+    moment_.banner = false;
     co_await Yield(true);
 }
 
@@ -469,8 +383,8 @@ Task<> Game::RestoreFlow(SavedGame saved) {
     co_await LeaveGameForLoad();
     HideCards();
     lastMove_ = {};
-    RestorePosition(saved);
-    for (StickView& stick : screen_.sticks) stick.visible = false;  // the deal shows them again
+    PutPosition(saved);
+    moment_.sticksShown = false;  // the deal shows them again
     restoreMessage_ = text::GameRestored(saved.DateText, saved.TimeText);
     co_await DealFlow(true);
 }
@@ -495,57 +409,33 @@ SavedGame Game::Position() const {
 }
 
 void Game::RestorePosition(const SavedGame& position) {
+    PutPosition(position);
+    if (!InProgress(round_)) return Publish();
+    ShowCounters();
+    const HandView view = moment_.shownHand;
+    ShowHand(0, view == HandView::Player ? Side::Player : Side::Computer, view);
+}
+
+void Game::PutPosition(const SavedGame& position) {
     round_.cards.Restore(position.PlayerHand, position.PlayerCardCount, position.ComputerHand, position.ComputerCardCount,
                    position.ShapeUsed, position.DeckCount, position.DiscardCount);
     round_.board.SetFigure(position.BoardFigure);
     round_.hintTaken = position.HintTaken;
-    Publish();
 }
 
 // ---- The screen ---------------------------------------------------------------------------------
 
-// What the screen shows of the state, brought up to date before the window can read it. The
-// hint's menu item is kept up to date at all times: its shortcut works with the menu closed.
-void Game::Publish() {
-    screen_.pass.enabled = PassAllowed(round_);
-    screen_.watchComputer.checked = watchComputer_;
-    screen_.confirmEnd.checked = confirmEnd_;
-    if (!displayOverride_) ShowBoard(round_.board.Sticks());
-    ShowTarget();
-    screen_.playClockTicks = {1000, round_.clock.Running()};
-    screen_.playHidden = TurnPaused();
-    screen_.hintLine.visible = hint_.has_value() && !screen_.playHidden;
-    screen_.hint.enabled = PlayerMayAct();
-}
+// The screen drawn anew, before the window can read it: after every command, tick and reply, and
+// before every pause.
+void Game::Publish() { Present(Shown(), screen_); }
 
-void Game::ShowBoard(const Figure& figure) {
-    for (std::size_t i = 0; i < kSticks; ++i) {
-        StickView& stick = screen_.sticks[i];
-        stick.X1 = figure[i][X1];
-        stick.X2 = figure[i][X2];
-        stick.Y1 = figure[i][Y1];
-        stick.Y2 = figure[i][Y2];
+void Game::Invoke(CommandId id) {
+    const CommandRow& row = Row(id);
+    if (row.place == CommandPlace::MenuItem) {
+        if (const auto refresh = Row(row.menu).refreshItems) refresh(*this);
     }
-}
-
-// The pointer's preview while the pointer is over the board, else the keyboard's target; worked
-// out anew each time, so that a turned figure shows at once what a click would do now.
-void Game::ShowTarget() {
-    const auto view = [](const FigureRow& place, bool refused) {
-        return TargetView{place[X1], place[Y1], place[X2], place[Y2], true, refused};
-    };
-    screen_.stickTarget = TargetView{};
-    if (!SelectionTakesInput()) return;
-    if (pointer_) {
-        if (const auto preview = round_.move.PreviewClick(round_.board, pointer_->first, pointer_->second)) {
-            screen_.stickTarget = view(preview->place, preview->refused);
-        }
-        return;
-    }
-    if (const std::optional<FigureRow>& target = round_.move.Target()) {
-        const auto preview = round_.move.PreviewTarget(round_.board);
-        screen_.stickTarget = view(*target, preview && preview->refused);
-    }
+    if (!MayAct(screen_, id) || !row.act) return;
+    row.act(*this);
 }
 
 void Game::Repaint() {
@@ -553,48 +443,18 @@ void Game::Repaint() {
     host_.Repaint();
 }
 
-void Game::SetStickColours(Colour colour) {
-    for (StickView& stick : screen_.sticks) stick.colour = colour;
-}
-
-void Game::ColourStick(int stick, Colour colour) { screen_.sticks[static_cast<std::size_t>(stick)].colour = colour; }
-
-void Game::SetParade(int interval, bool running) {
-    paradeRunning_ = running;
-    screen_.paradeTicks = {interval, running};
-}
-
-void Game::SetBanner(bool running) {
-    bannerRunning_ = running;
-    screen_.bannerTicks = {150, running};
-}
-
-void Game::ShowCounter(Label& label, int value) { label.text = (value >= 0 ? " " : "") + std::to_string(value); }
-
 void Game::ShowCounters() {
-    ShowCounter(screen_.deckCount, round_.cards.DeckCount());
-    ShowCounter(screen_.playerCardCount, round_.cards.CountOf(Side::Player));
-    ShowCounter(screen_.computerCardCount, round_.cards.CountOf(Side::Computer));
-    ShowCounter(screen_.discardCount, round_.cards.DiscardCount());
-}
-
-void Game::ShowWatchLabels(bool visible) {
-    WatchLabels& watch = screen_.watch;
-    for (Label* label : {&watch.placements, &watch.flips, &watch.rotations, &watch.placementsCaption,
-                         &watch.rotationsCaption, &watch.flipsCaption})
-        label->visible = visible;
-}
-
-void Game::EnableTurnButtons(bool enabled) {
-    for (Button* button : {&screen_.rotate, &screen_.mirrorLeftRight, &screen_.mirrorTopBottom})
-        button->enabled = enabled;
+    SetCount(Count::Deck, round_.cards.DeckCount());
+    SetCount(Count::PlayerHand, round_.cards.CountOf(Side::Player));
+    SetCount(Count::ComputerHand, round_.cards.CountOf(Side::Computer));
+    SetCount(Count::Discards, round_.cards.DiscardCount());
 }
 
 // The controls the player could use to act during the computer's turn. PASS stays disabled
 // afterwards until the player moves a stick; the card row comes back with the player's hand.
 void Game::EnableTurnControls(bool enabled) {
-    EnableTurnButtons(enabled);
-    for (MenuItem* menu : {&screen_.gameMenu, &screen_.optionsMenu, &screen_.helpMenu}) menu->enabled = enabled;
+    moment_.turnButtons = enabled;
+    moment_.menus = enabled;
 }
 
 int32_t Game::WholeSeconds() { return static_cast<int32_t>(std::lround(host_.Now())); }

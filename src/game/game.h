@@ -22,14 +22,17 @@
 #include "core/figure.h"
 #include "game/board.h"
 #include "game/cards.h"
+#include "game/commands.h"
 #include "game/computer_level.h"
 #include "game/computers.h"
 #include "game/flow.h"
 #include "game/game_result.h"
 #include "game/game_end.h"
 #include "game/host.h"
+#include "game/moment.h"
 #include "game/play_clock.h"
 #include "game/player_move.h"
+#include "game/present.h"
 #include "game/round.h"
 #include "game/screen.h"
 #include "game/shapes.h"
@@ -41,9 +44,6 @@ namespace zendrix {
 struct Options;
 
 enum class MouseButton { Left, Right, Middle };
-
-// Which hand the card row shows.
-enum class HandView { Player, Computer, ComputerBacks };
 
 // The computer's last turn as the last-move dialog shows it.
 struct LastMove {
@@ -91,6 +91,11 @@ public:
     // selected the target shows where a click would put it.
     void PointAt(float x, float y);
     void PointerLeft();
+
+    // ---- The window's commands by the table ---------------------------------------------------
+    // A menu item, a button, a key or a card as the window passes it in: it acts when MayAct says
+    // it may, after its menu's items are brought up to date.
+    void Invoke(CommandId id);
 
     // ---- Menu commands ----------------------------------------------------------------------
     void Deal();
@@ -145,12 +150,12 @@ public:
     bool MayMoveStick() const { return zendrix::MayMoveStick(round_); }
     int SelectedStick() const { return round_.move.Selected(); }
     int Winner() const { return static_cast<int>(round_.winner); }  // 0 none, 1 player, 2 computer
-    bool WatchComputer() const { return watchComputer_; }
-    ComputerLevel ChosenLevel() const { return chosenLevel_; }
-    ComputerLevel PlayingLevel() const { return playingLevel_; }  // of the game dealt last
+    bool WatchComputer() const { return options_.watch; }
+    ComputerLevel ChosenLevel() const { return options_.chosenLevel; }
+    ComputerLevel PlayingLevel() const { return round_.level; }  // of the game dealt last
     int32_t ShapesMatched() const { return round_.shapesMatched; }
     bool ScoreEntryPending() const { return scoreEntryPending_; }
-    HandView ShownHand() const { return shownHand_; }
+    HandView ShownHand() const { return moment_.shownHand; }
     // How the last game that ended was counted; nothing before the first.
     const std::optional<GameResult>& LastResult() const { return lastResult_; }
     bool Waiting() const;  // a flow waits for the host
@@ -168,8 +173,8 @@ public:
     // The position as a save stores it, without its date: both hands, the deck, the discards,
     // the board and whether a hint was taken.
     SavedGame Position() const;
-    // Puts a position on the table as a load does. The screen follows at the next deal; tools
-    // and tests arrange positions with it.
+    // Puts a position on the table as a load does; in a game in progress the counters and the
+    // hand on show follow at once. Tools and tests arrange positions with it.
     void RestorePosition(const SavedGame& position);
     // Goes on from the position as a load goes on from the saved game it has read, without the
     // question, the file or the check of its cards: tools and tests set up whole games with it.
@@ -219,6 +224,7 @@ private:
     Task<> LoadFlow();
     Task<> LeaveGameForLoad();  // the waiting flow, the winner and the banner end
     Task<> RestoreFlow(SavedGame saved);
+    void PutPosition(const SavedGame& position);  // the cards and the board, nothing shown yet
     // Why the saved game cannot be played; empty when it can, and `saved` then holds it.
     std::string ReadPlayableSavedGame(SavedGame& saved) const;
     Task<> ExitFlow();
@@ -241,26 +247,22 @@ private:
     bool SelectionTakesInput() const { return BoardTakesInput() && round_.move.Selected() != kNoStick; }
     void StepSelection(int step);
     bool TakeStickKey(bool onTheSelection);
-    void FollowMoveResult(MoveResult result, int previouslySelected);
-    bool PlayerMayAct() const;
-    // The player's turn stands paused: the play is hidden and every command of the turn refused.
-    bool TurnPaused() const { return InProgress(round_) && round_.clock.Paused() && !round_.computerThinking; }
+    void FollowMoveResult(MoveResult result);
+    PresentInput Shown() const { return {round_, moment_, options_, Admits(Command::Plain)}; }
+    bool PlayerMayAct() const { return Shown().PlayerMayAct(); }
+    bool TurnPaused() const { return Shown().TurnPaused(); }
     bool TurnCommandAdmitted() const { return Admits(Command::Plain) && !TurnPaused(); }
     // Every command of the player's turn calls this first, and so does the computer's turn: the
     // board stops showing the computer's last move.
     void ClearComputerMoveMark();
-    void ShowGhost(GhostKind kind, int stick, const FigureRow& place);
-    void RemoveGhost();
     // The hint stays through the selection and the target; after its stick move its remaining
     // steps stay; another move, a turn before its move, a played card, a pass or the turn's end
     // end it.
     void ShowHint();
-    void ShowComputerMenu();
     void HintAfterPlacement();
     void HintAfterTurn();
     void HintAfterUndo();
     void EndHint();
-    void ShowHintMarks();  // the hint's line, ghost and stick as the hint now stands
     void LayOutControls();
     void LayOutCardRow();
     void ShowDealPrompt();
@@ -281,29 +283,21 @@ private:
     void TakeCardForComputer();
     void ParadeStepNow();
     void ShowHand(int first, Side side, HandView view);
+    void SetCount(Count count, int value) { moment_.CountOf(count) = value; }
     void ScaleCardShape(int card, const Hand& hand, int slot);
     void HighlightCard(int slot, int card, const Hand& hand);
     void HideCards();
     void ShowCounters();
-    void ShowWatchLabels(bool visible);
-    void EnableTurnButtons(bool enabled);
     void EnableTurnControls(bool enabled);
-    void SetCaption(std::string_view caption);
-    void SetStickColours(Colour colour);
-    void ColourStick(int stick, Colour colour);
-    void SetParade(int interval, bool running);
+    void StopParade() { moment_.parade.running = false; }
     void ShowThinkingTime();
-    void ShowBoard(const Figure& figure);
-    void ShowTarget();
     void FollowPointer(std::optional<std::pair<float, float>> at);
-    void ShowCounter(Label& label, int value);
-    void SetBanner(bool running);
     void StartBanner();
     Task<bool> StartUp();
     void RestartClockAfterTurn(bool boardWasLive);
     bool StopClockForTurn();
     void Repaint();  // the screen up to date and shown now
-    void Publish();  // the board's sticks, the clock's ticker and the hint's menu item into the screen
+    void Publish();  // the screen drawn anew from the state and the moment
     bool ShapeMatchesCard(const Hand& hand, int card) const;
 
     Host& host_;
@@ -320,39 +314,22 @@ private:
     std::optional<GameResult> lastResult_;
     Computers computers_;
     LastMove lastMove_;
-    Screen screen_;
+    Moment moment_;
+    GameOptions options_;
+    Screen screen_;  // written by Present alone
 
     // The flow of turns.
     bool startupDeferred_ = false;
     int cardsPlayable_ = 0;  // the first so many card pictures take clicks
-    bool watchComputer_ = false;
-    ComputerLevel chosenLevel_ = ComputerLevel::Standard;
-    ComputerLevel playingLevel_ = ComputerLevel::Standard;
-    bool confirmEnd_ = false;
     bool autoPaused_ = false;
     bool scoreEntryPending_ = false;
-    // The hint on show: the board it was found for, the stick it moves and where (kNoStick for
-    // none), what it says before and after that move, and whether the move is made.
-    struct ShownHint {
-        Figure before{};
-        int stick = kNoStick;
-        FigureRow place{};
-        std::string instruction;
-        std::string remainingSteps;
-        bool stickMoved = false;
-    };
-    std::optional<ShownHint> hint_;
     bool programExiting_ = false;
-    bool paradeRunning_ = false;
-    bool bannerRunning_ = false;
     int paradeShape_ = 0;
-    HandView shownHand_ = HandView::Player;
     Colour savedCardColour_ = 0;
     std::string restoreMessage_;
     std::string settingNotWritten_;  // told when the dialog that changed the setting has closed
     // The winner's banner: its colours and which of the two it shows next.
     int bannerBack_ = 0, bannerFore_ = 0, bannerPhase_ = 0;
-    bool displayOverride_ = false;  // a watched search shows its own figures
     int32_t thinkStart_ = 0, thinkClockShown_ = 0;
 
     // The flows waiting for the host: the main one and at most one beside it.
@@ -361,7 +338,6 @@ private:
     bool runningSide_ = false;
     std::coroutine_handle<> deferredResume_;  // the main flow's reply came while the side flow ran
     bool timeOutDue_ = false;  // the play ran out while a flow waited
-    std::optional<std::pair<float, float>> pointer_;  // over the board since the last key of the stick move
 };
 
 // Where a flow of the game pauses: a wait, a message box or a dialog, asked of the host with a

@@ -23,9 +23,8 @@ void BeepTimes(Host& host, int times) {
 // about ending the game is asked any more.
 void Game::CloseGame() {
     round_.clock.SetRunning(false);
-    screen_.undo.enabled = false;
+    moment_.undo = false;
     round_.phase = Phase::Over;
-    ShowComputerMenu();
 }
 
 Task<> Game::PlayerWins() {
@@ -33,15 +32,15 @@ Task<> Game::PlayerWins() {
     round_.winner = zendrix::Winner::Player;
     EndGame(EndedBy::PlayerWon);
     BeepTimes(host_, 5);
-    screen_.commentLine.text = std::string(text::kPlayerWon);
+    moment_.comment = std::string(text::kPlayerWon);
     StartBanner();
-    screen_.saveGame.enabled = false;
+    moment_.saveGame = false;
     CloseGame();
-    EnableTurnButtons(false);
+    moment_.turnButtons = false;
     // Only wins against the standard computer enter the top ten, and none after a hint; the list
     // can still be opened from the menu.
-    if (playingLevel_ != ComputerLevel::Standard) {
-        co_await Ask(playingLevel_ == ComputerLevel::Beginner ? text::kBeatBeginner : text::kBeatExpert,
+    if (round_.level != ComputerLevel::Standard) {
+        co_await Ask(round_.level == ComputerLevel::Beginner ? text::kBeatBeginner : text::kBeatExpert,
                      Icon::Information);
     } else if (round_.shapesMatched != 0 && !round_.hintTaken) {
         scoreEntryPending_ = true;
@@ -52,7 +51,7 @@ Task<> Game::PlayerWins() {
 
 void Game::ComputerWins() {
     ClearComputerMoveMark();  // the banner and the parade take the board
-    screen_.pointer = Pointer::Normal;
+    moment_.pointer = Pointer::Normal;
     round_.computerThinking = false;
     BeepTimes(host_, 5);
     round_.winner = zendrix::Winner::Computer;
@@ -60,26 +59,22 @@ void Game::ComputerWins() {
     const bool afterTimeOut = history_.size() >= 2 && history_[history_.size() - 2].timedOut;
     EndGame(afterTimeOut ? EndedBy::ComputerWonAfterTimeOut : EndedBy::ComputerWon);
     EndGameReset();
-    screen_.commentLine.text = std::string(text::kComputerWon);
-    screen_.saveGame.enabled = false;
+    moment_.comment = std::string(text::kComputerWon);
+    moment_.saveGame = false;
     StartBanner();
 }
 
 void Game::EndGameReset() {
     CloseGame();
-    screen_.pause.caption = std::string(text::kPause);
     round_.clock.Unpause();
-    screen_.playClock.text = round_.clock.Timed() ? std::string(text::kClockAfterGame) : "";
+    moment_.clock = round_.clock.Timed() ? ClockShown::AfterGame() : ClockShown::Blank();
     scoreEntryPending_ = false;
-    ShowWatchLabels(false);
-    ShowCounter(screen_.deckCount, shapes_.NumShapes);
-    for (Label* counter : {&screen_.playerCardCount, &screen_.computerCardCount, &screen_.discardCount})
-        counter->text = "0";
-    screen_.gameMenu.enabled = true;
-    screen_.optionsMenu.enabled = true;
-    screen_.helpMenu.enabled = true;
-    screen_.lastMove.enabled = false;
-    for (CardPicture& card : screen_.cardRow) {
+    moment_.watch.shown = false;
+    SetCount(Count::Deck, shapes_.NumShapes);
+    for (Count count : {Count::PlayerHand, Count::ComputerHand, Count::Discards}) moment_.CountOf(count).reset();
+    moment_.menus = true;
+    moment_.lastMove = false;
+    for (CardPicture& card : moment_.cardRow) {
         card.content = CardContent::Nothing;
         card.background = kComputerCardColour;
         card.visible = false;
@@ -93,7 +88,7 @@ void Game::EndGame(EndedBy how) {
     const GameRecord record{OutcomeOf(how), clock.Timed() ? clock.ElapsedSeconds() : 0, round_.shapesMatched,
                             round_.hintTaken};
     CountGame(how, record);
-    if (gameEnded_) gameEnded_({how, playingLevel_, record});
+    if (gameEnded_) gameEnded_({how, round_.level, record});
 }
 
 }  // namespace zendrix

@@ -19,9 +19,9 @@ void Game::GameStarted() {
 }
 
 void Game::CountGame(EndedBy how, const GameRecord& record) {
-    const StatisticsRecording recording = RecordGame(settings_, LevelName(playingLevel_), record);
+    const StatisticsRecording recording = RecordGame(settings_, LevelName(round_.level), record);
     GameResult result;
-    result.level = playingLevel_;
+    result.level = round_.level;
     result.outcome = record.outcome;
     result.playerCards = round_.cards.CountOf(Side::Player);
     result.computerCards = round_.cards.CountOf(Side::Computer);

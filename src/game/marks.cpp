@@ -25,24 +25,11 @@ std::string HintText(const ComputerMove& move, bool mayMoveStick) {
 
 }  // namespace
 
-bool Game::PlayerMayAct() const { return Admits(Command::Plain) && InProgress(round_) && round_.clock.Running(); }
-
+// Shown at once: a command may end here without anything else to show.
 void Game::ClearComputerMoveMark() {
-    if (screen_.ghost.kind == GhostKind::ComputerMove) RemoveGhost();
-}
-
-// A selected stick keeps its red, here and in ShowGhost.
-void Game::RemoveGhost() {
-    const Ghost& ghost = screen_.ghost;
-    if (ghost.kind != GhostKind::None && ghost.stick != round_.move.Selected())
-        screen_.sticks[static_cast<std::size_t>(ghost.stick)].colour = kBlack;
-    screen_.ghost = {};
-}
-
-void Game::ShowGhost(GhostKind kind, int stick, const FigureRow& place) {
-    screen_.ghost = {kind, place, stick};
-    if (stick == round_.move.Selected()) return;
-    screen_.sticks[static_cast<std::size_t>(stick)].colour = kind == GhostKind::Hint ? kHintStickColour : kMovedStickColour;
+    if (moment_.computerMoveMark.kind == GhostKind::None) return;
+    moment_.computerMoveMark = {};
+    Publish();
 }
 
 void Game::Hint() {
@@ -62,8 +49,8 @@ Task<> Game::HintFlow() {
 }
 
 void Game::ShowHint() {
-    const ComputerMove move =
-        FindHint(computer(), round_.board.Sticks(), round_.cards.HandOf(Side::Player), round_.cards.CountOf(Side::Player), zendrix::MayMoveStick(round_));
+    const ComputerMove move = FindHint(computer(), round_.board.Sticks(), round_.cards.HandOf(Side::Player),
+                                       round_.cards.CountOf(Side::Player), zendrix::MayMoveStick(round_));
     ShownHint hint{round_.board.Sticks(), kNoStick, {}, HintText(move, zendrix::MayMoveStick(round_)), {}, false};
     if (move.matched && move.stick != kNoStick) {
         hint.stick = move.stick;
@@ -71,17 +58,16 @@ void Game::ShowHint() {
         hint.remainingSteps =
             text::HintWithoutMove(move.orientation.mirror, move.orientation.quarterTurns, move.card, false);
     }
-    hint_ = hint;
-    ShowHintMarks();
+    moment_.hint = hint;
 }
 
 void Game::HintAfterPlacement() {
-    if (!hint_) return;
-    Figure hinted = hint_->before;
-    if (hint_->stick != kNoStick) hinted[static_cast<std::size_t>(hint_->stick)] = hint_->place;
-    if (hint_->stick != kNoStick && !hint_->stickMoved && round_.board.Sticks() == hinted) {
-        hint_->stickMoved = true;
-        ShowHintMarks();
+    std::optional<ShownHint>& hint = moment_.hint;
+    if (!hint) return;
+    Figure hinted = hint->before;
+    if (hint->stick != kNoStick) hinted[static_cast<std::size_t>(hint->stick)] = hint->place;
+    if (hint->stick != kNoStick && !hint->stickMoved && round_.board.Sticks() == hinted) {
+        hint->stickMoved = true;
     } else {
         EndHint();
     }
@@ -89,34 +75,21 @@ void Game::HintAfterPlacement() {
 
 // The ghost marks a place on the board as it stood: a turn before the hinted move leaves it wrong.
 void Game::HintAfterTurn() {
-    if (hint_ && hint_->stick != kNoStick && !hint_->stickMoved) EndHint();
+    const std::optional<ShownHint>& hint = moment_.hint;
+    if (hint && hint->stick != kNoStick && !hint->stickMoved) EndHint();
 }
 
 // Back on the board the hint was found for, the hint shows whole again.
 void Game::HintAfterUndo() {
-    if (!hint_) return;
-    if (round_.board.Sticks() != hint_->before) {
+    std::optional<ShownHint>& hint = moment_.hint;
+    if (!hint) return;
+    if (round_.board.Sticks() != hint->before) {
         EndHint();
         return;
     }
-    hint_->stickMoved = false;
-    ShowHintMarks();
+    hint->stickMoved = false;
 }
 
-void Game::EndHint() {
-    hint_.reset();
-    ShowHintMarks();
-}
-
-void Game::ShowHintMarks() {
-    if (screen_.ghost.kind == GhostKind::Hint) RemoveGhost();
-    screen_.hintLine.visible = hint_.has_value() && !TurnPaused();
-    if (!hint_) {
-        screen_.hintLine.text.clear();
-        return;
-    }
-    screen_.hintLine.text = hint_->stickMoved ? hint_->remainingSteps : hint_->instruction;
-    if (hint_->stick != kNoStick && !hint_->stickMoved) ShowGhost(GhostKind::Hint, hint_->stick, hint_->place);
-}
+void Game::EndHint() { moment_.hint.reset(); }
 
 }  // namespace zendrix

@@ -28,8 +28,7 @@ void Game::ClickBoard(MouseButton button, float x, float y) {
     if (!TurnCommandAdmitted()) return;
     ClearComputerMoveMark();
     if (!BoardTakesInput() || button != MouseButton::Left || !OnBoard(x, y)) return;
-    const int selected = round_.move.Selected();
-    FollowMoveResult(round_.move.Click(round_.board, x, y), selected);
+    FollowMoveResult(round_.move.Click(round_.board, x, y));
     Publish();
 }
 
@@ -40,9 +39,9 @@ void Game::PointAt(float x, float y) {
 void Game::PointerLeft() { FollowPointer(std::nullopt); }
 
 void Game::FollowPointer(std::optional<std::pair<float, float>> at) {
-    if (at == pointer_) return;
-    pointer_ = at;
-    ShowTarget();
+    if (at == moment_.pointerAt) return;
+    moment_.pointerAt = at;
+    Publish();
 }
 
 // A key of the stick move is an action of the player's; the board takes it when it would take a
@@ -52,7 +51,7 @@ bool Game::TakeStickKey(bool onTheSelection) {
     if (!TurnCommandAdmitted()) return false;
     ClearComputerMoveMark();
     if (!(onTheSelection ? SelectionTakesInput() : BoardTakesInput())) return false;
-    pointer_.reset();
+    moment_.pointerAt.reset();
     return true;
 }
 
@@ -63,18 +62,15 @@ void Game::SelectPreviousStick() { StepSelection(-1); }
 // Stepping on from a selected stick lets it go first, as a click on it would.
 void Game::StepSelection(int step) {
     if (!TakeStickKey(false)) return;
-    const int selected = round_.move.Selected();
-    if (selected != kNoStick) ColourStick(selected, kBlack);
     round_.move.StepSelection(round_.board, step);
-    FollowMoveResult(MoveResult::Selected, selected);
+    FollowMoveResult(MoveResult::Selected);
     Publish();
 }
 
 void Game::ReleaseStick() {
     if (!TakeStickKey(true)) return;
-    const int selected = round_.move.Selected();
     round_.move.Release();
-    FollowMoveResult(MoveResult::Released, selected);
+    FollowMoveResult(MoveResult::Released);
     Publish();
 }
 
@@ -92,41 +88,35 @@ void Game::TurnTarget() {
 
 void Game::PlaceAtTarget() {
     if (!TakeStickKey(true)) return;
-    const int selected = round_.move.Selected();
-    FollowMoveResult(round_.move.PlaceAtTarget(round_.board), selected);
+    FollowMoveResult(round_.move.PlaceAtTarget(round_.board));
     Publish();
 }
 
-// The turn and what the player sees follow a click or a key of the stick move: the red stick,
-// the comment line, UNDO, and after a placement the end of the stick move and PASS.
-void Game::FollowMoveResult(MoveResult result, int previouslySelected) {
+// The turn and what the player sees follow a click or a key of the stick move: the comment
+// line, UNDO, and after a placement the end of the stick move and PASS. The selected stick is
+// drawn red, and a stick let go shows the hint's colour again.
+void Game::FollowMoveResult(MoveResult result) {
     round_.phase = AfterMove(round_.phase, result);
     switch (result) {
     case MoveResult::Missed: break;
     case MoveResult::Selected:
-        ColourStick(round_.move.Selected(), kSelectedStickColour);
-        screen_.undo.enabled = false;
-        screen_.commentLine.text = std::string(text::kMoveRedStick);
+        moment_.undo = false;
+        moment_.comment = std::string(text::kMoveRedStick);
         break;
-    case MoveResult::Released:
-        ColourStick(previouslySelected, kBlack);
-        screen_.commentLine.text = std::string(text::kSelectOrMatch);
-        break;
+    case MoveResult::Released: moment_.comment = std::string(text::kSelectOrMatch); break;
     case MoveResult::Refused: {
-        screen_.undo.enabled = false;
+        moment_.undo = false;
         const FigureRow& place = round_.move.Refused();
-        screen_.refusal = {place[X1], place[Y1], place[X2], place[Y2], screen_.refusal.count + 1};
+        moment_.refusal = {place[X1], place[Y1], place[X2], place[Y2], moment_.refusal.count + 1};
         host_.Beep();
         break;
     }
     case MoveResult::Placed:
-        ColourStick(previouslySelected, kBlack);
-        screen_.undo.enabled = true;
-        screen_.commentLine.text = std::string(text::kMatchOrPass);
+        moment_.undo = true;
+        moment_.comment = std::string(text::kMatchOrPass);
         HintAfterPlacement();
         break;
     }
-    ShowHintMarks();  // a stick let go shows the hint's colour again
 }
 
 void Game::Rotate() {
@@ -160,9 +150,9 @@ void Game::Undo() {
         host_.Beep();
         return;
     }
-    screen_.undo.enabled = false;
+    moment_.undo = false;
     round_.phase = Phase::PlayerMayMove;
-    screen_.commentLine.text = std::string(text::kMoveUndone);
+    moment_.comment = std::string(text::kMoveUndone);
     HintAfterUndo();
     Publish();
 }
@@ -170,11 +160,10 @@ void Game::Undo() {
 // A played card or a pass ends the player's turn at once; a selected stick is released.
 void Game::EndPlayersTurn() {
     EndHint();
-    for (CardPicture& card : screen_.cardRow) card.enabled = false;
+    for (CardPicture& card : moment_.cardRow) card.enabled = false;
     cardsPlayable_ = 0;
     round_.phase = Phase::ComputersTurn;
-    screen_.undo.enabled = false;
-    if (round_.move.Selected() != kNoStick) ColourStick(round_.move.Selected(), kBlack);
+    moment_.undo = false;
     round_.move.Release();
     // A timed clock stays off until the computer's turn starts the next play. An untimed game's
     // clock counts nothing; the computer's turn reads it to hand the board back, so it stays on.
@@ -207,27 +196,27 @@ void Game::PlayCard(int slot) {
 }
 
 Task<> Game::PlayCardFlow(int slot) {
-    screen_.saveGame.enabled = true;
+    moment_.saveGame = true;
     if (!ShapeMatchesCard(round_.cards.HandOf(Side::Player), slot)) {
         host_.Beep();
-        screen_.commentLine.text = std::string(text::kNoMatch);
+        moment_.comment = std::string(text::kNoMatch);
         co_return;
     }
     history_.back().card = slot;
     EndPlayersTurn();
     ++round_.shapesMatched;
-    screen_.commentLine.text = std::string(text::kGoodWork);
+    moment_.comment = std::string(text::kGoodWork);
     HighlightCard(slot, slot, round_.cards.HandOf(Side::Player));
     co_await Yield(true);
     round_.cards.Discard(Side::Player, slot);
-    ShowCounter(screen_.discardCount, round_.cards.DiscardCount());
-    ShowCounter(screen_.playerCardCount, round_.cards.CountOf(Side::Player));
+    SetCount(Count::Discards, round_.cards.DiscardCount());
+    SetCount(Count::PlayerHand, round_.cards.CountOf(Side::Player));
     co_await Yield(true);
     if (round_.cards.CountOf(Side::Player) < 1) {
         co_await PlayerWins();
         co_return;
     }
-    screen_.cardRow[static_cast<std::size_t>(slot)].background = savedCardColour_;
+    moment_.cardRow[static_cast<std::size_t>(slot)].background = savedCardColour_;
     ShowHand(0, Side::Player, HandView::Player);
     co_await ComputerTurn();
     BeginPlayersTurn();
@@ -241,12 +230,12 @@ void Game::Pass() {
 }
 
 Task<> Game::PassFlow() {
-    screen_.saveGame.enabled = true;
+    moment_.saveGame = true;
     if (round_.cards.TakeFromDeck(Side::Player, [this] { return host_.Random(); }))
-        ShowCounter(screen_.playerCardCount, round_.cards.CountOf(Side::Player));
+        SetCount(Count::PlayerHand, round_.cards.CountOf(Side::Player));
     // Shown after the draw, which sets the count to 0 when no undealt shape was left.
-    ShowCounter(screen_.deckCount, round_.cards.DeckCount());
-    screen_.commentLine.text = std::string(text::kPassed);
+    SetCount(Count::Deck, round_.cards.DeckCount());
+    moment_.comment = std::string(text::kPassed);
     ShowHand(0, Side::Player, HandView::Player);
     // The new card shows while events run, but the turn is over: the next one begins, with a
     // stick move allowed again, when the computer hands back.
@@ -262,7 +251,7 @@ void Game::ShowOtherHand() {
 }
 
 Task<> Game::ShowOtherHandFlow() {
-    if (shownHand_ == HandView::Player) {
+    if (moment_.shownHand == HandView::Player) {
         if (round_.cards.CountOf(Side::Computer) == 0) {
             co_await Ask(text::kComputerHasNoCards, Icon::Exclamation);
             co_return;

@@ -9,6 +9,7 @@
 
 #include "game/board.h"
 #include "game/cards.h"
+#include "game/computer_level.h"
 #include "game/play_clock.h"
 #include "game/player_move.h"
 
@@ -38,6 +39,7 @@ struct Round {
     Winner winner = Winner::None;
     bool hintTaken = false;  // in this game: a win enters no top ten
     int32_t shapesMatched = 0;
+    ComputerLevel level = ComputerLevel::Standard;  // the computer's, as it was chosen at the deal
 
     explicit Round(const ShapeTable& shapes) : cards(shapes) {}
 };

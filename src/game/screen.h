@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the main window shows: one plain state that the game's flows write and the window reads.
-// The rules keep their own state and never read this back.
+// What the main window shows: one plain value that Present draws from the state of the game and
+// the window reads. Nothing reads it back but the window and MayAct.
 
 #include <array>
 #include <string>
 
 #include "core/figure.h"
+#include "game/commands.h"
 
 namespace zendrix {
 
@@ -39,25 +40,21 @@ struct Label {
     bool operator==(const Label&) const = default;
 };
 
-struct Button {
-    std::string caption;
-    bool enabled = true;
-    bool operator==(const Button&) const = default;
-};
-
-struct MenuItem {
+// A command's control: a menu, a menu item, a button, a key of the board or a card.
+struct CommandView {
     std::string caption;  // "&" marks the access letter
     bool enabled = true;
     bool visible = true;
     bool checked = false;
     bool radio = false;  // one of a group of which one is checked
-    bool operator==(const MenuItem&) const = default;
+    bool operator==(const CommandView&) const = default;
 };
 
 // A tick the window delivers every `interval` milliseconds while it runs.
 struct Ticker {
     int interval = 0;
     bool running = false;
+    bool operator==(const Ticker&) const = default;
 };
 
 enum class Pointer { Normal, Hourglass };
@@ -151,20 +148,18 @@ struct Screen {
     Label deckCount, playerCardCount, computerCardCount, discardCount;
     WatchLabels watch;
 
-    Button rotate, mirrorLeftRight, mirrorTopBottom, pass, undo;
     std::array<CardPicture, kCardRowSize> cardRow{};
 
-    MenuItem gameMenu, deal, pause, hint, loadGame, saveGame, statistics, exit;
-    MenuItem optionsMenu, confirmEnd, setTimer, otherHand, lastMove, watchComputer, topTen;
-    MenuItem computerMenu;
-    std::array<MenuItem, 3> computerLevels;  // Beginner, Standard, Expert
-    MenuItem helpMenu, rules, about;
-    MenuItem debugMenu, analyze, record, restart;
+    // By CommandId: the menus, their items, the buttons, the board's keys and the cards.
+    std::array<CommandView, kCommandCount> commands{};
 
     Ticker playClockTicks;  // the play clock, once a second
     Ticker paradeTicks;     // the shape parade before the first game
     Ticker startupTick;     // the start-up, once, when the splash hands over
     Ticker bannerTicks;     // the winner's banner and the parade after a game
+
+    const CommandView& operator[](CommandId id) const { return commands[static_cast<std::size_t>(id)]; }
+    CommandView& operator[](CommandId id) { return commands[static_cast<std::size_t>(id)]; }
 };
 
 }  // namespace zendrix

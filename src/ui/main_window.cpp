@@ -89,8 +89,7 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     setMinimumSize(WindowSizeAt(kSmallestScale));
     BuildTimers();
     BuildZoomKeys();
-    BuildCardKeys();
-    BuildBoardKeys();
+    BuildKeys();
     ApplyScale(twips_.Scale());
     Draw3DLook(board_, 1, 2);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::RememberSize);
@@ -270,6 +269,11 @@ void MainWindow::Run(void (Game::*command)()) {
     SyncFromGame();
 }
 
+void MainWindow::Run(CommandId command) {
+    game_.Invoke(command);
+    SyncFromGame();
+}
+
 QLabel* MainWindow::AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment,
                              const Label* state) {
     auto* label = new QLabel(parent);
@@ -299,22 +303,25 @@ QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
     return panel;
 }
 
-// The button's key does what a click does, and nothing while the button is disabled. Buttons take
-// no focus, so that Space, Enter and the arrows always reach the board's keys.
-QPushButton* MainWindow::AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
-                                   std::string_view tip, const QList<QKeySequence>& keys) {
+QList<QKeySequence> KeysOf(const CommandRow& row) {
+    QList<QKeySequence> keys;
+    for (const char* key : row.keys) {
+        if (key) keys << QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText);
+    }
+    return keys;
+}
+
+// Buttons take no focus, so that Space, Enter and the arrows always reach the board's keys.
+QPushButton* MainWindow::AddButton(const CommandRow& row, QRect twipsRect) {
     auto* button = new QPushButton(board_);
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(QString::fromLatin1(row.name));
     Place(button, twipsRect);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(ToQString(text::Format(text::kTipWithKeys, {tip, KeyNames(keys).toStdString()})));
+    button->setToolTip(ToQString(text::Format(text::kTipWithKeys, {row.tip, KeyNames(KeysOf(row)).toStdString()})));
     TagNo3D(button);
-    connect(button, &QPushButton::clicked, this, [this, click] { Run(click); });
-    AddKey(QString::fromLatin1(name) + QStringLiteral("Key"), keys, [button] {
-        if (button->isEnabled() && button->isVisible()) button->click();
-    });
-    buttons_.push_back({&state, button});
+    connect(button, &QPushButton::clicked, this, [this, id = row.id] { Run(id); });
+    commands_.push_back({row.id, nullptr, button});
     return button;
 }
 
@@ -329,34 +336,17 @@ void MainWindow::AddKey(const QString& name, const QList<QKeySequence>& keys, st
     addAction(action);
 }
 
-// The stick move without the mouse: the game itself decides whether the board takes it now.
-void MainWindow::BuildBoardKeys() {
-    const auto board = [this](const char* name, QList<QKeySequence> keys, std::function<void()> command) {
-        AddKey(QString::fromLatin1(name), keys, [this, command] { Run(command); });
-    };
-    board("nextStickKey", {QKeySequence(Qt::Key_Tab)}, [this] { game_.SelectNextStick(); });
-    // The system's Backtab matches Shift+Tab too; naming both would make the key ambiguous.
-    board("previousStickKey", {QKeySequence(Qt::SHIFT | Qt::Key_Tab)}, [this] { game_.SelectPreviousStick(); });
-    board("releaseStickKey", {QKeySequence(Qt::Key_Escape)}, [this] { game_.ReleaseStick(); });
-    board("targetLeftKey", {QKeySequence(Qt::Key_Left)}, [this] { game_.MoveTarget(-1, 0); });
-    board("targetRightKey", {QKeySequence(Qt::Key_Right)}, [this] { game_.MoveTarget(1, 0); });
-    board("targetUpKey", {QKeySequence(Qt::Key_Up)}, [this] { game_.MoveTarget(0, -1); });
-    board("targetDownKey", {QKeySequence(Qt::Key_Down)}, [this] { game_.MoveTarget(0, 1); });
-    board("turnTargetKey", {QKeySequence(Qt::Key_Space)}, [this] { game_.TurnTarget(); });
-    board("placeStickKey", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, [this] { game_.PlaceAtTarget(); });
+// A key has one owner, the window's own action, whether or not a menu has been shown: were a
+// menu item to hold it too, both would match once the menu bar had the focus and Qt would run
+// neither. The key does what a click on its control does; the game decides whether it may.
+void MainWindow::AddCommandKey(const CommandRow& row) {
+    const QList<QKeySequence> keys = KeysOf(row);
+    if (keys.isEmpty()) return;
+    AddKey(QString::fromLatin1(row.name) + QStringLiteral("Key"), keys, [this, id = row.id] { Run(id); });
 }
 
-// 1 to 9 play the first nine cards of the row, 0 the tenth, as a click on the card would.
-void MainWindow::BuildCardKeys() {
-    for (int i = 0; i < kCardRowSize; ++i) {
-        const Qt::Key key = i < 9 ? static_cast<Qt::Key>(Qt::Key_1 + i) : Qt::Key_0;
-        AddKey(QStringLiteral("card%1Key").arg(i), {QKeySequence(key)}, [this, i] {
-            const CardView* card = cards_[static_cast<std::size_t>(i)];
-            if (card->isVisible() && card->isEnabled() && card->Picture().enabled) {
-                Run([this, i] { game_.PlayCard(i); });
-            }
-        });
-    }
+void MainWindow::BuildKeys() {
+    for (const CommandRow& row : Commands()) AddCommandKey(row);
 }
 
 void MainWindow::BuildControls() {
@@ -396,21 +386,20 @@ void MainWindow::BuildControls() {
     hintLine_->setWordWrap(true);
     hintLine_->setAccessibleDescription(ToQString(text::kHintLineRole));
 
-    QPushButton* rotate = AddButton("rotate", {5355, 4050, 705, 435}, screen.rotate, &Game::Rotate, text::kRotateTip,
-                                    {QKeySequence(Qt::Key_R)});
-    QPushButton* mirrorLeftRight = AddButton("mirrorLeftRight", {6090, 4050, 705, 435}, screen.mirrorLeftRight,
-                                             &Game::MirrorLeftRight, text::kMirrorLeftRightTip, {QKeySequence(Qt::Key_H)});
-    QPushButton* mirrorTopBottom = AddButton("mirrorTopBottom", {6825, 4050, 705, 435}, screen.mirrorTopBottom,
-                                             &Game::MirrorTopBottom, text::kMirrorTopBottomTip, {QKeySequence(Qt::Key_V)});
-    QPushButton* pass = AddButton("pass", {5355, 4530, 1440, 435}, screen.pass, &Game::Pass, text::kPassTip,
-                                  {QKeySequence(Qt::Key_P)});
-    QPushButton* undo = AddButton("undo", {6825, 4530, 705, 435}, screen.undo, &Game::Undo, text::kUndoTip,
-                                  {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Backspace)});
-    buttonRows_ = {{rotate, mirrorLeftRight, mirrorTopBottom}, {pass, undo}};
+    // The buttons' places, row by row.
+    const std::array<std::vector<std::pair<CommandId, QRect>>, 2> buttonPlaces{
+        {{{CommandId::Rotate, {5355, 4050, 705, 435}},
+          {CommandId::MirrorLeftRight, {6090, 4050, 705, 435}},
+          {CommandId::MirrorTopBottom, {6825, 4050, 705, 435}}},
+         {{CommandId::Pass, {5355, 4530, 1440, 435}}, {CommandId::Undo, {6825, 4530, 705, 435}}}}};
+    for (const auto& places : buttonPlaces) {
+        std::vector<QAbstractButton*>& row = buttonRows_.emplace_back();
+        for (const auto& [id, place] : places) row.push_back(AddButton(Row(id), place));
+    }
 
     for (int i = 0; i < kCardRowSize; ++i) {
         auto* card = new CardView(i, twips_, board_);
-        card->onClick = [this](int index) { Run([this, index] { game_.PlayCard(index); }); };
+        card->onClick = [this](int index) { Run(CardCommand(index)); };
         cards_[static_cast<std::size_t>(i)] = card;
     }
 
@@ -427,91 +416,39 @@ void MainWindow::BuildControls() {
     }
 }
 
-QMenu* MainWindow::AddMenu(const char* name, const MenuItem& state, void (Game::*opening)(),
-                          void (Game::*updateItems)()) {
-    QMenu* menu = menuBar()->addMenu(ToQString(state.caption));
-    menu->setObjectName(QString::fromLatin1(name));
+// A menu of the menu bar, or a submenu of its menu. Opening it does what opening it does by the
+// rules.
+void MainWindow::AddMenu(const CommandRow& row) {
+    const QString caption = ToQString(std::string_view(row.caption));
+    QMenu* parent = row.menu == CommandId::None ? nullptr : menuOf_[static_cast<std::size_t>(row.menu)];
+    QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(row.name));
     menu->setStyle(MenusStyle());
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    if (opening) connect(menu, &QMenu::aboutToShow, this, [this, opening] { Run(opening); });
-    menuItems_.push_back({&state, menu->menuAction(), {}});
-    menus_.push_back(menu);
-    if (updateItems) menuItemRules_.push_back({menu, updateItems});
-    return menu;
+    menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
+    if (row.act) connect(menu, &QMenu::aboutToShow, this, [this, id = row.id] { Run(id); });
+    commands_.push_back({row.id, menu->menuAction()});
+    menuOf_[static_cast<std::size_t>(row.id)] = menu;
+    if (!parent) menus_.push_back(menu);
 }
 
-// A key has one owner, the window's own action, whether or not a menu has been shown: were the
-// item to hold it too, both would match once the menu bar had the focus and Qt would run neither.
-// The item only shows the key beside its caption. The key opens nothing: it brings the menu's
-// items up to date as opening it would, so that it follows the item's enabled rules exactly.
-void MainWindow::AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)(),
-                             const QList<QKeySequence>& keys) {
-    QAction* action = menu->addAction(ToQString(state.caption));
-    action->setObjectName(QString::fromLatin1(name));
-    if (click) connect(action, &QAction::triggered, this, [this, click] { Run(click); });
-    menuItems_.push_back({&state, action, KeyNames(keys)});
-    if (!keys.isEmpty()) {
-        AddKey(QString::fromLatin1(name) + QStringLiteral("Key"), keys, [this, menu, action] { PressMenuItem(menu, action); });
+// The item only shows its keys beside its caption: the window's own action takes them.
+void MainWindow::AddMenuItem(const CommandRow& row) {
+    QMenu* menu = menuOf_[static_cast<std::size_t>(row.menu)];
+    QAction* action = menu->addAction(ToQString(std::string_view(row.caption)));
+    action->setObjectName(QString::fromLatin1(row.name));
+    if (row.radio) {
+        auto* group = menu->findChild<QActionGroup*>();
+        action->setActionGroup(group ? group : new QActionGroup(menu));
     }
-}
-
-void MainWindow::PressMenuItem(QMenu* menu, QAction* item) {
-    for (const MenuItemRules& rules : menuItemRules_) {
-        if (rules.menu == menu) Run(rules.update);
-    }
-    const QAction* title = menu->menuAction();
-    if (title->isEnabled() && title->isVisible() && item->isEnabled() && item->isVisible()) item->trigger();
-}
-
-// Options / Computer: the three levels as radio items.
-void MainWindow::BuildComputerMenu(QMenu* options) {
-    const Screen& screen = game_.screen();
-    QMenu* menu = options->addMenu(ToQString(screen.computerMenu.caption));
-    menu->setObjectName(QStringLiteral("computerMenu"));
-    menu->setStyle(MenusStyle());
-    menu->menuAction()->setObjectName(QStringLiteral("computerMenu"));
-    menuItems_.push_back({&screen.computerMenu, menu->menuAction()});
-    auto* group = new QActionGroup(menu);
-    constexpr std::array<const char*, 3> kNames{"computerBeginner", "computerStandard", "computerExpert"};
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        QAction* action = menu->addAction(ToQString(screen.computerLevels[i].caption));
-        action->setObjectName(QString::fromLatin1(kNames[i]));
-        action->setActionGroup(group);
-        const ComputerLevel level = kAllLevels[i];
-        connect(action, &QAction::triggered, this, [this, level] { Run([this, level] { game_.ChooseComputer(level); }); });
-        menuItems_.push_back({&screen.computerLevels[i], action});
-    }
+    connect(action, &QAction::triggered, this, [this, id = row.id] { Run(id); });
+    commands_.push_back({row.id, action, nullptr, KeyNames(KeysOf(row))});
 }
 
 void MainWindow::BuildMenus() {
-    const Screen& screen = game_.screen();
-    QMenu* gameMenu = AddMenu("gameMenu", screen.gameMenu, &Game::GameMenuOpening, &Game::UpdateGameMenuItems);
-    AddMenuItem(gameMenu, "deal", screen.deal, &Game::Deal, {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    AddMenuItem(gameMenu, "hint", screen.hint, &Game::Hint, {QKeySequence(Qt::CTRL | Qt::Key_H)});
-    AddMenuItem(gameMenu, "pause", screen.pause, &Game::TogglePause, {QKeySequence(Qt::Key_Pause)});
-    AddMenuItem(gameMenu, "loadGame", screen.loadGame, &Game::LoadSavedGame, {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    AddMenuItem(gameMenu, "saveGame", screen.saveGame, &Game::SaveGame, {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    AddMenuItem(gameMenu, "statistics", screen.statistics, &Game::OpenStatistics);
-    AddMenuItem(gameMenu, "exit", screen.exit, &Game::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
-
-    QMenu* options = AddMenu("optionsMenu", screen.optionsMenu, &Game::OptionsMenuOpening);
-    AddMenuItem(options, "confirmEnd", screen.confirmEnd, &Game::ToggleConfirmEnd);
-    AddMenuItem(options, "setTimer", screen.setTimer, &Game::OpenTimerDialog);
-    AddMenuItem(options, "otherHand", screen.otherHand, &Game::ShowOtherHand);
-    AddMenuItem(options, "lastMove", screen.lastMove, &Game::OpenLastMove);
-    AddMenuItem(options, "watchComputer", screen.watchComputer, &Game::ToggleWatch);
-    BuildComputerMenu(options);
-    AddMenuItem(options, "topTen", screen.topTen, &Game::OpenTopTen);
-
-    QMenu* help = AddMenu("helpMenu", screen.helpMenu, &Game::HelpMenuOpening);
-    AddMenuItem(help, "rules", screen.rules, &Game::ShowRules, {QKeySequence(Qt::Key_F1)});
-    AddMenuItem(help, "about", screen.about, &Game::OpenAbout);
-
-    // The Debug menu's items do nothing.
-    QMenu* debug = AddMenu("debugMenu", screen.debugMenu, nullptr);
-    AddMenuItem(debug, "analyze", screen.analyze, nullptr);
-    AddMenuItem(debug, "record", screen.record, nullptr);
-    AddMenuItem(debug, "restart", screen.restart, nullptr);
+    for (const CommandRow& row : Commands()) {
+        if (row.place == CommandPlace::Menu) AddMenu(row);
+        if (row.place == CommandPlace::MenuItem) AddMenuItem(row);
+    }
 }
 
 QStyle* MainWindow::MenusStyle() {
@@ -553,11 +490,10 @@ void MainWindow::SyncFromGame() {
     SyncPointer();
     board_->SetBoard(screen);
     const bool labelsChanged = SyncLabels();
-    const bool captionsChanged = SyncButtons();
+    const bool captionsChanged = SyncCommands();
     if (labelsChanged || captionsChanged) FitTexts();
     SyncCards();
     SyncWords();
-    SyncMenus();
     SyncTimers();
     if (screen.windowShown && !shown_) {
         shown_ = true;
@@ -648,40 +584,25 @@ bool MainWindow::SyncLabels() {
     return changed;
 }
 
-bool MainWindow::SyncButtons() {
-    bool changed = false;
-    for (ButtonBinding& binding : buttons_) {
-        const Button& now = *binding.state;
-        if (binding.shown == now) continue;
-        if (!binding.shown || binding.shown->caption != now.caption) {
-            binding.widget->setText(ToQString(now.caption));
-            changed = true;
-        }
-        if (!binding.shown || binding.shown->enabled != now.enabled) binding.widget->setEnabled(now.enabled);
-        binding.shown = now;
-    }
-    return changed;
-}
-
-// A paused turn hides the card row.
-void MainWindow::SyncCards() {
-    const Screen& screen = game_.screen();
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        CardPicture picture = screen.cardRow[i];
-        picture.visible = picture.visible && !screen.playHidden;
-        if (shownCards_[i] == picture) continue;
-        cards_[i]->SetPicture(picture);
-        shownCards_[i] = picture;
-    }
-}
-
 // A triggered checkable item checks or unchecks itself, whether or not the game took the
 // command: its check mark is compared with the action's own.
-void MainWindow::SyncMenus() {
-    for (MenuBinding& binding : menuItems_) {
-        const MenuItem& now = *binding.state;
+bool MainWindow::SyncCommands() {
+    const Screen& screen = game_.screen();
+    bool captionChanged = false;
+    for (CommandBinding& binding : commands_) {
+        const CommandView& now = screen[binding.id];
+        const std::optional<CommandView>& shown = binding.shown;
+        if (QPushButton* button = binding.button) {
+            if (shown == now) continue;
+            if (!shown || shown->caption != now.caption) {
+                button->setText(ToQString(now.caption));
+                captionChanged = true;
+            }
+            if (!shown || shown->enabled != now.enabled) button->setEnabled(now.enabled);
+            binding.shown = now;
+            continue;
+        }
         QAction* action = binding.action;
-        const std::optional<MenuItem>& shown = binding.shown;
         // A tab puts the keys in the menu's column of keys.
         if (!shown || shown->caption != now.caption) {
             action->setText(binding.keys.isEmpty() ? ToQString(now.caption)
@@ -694,6 +615,19 @@ void MainWindow::SyncMenus() {
         binding.shown = now;
     }
     for (QMenu* menu : menus_) ShowInMenuBar(menu->menuAction());
+    return captionChanged;
+}
+
+// A paused turn hides the card row.
+void MainWindow::SyncCards() {
+    const Screen& screen = game_.screen();
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        CardPicture picture = screen.cardRow[i];
+        picture.visible = picture.visible && !screen.playHidden;
+        if (shownCards_[i] == picture) continue;
+        cards_[i]->SetPicture(picture);
+        shownCards_[i] = picture;
+    }
 }
 
 // A hidden menu leaves the menu bar, which would otherwise still list it to a screen reader; it

@@ -84,20 +84,13 @@ private:
         QLabel* widget;
         text::Message pattern;
     };
-    struct ButtonBinding {
-        const Button* state;
-        QPushButton* widget;
-        std::optional<Button> shown = std::nullopt;
-    };
-    struct MenuBinding {
-        const MenuItem* state;
-        QAction* action;
-        QString keys;  // shown beside the caption; the window's own action takes them
-        std::optional<MenuItem> shown = std::nullopt;
-    };
-    struct MenuItemRules {
-        QMenu* menu;
-        void (Game::*update)();  // what opening the menu decides of its items
+    // A command's control: a menu's title or an item (action), or a button.
+    struct CommandBinding {
+        CommandId id;
+        QAction* action = nullptr;
+        QPushButton* button = nullptr;
+        QString keys;  // shown beside an item's caption; the window's own action takes them
+        std::optional<CommandView> shown = std::nullopt;
     };
 
     struct Placed {
@@ -111,32 +104,27 @@ private:
 
     void Run(const std::function<void()>& command);
     void Run(void (Game::*command)());
+    void Run(CommandId command);
     QLabel* AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment, const Label* state);
     QWidget* AddPanel(const char* name, QRect twipsRect);
-    QPushButton* AddButton(const char* name, QRect twipsRect, const Button& state, void (Game::*click)(),
-                           std::string_view tip, const QList<QKeySequence>& keys);
+    QPushButton* AddButton(const CommandRow& row, QRect twipsRect);
     void AddKey(const QString& name, const QList<QKeySequence>& keys, std::function<void()> command);
-    void BuildCardKeys();
-    void BuildBoardKeys();
-    void PressMenuItem(QMenu* menu, QAction* item);
-    void BuildComputerMenu(QMenu* options);
+    void AddCommandKey(const CommandRow& row);
+    void BuildKeys();
     void BuildControls();
     void BuildMenus();
     void BuildMenuProbe();
     QStyle* MenusStyle();
-    QMenu* AddMenu(const char* name, const MenuItem& state, void (Game::*opening)(),
-                   void (Game::*updateItems)() = nullptr);
-    void AddMenuItem(QMenu* menu, const char* name, const MenuItem& state, void (Game::*click)(),
-                     const QList<QKeySequence>& keys = {});
+    void AddMenu(const CommandRow& row);
+    void AddMenuItem(const CommandRow& row);
     void BuildTimers();
     void BuildZoomKeys();
     void AddCounter(QWidget* panel, const char* name, QRect twipsRect, const Label& state, text::Message pattern);
     void SyncWords();
     void AnnounceChanges();
     bool SyncLabels();   // whether a text changed
-    bool SyncButtons();  // whether a caption changed
+    bool SyncCommands();  // whether a button's caption changed
     void SyncCards();
-    void SyncMenus();
     void ShowInMenuBar(QAction* title);
     void SyncTimers();
     void SyncPointer();
@@ -171,10 +159,9 @@ private:
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
     std::vector<CounterBinding> counters_;
-    std::vector<ButtonBinding> buttons_;
-    std::vector<MenuBinding> menuItems_;
+    std::vector<CommandBinding> commands_;
+    std::array<QMenu*, kCommandCount> menuOf_{};  // by the CommandId of each menu
     std::vector<QMenu*> menus_;  // the menu bar's, in its order
-    std::vector<MenuItemRules> menuItemRules_;
     std::array<QTimer, 4> timers_;
     QStyle* menuStyle_ = nullptr;    // the menus' look, made with the first menu
     QMenuBar* menuProbe_ = nullptr;  // measures the menu bar's height at a scale

@@ -143,8 +143,9 @@ TEST_P(StoredLevelTest, IsReadAtStartUpWithStandardForAnythingElse) {
     GameDriver d(Options() + line + ShapesSection(DistinctShapes()));
     d.Start();
     EXPECT_EQ(d.game.ChosenLevel(), c.level);
+    constexpr std::array kLevelItems{CommandId::Beginner, CommandId::Standard, CommandId::Expert};
     for (std::size_t i = 0; i < 3; ++i) {
-        const MenuItem& item = d.game.screen().computerLevels[i];
+        const CommandView& item = d.game.screen()[kLevelItems[i]];
         EXPECT_TRUE(item.radio);
         EXPECT_EQ(item.checked, kAllLevels[i] == c.level) << i;
     }
@@ -169,15 +170,15 @@ TEST(ComputerOption, AChoiceIsStoredAtOnceAndPlaysFromTheNextDeal) {
     d.game.ChooseComputer(ComputerLevel::Expert);
     EXPECT_EQ(LoadSettings(d.profile).Computer, "Expert");
     EXPECT_EQ(d.game.PlayingLevel(), ComputerLevel::Standard);
-    EXPECT_EQ(d.game.screen().computerLevels[2].caption, "&Expert (from the next deal)");
-    EXPECT_TRUE(d.game.screen().computerLevels[2].checked);
-    EXPECT_FALSE(d.game.screen().computerLevels[1].checked);
+    EXPECT_EQ(d.game.screen()[CommandId::Expert].caption, "&Expert (from the next deal)");
+    EXPECT_TRUE(d.game.screen()[CommandId::Expert].checked);
+    EXPECT_FALSE(d.game.screen()[CommandId::Standard].checked);
     d.Deal();
     EXPECT_EQ(d.game.PlayingLevel(), ComputerLevel::Expert);
-    EXPECT_EQ(d.game.screen().computerLevels[2].caption, "&Expert");
+    EXPECT_EQ(d.game.screen()[CommandId::Expert].caption, "&Expert");
     d.game.ChooseComputer(ComputerLevel::Beginner);
     EXPECT_EQ(LoadSettings(d.profile).Computer, "Beginner");
-    EXPECT_EQ(d.game.screen().computerLevels[0].caption, "&Beginner (from the next deal)");
+    EXPECT_EQ(d.game.screen()[CommandId::Beginner].caption, "&Beginner (from the next deal)");
 }
 
 // ---- The top ten --------------------------------------------------------------------------------

@@ -138,16 +138,16 @@ protected:
     Shown Capture() const {
         const Screen& s = game.screen();
         const WatchLabels& w = s.watch;
-        const auto enabled = [](const MenuItem& menu) { return menu.enabled; };
+        const auto enabled = [](const CommandView& menu) { return menu.enabled; };
         return {host.clock,
                 s.playClockTicks.running,
                 s.caption,
                 s.pointer,
                 s.commentLine.text,
                 s.playClock.text,
-                s.rotate.enabled || s.mirrorLeftRight.enabled || s.mirrorTopBottom.enabled,
-                s.pass.enabled,
-                enabled(s.gameMenu) || enabled(s.optionsMenu) || enabled(s.helpMenu),
+                s[CommandId::Rotate].enabled || s[CommandId::MirrorLeftRight].enabled || s[CommandId::MirrorTopBottom].enabled,
+                s[CommandId::Pass].enabled,
+                enabled(s[CommandId::GameMenu]) || enabled(s[CommandId::OptionsMenu]) || enabled(s[CommandId::HelpMenu]),
                 std::any_of(s.cardRow.begin(), s.cardRow.end(), [](const CardPicture& c) { return c.enabled; }),
                 w.placementsCaption.visible && w.rotationsCaption.visible && w.flipsCaption.visible &&
                     w.placements.visible && w.rotations.visible && w.flips.visible,
@@ -327,7 +327,7 @@ TEST_F(ComputerTurnTest, TheLastCardWinsAtOnce) {
     Timed("60");
     for (int t = 0; t < 3; ++t) d.Tick();
     ASSERT_EQ(screen().playClock.text, "00:00:03");
-    ASSERT_TRUE(screen().rotate.enabled);
+    ASSERT_TRUE(screen()[CommandId::Rotate].enabled);
     Deal(LShape(), {ShiftedCells(LShape(), 0, 3)});
     const int beeps = host.beeps;
     PlayTurn();
@@ -338,7 +338,7 @@ TEST_F(ComputerTurnTest, TheLastCardWinsAtOnce) {
     EXPECT_TRUE(screen().bannerTicks.running);
     EXPECT_EQ(screen().pointer, Pointer::Normal);
     EXPECT_EQ(screen().playClock.text, "00.00.00");  // the game end's, not the kept text
-    EXPECT_FALSE(screen().rotate.enabled);  // the closing steps did not run
+    EXPECT_FALSE(screen()[CommandId::Rotate].enabled);  // the closing steps did not run
     game.BannerStep();
     EXPECT_EQ(screen().cardRow[0].letter, "I");
     EXPECT_EQ(screen().cardRow[5].letter, "!");
@@ -442,7 +442,7 @@ TEST_F(ComputerTurnTest, ControlsAreLockedWhileThinkingAndComeBackAfter) {
     d.Click(750, 2500);
     d.Click(1750, 2510);
     ASSERT_EQ(game.board().Sticks(), LShape());
-    ASSERT_TRUE(screen().pass.enabled);
+    ASSERT_TRUE(screen()[CommandId::Pass].enabled);
     PlayTurn();
     ASSERT_FALSE(shown.empty());
     for (const Shown& s : shown) {
@@ -454,8 +454,8 @@ TEST_F(ComputerTurnTest, ControlsAreLockedWhileThinkingAndComeBackAfter) {
     const Shown after = Capture();
     EXPECT_TRUE(after.boardLive);
     EXPECT_EQ(after.pointer, Pointer::Normal);
-    EXPECT_TRUE(screen().rotate.enabled && screen().mirrorLeftRight.enabled && screen().mirrorTopBottom.enabled);
-    EXPECT_TRUE(screen().gameMenu.enabled && screen().optionsMenu.enabled && screen().helpMenu.enabled);
+    EXPECT_TRUE(screen()[CommandId::Rotate].enabled && screen()[CommandId::MirrorLeftRight].enabled && screen()[CommandId::MirrorTopBottom].enabled);
+    EXPECT_TRUE(screen()[CommandId::GameMenu].enabled && screen()[CommandId::OptionsMenu].enabled && screen()[CommandId::HelpMenu].enabled);
     EXPECT_FALSE(after.pass);
     EXPECT_TRUE(screen().cardRow[0].enabled && screen().cardRow[1].enabled);
     EXPECT_EQ(screen().cardRow[0].background, kPlayerCardColour);
@@ -477,7 +477,7 @@ TEST_F(ComputerTurnTest, ATimedClockStopsForTheTurnAndThePlayStartsAgainAtZero) 
     EXPECT_EQ(shown[1].timeBox, "00:00:00");
     EXPECT_TRUE(screen().playClockTicks.running);
     EXPECT_EQ(screen().caption, "Zendrix");
-    EXPECT_EQ(screen().pause.caption, "&Pause");
+    EXPECT_EQ(screen()[CommandId::Pause].caption, "&Pause");
     EXPECT_EQ(game.clock().PlayElapsed(), 0);
     EXPECT_EQ(screen().playClock.text, "00:00:07");
     d.Tick();  // the new play counts from the end of the turn
@@ -490,7 +490,7 @@ TEST_F(ComputerTurnTest, APausedClockStaysStoppedWhileTheComputerThinks) {
     Timed("60");
     for (int t = 0; t < 7; ++t) d.Tick();
     game.TogglePause();
-    ASSERT_EQ(screen().pause.caption, "&Resume");
+    ASSERT_EQ(screen()[CommandId::Pause].caption, "&Resume");
     Deal(LShape(), {ShiftedCells(LShape(), 3, 3), StraightRow()});
     PlayTurn();
     EXPECT_TRUE(shown.empty()) << "the paused turn plays no card";

@@ -87,7 +87,7 @@ TEST_F(CardPlay, NonMatchingCardTwiceGivesTwoBeepsAndTheSameMessage) {
     EXPECT_EQ(g.cards().CountOf(Side::Player), 5);
     EXPECT_EQ(g.cards().DiscardCount(), 0);
     EXPECT_TRUE(g.MayMoveStick());
-    EXPECT_TRUE(S().saveGame.enabled);
+    EXPECT_TRUE(S()[CommandId::SaveGame].enabled);
     EXPECT_EQ(g.board().Sticks(), DistinctShapes()[7]);
 }
 
@@ -107,11 +107,11 @@ TEST_F(CardPlay, MatchingCardWithoutAMoveIsPlayedAndTheComputerAnswers) {
     EXPECT_NE(PlayerHand()[1], played);
     EXPECT_GE(g.cards().DiscardCount(), 1);
     EXPECT_EQ(d.host.beeps, 0);
-    EXPECT_TRUE(S().saveGame.enabled);
+    EXPECT_TRUE(S()[CommandId::SaveGame].enabled);
     // The computer has played; the player's next turn has begun.
     EXPECT_NE(S().commentLine.text, "Good work!");
-    EXPECT_FALSE(S().undo.enabled);
-    EXPECT_FALSE(S().pass.enabled);
+    EXPECT_FALSE(S()[CommandId::Undo].enabled);
+    EXPECT_FALSE(S()[CommandId::Pass].enabled);
     EXPECT_TRUE(g.MayMoveStick());
     EXPECT_EQ(g.SelectedStick(), kNoStick);
     for (int i = 0; i < kCardRowSize; ++i) {
@@ -131,7 +131,7 @@ TEST_F(CardPlay, HiddenOrFaceUpComputerCardsTakeNoClick) {
     g.PlayCard(0);
     EXPECT_EQ(d.host.beeps, 0);
     EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
-    EXPECT_FALSE(S().saveGame.enabled);
+    EXPECT_FALSE(S()[CommandId::SaveGame].enabled);
 }
 
 TEST_F(TimedCardPlay, PlayerWinsWithTheLastCard) {
@@ -155,7 +155,7 @@ TEST_F(TimedCardPlay, PlayerWinsWithTheLastCard) {
     EXPECT_EQ(S().discardCount.text, " 1");
     EXPECT_EQ(S().bannerTicks.interval, 150);
     EXPECT_TRUE(S().bannerTicks.running);
-    EXPECT_FALSE(S().saveGame.enabled);
+    EXPECT_FALSE(S()[CommandId::SaveGame].enabled);
     for (const CardPicture& card : S().cardRow) EXPECT_FALSE(card.visible);
     // The top ten's entry comes first, then the game's result.
     EXPECT_EQ(d.host.dialogs, (std::vector<Dialog>{Dialog::Scores, Dialog::Result}));
@@ -168,13 +168,13 @@ TEST_F(TimedCardPlay, PlayerWinsWithTheLastCard) {
     EXPECT_FALSE(g.GameInProgress());
     EXPECT_FALSE(S().playClockTicks.running);
     EXPECT_FALSE(g.MayMoveStick());
-    EXPECT_FALSE(S().pass.enabled);
-    EXPECT_FALSE(S().undo.enabled);
-    EXPECT_FALSE(S().rotate.enabled);
+    EXPECT_FALSE(S()[CommandId::Pass].enabled);
+    EXPECT_FALSE(S()[CommandId::Undo].enabled);
+    EXPECT_FALSE(S()[CommandId::Rotate].enabled);
     EXPECT_EQ(S().playClock.text, "00:00:05");
     g.TogglePause();
     g.GameMenuOpening();
-    EXPECT_FALSE(S().pause.enabled);
+    EXPECT_FALSE(S()[CommandId::Pause].enabled);
     d.Tick();
     EXPECT_EQ(S().playClock.text, "00:00:05");
     // A new deal asks nothing.
@@ -393,10 +393,10 @@ TEST_P(ComputerWin, ResetsTheWindowAndShowsIWin) {
     EXPECT_EQ(s.discardCount.text, "0");
     EXPECT_FALSE(g.GameInProgress());
     EXPECT_FALSE(s.playClockTicks.running);
-    EXPECT_FALSE(s.saveGame.enabled);
-    EXPECT_FALSE(s.lastMove.enabled);
+    EXPECT_FALSE(s[CommandId::SaveGame].enabled);
+    EXPECT_FALSE(s[CommandId::LastMove].enabled);
     EXPECT_EQ(g.lastMove().figures[0], Figure{});
-    EXPECT_EQ(s.pause.caption, "&Pause");
+    EXPECT_EQ(s[CommandId::Pause].caption, "&Pause");
     EXPECT_TRUE(s.bannerTicks.running);
     d.host.onRequest = nullptr;
     g.BannerStep();
@@ -450,7 +450,7 @@ TEST(GameHand, RowShowsOnlyTenCardsAndRemoveCloses) {
     EXPECT_EQ(s.cardRow[2].content, CardContent::CardBack);
     EXPECT_FALSE(s.cardRow[2].enabled);
     EXPECT_FALSE(s.cardRow[3].visible);
-    EXPECT_EQ(s.otherHand.caption, "&Your Cards");
+    EXPECT_EQ(s[CommandId::OtherHand].caption, "&Your Cards");
     d.host.ReplyAll();
     EXPECT_EQ(g.cards().CountOf(Side::Computer), 2);
 }
@@ -462,11 +462,11 @@ TEST(GameHand, SeeCardsSwitchesBetweenTheHands) {
     Game& g = d.game;
     const Screen& s = g.screen();
     g.ShowOtherHand();
-    EXPECT_EQ(s.otherHand.caption, "&Your Cards");
+    EXPECT_EQ(s[CommandId::OtherHand].caption, "&Your Cards");
     EXPECT_EQ(s.cardRow[0].background, kComputerCardColour);
     EXPECT_FALSE(s.cardRow[0].enabled);
     g.ShowOtherHand();
-    EXPECT_EQ(s.otherHand.caption, "Computer's &cards");
+    EXPECT_EQ(s[CommandId::OtherHand].caption, "Computer's &cards");
     EXPECT_TRUE(s.cardRow[0].enabled);
     SavedGame position = d.game.Position();
     position.ComputerCardCount = 0;
@@ -474,7 +474,7 @@ TEST(GameHand, SeeCardsSwitchesBetweenTheHands) {
     g.ShowOtherHand();
     EXPECT_EQ(d.host.LastMessage(), "Computer has no cards");
     EXPECT_EQ(d.host.messages.back().icon, Icon::Exclamation);
-    EXPECT_EQ(s.otherHand.caption, "Computer's &cards");
+    EXPECT_EQ(s[CommandId::OtherHand].caption, "Computer's &cards");
 }
 
 }  // namespace

@@ -42,22 +42,22 @@ TEST(GameDeal, NewGameState) {
     EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
     EXPECT_EQ(g.cards().DeckCount(), 2);
     EXPECT_EQ(g.cards().DiscardCount(), 0);
-    EXPECT_FALSE(s.pass.enabled);
-    EXPECT_FALSE(s.undo.enabled);
-    EXPECT_TRUE(s.rotate.enabled);
-    EXPECT_TRUE(s.mirrorLeftRight.enabled);
-    EXPECT_TRUE(s.mirrorTopBottom.enabled);
+    EXPECT_FALSE(s[CommandId::Pass].enabled);
+    EXPECT_FALSE(s[CommandId::Undo].enabled);
+    EXPECT_TRUE(s[CommandId::Rotate].enabled);
+    EXPECT_TRUE(s[CommandId::MirrorLeftRight].enabled);
+    EXPECT_TRUE(s[CommandId::MirrorTopBottom].enabled);
     EXPECT_EQ(s.playClockTicks.interval, 1000);
     EXPECT_TRUE(s.playClockTicks.running);
     EXPECT_FALSE(s.paradeTicks.running);
     EXPECT_EQ(s.paradeTicks.interval, 0);
     EXPECT_FALSE(s.dealPromptShown);
     EXPECT_EQ(s.playClock.text, "");
-    EXPECT_EQ(s.pause.caption, "&Pause");
+    EXPECT_EQ(s[CommandId::Pause].caption, "&Pause");
     EXPECT_EQ(s.caption, "Zendrix");
     EXPECT_EQ(g.ShapesMatched(), 0);
     EXPECT_EQ(g.clock().ElapsedSeconds(), 0);
-    EXPECT_EQ(s.otherHand.caption, "Computer's &cards");
+    EXPECT_EQ(s[CommandId::OtherHand].caption, "Computer's &cards");
     for (int i = 0; i < kCardRowSize; ++i) {
         const CardPicture& card = s.cardRow[static_cast<std::size_t>(i)];
         EXPECT_EQ(card.visible, i < 5) << i;
@@ -224,7 +224,7 @@ TEST(GameDeal, DealWhileAPassWaitsEndsThePassBeforeTheComputersTurn) {
     d.SetBoard(kHook);
     d.Click(2750, 1000);
     d.Click(1100, 1900);
-    ASSERT_TRUE(g.screen().pass.enabled);
+    ASSERT_TRUE(g.screen()[CommandId::Pass].enabled);
 
     d.host.hold = true;
     g.Pass();

@@ -185,8 +185,8 @@ inline void ExpectTheFreshGameOfThatDeal(const GameDriver& d, const std::vector<
         EXPECT_EQ(g.cards().HandOf(Side::Computer)[i], shapes[static_cast<std::size_t>(computer[i])]) << i;
     EXPECT_EQ(g.cards().DiscardCount(), 0);
     EXPECT_EQ(g.lastMove().figures[0], Figure{});  // no computer turn was recorded
-    EXPECT_TRUE(g.screen().rotate.enabled);
-    EXPECT_TRUE(g.screen().gameMenu.enabled);
+    EXPECT_TRUE(g.screen()[CommandId::Rotate].enabled);
+    EXPECT_TRUE(g.screen()[CommandId::GameMenu].enabled);
 }
 
 }  // namespace zendrix::game_test

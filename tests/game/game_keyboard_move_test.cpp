@@ -98,8 +98,8 @@ Outcome Seen(const GameDriver& d) {
     seen.selected = d.game.SelectedStick();
     for (std::size_t i = 0; i < kSticks; ++i) seen.colours[i] = screen.sticks[i].colour;
     seen.comment = screen.commentLine.text;
-    seen.undo = screen.undo.enabled;
-    seen.pass = screen.pass.enabled;
+    seen.undo = screen[CommandId::Undo].enabled;
+    seen.pass = screen[CommandId::Pass].enabled;
     seen.mayMove = d.game.MayMoveStick();
     seen.beeps = d.host.beeps;
     return seen;
@@ -162,7 +162,7 @@ TEST_P(KeyboardSelection, SelectsTheStickRedWithItsTargetOnIt) {
     for (int i = 0; i < kSticks; ++i)
         EXPECT_EQ(Shows().sticks[i].colour, i == selected ? kSelectedStickColour : kBlack) << "stick " << i;
     EXPECT_EQ(Shows().commentLine.text, "Move the red stick to its new location.");
-    EXPECT_FALSE(Shows().undo.enabled);
+    EXPECT_FALSE(Shows()[CommandId::Undo].enabled);
     EXPECT_EQ(Where(Shows().stickTarget), Shown(kHook[selected]));
     EXPECT_EQ(d.game.board().Sticks(), kHook);
     EXPECT_EQ(d.host.beeps, 0);
@@ -399,8 +399,8 @@ TEST_P(KeyboardPlacement, FollowsTheClicksRule) {
         EXPECT_EQ(d.game.SelectedStick(), kNoStick);
         EXPECT_EQ(shows.sticks[stick].colour, kBlack);
         EXPECT_EQ(shows.commentLine.text, "Click on matching shape or PASS...");
-        EXPECT_TRUE(shows.undo.enabled);
-        EXPECT_TRUE(shows.pass.enabled);
+        EXPECT_TRUE(shows[CommandId::Undo].enabled);
+        EXPECT_TRUE(shows[CommandId::Pass].enabled);
         EXPECT_FALSE(d.game.MayMoveStick());
         EXPECT_FALSE(shows.stickTarget.visible);
         EXPECT_EQ(d.host.beeps, 0);
@@ -410,7 +410,7 @@ TEST_P(KeyboardPlacement, FollowsTheClicksRule) {
         EXPECT_EQ(d.game.SelectedStick(), stick);
         EXPECT_EQ(shows.sticks[stick].colour, kSelectedStickColour);
         EXPECT_EQ(shows.commentLine.text, "Move the red stick to its new location.");
-        EXPECT_FALSE(shows.undo.enabled);
+        EXPECT_FALSE(shows[CommandId::Undo].enabled);
         EXPECT_EQ(shows.stickTarget, aimed);
         EXPECT_EQ(d.host.beeps, 1);
         break;

@@ -33,7 +33,7 @@ TEST_F(PlayerMove, SelectionMakesTheStickRed) {
     EXPECT_EQ(d.game.board().Sticks(), kHook);
     EXPECT_EQ(d.game.board().Sticks()[kBarEnd], (FigureRow{2500, 3000, 1000, 1000}));
     EXPECT_EQ(Comment(), "Move the red stick to its new location.");
-    EXPECT_FALSE(d.game.screen().undo.enabled);
+    EXPECT_FALSE(d.game.screen()[CommandId::Undo].enabled);
     EXPECT_EQ(d.host.beeps, 0);
     // The figure as it was at the selection is the one an undo goes back to.
     d.Click(1100, 1900);
@@ -104,8 +104,8 @@ TEST_P(PlayerMovePlacement, StickGoesOnTheNearerEdgeOfTheCell) {
     EXPECT_EQ(d.game.board().StickAt(static_cast<float>(t[0] + t[1]) / 2 + 20, static_cast<float>(t[2] + t[3]) / 2 + 20),
               kBarEnd);
     EXPECT_FALSE(d.game.MayMoveStick());
-    EXPECT_TRUE(d.game.screen().undo.enabled);
-    EXPECT_TRUE(d.game.screen().pass.enabled);
+    EXPECT_TRUE(d.game.screen()[CommandId::Undo].enabled);
+    EXPECT_TRUE(d.game.screen()[CommandId::Pass].enabled);
     EXPECT_EQ(Comment(), "Click on matching shape or PASS...");
     EXPECT_EQ(d.host.beeps, 0);
 }
@@ -133,8 +133,8 @@ TEST_P(PlayerMoveRejected, BeepsAndKeepsTheStickSelected) {
     EXPECT_EQ(d.game.SelectedStick(), kBarEnd);
     EXPECT_EQ(Stick(kBarEnd).colour, kSelectedStickColour);
     EXPECT_TRUE(d.game.MayMoveStick());
-    EXPECT_FALSE(d.game.screen().undo.enabled);
-    EXPECT_FALSE(d.game.screen().pass.enabled);
+    EXPECT_FALSE(d.game.screen()[CommandId::Undo].enabled);
+    EXPECT_FALSE(d.game.screen()[CommandId::Pass].enabled);
     EXPECT_EQ(Comment(), "Move the red stick to its new location.");
     EXPECT_TRUE(d.host.messages.empty());
     // No place was taken, so there is nothing to take back.
@@ -212,8 +212,8 @@ TEST_F(PlayerMove, UndoRestoresTheFigureOnce) {
     d.game.Undo();
     EXPECT_EQ(d.game.board().Sticks(), kHook);
     EXPECT_TRUE(d.game.MayMoveStick());
-    EXPECT_FALSE(d.game.screen().undo.enabled);
-    EXPECT_FALSE(d.game.screen().pass.enabled);
+    EXPECT_FALSE(d.game.screen()[CommandId::Undo].enabled);
+    EXPECT_FALSE(d.game.screen()[CommandId::Pass].enabled);
     EXPECT_EQ(Comment(), "Last move undone.  Select a stick to move or match a shape.");
     EXPECT_EQ(d.host.beeps, 0);
     // The figure to go back to is spent.

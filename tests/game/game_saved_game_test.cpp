@@ -144,12 +144,12 @@ void ExpectTheNextDealIsANewGame(GameDriver& d) {
 TEST(GameSavedGame, SaveConfirmsAndEnablesLoad) {
     GameDriver d(Settings());
     PlayIntoAPosition(d);
-    ASSERT_FALSE(d.game.screen().loadGame.enabled);
+    ASSERT_FALSE(d.game.screen()[CommandId::LoadGame].enabled);
     d.game.SaveGame();
     ASSERT_EQ(d.host.messages.size(), 1u);
     EXPECT_EQ(d.host.messages[0].text, "The current game has been saved.");
     EXPECT_EQ(d.host.messages[0].icon, Icon::Information);
-    EXPECT_TRUE(d.game.screen().loadGame.enabled);
+    EXPECT_TRUE(d.game.screen()[CommandId::LoadGame].enabled);
     EXPECT_EQ(d.profile.Read("Saved Game", "SDAT", 60), "03-07-1996");
     EXPECT_EQ(d.profile.Read("Saved Game", "STIM", 60), "14:05:33");
     EXPECT_EQ(d.profile.Read("Saved Game", "USED", 60), "00010203040506070809101112131415161718202431333839");
@@ -209,7 +209,7 @@ TEST(GameSavedGame, AnotherRunLoadsTheSameGameAgainAndAgain) {
     text << in.rdbuf();
     GameDriver second(text.str());
     second.Start();
-    ASSERT_TRUE(second.game.screen().loadGame.enabled);
+    ASSERT_TRUE(second.game.screen()[CommandId::LoadGame].enabled);
     for (int load = 0; load < 2; ++load) {
         second.game.LoadSavedGame();
         ExpectSamePosition(Position(second.game), saved);
@@ -229,7 +229,7 @@ TEST(GameSavedGame, ACopyStartedBeforeTheSaveSeesItWhenItsGameMenuOpens) {
     other.FinishStartup();
     other.Deal();
     other.GameMenuOpening();
-    ASSERT_FALSE(other.screen().loadGame.enabled);
+    ASSERT_FALSE(other.screen()[CommandId::LoadGame].enabled);
 
     PlayIntoAPosition(first);
     const Position saved(first.game);
@@ -237,14 +237,14 @@ TEST(GameSavedGame, ACopyStartedBeforeTheSaveSeesItWhenItsGameMenuOpens) {
     ASSERT_EQ(first.host.LastMessage(), "The current game has been saved.");
 
     other.GameMenuOpening();
-    EXPECT_TRUE(other.screen().loadGame.enabled);
+    EXPECT_TRUE(other.screen()[CommandId::LoadGame].enabled);
     other.LoadSavedGame();
     EXPECT_EQ(otherHost.LastMessage(), kRestored);
     ExpectSamePosition(Position(other), saved);
 
     std::ofstream(first.file.Path()) << Settings();
     other.GameMenuOpening();
-    EXPECT_FALSE(other.screen().loadGame.enabled);
+    EXPECT_FALSE(other.screen()[CommandId::LoadGame].enabled);
 }
 
 TEST(GameSavedGame, ASmallerSaveLeavesNoCardOfTheLargerOne) {
@@ -273,7 +273,7 @@ TEST(GameSavedGame, NothingToSaveWithAnEmptyHand) {
     ASSERT_EQ(d.host.messages.size(), 1u);
     EXPECT_EQ(d.host.messages[0].text, "Nothing to save!");
     EXPECT_EQ(d.host.messages[0].icon, Icon::Exclamation);
-    EXPECT_FALSE(d.game.screen().loadGame.enabled);
+    EXPECT_FALSE(d.game.screen()[CommandId::LoadGame].enabled);
     EXPECT_TRUE(d.profile.Read("Saved Game", "CSHP", 120).empty());
 }
 
@@ -352,7 +352,7 @@ TEST_P(GameSavedGameDamage, FailsWithTheMessageAndDealsANewGame) {
     EXPECT_EQ(g.cards().DeckCount(), 30);
     EXPECT_EQ(std::count(g.cards().ShapeUsed().begin(), g.cards().ShapeUsed().end(), true), 11);
     for (const StickView& stick : g.screen().sticks) EXPECT_TRUE(stick.visible);
-    EXPECT_TRUE(g.screen().loadGame.enabled) << "the saved game is still there";
+    EXPECT_TRUE(g.screen()[CommandId::LoadGame].enabled) << "the saved game is still there";
     ExpectTheNextDealIsANewGame(d);
 }
 
@@ -531,7 +531,7 @@ TEST_F(GameSavedGameReadOnly, AFailedFirstSaveIsReportedAndLeavesLoadDisabled) {
     const std::string before = dir.Get("z.INI");
     SaveReadOnly();
     ExpectNotSaved();
-    EXPECT_FALSE(game->screen().loadGame.enabled);
+    EXPECT_FALSE(game->screen()[CommandId::LoadGame].enabled);
     EXPECT_EQ(dir.Get("z.INI"), before);
 }
 
@@ -549,7 +549,7 @@ TEST_F(GameSavedGameReadOnly, AFailedSaveKeepsThePreviousSavedGame) {
     SaveReadOnly();
     ExpectNotSaved();
     EXPECT_EQ(dir.Get("z.INI"), before);
-    EXPECT_TRUE(game->screen().loadGame.enabled);
+    EXPECT_TRUE(game->screen()[CommandId::LoadGame].enabled);
 
     game->LoadSavedGame();
     EXPECT_EQ(host.LastMessage(), kRestored);

@@ -52,7 +52,7 @@ TEST_F(SettingsFailure, AnOptionThatWasNotStoredIsToldAndHoldsForTheRun) {
     };
     const Case cases[] = {
         {"Confirm", [](Game& game) { game.ToggleConfirmEnd(); },
-         [](const Game& game) { return game.screen().confirmEnd.checked; }},
+         [](const Game& game) { return game.screen()[CommandId::ConfirmEnd].checked; }},
         {"Watch", [](Game& game) { game.ToggleWatch(); }, [](const Game& game) { return game.WatchComputer(); }},
     };
     StartThenLoseTheFile();
@@ -113,7 +113,7 @@ TEST_F(SettingsFailure, AFailedSaveSaysWhy) {
     driver_.game.SaveGame();
     ASSERT_EQ(driver_.host.messages.size(), 1u);
     EXPECT_EQ(driver_.host.messages[0].text, "The game could not be saved.\r\n\r\n" + Failure());
-    EXPECT_FALSE(driver_.game.screen().loadGame.enabled);
+    EXPECT_FALSE(driver_.game.screen()[CommandId::LoadGame].enabled);
     ExpectFileUnchanged();
 }
 

@@ -35,16 +35,16 @@ TEST(GameStartup, LayoutBeforeStartUp) {
     EXPECT_EQ(s.caption, "Zendrix");
     EXPECT_EQ(s.timeLimit.text, "Timer = None");
     EXPECT_EQ(s.playClock.text, "00:00:00");
-    EXPECT_EQ(s.rotate.caption, "Rotate");
-    EXPECT_EQ(s.mirrorLeftRight.caption, "H-flip");
-    EXPECT_EQ(s.mirrorTopBottom.caption, "V-flip");
-    EXPECT_EQ(s.pass.caption, "PASS");
-    EXPECT_EQ(s.undo.caption, "UNDO");
-    EXPECT_FALSE(s.rotate.enabled);
-    EXPECT_EQ(s.confirmEnd.caption, "Confirm &early game end");
-    EXPECT_EQ(s.lastMove.caption, "Computer's last &move...");
-    EXPECT_EQ(s.exit.caption, "E&xit");
-    EXPECT_FALSE(s.debugMenu.visible);
+    EXPECT_EQ(s[CommandId::Rotate].caption, "Rotate");
+    EXPECT_EQ(s[CommandId::MirrorLeftRight].caption, "H-flip");
+    EXPECT_EQ(s[CommandId::MirrorTopBottom].caption, "V-flip");
+    EXPECT_EQ(s[CommandId::Pass].caption, "PASS");
+    EXPECT_EQ(s[CommandId::Undo].caption, "UNDO");
+    EXPECT_FALSE(s[CommandId::Rotate].enabled);
+    EXPECT_EQ(s[CommandId::ConfirmEnd].caption, "Confirm &early game end");
+    EXPECT_EQ(s[CommandId::LastMove].caption, "Computer's last &move...");
+    EXPECT_EQ(s[CommandId::Exit].caption, "E&xit");
+    EXPECT_FALSE(s[CommandId::DebugMenu].visible);
     EXPECT_EQ(s.watch.placements.text, "test");
     EXPECT_FALSE(s.watch.placements.visible);
     EXPECT_EQ(s.watch.rotationsCaption.text, "Rotations");
@@ -78,10 +78,10 @@ TEST(GameStartup, DeferredOpenDoesNothingThenTheStartupTickStartsOnce) {
     EXPECT_TRUE(s.paradeTicks.running);
     EXPECT_FALSE(g.GameInProgress());
     EXPECT_FALSE(g.MayMoveStick());
-    EXPECT_FALSE(s.pass.enabled);
-    EXPECT_FALSE(s.undo.enabled);
-    EXPECT_FALSE(s.saveGame.enabled);
-    EXPECT_FALSE(s.loadGame.enabled);
+    EXPECT_FALSE(s[CommandId::Pass].enabled);
+    EXPECT_FALSE(s[CommandId::Undo].enabled);
+    EXPECT_FALSE(s[CommandId::SaveGame].enabled);
+    EXPECT_FALSE(s[CommandId::LoadGame].enabled);
     EXPECT_EQ(s.caption, "Zendrix");
     for (const StickView& stick : s.sticks) EXPECT_TRUE(stick.visible);
     // Options
@@ -89,9 +89,9 @@ TEST(GameStartup, DeferredOpenDoesNothingThenTheStartupTickStartsOnce) {
     EXPECT_EQ(s.timeLimit.text, "Timer=90");
     EXPECT_EQ(s.playClock.text, "00:00:00");
     EXPECT_TRUE(g.WatchComputer());
-    EXPECT_TRUE(s.watchComputer.checked);
-    EXPECT_TRUE(s.confirmEnd.checked);
-    EXPECT_FALSE(s.debugMenu.visible);
+    EXPECT_TRUE(s[CommandId::Watch].checked);
+    EXPECT_TRUE(s[CommandId::ConfirmEnd].checked);
+    EXPECT_FALSE(s[CommandId::DebugMenu].visible);
     EXPECT_TRUE(d.host.messages.empty());
     // The parade begins with the table's first shape.
     d.game.ParadeStep();
@@ -119,9 +119,9 @@ TEST(GameStartup, UntimedOptionsAndDebugMenu) {
     EXPECT_EQ(d.game.clock().Limit(), 0);
     EXPECT_EQ(s.timeLimit.text, "Untimed Game");
     EXPECT_EQ(s.playClock.text, "");
-    EXPECT_TRUE(s.debugMenu.visible);
-    EXPECT_FALSE(s.confirmEnd.checked);
-    EXPECT_FALSE(s.watchComputer.checked);
+    EXPECT_TRUE(s[CommandId::DebugMenu].visible);
+    EXPECT_FALSE(s[CommandId::ConfirmEnd].checked);
+    EXPECT_FALSE(s[CommandId::Watch].checked);
 }
 
 struct InvalidTableCase {
@@ -145,8 +145,8 @@ TEST_P(InvalidShapeTable, EndsTheProgramBeforeTheOptions) {
     // Nothing after the shape table ran: no options, no parade.
     EXPECT_EQ(d.game.clock().Limit(), 0);
     EXPECT_EQ(s.timeLimit.text, "Timer = None");
-    EXPECT_FALSE(s.watchComputer.checked);
-    EXPECT_FALSE(s.confirmEnd.checked);
+    EXPECT_FALSE(s[CommandId::Watch].checked);
+    EXPECT_FALSE(s[CommandId::ConfirmEnd].checked);
     EXPECT_FALSE(s.paradeTicks.running);
 }
 
@@ -225,14 +225,14 @@ TEST(GameStartup, SavedGameEnablesLoad) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()) + "[Saved Game]\nCSHP=" +
                  WriteFigureRecord(DistinctShapes()[0]) + "\n");
     d.Start();
-    EXPECT_TRUE(d.game.screen().loadGame.enabled);
-    EXPECT_FALSE(d.game.screen().saveGame.enabled);
+    EXPECT_TRUE(d.game.screen()[CommandId::LoadGame].enabled);
+    EXPECT_FALSE(d.game.screen()[CommandId::SaveGame].enabled);
 }
 
 TEST(GameStartup, SavedGameWithoutBoardKeepsLoadDisabled) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()) + "[Saved Game]\nUCNT=05\nCCNT=05\n");
     d.Start();
-    EXPECT_FALSE(d.game.screen().loadGame.enabled);
+    EXPECT_FALSE(d.game.screen()[CommandId::LoadGame].enabled);
 }
 
 TEST(GameStartup, ParadeShowsTheTableInOrderAndStartsAgain) {

@@ -36,7 +36,7 @@ protected:
         d->SetBoard(kHook);
         d->Click(2750, 1000);
         d->Click(1100, 1900);
-        ASSERT_TRUE(screen().pass.enabled);
+        ASSERT_TRUE(screen()[CommandId::Pass].enabled);
     }
     // What the game showed when it paused just before the computer's turn.
     struct Seen {
@@ -88,13 +88,13 @@ TEST_P(PassRule, DeckCountRunsOneAboveTheUndealtShapes) {
     EXPECT_EQ(seen.playerCards, GetParam().playerCards);
     EXPECT_EQ(g().cards().CountOf(Side::Player), GetParam().playerCards);
     EXPECT_EQ(screen().playerCardCount.text, " " + std::to_string(GetParam().playerCards));
-    EXPECT_TRUE(screen().saveGame.enabled);
+    EXPECT_TRUE(screen()[CommandId::SaveGame].enabled);
     // The computer has played its turn and handed back.
     EXPECT_TRUE(g().GameInProgress());
     EXPECT_TRUE(g().MayMoveStick());
-    EXPECT_FALSE(screen().pass.enabled);
-    EXPECT_FALSE(screen().undo.enabled);
-    EXPECT_TRUE(screen().rotate.enabled);
+    EXPECT_FALSE(screen()[CommandId::Pass].enabled);
+    EXPECT_FALSE(screen()[CommandId::Undo].enabled);
+    EXPECT_TRUE(screen()[CommandId::Rotate].enabled);
     EXPECT_TRUE(screen().playClockTicks.running);
     EXPECT_NE(screen().commentLine.text, "You passed? So sorry...");
     EXPECT_GE(g().cards().DeckCount(), 0);
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     Events, PassReentry,
     ::testing::Values(PassIntruder{"SecondPass",
                                    [](GameDriver& d) {
-                                       if (d.game.screen().pass.enabled) d.game.Pass();
+                                       if (d.game.screen()[CommandId::Pass].enabled) d.game.Pass();
                                    }},
                       PassIntruder{"MatchingCard", [](GameDriver& d) { d.game.PlayCard(0); }},
                       PassIntruder{"BoardClick",
@@ -209,7 +209,7 @@ TEST_F(TurnFlow, DealDuringARunningGameAsksAndNoKeepsEverything) {
     EXPECT_EQ(screen().deckCount.text, " 2");
     EXPECT_TRUE(screen().playClockTicks.running);
     EXPECT_EQ(screen().caption, "Zendrix");
-    EXPECT_EQ(screen().pause.caption, "&Pause");
+    EXPECT_EQ(screen()[CommandId::Pause].caption, "&Pause");
     d->Tick();
     EXPECT_EQ(screen().playClock.text, "00:00:04");
 }
@@ -223,7 +223,7 @@ TEST_F(TurnFlow, DealAnsweredYesStartsANewGame) {
     EXPECT_EQ(d->host.messages.size(), 1u);
     EXPECT_EQ(screen().playClock.text, "00:00:00");
     EXPECT_TRUE(g().MayMoveStick());
-    EXPECT_FALSE(screen().pass.enabled);
+    EXPECT_FALSE(screen()[CommandId::Pass].enabled);
     EXPECT_TRUE(screen().playClockTicks.running);
     d->Tick();
     EXPECT_EQ(screen().playClock.text, "00:00:01");
@@ -252,13 +252,13 @@ TEST_F(TurnFlow, PauseAndResumeInATimedGame) {
     EXPECT_FALSE(screen().playClockTicks.running);
     EXPECT_TRUE(g().clock().Paused());
     EXPECT_EQ(screen().caption, "Zendrix - Paused");
-    EXPECT_EQ(screen().pause.caption, "&Resume");
+    EXPECT_EQ(screen()[CommandId::Pause].caption, "&Resume");
     d->Click(2750, 1000);
     EXPECT_EQ(g().SelectedStick(), kNoStick);  // the paused board takes no clicks
     g().TogglePause();
     EXPECT_TRUE(screen().playClockTicks.running);
     EXPECT_EQ(screen().caption, "Zendrix");
-    EXPECT_EQ(screen().pause.caption, "&Pause");
+    EXPECT_EQ(screen()[CommandId::Pause].caption, "&Pause");
 }
 
 // The computer's turn pauses a timed clock itself, and the caption says why; the player cannot
@@ -286,7 +286,7 @@ TEST_F(TurnFlow, UntimedGameHasNoPause) {
     EXPECT_TRUE(screen().playClockTicks.running);
     EXPECT_FALSE(g().clock().Paused());
     EXPECT_EQ(screen().caption, "Zendrix");
-    EXPECT_EQ(screen().pause.caption, "&Pause");
+    EXPECT_EQ(screen()[CommandId::Pause].caption, "&Pause");
     for (int t = 0; t < 5; ++t) d->Tick();
     EXPECT_EQ(screen().playClock.text, "");
     EXPECT_EQ(g().clock().ElapsedSeconds(), 0);
@@ -329,7 +329,7 @@ TEST_F(TurnFlow, ComputerTurnDuringAPauseKeepsTheClockStoppedAndTheNextPlayRuns)
     EXPECT_EQ(captionWhileThinking, "Zendrix - Thinking...");
     EXPECT_TRUE(screen().playClockTicks.running);
     EXPECT_EQ(screen().caption, "Zendrix");
-    EXPECT_EQ(screen().pause.caption, "&Pause");
+    EXPECT_EQ(screen()[CommandId::Pause].caption, "&Pause");
     d->Tick();
     EXPECT_EQ(screen().playClock.text, "00:00:01");
 }
@@ -442,7 +442,7 @@ TEST_F(TurnFlow, TimeOutWhileAMessageIsUpComesAfterTheMessageCloses) {
     EXPECT_EQ(d->host.messages[1].text, kTimeLimitExpired);
     EXPECT_EQ(d->host.messages[1].icon, Icon::Exclamation);
     EXPECT_EQ(d->host.beeps, beeps + 1);
-    EXPECT_TRUE(screen().loadGame.enabled) << "the save went through";
+    EXPECT_TRUE(screen()[CommandId::LoadGame].enabled) << "the save went through";
 
     d->host.hold = false;
     d->host.ReplyAll();

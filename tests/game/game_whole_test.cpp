@@ -150,8 +150,8 @@ Outcome PlayWholeGame(GameDriver& d, Player& player) {
         if (d.game.GameInProgress()) {
             EXPECT_TRUE(d.game.MayMoveStick());
             EXPECT_TRUE(d.game.screen().playClockTicks.running);
-            EXPECT_FALSE(d.game.screen().pass.enabled);
-            EXPECT_TRUE(d.game.screen().gameMenu.enabled);
+            EXPECT_FALSE(d.game.screen()[CommandId::Pass].enabled);
+            EXPECT_TRUE(d.game.screen()[CommandId::GameMenu].enabled);
             EXPECT_FALSE(d.game.Waiting());
         }
     }
@@ -170,7 +170,7 @@ TEST(WholeGame, EitherSideCanWinAndEachEndingIsComplete) {
         EXPECT_FALSE(g.GameInProgress());
         EXPECT_FALSE(g.screen().playClockTicks.running);
         EXPECT_TRUE(g.screen().bannerTicks.running);
-        EXPECT_FALSE(g.screen().saveGame.enabled);
+        EXPECT_FALSE(g.screen()[CommandId::SaveGame].enabled);
         if (outcome.winner == 1) {
             ++playerWins;
             EXPECT_EQ(g.screen().commentLine.text, "You're so good!");

@@ -26,26 +26,26 @@ TEST_F(WindowCommands, GameMenuStopsTheParadeAndSetsPause) {
     Begin("0", false);
     g().GameMenuOpening();
     EXPECT_FALSE(S().paradeTicks.running);
-    EXPECT_FALSE(S().pause.enabled);
+    EXPECT_FALSE(S()[CommandId::Pause].enabled);
     d->Deal();
     g().GameMenuOpening();
-    EXPECT_FALSE(S().pause.enabled);  // an untimed game keeps what it had
+    EXPECT_FALSE(S()[CommandId::Pause].enabled);  // an untimed game keeps what it had
     WriteTimer(d->profile, "30");
     g().ReloadOptions();
     g().GameMenuOpening();
-    EXPECT_TRUE(S().pause.enabled);
+    EXPECT_TRUE(S()[CommandId::Pause].enabled);
 }
 
 TEST_F(WindowCommands, OptionsMenuEnablesWhatCanBeUsed) {
     Begin("0", false);
     g().OptionsMenuOpening();
     EXPECT_FALSE(S().paradeTicks.running);
-    EXPECT_FALSE(S().otherHand.enabled);
-    EXPECT_FALSE(S().lastMove.enabled);
+    EXPECT_FALSE(S()[CommandId::OtherHand].enabled);
+    EXPECT_FALSE(S()[CommandId::LastMove].enabled);
     d->Deal();
     g().OptionsMenuOpening();
-    EXPECT_TRUE(S().otherHand.enabled);
-    EXPECT_FALSE(S().lastMove.enabled);
+    EXPECT_TRUE(S()[CommandId::OtherHand].enabled);
+    EXPECT_FALSE(S()[CommandId::LastMove].enabled);
     // A played card gives the computer a turn to show; then the player wins with the last card.
     d->SetBoard(g().cards().HandOf(Side::Player)[0]);
     g().PlayCard(0);
@@ -58,8 +58,8 @@ TEST_F(WindowCommands, OptionsMenuEnablesWhatCanBeUsed) {
     ASSERT_EQ(g().Winner(), 1);
     ASSERT_FALSE(g().GameInProgress());
     g().OptionsMenuOpening();
-    EXPECT_TRUE(S().lastMove.enabled);
-    EXPECT_FALSE(S().otherHand.enabled);
+    EXPECT_TRUE(S()[CommandId::LastMove].enabled);
+    EXPECT_FALSE(S()[CommandId::OtherHand].enabled);
 }
 
 TEST_F(WindowCommands, HelpMenuStopsTheParade) {
@@ -140,7 +140,7 @@ TEST_P(SwitchToUntimed, LeavesTheBoardUsable) {
     g().OpenTimerDialog();
     EXPECT_TRUE(S().playClockTicks.running);
     EXPECT_EQ(S().caption, "Zendrix");
-    EXPECT_EQ(S().pause.caption, "&Pause");
+    EXPECT_EQ(S()[CommandId::Pause].caption, "&Pause");
     d->Click(static_cast<float>(S().sticks[0].X1 + S().sticks[0].X2) / 2,
              static_cast<float>(S().sticks[0].Y1 + S().sticks[0].Y2) / 2);
     EXPECT_EQ(g().SelectedStick(), 0);
@@ -156,7 +156,7 @@ TEST_F(WindowCommands, SwitchingAnUntimedGameToTimedLeavesItPaused) {
     g().OpenTimerDialog();
     EXPECT_FALSE(S().playClockTicks.running);
     EXPECT_EQ(S().caption, "Zendrix - Paused");
-    EXPECT_EQ(S().pause.caption, "&Resume");
+    EXPECT_EQ(S()[CommandId::Pause].caption, "&Resume");
     g().TogglePause();
     EXPECT_TRUE(S().playClockTicks.running);
 }
@@ -250,7 +250,7 @@ TEST_F(WindowCommands, RulesWithoutAGameLeavesTheClockAndReportsUnreachableHelp)
     d->host.helpReachable = false;
     g().ShowRules();
     EXPECT_EQ(S().caption, "Zendrix");
-    EXPECT_EQ(S().pause.caption, "&Pause");
+    EXPECT_EQ(S()[CommandId::Pause].caption, "&Pause");
     ASSERT_EQ(d->host.messages.size(), 1u);
     EXPECT_EQ(d->host.messages[0].text, "Error executing WINHELP!");
     EXPECT_EQ(d->host.messages[0].icon, Icon::Exclamation);
@@ -258,16 +258,16 @@ TEST_F(WindowCommands, RulesWithoutAGameLeavesTheClockAndReportsUnreachableHelp)
 
 TEST_F(WindowCommands, OptionTogglesWriteAtOnce) {
     Begin("0", false);
-    ASSERT_TRUE(S().confirmEnd.checked);
+    ASSERT_TRUE(S()[CommandId::ConfirmEnd].checked);
     g().ToggleConfirmEnd();
-    EXPECT_FALSE(S().confirmEnd.checked);
+    EXPECT_FALSE(S()[CommandId::ConfirmEnd].checked);
     EXPECT_EQ(d->profile.Read("Zendrix", "Confirm", 20), "NO");
     g().ToggleConfirmEnd();
     EXPECT_EQ(d->profile.Read("Zendrix", "Confirm", 20), "YES");
 
     g().ToggleWatch();
     EXPECT_TRUE(g().WatchComputer());
-    EXPECT_TRUE(S().watchComputer.checked);
+    EXPECT_TRUE(S()[CommandId::Watch].checked);
     EXPECT_EQ(d->profile.Read("Zendrix", "Watch", 20), "Yes");
     g().ToggleWatch();
     EXPECT_FALSE(g().WatchComputer());

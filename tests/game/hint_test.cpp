@@ -576,8 +576,8 @@ TEST_P(HintMomentTest, IsOnlyForThePlayersTurn) {
     d.Start();
     c.arrange(d);
     const Screen& screen = d.game.screen();
-    EXPECT_EQ(screen.hint.caption, "&Hint");
-    EXPECT_EQ(screen.hint.enabled, c.hintAllowed);
+    EXPECT_EQ(screen[CommandId::Hint].caption, "&Hint");
+    EXPECT_EQ(screen[CommandId::Hint].enabled, c.hintAllowed);
     const std::string comment = screen.commentLine.text;
     const std::size_t messages = d.host.messages.size();
     d.game.Hint();

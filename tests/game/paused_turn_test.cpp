@@ -36,8 +36,8 @@ Turn Seen(const GameDriver& d) {
             g.cards().CountOf(Side::Computer),
             g.cards().DeckCount(),
             g.screen().commentLine.text,
-            g.screen().undo.enabled,
-            g.screen().pass.enabled,
+            g.screen()[CommandId::Undo].enabled,
+            g.screen()[CommandId::Pass].enabled,
             g.MayMoveStick(),
             g.Position().HintTaken,
             d.host.beeps,
@@ -83,7 +83,7 @@ TEST_P(PausedTurn, RefusesTheCommand) {
     EXPECT_EQ(Seen(d), before);
     EXPECT_TRUE(d.game.screen().playHidden);
     EXPECT_EQ(d.game.screen().caption, "Zendrix - Paused");
-    EXPECT_EQ(d.game.screen().pause.caption, "&Resume");
+    EXPECT_EQ(d.game.screen()[CommandId::Pause].caption, "&Resume");
 }
 
 // The same command once the turn goes on again: it acts, so the refusal above was the pause's.

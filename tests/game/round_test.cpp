@@ -113,18 +113,18 @@ TEST(RoundOfAGame, PassIsEnabledExactlyAfterTheStickMove) {
     d.Deal();
     d.SetBoard(kHook);
     d.game.SaveGame();
-    EXPECT_FALSE(d.game.screen().pass.enabled);
+    EXPECT_FALSE(d.game.screen()[CommandId::Pass].enabled);
     d.Click(kStick5X, kStick5Y);
     d.Click(1100, 1900);
-    EXPECT_TRUE(d.game.screen().pass.enabled);
+    EXPECT_TRUE(d.game.screen()[CommandId::Pass].enabled);
     d.host.hold = true;
     d.game.LoadSavedGame();
     ASSERT_TRUE(d.ReplyUntil([&] { return !d.host.held.empty() && d.host.held.front().kind == ScriptedHost::RequestKind::Message; }));
     EXPECT_EQ(d.game.round().phase, Phase::Dealing);
-    EXPECT_FALSE(d.game.screen().pass.enabled);
+    EXPECT_FALSE(d.game.screen()[CommandId::Pass].enabled);
     d.host.ReplyAll();
     EXPECT_EQ(d.game.round().phase, Phase::PlayerMayMove);
-    EXPECT_FALSE(d.game.screen().pass.enabled);
+    EXPECT_FALSE(d.game.screen()[CommandId::Pass].enabled);
 }
 
 }  // namespace
