@@ -35,7 +35,6 @@ void Game::ShowHand(int first, Side side, HandView view) {
         moment_.cardRow[static_cast<std::size_t>(s)].visible = false;
         moment_.cardRow[static_cast<std::size_t>(s)].enabled = false;
     }
-    cardsPlayable_ = players ? last + 1 : 0;
     moment_.shownHand = view;
     Repaint();
 }
@@ -59,7 +58,6 @@ void Game::HighlightCard(int slot, int card, const Hand& hand) {
 
 void Game::HideCards() {
     for (CardPicture& card : moment_.cardRow) card.visible = false;
-    cardsPlayable_ = 0;
 }
 
 }  // namespace zendrix

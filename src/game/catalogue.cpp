@@ -5,15 +5,38 @@
 #include <libintl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <system_error>
+#include <unordered_map>
 
 namespace zendrix::text {
+
+namespace {
+
+// A choice of language makes every text look itself up again.
+std::atomic<unsigned> languageChoice{0};
+
+// Each text is looked up once for each choice of language: the screen reads its texts on every
+// event, and gettext takes a lock and a search for each. One cache a thread, so that none locks.
+struct Translations {
+    unsigned choice = ~0u;
+    std::unordered_map<const char*, std::string_view> byId;
+};
+
+}  // namespace
 
 std::string_view Message::Text() const {
     // The empty id is gettext's header; it is never a text.
     if (*id_ == '\0') return {};
-    return dgettext(kDomain, id_);
+    thread_local Translations translations;
+    if (const unsigned choice = languageChoice.load(std::memory_order_acquire); translations.choice != choice) {
+        translations.byId.clear();
+        translations.choice = choice;
+    }
+    const auto [found, added] = translations.byId.try_emplace(id_);
+    if (added) found->second = dgettext(kDomain, id_);
+    return found->second;
 }
 
 std::string_view TrN(const char* singular, const char* plural, long n) {
@@ -42,6 +65,7 @@ void UseSystemLanguage(const std::filesystem::path& localeDir) {
     std::setlocale(LC_MESSAGES, "");
     bindtextdomain(kDomain, localeDir.c_str());
     bind_textdomain_codeset(kDomain, "UTF-8");
+    languageChoice.fetch_add(1, std::memory_order_release);
 }
 
 std::string Language() {

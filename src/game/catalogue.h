@@ -21,7 +21,8 @@ namespace zendrix::text {
 
 inline constexpr const char* kDomain = "zendrix";
 
-// A message id, read in the chosen language. The empty message has no id and reads as "".
+// A message id, read in the chosen language. The empty message has no id and reads as "". The id
+// is a string literal: its translation is kept by its address.
 class Message {
 public:
     constexpr Message() = default;

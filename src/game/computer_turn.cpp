@@ -48,7 +48,6 @@ Task<> Game::ComputerTurn() {
 
     EnableTurnControls(false);
     for (CardPicture& card : moment_.cardRow) card.enabled = false;
-    cardsPlayable_ = 0;
     // The expert weighs whole turns: a watched turn of it says that its search is not shown.
     const bool searchShown = round_.level != ComputerLevel::Expert;
     const bool watched = options_.watch && searchShown;

@@ -51,6 +51,7 @@ Task<> Game::DealFlow(bool restoring) {
     round_.clock.ResetGame();
     if (InProgress(round_)) EndGame(restoring ? EndedBy::Load : EndedBy::Deal);
     round_.phase = Phase::Dealing;
+    round_.computerThinking = false;
     scoreEntryPending_ = false;
     round_.shapesMatched = 0;
     if (!restoring) {

@@ -83,7 +83,6 @@ void Game::LayOutCardRow() {
         card.visible = false;
         if (i > 0) card.left = moment_.cardRow[i - 1].left + width + kCardRowGap;
     }
-    cardsPlayable_ = 0;
 }
 
 // ---- Start-up ---------------------------------------------------------------------------------

@@ -320,7 +320,6 @@ private:
 
     // The flow of turns.
     bool startupDeferred_ = false;
-    int cardsPlayable_ = 0;  // the first so many card pictures take clicks
     bool autoPaused_ = false;
     bool scoreEntryPending_ = false;
     bool programExiting_ = false;

@@ -79,7 +79,6 @@ void Game::EndGameReset() {
         card.background = kComputerCardColour;
         card.visible = false;
     }
-    cardsPlayable_ = 0;
     lastMove_.figures.fill(Figure{});
 }
 

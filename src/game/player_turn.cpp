@@ -161,7 +161,6 @@ void Game::Undo() {
 void Game::EndPlayersTurn() {
     EndHint();
     for (CardPicture& card : moment_.cardRow) card.enabled = false;
-    cardsPlayable_ = 0;
     round_.phase = Phase::ComputersTurn;
     moment_.undo = false;
     round_.move.Release();
@@ -191,7 +190,9 @@ void Game::PlayCard(int slot) {
     if (!TurnCommandAdmitted()) return;
     ClearComputerMoveMark();
     if (slot < 0 || slot >= kCardRowSize || slot >= round_.cards.CountOf(Side::Player) || !InProgress(round_)) return;
-    if (slot >= cardsPlayable_) return;
+    // Only the player's own cards on show take a click: not the computer's, nor a banner letter.
+    const CardPicture& card = moment_.cardRow[static_cast<std::size_t>(slot)];
+    if (!card.visible || !card.enabled) return;
     Run(PlayCardFlow(slot));
 }
 

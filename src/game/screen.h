@@ -64,6 +64,7 @@ struct StickView {
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     Colour colour = kBlack;
     bool visible = true;
+    bool operator==(const StickView&) const = default;
 };
 
 // Where the selected stick would go, drawn as a ghost stick, in twips of the client area. It
@@ -84,6 +85,7 @@ struct TargetView {
 struct RefusalView {
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     uint32_t count = 0;
+    bool operator==(const RefusalView&) const = default;
 };
 
 // A dashed stick on the board beside the figure's own, shown until the player acts.
@@ -97,6 +99,7 @@ struct Ghost {
     GhostKind kind = GhostKind::None;
     FigureRow place{};  // X1, X2, Y1, Y2 in twips of the board, as the sticks
     int stick = -1;     // the figure's stick it belongs to, coloured kMovedStickColour or kHintStickColour
+    bool operator==(const Ghost&) const = default;
 };
 
 // What a card picture shows after its last clear.
@@ -123,6 +126,7 @@ constexpr int kCardRowSize = 10;
 struct WatchLabels {
     Label flipsCaption, rotationsCaption, placementsCaption;
     Label flips, rotations, placements;
+    bool operator==(const WatchLabels&) const = default;
 };
 
 struct Screen {
@@ -160,6 +164,7 @@ struct Screen {
 
     const CommandView& operator[](CommandId id) const { return commands[static_cast<std::size_t>(id)]; }
     CommandView& operator[](CommandId id) { return commands[static_cast<std::size_t>(id)]; }
+    bool operator==(const Screen&) const = default;
 };
 
 }  // namespace zendrix

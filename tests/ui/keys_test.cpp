@@ -14,6 +14,8 @@
 #include "game/board.h"
 #include "game/computer_player.h"
 #include "game/figure_builders.h"
+#include "game/commands.h"
+#include "ui/qt_text.h"
 #include "ui/scores_dialog.h"
 #include "ui_fixture.h"
 
@@ -207,6 +209,45 @@ private slots:
                        {"pass", "After your stick move: take a card and let the computer play (P)"},
                        {"undo", "Take your stick move back (Ctrl+Z, Backspace)"}};
         for (const auto& button : buttons) QCOMPARE(ui.Find<QPushButton>(button.button)->toolTip(), QString::fromLatin1(button.tip));
+    }
+
+    // The window is built from the table of commands: each has its control with the caption and
+    // the state the screen gives it, and its key action with the table's keys.
+    void everyCommandOfTheTableIsInTheWindow_data() { AddMenusFirstRows(); }
+    void everyCommandOfTheTableIsInTheWindow() {
+        UiFixture ui;
+        StartAndDeal(ui);
+        const Screen& screen = ui.game->screen();
+        for (const CommandRow& row : Commands()) {
+            const CommandView& view = screen[row.id];
+            const QString name = QString::fromLatin1(row.name);
+            switch (row.place) {
+            case CommandPlace::Menu:
+                QCOMPARE(ui.Menu(row.name)->title(), ToQString(view.caption));
+                // A hidden action counts as disabled.
+                QCOMPARE(ui.Menu(row.name)->menuAction()->isVisible(), view.visible);
+                QCOMPARE(ui.Menu(row.name)->menuAction()->isEnabled(), view.enabled && view.visible);
+                break;
+            case CommandPlace::MenuItem:
+                QCOMPARE(ui.Caption(row.name), ToQString(view.caption));
+                QCOMPARE(ui.Action(row.name)->isEnabled(), view.enabled && view.visible);
+                QCOMPARE(ui.Action(row.name)->isChecked(), view.checked);
+                break;
+            case CommandPlace::Button:
+                QCOMPARE(ui.Find<QPushButton>(row.name)->text(), ToQString(view.caption));
+                QCOMPARE(ui.Find<QPushButton>(row.name)->isEnabled(), view.enabled);
+                break;
+            case CommandPlace::BoardKey:
+            case CommandPlace::CardKey: break;
+            }
+            QList<QKeySequence> keys;
+            for (const char* key : row.keys) {
+                if (key) keys << QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText);
+            }
+            const auto* keyAction = ui.window->findChild<QAction*>(name + QStringLiteral("Key"));
+            QCOMPARE(keyAction != nullptr, !keys.isEmpty());
+            if (keyAction) QCOMPARE(keyAction->shortcuts(), keys);
+        }
     }
 
     // Two actions holding one key would both match once the menu bar has the focus.
