@@ -8,7 +8,8 @@
 #include <atomic>
 #include <clocale>
 #include <system_error>
-#include <unordered_map>
+#include <array>
+#include <cstdint>
 
 namespace zendrix::text {
 
@@ -18,10 +19,22 @@ namespace {
 std::atomic<unsigned> languageChoice{0};
 
 // Each text is looked up once for each choice of language: the screen reads its texts on every
-// event, and gettext takes a lock and a search for each. One cache a thread, so that none locks.
+// event, and gettext takes a lock and a search for each. A slot for each id by its address, a
+// later id taking the slot of an earlier one that shares it; one table a thread, so none locks.
+struct Translation {
+    const char* id = nullptr;
+    std::string_view text;
+};
+
 struct Translations {
     unsigned choice = ~0u;
-    std::unordered_map<const char*, std::string_view> byId;
+    std::array<Translation, 2048> slots{};
+
+    // Fibonacci hashing spreads the ids, which lie side by side in the program's data.
+    Translation& SlotOf(const char* id) {
+        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(id));
+        return slots[(address * 0x9E3779B97F4A7C15u) >> (64 - 11)];
+    }
 };
 
 }  // namespace
@@ -31,12 +44,12 @@ std::string_view Message::Text() const {
     if (*id_ == '\0') return {};
     thread_local Translations translations;
     if (const unsigned choice = languageChoice.load(std::memory_order_acquire); translations.choice != choice) {
-        translations.byId.clear();
+        translations.slots.fill({});
         translations.choice = choice;
     }
-    const auto [found, added] = translations.byId.try_emplace(id_);
-    if (added) found->second = dgettext(kDomain, id_);
-    return found->second;
+    Translation& slot = translations.SlotOf(id_);
+    if (slot.id != id_) slot = {id_, dgettext(kDomain, id_)};
+    return slot.text;
 }
 
 std::string_view TrN(const char* singular, const char* plural, long n) {

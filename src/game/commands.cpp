@@ -40,7 +40,7 @@ text::Message LevelCaption(In in) {
 bool MenusOpen(In in) { return in.moment.menus; }
 bool TurnButtons(In in) { return in.moment.turnButtons; }
 // The board's own rules then decide whether it takes the key: a selected stick, a free stick move.
-bool BoardKey(In in) { return in.idle && !in.TurnPaused(); }
+bool BoardKey(In in) { return in.TurnCommandAdmitted(); }
 
 template <int Slot>
 bool CardPlayable(In in) {

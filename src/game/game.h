@@ -251,7 +251,7 @@ private:
     PresentInput Shown() const { return {round_, moment_, options_, Admits(Command::Plain)}; }
     bool PlayerMayAct() const { return Shown().PlayerMayAct(); }
     bool TurnPaused() const { return Shown().TurnPaused(); }
-    bool TurnCommandAdmitted() const { return Admits(Command::Plain) && !TurnPaused(); }
+    bool TurnCommandAdmitted() const { return Shown().TurnCommandAdmitted(); }
     // Every command of the player's turn calls this first, and so does the computer's turn: the
     // board stops showing the computer's last move.
     void ClearComputerMoveMark();

@@ -20,6 +20,8 @@ struct PresentInput {
     bool PlayerMayAct() const { return idle && InProgress(round) && round.clock.Running(); }
     // The player's turn stands paused: the play is hidden and every command of the turn refused.
     bool TurnPaused() const { return InProgress(round) && round.clock.Paused() && !round.computerThinking; }
+    // A command of the player's turn may run: nothing waits and the turn is not paused.
+    bool TurnCommandAdmitted() const { return idle && !TurnPaused(); }
 };
 
 // Writes the whole screen; a field that is already as drawn keeps its storage.
