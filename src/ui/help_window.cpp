@@ -37,7 +37,7 @@ HelpWindow::HelpWindow(QWidget* parent)
       findBar_(new QWidget(this)),
       findField_(new QLineEdit(findBar_)),
       notFound_(new QLabel(ToQString(text::kHelpNotFound), findBar_)) {
-    setObjectName(QStringLiteral("HelpWindow"));
+    setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(ToQString(text::kHelpTitle));
     browser_->setOpenExternalLinks(false);
     auto* layout = new QVBoxLayout(this);
@@ -46,7 +46,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->addWidget(findBar_);
     resize(kLayoutSize);
     auto* close = new QAction(this);
-    close->setObjectName(QStringLiteral("closeHelp"));
+    close->setObjectName(QStringLiteral("closeButton"));
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     close->setShortcutContext(Qt::WindowShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -56,7 +56,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     findLayout->addWidget(new QLabel(ToQString(text::kHelpFind), findBar_));
     findLayout->addWidget(findField_, 1);
     findLayout->addWidget(notFound_);
-    findField_->setObjectName(QStringLiteral("HelpFind"));
+    findField_->setObjectName(QStringLiteral("findField"));
     findField_->setAccessibleName(ToQString(text::kHelpFind));
     notFound_->hide();
     findBar_->hide();
