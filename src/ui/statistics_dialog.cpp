@@ -59,13 +59,16 @@ void StatisticsDialog::BuildTable(QGridLayout& grid) {
     const StatisticsTable table = TableNow(game_);
     for (std::size_t level = 0; level < table.headings.size(); ++level) {
         auto* heading = new QLabel(ToQString(table.headings[level]), this);
+        heading->setObjectName(QStringLiteral("levelHeading%1").arg(level));
         heading->setFont(Font(kLayoutPoints, true));
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid.addWidget(heading, 0, static_cast<int>(level) + 1);
     }
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
         const int line = static_cast<int>(row) + 1;
-        grid.addWidget(new QLabel(ToQString(table.rows[row].label), this), line, 0);
+        auto* caption = new QLabel(ToQString(table.rows[row].label), this);
+        caption->setObjectName(QStringLiteral("rowCaption%1").arg(row));
+        grid.addWidget(caption, line, 0);
         std::vector<QLabel*>& cells = cells_.emplace_back();
         for (std::size_t level = 0; level < table.headings.size(); ++level) {
             auto* cell = new QLabel(this);
