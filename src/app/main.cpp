@@ -28,7 +28,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 #include "ui/qt_text.h"
-#include "ui/splash.h"
+#include "ui/splash_window.h"
 
 namespace {
 
@@ -116,14 +116,14 @@ int main(int argc, char* argv[]) {
     }
 
     std::unique_ptr<ui::MainWindow> mainWindow;
-    ui::FormLogo splash(game, [&]() -> ui::MainWindow& {
+    ui::SplashWindow splash(game, [&]() -> ui::MainWindow& {
         mainWindow = std::make_unique<ui::MainWindow>(game);
         if (quitAfterStartup) mainWindow->installEventFilter(&quitWhenShown);
         host.SetWindow(mainWindow.get());
         return *mainWindow;
     });
     // From the event loop, so that a start-up that ends the program at once can end it.
-    QTimer::singleShot(0, &splash, &ui::FormLogo::Load);
+    QTimer::singleShot(0, &splash, &ui::SplashWindow::Load);
     const int status = QApplication::exec();
     return quitAfterStartup && !game.screen().windowShown ? 1 : status;
 }

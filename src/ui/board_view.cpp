@@ -52,7 +52,7 @@ bool SameStick(const StickView& a, const StickView& b) {
 }  // namespace
 
 BoardView::BoardView(const Twips& twips, QWidget* parent) : QWidget(parent), twips_(twips) {
-    setObjectName(QStringLiteral("Board"));
+    setObjectName(QStringLiteral("board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // the placement preview follows the pointer
     setFocusPolicy(Qt::StrongFocus);  // the stick keys' place, for a screen reader and the eye

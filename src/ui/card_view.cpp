@@ -34,7 +34,7 @@ QSvgRenderer& CardBack() {
 }  // namespace
 
 CardView::CardView(int index, const Twips& twips, QWidget* parent) : QWidget(parent), index_(index), twips_(twips) {
-    setObjectName(QStringLiteral("CARD%1").arg(index));
+    setObjectName(QStringLiteral("card%1").arg(index));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoMousePropagation);
     TagNo3D(this);

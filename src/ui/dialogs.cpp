@@ -3,8 +3,8 @@
 #include "ui/dialogs.h"
 
 #include "game/game.h"
-#include "ui/about.h"
-#include "ui/dialog_window.h"
+#include "ui/about_box.h"
+#include "ui/game_dialog.h"
 #include "ui/last_move_dialog.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
@@ -28,21 +28,21 @@ const Twips& TwipsOver(const QWidget* parent) {
 void RegisterDialogs(QtHost& host, Game& game) {
     // Each opens at the scale of the window it opens over.
     host.RegisterDialog(Dialog::About,
-                        [](QWidget* parent) { return std::make_unique<FormAbout>(parent, TwipsOver(parent)); });
+                        [](QWidget* parent) { return std::make_unique<AboutBox>(parent, TwipsOver(parent)); });
     host.RegisterDialog(Dialog::Timer, [&game](QWidget* parent) {
-        return std::make_unique<FormTimer>(game, parent, TwipsOver(parent));
+        return std::make_unique<TimerDialog>(game, parent, TwipsOver(parent));
     });
     host.RegisterDialog(Dialog::LastMove, [&game](QWidget* parent) {
-        return std::make_unique<FormComputer>(game, parent, TwipsOver(parent));
+        return std::make_unique<LastMoveDialog>(game, parent, TwipsOver(parent));
     });
     host.RegisterDialog(Dialog::Scores, [&game](QWidget* parent) {
-        return std::make_unique<FormScores>(game, parent, TwipsOver(parent));
+        return std::make_unique<ScoresDialog>(game, parent, TwipsOver(parent));
     });
     host.RegisterDialog(Dialog::Statistics, [&game](QWidget* parent) {
-        return std::make_unique<FormStatistics>(game, parent, TwipsOver(parent));
+        return std::make_unique<StatisticsDialog>(game, parent, TwipsOver(parent));
     });
     host.RegisterDialog(Dialog::Result, [&game](QWidget* parent) {
-        return std::make_unique<FormResult>(game, parent, TwipsOver(parent));
+        return std::make_unique<ResultDialog>(game, parent, TwipsOver(parent));
     });
 }
 

@@ -37,8 +37,10 @@ HelpWindow::HelpWindow(QWidget* parent)
       findBar_(new QWidget(this)),
       findField_(new QLineEdit(findBar_)),
       notFound_(new QLabel(ToQString(text::kHelpNotFound), findBar_)) {
-    setObjectName(QStringLiteral("HelpWindow"));
+    setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(ToQString(text::kHelpTitle));
+    browser_->setObjectName(QStringLiteral("pageBrowser"));
+    findBar_->setObjectName(QStringLiteral("findBar"));
     browser_->setOpenExternalLinks(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -46,18 +48,21 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->addWidget(findBar_);
     resize(kLayoutSize);
     auto* close = new QAction(this);
-    close->setObjectName(QStringLiteral("closeHelp"));
+    close->setObjectName(QStringLiteral("closeAction"));
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     close->setShortcutContext(Qt::WindowShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
 
     auto* findLayout = new QHBoxLayout(findBar_);
-    findLayout->addWidget(new QLabel(ToQString(text::kHelpFind), findBar_));
+    auto* findCaption = new QLabel(ToQString(text::kHelpFind), findBar_);
+    findCaption->setObjectName(QStringLiteral("findCaption"));
+    findLayout->addWidget(findCaption);
     findLayout->addWidget(findField_, 1);
     findLayout->addWidget(notFound_);
-    findField_->setObjectName(QStringLiteral("HelpFind"));
+    findField_->setObjectName(QStringLiteral("findField"));
     findField_->setAccessibleName(ToQString(text::kHelpFind));
+    notFound_->setObjectName(QStringLiteral("notFoundLabel"));
     notFound_->hide();
     findBar_->hide();
     auto* find = new QShortcut(QKeySequence::Find, this);

@@ -10,7 +10,7 @@
 #include "game/texts.h"
 #include "ui/figure_drawing.h"
 #include "ui/style.h"
-#include "ui/dialog_window.h"
+#include "ui/game_dialog.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
 
@@ -25,6 +25,7 @@ constexpr int kJointHolePixels = 0;
 constexpr int kBorderPixels = 1;
 constexpr int kPictureLefts[2] = {630, 2355};
 constexpr int kPictureTop = 525;
+constexpr const char* kPictureNames[2] = {"beforePicture", "afterPicture"};
 
 QLabel* Heading(const QString& text, const char* name, QWidget* parent, const Twips& twips) {
     auto* label = new QLabel(text, parent);
@@ -70,23 +71,23 @@ void LastMovePicture::paintEvent(QPaintEvent*) {
 }
 
 // Every control is tagged NO3D: the 3D look frames only the client area.
-FormComputer::FormComputer(const Game& game, QWidget* parent, const Twips& twips)
+LastMoveDialog::LastMoveDialog(const Game& game, QWidget* parent, const Twips& twips)
     : GameDialog(parent, twips, ToQString(text::kLastMoveTitle), 3984, 2268) {
-    setObjectName(QStringLiteral("FormComputer"));
+    setObjectName(QStringLiteral("lastMoveDialog"));
 
-    Place(*Heading(ToQString(text::kBeforeMove), "Label2", this, twips_), 630, 225, 705, 255);
-    Place(*Heading(ToQString(text::kAfterMove), "Label3", this, twips_), 2355, 225, 540, 255);
+    Place(*Heading(ToQString(text::kBeforeMove), "beforeCaption", this, twips_), 630, 225, 705, 255);
+    Place(*Heading(ToQString(text::kAfterMove), "afterCaption", this, twips_), 2355, 225, 540, 255);
 
     for (int i = 0; i < 2; ++i) {
         auto* picture = new LastMovePicture(PrepareLastMoveFigure(game.lastMove().figures, game.lastMove().stick, i),
                                             twips_, this);
-        picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        picture->setObjectName(QString::fromLatin1(kPictureNames[i]));
         Place(*picture, kPictureLefts[i], kPictureTop, kLastMovePictureSize, kLastMovePictureSize);
     }
 
     // OK is both the default button and the cancel button: Enter and Esc close alike.
     auto* ok = new QPushButton(ToQString(text::kOk), this);
-    ok->setObjectName(QStringLiteral("ButtonOK"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     TagNo3D(ok);
     Place(*ok, 1515, 1770, 900, 405);

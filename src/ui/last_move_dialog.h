@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// FormComputer: the board before and after the computer's last turn, reduced, with the stick it
+// The Last Move dialog: the board before and after the computer's last turn, reduced, with the stick it
 // moved in red.
 
 #include <QWidget>
 
 #include "game/last_move_dialog.h"
-#include "ui/dialog_window.h"
+#include "ui/game_dialog.h"
 
 namespace zendrix {
 class Game;
@@ -31,10 +31,10 @@ private:
     const Twips& twips_;
 };
 
-class FormComputer : public GameDialog {
+class LastMoveDialog : public GameDialog {
     Q_OBJECT
 public:
-    FormComputer(const Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
+    LastMoveDialog(const Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
 };
 
 }  // namespace zendrix::ui

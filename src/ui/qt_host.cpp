@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/dialog_window.h"
+#include "ui/game_dialog.h"
 #include "ui/help_window.h"
 #include "ui/look3d.h"
 #include "ui/main_window.h"

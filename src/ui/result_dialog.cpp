@@ -29,24 +29,24 @@ QLabel* Line(const std::string& text, const char* name, QWidget* parent) {
 
 }  // namespace
 
-FormResult::FormResult(const Game& game, QWidget* parent, const Twips& twips)
+ResultDialog::ResultDialog(const Game& game, QWidget* parent, const Twips& twips)
     : GameDialog(parent, twips, ToQString(text::kResultTitle), kWidth, kHeight) {
-    setObjectName(QStringLiteral("FormResult"));
+    setObjectName(QStringLiteral("resultDialog"));
     auto* whole = new QVBoxLayout;
     if (const std::optional<GameResult>& result = game.LastResult()) {
-        QLabel* headline = Line(ResultHeadline(*result), "Headline", this);
+        QLabel* headline = Line(ResultHeadline(*result), "headlineLabel", this);
         headline->setFont(Font(kLayoutPoints * 1.25, true));
         whole->addWidget(headline);
-        for (const std::string& detail : ResultDetails(*result)) whole->addWidget(Line(detail, "Detail", this));
+        for (const std::string& detail : ResultDetails(*result)) whole->addWidget(Line(detail, "detailLabel", this));
     }
     whole->addStretch();
 
     auto* dealAgain = new QPushButton(ToQString(text::kDealAgain), this);
-    dealAgain->setObjectName(QStringLiteral("DealAgainButton"));
+    dealAgain->setObjectName(QStringLiteral("dealAgainButton"));
     dealAgain->setDefault(true);
     connect(dealAgain, &QPushButton::clicked, this, [this] { done(kDialogGoesOn); });
     auto* close = new QPushButton(ToQString(text::kClose), this);
-    close->setObjectName(QStringLiteral("CloseButton"));
+    close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

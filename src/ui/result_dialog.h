@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// FormResult: how the game that just ended went and what the statistics now say, with Deal
+// The Result dialog: how the game that just ended went and what the statistics now say, with Deal
 // again (which closes it with kDialogGoesOn) and Close.
 
-#include "ui/dialog_window.h"
+#include "ui/game_dialog.h"
 
 namespace zendrix {
 class Game;
@@ -12,10 +12,10 @@ class Game;
 
 namespace zendrix::ui {
 
-class FormResult : public GameDialog {
+class ResultDialog : public GameDialog {
     Q_OBJECT
 public:
-    FormResult(const Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
+    ResultDialog(const Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
 };
 
 }  // namespace zendrix::ui

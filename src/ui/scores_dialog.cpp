@@ -30,86 +30,86 @@ QLabel* WrappedLabel(const QString& text, const char* name, QWidget* parent) {
 
 }  // namespace
 
-FormScores::FormScores(Game& game, QWidget* parent, const Twips& twips)
-    : GameDialog(parent, twips, ToQString(text::kTopTenTitle), ScoresDialog::kWidth, ScoresDialog::kHeight),
+ScoresDialog::ScoresDialog(Game& game, QWidget* parent, const Twips& twips)
+    : GameDialog(parent, twips, ToQString(text::kTopTenTitle), Model::kWidth, Model::kHeight),
       model_(game) {
-    setObjectName(QStringLiteral("FormScores"));
+    setObjectName(QStringLiteral("scoresDialog"));
 
     Place(*WrappedLabel(ToQString(text::kTopTenExplained),
-                        "Label2", this),
+                        "explanationLabel", this),
           75, 2835, 3855, 870);
 
-    noScores_ = WrappedLabel(ToQString(text::kNoScoresYet), "NoScores", this);
-    noScores_->setAlignment(Qt::AlignCenter);
-    Place(*noScores_, 300, 900, ScoresDialog::kWidth - 600, 900);
+    noScoresLabel_ = WrappedLabel(ToQString(text::kNoScoresYet), "noScoresLabel", this);
+    noScoresLabel_->setAlignment(Qt::AlignCenter);
+    Place(*noScoresLabel_, 300, 900, Model::kWidth - 600, 900);
 
     // The red message lies over the explanation and hides it.
-    sorryBox_ = WrappedLabel(QString(), "SorryBox", this);
-    QPalette red = sorryBox_->palette();
+    notQualifiedLabel_ = WrappedLabel(QString(), "notQualifiedLabel", this);
+    QPalette red = notQualifiedLabel_->palette();
     red.setColor(QPalette::WindowText,
                  LegibleInk(ToQColor(kRed), red.color(QPalette::Window), red.color(QPalette::WindowText)));
-    sorryBox_->setPalette(red);
-    sorryBox_->setAutoFillBackground(true);
-    Place(*sorryBox_, 60, 2820, 3885, 900);
+    notQualifiedLabel_->setPalette(red);
+    notQualifiedLabel_->setAutoFillBackground(true);
+    Place(*notQualifiedLabel_, 60, 2820, 3885, 900);
 
-    label1_ = new QLabel(ToQString(model_.Prompt.text), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(Font(9.6));
-    Place(*label1_, 105, 3990, 1890, 345);
+    initialsCaption_ = new QLabel(ToQString(model_.Prompt.text), this);
+    initialsCaption_->setObjectName(QStringLiteral("initialsCaption"));
+    initialsCaption_->setFont(Font(9.6));
+    Place(*initialsCaption_, 105, 3990, 1890, 345);
 
-    nameText_ = new QLineEdit(this);
-    nameText_->setObjectName(QStringLiteral("NameText"));
-    nameText_->setFont(Font(9.6));
-    nameText_->setMaxLength(kInitialsLength);
-    Place(*nameText_, ScoresDialog::kInitialsLeft, 3945, ScoresDialog::kInitialsWidth, 375);
+    initialsField_ = new QLineEdit(this);
+    initialsField_->setObjectName(QStringLiteral("initialsField"));
+    initialsField_->setFont(Font(9.6));
+    initialsField_->setMaxLength(kInitialsLength);
+    Place(*initialsField_, Model::kInitialsLeft, 3945, Model::kInitialsWidth, 375);
 
     // OK is the default and the cancel button: Enter and Esc both click it.
-    buttonOK_ = new QPushButton(ToQString(text::kOk), this);
-    buttonOK_->setObjectName(QStringLiteral("ButtonOK"));
-    buttonOK_->setDefault(true);
-    connect(buttonOK_, &QPushButton::clicked, this, &FormScores::Confirm);
-    setTabOrder(nameText_, buttonOK_);
+    okButton_ = new QPushButton(ToQString(text::kOk), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &ScoresDialog::Confirm);
+    setTabOrder(initialsField_, okButton_);
 
     ShowModel();
     if (model_.Initials.visible) {
-        nameText_->setFocus();
+        initialsField_->setFocus();
     } else {
-        buttonOK_->setFocus();
+        okButton_->setFocus();
     }
 }
 
-void FormScores::ShowModel() {
-    noScores_->setVisible(!model_.TableShown());
-    sorryBox_->setText(ToQString(model_.Sorry.text));
-    sorryBox_->setVisible(model_.Sorry.visible);
-    sorryBox_->raise();
-    label1_->setVisible(model_.Prompt.visible);
-    nameText_->setText(ToQString(model_.Initials.text));
-    nameText_->setVisible(model_.Initials.visible);
-    Place(*buttonOK_, model_.OkButtonLeft, kButtonTop, ScoresDialog::kOkButtonWidth, kButtonHeight);
+void ScoresDialog::ShowModel() {
+    noScoresLabel_->setVisible(!model_.TableShown());
+    notQualifiedLabel_->setText(ToQString(model_.Sorry.text));
+    notQualifiedLabel_->setVisible(model_.Sorry.visible);
+    notQualifiedLabel_->raise();
+    initialsCaption_->setVisible(model_.Prompt.visible);
+    initialsField_->setText(ToQString(model_.Initials.text));
+    initialsField_->setVisible(model_.Initials.visible);
+    Place(*okButton_, model_.OkButtonLeft, kButtonTop, Model::kOkButtonWidth, kButtonHeight);
     update();
 }
 
-void FormScores::Confirm() {
-    model_.Initials.text = nameText_->text().toStdString();
+void ScoresDialog::Confirm() {
+    model_.Initials.text = initialsField_->text().toStdString();
     if (model_.Confirm()) {
         accept();
         return;
     }
     ShowModel();
-    buttonOK_->setFocus();
+    okButton_->setFocus();
 }
 
 // Esc acts exactly like OK; closing from the system menu records nothing.
-void FormScores::keyPressEvent(QKeyEvent* event) {
+void ScoresDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        buttonOK_->click();
+        okButton_->click();
         return;
     }
     GameDialog::keyPressEvent(event);
 }
 
-void FormScores::paintEvent(QPaintEvent* event) {
+void ScoresDialog::paintEvent(QPaintEvent* event) {
     GameDialog::paintEvent(event);
     QPainter painter(this);
     const double ratio = devicePixelRatioF();
@@ -119,7 +119,7 @@ void FormScores::paintEvent(QPaintEvent* event) {
     if (model_.TableShown()) PaintTable(painter);
 }
 
-void FormScores::PaintTable(QPainter& painter) {
+void ScoresDialog::PaintTable(QPainter& painter) {
     const QFont font = TableFont();
     const QFontMetricsF metrics(font);
     const ScoreTable table = model_.PrintScores(twips_.ToTwips(metrics.height()), [&](std::string_view text) {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// FormScores: the top-ten list, with the initials row when a winning score qualifies.
+// The Top Ten dialog: the top-ten list, with the initials row when a winning score qualifies.
 
 #include "game/scores_dialog.h"
-#include "ui/dialog_window.h"
+#include "ui/game_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,10 +16,10 @@ class Game;
 
 namespace zendrix::ui {
 
-class FormScores : public GameDialog {
+class ScoresDialog : public GameDialog {
     Q_OBJECT
 public:
-    FormScores(Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
+    ScoresDialog(Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
 
     QFont TableFont() const { return Font(8.25); }
 
@@ -32,12 +32,14 @@ private:
     void Confirm();
     void PaintTable(QPainter& painter);
 
-    ScoresDialog model_;
-    QLabel* noScores_;
-    QLabel* sorryBox_;
-    QLabel* label1_;
-    QLineEdit* nameText_;
-    QPushButton* buttonOK_;
+    using Model = zendrix::ScoresDialog;
+
+    Model model_;
+    QLabel* noScoresLabel_;
+    QLabel* notQualifiedLabel_;
+    QLabel* initialsCaption_;
+    QLineEdit* initialsField_;
+    QPushButton* okButton_;
 };
 
 }  // namespace zendrix::ui

@@ -28,21 +28,21 @@ StatisticsTable TableNow(Game& game) { return StatisticsTableOf(ReadAllStatistic
 
 }  // namespace
 
-FormStatistics::FormStatistics(Game& game, QWidget* parent, const Twips& twips)
+StatisticsDialog::StatisticsDialog(Game& game, QWidget* parent, const Twips& twips)
     : GameDialog(parent, twips, ToQString(text::kStatisticsTitle), kWidth, kHeight), game_(game) {
-    setObjectName(QStringLiteral("FormStatistics"));
+    setObjectName(QStringLiteral("statisticsDialog"));
     auto* grid = new QGridLayout;
     BuildTable(*grid);
 
-    reset_ = new QPushButton(ToQString(text::kStatisticsReset), this);
-    reset_->setObjectName(QStringLiteral("ResetButton"));
-    connect(reset_, &QPushButton::clicked, this, &FormStatistics::AskToReset);
+    resetButton_ = new QPushButton(ToQString(text::kStatisticsReset), this);
+    resetButton_->setObjectName(QStringLiteral("resetButton"));
+    connect(resetButton_, &QPushButton::clicked, this, &StatisticsDialog::AskToReset);
     auto* close = new QPushButton(ToQString(text::kClose), this);
-    close->setObjectName(QStringLiteral("CloseButton"));
+    close->setObjectName(QStringLiteral("closeButton"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(reset_);
+    buttons->addWidget(resetButton_);
     buttons->addStretch();
     buttons->addWidget(close);
 
@@ -55,22 +55,25 @@ FormStatistics::FormStatistics(Game& game, QWidget* parent, const Twips& twips)
     close->setFocus();
 }
 
-void FormStatistics::BuildTable(QGridLayout& grid) {
+void StatisticsDialog::BuildTable(QGridLayout& grid) {
     const StatisticsTable table = TableNow(game_);
     for (std::size_t level = 0; level < table.headings.size(); ++level) {
         auto* heading = new QLabel(ToQString(table.headings[level]), this);
+        heading->setObjectName(QStringLiteral("levelHeading%1").arg(level));
         heading->setFont(Font(kLayoutPoints, true));
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid.addWidget(heading, 0, static_cast<int>(level) + 1);
     }
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
         const int line = static_cast<int>(row) + 1;
-        grid.addWidget(new QLabel(ToQString(table.rows[row].label), this), line, 0);
+        auto* caption = new QLabel(ToQString(table.rows[row].label), this);
+        caption->setObjectName(QStringLiteral("rowCaption%1").arg(row));
+        grid.addWidget(caption, line, 0);
         std::vector<QLabel*>& cells = cells_.emplace_back();
         for (std::size_t level = 0; level < table.headings.size(); ++level) {
             auto* cell = new QLabel(this);
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            cell->setObjectName(QStringLiteral("Cell%1_%2").arg(row).arg(level));
+            cell->setObjectName(QStringLiteral("cell%1_%2").arg(row).arg(level));
             grid.addWidget(cell, line, static_cast<int>(level) + 1);
             cells.push_back(cell);
         }
@@ -79,28 +82,28 @@ void FormStatistics::BuildTable(QGridLayout& grid) {
     grid.setHorizontalSpacing(twips_.ToPixels(240));
 }
 
-void FormStatistics::ShowFigures() {
+void StatisticsDialog::ShowFigures() {
     const StatisticsTable table = TableNow(game_);
     for (std::size_t row = 0; row < cells_.size(); ++row)
         for (std::size_t level = 0; level < cells_[row].size(); ++level)
             cells_[row][level]->setText(ToQString(table.rows[row].cells[level]));
 }
 
-QString FormStatistics::Cell(int row, int column) const {
+QString StatisticsDialog::Cell(int row, int column) const {
     return cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column))->text();
 }
 
 // The question goes through the host like every message of the game; its answer may come after
 // the dialog has closed.
-void FormStatistics::AskToReset() {
+void StatisticsDialog::AskToReset() {
     const MessageBox question{std::string(text::kResetStatisticsQuestion), Icon::Question, Buttons::YesNo,
                               std::string(text::kAppTitle)};
-    game_.host().Ask(question, [dialog = QPointer<FormStatistics>(this)](Answer answer) {
+    game_.host().Ask(question, [dialog = QPointer<StatisticsDialog>(this)](Answer answer) {
         if (dialog && answer == Answer::Yes) dialog->Reset();
     });
 }
 
-void FormStatistics::Reset() {
+void StatisticsDialog::Reset() {
     if (const WriteResult written = ResetStatistics(game_.settings()); !written)
         game_.Tell(text::SettingNotWritten(written.Message()), Icon::Exclamation);
     ShowFigures();

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// FormStatistics: the player's record against each computer, as the settings file holds it,
+// The Statistics dialog: the player's record against each computer, as the settings file holds it,
 // with Reset (asked first) and Close.
 
 #include <QLabel>
 #include <vector>
 
-#include "ui/dialog_window.h"
+#include "ui/game_dialog.h"
 
 class QGridLayout;
 class QPushButton;
@@ -18,10 +18,10 @@ class Game;
 
 namespace zendrix::ui {
 
-class FormStatistics : public GameDialog {
+class StatisticsDialog : public GameDialog {
     Q_OBJECT
 public:
-    FormStatistics(Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
+    StatisticsDialog(Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
 
     // The cell of a row (0 for the first figure) and a level's column (0 Beginner, 1 Standard, 2 Expert).
     QString Cell(int row, int column) const;
@@ -34,7 +34,7 @@ private:
 
     Game& game_;
     std::vector<std::vector<QLabel*>> cells_;  // [row][level]
-    QPushButton* reset_;
+    QPushButton* resetButton_;
 };
 
 }  // namespace zendrix::ui

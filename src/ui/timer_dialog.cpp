@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "game/texts.h"
-#include "ui/dialog_window.h"
+#include "ui/game_dialog.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
 
@@ -23,7 +23,7 @@ namespace zendrix::ui {
 
 namespace {
 
-constexpr int kTimerTextLength = 4;  // the digits of the longest limit
+constexpr int kSecondsLength = 4;  // the digits of the longest limit
 
 // A triangle across most of its button, so that it grows with the dialog's scale: the style's own
 // arrows keep one size at every scale.
@@ -43,8 +43,8 @@ QIcon ArrowIcon(Qt::ArrowType arrow, QSize size, double ratio, const QColor& col
     return QIcon(pixmap);
 }
 
-QToolButton* SpinArrow(QWidget* spin, Qt::ArrowType arrow, const char* name, QRect geometry) {
-    auto* button = new QToolButton(spin);
+QToolButton* SpinArrow(QWidget* arrows, Qt::ArrowType arrow, const char* name, QRect geometry) {
+    auto* button = new QToolButton(arrows);
     button->setObjectName(QString::fromLatin1(name));
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(geometry);
@@ -59,88 +59,90 @@ QToolButton* SpinArrow(QWidget* spin, Qt::ArrowType arrow, const char* name, QRe
 }  // namespace
 
 // Every control is tagged NO3D: the 3D look frames only the client area.
-FormTimer::FormTimer(Game& game, QWidget* parent, const Twips& twips)
+TimerDialog::TimerDialog(Game& game, QWidget* parent, const Twips& twips)
     : GameDialog(parent, twips, ToQString(text::kTimerTitle), 4668, 2424), model_(game) {
-    setObjectName(QStringLiteral("FormTimer"));
+    setObjectName(QStringLiteral("timerDialog"));
 
-    auto* label1 = new QLabel(
+    auto* explanation = new QLabel(
         ToQString(text::kTimerExplained),
         this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setFont(Font(9.6));
-    label1->setWordWrap(true);
-    label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    TagNo3D(label1);
-    Place(*label1, 75, 120, 4500, 795);
+    explanation->setObjectName(QStringLiteral("explanationLabel"));
+    explanation->setFont(Font(9.6));
+    explanation->setWordWrap(true);
+    explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TagNo3D(explanation);
+    Place(*explanation, 75, 120, 4500, 795);
     // A wider face than the layout's needs another line; there is room above the value.
-    label1->resize(label1->width(), std::max(label1->height(), label1->heightForWidth(label1->width())));
+    explanation->resize(explanation->width(),
+                        std::max(explanation->height(), explanation->heightForWidth(explanation->width())));
 
-    auto* label2 = new QLabel(ToQString(text::kNewTimerValue), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    TagNo3D(label2);
-    Place(*label2, 690, 1230, 2115, 270);
+    auto* secondsCaption = new QLabel(ToQString(text::kNewTimerValue), this);
+    secondsCaption->setObjectName(QStringLiteral("secondsCaption"));
+    secondsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TagNo3D(secondsCaption);
+    Place(*secondsCaption, 690, 1230, 2115, 270);
 
-    timerText_ = new QLineEdit(this);
-    timerText_->setObjectName(QStringLiteral("TimerText"));
-    timerText_->setFont(Font(12, true));
-    timerText_->setAlignment(Qt::AlignCenter);
-    timerText_->setMaxLength(kTimerTextLength);
-    timerText_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), timerText_));
-    TagNo3D(timerText_);
-    Place(*timerText_, 2820, 1155, 735, 345);
-    connect(timerText_, &QLineEdit::textEdited, this,
+    secondsField_ = new QLineEdit(this);
+    secondsField_->setObjectName(QStringLiteral("secondsField"));
+    secondsField_->setFont(Font(12, true));
+    secondsField_->setAlignment(Qt::AlignCenter);
+    secondsField_->setMaxLength(kSecondsLength);
+    secondsField_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), secondsField_));
+    TagNo3D(secondsField_);
+    Place(*secondsField_, 2820, 1155, 735, 345);
+    connect(secondsField_, &QLineEdit::textEdited, this,
             [this](const QString& typed) { model_.Edit(typed.toStdString()); });
-    timerText_->installEventFilter(this);
+    secondsField_->installEventFilter(this);
 
-    auto* spin = new QWidget(this);
-    spin->setObjectName(QStringLiteral("Spin1"));
-    TagNo3D(spin);
-    Place(*spin, 3540, 1155, 255, 345);
-    const int half = spin->height() / 2;
-    QToolButton* up = SpinArrow(spin, Qt::UpArrow, "Spin1Up", QRect(0, 0, spin->width(), half));
-    QToolButton* down = SpinArrow(spin, Qt::DownArrow, "Spin1Down", QRect(0, half, spin->width(), spin->height() - half));
-    RepeatWhileHeld(*up, &TimerDialog::StepUp, &TimerDialog::RepeatUp);
-    RepeatWhileHeld(*down, &TimerDialog::StepDown, &TimerDialog::RepeatDown);
+    auto* arrows = new QWidget(this);
+    arrows->setObjectName(QStringLiteral("spinArrows"));
+    TagNo3D(arrows);
+    Place(*arrows, 3540, 1155, 255, 345);
+    const int half = arrows->height() / 2;
+    QToolButton* up = SpinArrow(arrows, Qt::UpArrow, "upArrow", QRect(0, 0, arrows->width(), half));
+    QToolButton* down =
+        SpinArrow(arrows, Qt::DownArrow, "downArrow", QRect(0, half, arrows->width(), arrows->height() - half));
+    RepeatWhileHeld(*up, &Model::StepUp, &Model::RepeatUp);
+    RepeatWhileHeld(*down, &Model::StepDown, &Model::RepeatDown);
 
     auto* ok = new QPushButton(ToQString(text::kOk), this);
-    ok->setObjectName(QStringLiteral("ButtonOK"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     TagNo3D(ok);
     Place(*ok, 1215, 1860, 990, 375);
-    connect(ok, &QPushButton::clicked, this, &FormTimer::Confirm);
+    connect(ok, &QPushButton::clicked, this, &TimerDialog::Confirm);
 
     // Esc rejects the dialog, as the Cancel button does.
     auto* cancel = new QPushButton(ToQString(text::kCancel), this);
-    cancel->setObjectName(QStringLiteral("ButtonCancel"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setAutoDefault(false);
     TagNo3D(cancel);
     Place(*cancel, 2505, 1860, 990, 375);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(timerText_, ok);
+    setTabOrder(secondsField_, ok);
     setTabOrder(ok, cancel);
 
     ShowValue();
     // Typing replaces the value shown; Enter still clicks OK, the default button.
-    timerText_->selectAll();
-    timerText_->setFocus();
+    secondsField_->selectAll();
+    secondsField_->setFocus();
     Draw3DLook(this, 1, 2);
 }
 
 // A press steps once; a hold repeats, its steps growing as the model schedules them.
-void FormTimer::RepeatWhileHeld(QToolButton& arrow, Step press, Step repeat) {
+void TimerDialog::RepeatWhileHeld(QToolButton& arrow, Step press, Step repeat) {
     auto* repeater = new QTimer(&arrow);
     repeater->setObjectName(arrow.objectName() + QStringLiteral("Repeat"));
     connect(&arrow, &QToolButton::pressed, this, [this, repeater, press] {
         Spin(press);
-        repeater->start(TimerDialog::kRepeatDelay);
+        repeater->start(Model::kRepeatDelay);
     });
     connect(repeater, &QTimer::timeout, this, [this, repeater, repeat] {
         Spin(repeat);
-        repeater->start(TimerDialog::kRepeatInterval);
+        repeater->start(Model::kRepeatInterval);
     });
     connect(&arrow, &QToolButton::released, this, [this, repeater] {
         repeater->stop();
@@ -149,8 +151,8 @@ void FormTimer::RepeatWhileHeld(QToolButton& arrow, Step press, Step repeat) {
 }
 
 // The spin keys step the value; every other key is the field's own.
-bool FormTimer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == timerText_ && event->type() == QEvent::KeyPress) {
+bool TimerDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == secondsField_ && event->type() == QEvent::KeyPress) {
         if (const Step step = KeyStep(static_cast<const QKeyEvent*>(event)->key())) {
             Spin(step);
             return true;
@@ -159,24 +161,24 @@ bool FormTimer::eventFilter(QObject* watched, QEvent* event) {
     return GameDialog::eventFilter(watched, event);
 }
 
-FormTimer::Step FormTimer::KeyStep(int key) {
+TimerDialog::Step TimerDialog::KeyStep(int key) {
     switch (key) {
-    case Qt::Key_Up: return &TimerDialog::StepUp;
-    case Qt::Key_Down: return &TimerDialog::StepDown;
-    case Qt::Key_PageUp: return &TimerDialog::PageUp;
-    case Qt::Key_PageDown: return &TimerDialog::PageDown;
+    case Qt::Key_Up: return &Model::StepUp;
+    case Qt::Key_Down: return &Model::StepDown;
+    case Qt::Key_PageUp: return &Model::PageUp;
+    case Qt::Key_PageDown: return &Model::PageDown;
     default: return nullptr;
     }
 }
 
-void FormTimer::Spin(Step step) {
+void TimerDialog::Spin(Step step) {
     (model_.*step)();
     ShowValue();
 }
 
-void FormTimer::ShowValue() { timerText_->setText(QString::fromStdString(model_.TimerText)); }
+void TimerDialog::ShowValue() { secondsField_->setText(QString::fromStdString(model_.TimerText)); }
 
-void FormTimer::Confirm() {
+void TimerDialog::Confirm() {
     if (model_.Confirm()) accept();
 }
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// FormTimer: the time allowed per play, typed in seconds or changed with the spin arrows, Up,
+// The Timer dialog: the time allowed per play, typed in seconds or changed with the spin arrows, Up,
 // Down, Page Up and Page Down.
 
 #include "game/timer_dialog.h"
-#include "ui/dialog_window.h"
+#include "ui/game_dialog.h"
 
 class QLineEdit;
 class QToolButton;
@@ -16,16 +16,17 @@ class Game;
 
 namespace zendrix::ui {
 
-class FormTimer : public GameDialog {
+class TimerDialog : public GameDialog {
     Q_OBJECT
 public:
-    FormTimer(Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
+    TimerDialog(Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Step = void (TimerDialog::*)();
+    using Model = zendrix::TimerDialog;
+    using Step = void (Model::*)();
 
     void RepeatWhileHeld(QToolButton& arrow, Step press, Step repeat);
     static Step KeyStep(int key);  // null for a key that is not a spin key
@@ -33,8 +34,8 @@ private:
     void ShowValue();
     void Confirm();
 
-    TimerDialog model_;
-    QLineEdit* timerText_;
+    Model model_;
+    QLineEdit* secondsField_;
 };
 
 }  // namespace zendrix::ui

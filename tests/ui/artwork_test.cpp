@@ -9,9 +9,9 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-#include "ui/about.h"
+#include "ui/about_box.h"
 #include "ui/artwork.h"
-#include "ui/splash.h"
+#include "ui/splash_window.h"
 #include "ui_fixture.h"
 
 using namespace zendrix;
@@ -57,9 +57,9 @@ private slots:
     void theSplashDrawsTheLogoFromItsRenderingWithoutAThread() {
         UiFixture ui;
         const qsizetype threads = Threads();
-        FormLogo splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); }, kLayout);
+        SplashWindow splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); }, kLayout);
         splash.show();
-        auto* logo = splash.findChild<ArtworkView*>(QStringLiteral("imgLogo"));
+        auto* logo = splash.findChild<ArtworkView*>(QStringLiteral("logoPicture"));
         QCOMPARE(logo->size(), QSize(400, 137));
         const QImage drawn = logo->grab().toImage();
         // Counted before the comparison: converting a large image takes Qt's threads.
@@ -71,12 +71,12 @@ private slots:
 
     void theAboutBoxDrawsTheLogoFromItsRenderingWithoutAThread() {
         const qsizetype threads = Threads();
-        FormAbout about(nullptr, kLayout);
+        AboutBox about(nullptr, kLayout);
         about.show();
-        auto* logo = about.findChild<ArtworkView*>(QStringLiteral("Logo"));
+        auto* logo = about.findChild<ArtworkView*>(QStringLiteral("logoPicture"));
         QCOMPARE(logo->size(), QSize(234, 80));
         const QImage drawn = logo->grab().toImage();
-        auto* icon = about.findChild<ArtworkView*>(QStringLiteral("Image1"));
+        auto* icon = about.findChild<ArtworkView*>(QStringLiteral("iconPicture"));
         QCOMPARE(icon->grab().size(), DeviceSize(icon));
         QCOMPARE(Threads(), threads);
         const QImage rendering = Rendering(QStringLiteral("logo"), DeviceSize(logo));

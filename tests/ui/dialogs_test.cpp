@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "ui/about.h"
+#include "ui/about_box.h"
 #include "ui/last_move_dialog.h"
 #include "ui/result_dialog.h"
 #include "ui/scores_dialog.h"
@@ -40,7 +40,7 @@ T* Child(QWidget* dialog, const char* name) {
     return found;
 }
 
-QString TimerText(QWidget* dialog) { return Child<QLineEdit>(dialog, "TimerText")->text(); }
+QString SecondsShown(QWidget* dialog) { return Child<QLineEdit>(dialog, "secondsField")->text(); }
 
 // The client area holds every control.
 bool ControlsFit(const QWidget* dialog) {
@@ -60,7 +60,7 @@ int CountColour(const QImage& image, QColor colour) {
 QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The grid of the printed table, drawn in dark grey above the line under the table.
-bool TableShown(FormScores* scores) {
+bool TableShown(ui::ScoresDialog* scores) {
     const int bottom = scores->twips().ToPixels(2790);
     const QColor gridLine(scores->palette().color(QPalette::Dark).rgb());  // as 8-bit pixels show it
     return CountColour(Grab(scores).copy(0, 0, scores->width(), bottom), gridLine) > bottom;
@@ -77,15 +77,15 @@ private slots:
         UiFixture ui(ProfileKeys{{"Timer", "58"}});
         ui.StartUp();
         ui.Choose("optionsMenu", "setTimer");
-        QVERIFY(WhenOpen<FormTimer>([](FormTimer* dialog) {
+        QVERIFY(WhenOpen<ui::TimerDialog>([](ui::TimerDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Game Timer Setting"));
             QVERIFY(ControlsFit(dialog));
-            QCOMPARE(Child<QLabel>(dialog, "Label2")->text(), QStringLiteral("New value (in seconds)"));
-            QCOMPARE(TimerText(dialog), QStringLiteral("58"));
-            auto* up = Child<QToolButton>(dialog, "Spin1Up");
+            QCOMPARE(Child<QLabel>(dialog, "secondsCaption")->text(), QStringLiteral("New value (in seconds)"));
+            QCOMPARE(SecondsShown(dialog), QStringLiteral("58"));
+            auto* up = Child<QToolButton>(dialog, "upArrow");
             for (int i = 0; i < 3; ++i) QTest::mouseClick(up, Qt::LeftButton);
-            QCOMPARE(TimerText(dialog), QStringLiteral("61"));
-            QVERIFY(Child<QPushButton>(dialog, "ButtonOK")->isDefault());
+            QCOMPARE(SecondsShown(dialog), QStringLiteral("61"));
+            QVERIFY(Child<QPushButton>(dialog, "okButton")->isDefault());
             QTest::keyClick(dialog, Qt::Key_Return);
         }));
         QVERIFY(ui.Idle());
@@ -99,22 +99,22 @@ private slots:
         UiFixture ui(ProfileKeys{{"Timer", "3000"}});
         ui.StartUp();
         ui.Choose("optionsMenu", "setTimer");
-        QVERIFY(WhenOpen<FormTimer>([](FormTimer* dialog) {
-            auto* up = Child<QToolButton>(dialog, "Spin1Up");
+        QVERIFY(WhenOpen<ui::TimerDialog>([](ui::TimerDialog* dialog) {
+            auto* up = Child<QToolButton>(dialog, "upArrow");
             QTest::mousePress(up, Qt::LeftButton);
-            QCOMPARE(TimerText(dialog), QStringLiteral("3001"));
-            QTRY_COMPARE_WITH_TIMEOUT(TimerText(dialog), QStringLiteral("3600"), 5000);
-            QTest::qWait(4 * TimerDialog::kRepeatInterval);
-            QCOMPARE(TimerText(dialog), QStringLiteral("3600"));
+            QCOMPARE(SecondsShown(dialog), QStringLiteral("3001"));
+            QTRY_COMPARE_WITH_TIMEOUT(SecondsShown(dialog), QStringLiteral("3600"), 5000);
+            QTest::qWait(4 * zendrix::TimerDialog::kRepeatInterval);
+            QCOMPARE(SecondsShown(dialog), QStringLiteral("3600"));
             QTest::mouseRelease(up, Qt::LeftButton);
-            auto* down = Child<QToolButton>(dialog, "Spin1Down");
+            auto* down = Child<QToolButton>(dialog, "downArrow");
             QTest::mouseClick(down, Qt::LeftButton);
-            QCOMPARE(TimerText(dialog), QStringLiteral("3599"));
+            QCOMPARE(SecondsShown(dialog), QStringLiteral("3599"));
             QTest::mousePress(down, Qt::LeftButton);
-            QCOMPARE(TimerText(dialog), QStringLiteral("3598"));
-            QVERIFY(QTest::qWaitFor([dialog] { return TimerText(dialog) != QStringLiteral("3598"); }));
+            QCOMPARE(SecondsShown(dialog), QStringLiteral("3598"));
+            QVERIFY(QTest::qWaitFor([dialog] { return SecondsShown(dialog) != QStringLiteral("3598"); }));
             QTest::mouseRelease(down, Qt::LeftButton);
-            QCOMPARE(TimerText(dialog), QStringLiteral("3597"));  // the new hold starts with steps of one
+            QCOMPARE(SecondsShown(dialog), QStringLiteral("3597"));  // the new hold starts with steps of one
             QTest::keyClick(dialog, Qt::Key_Escape);  // Cancel
             QVERIFY(!dialog->isVisible());
         }));
@@ -129,16 +129,16 @@ private slots:
         UiFixture ui(ProfileKeys{{"Timer", "58"}});
         ui.StartUp();
         ui.Choose("optionsMenu", "setTimer");
-        QVERIFY(WhenOpen<FormTimer>([](FormTimer* dialog) {
-            auto* field = Child<QLineEdit>(dialog, "TimerText");
+        QVERIFY(WhenOpen<ui::TimerDialog>([](ui::TimerDialog* dialog) {
+            auto* field = Child<QLineEdit>(dialog, "secondsField");
             QTRY_VERIFY(field->hasFocus());
             QTest::keyClicks(field, QStringLiteral("1a2.3-45"));
-            QCOMPARE(TimerText(dialog), QStringLiteral("1234"));
+            QCOMPARE(SecondsShown(dialog), QStringLiteral("1234"));
             QTest::keyClick(field, Qt::Key_Backspace);
             QTest::keyClick(field, Qt::Key_Backspace);
-            QCOMPARE(TimerText(dialog), QStringLiteral("12"));
+            QCOMPARE(SecondsShown(dialog), QStringLiteral("12"));
             QTest::keyClick(field, Qt::Key_Up);
-            QCOMPARE(TimerText(dialog), QStringLiteral("13"));
+            QCOMPARE(SecondsShown(dialog), QStringLiteral("13"));
             QTest::keyClick(field, Qt::Key_Return);
         }));
         QVERIFY(ui.Idle());
@@ -161,13 +161,13 @@ private slots:
         UiFixture ui(ProfileKeys{{"Timer", "45"}});
         ui.StartUp();
         ui.Choose("optionsMenu", "setTimer");
-        QVERIFY(WhenOpen<FormTimer>([&cases](FormTimer* dialog) {
-            auto* field = Child<QLineEdit>(dialog, "TimerText");
+        QVERIFY(WhenOpen<ui::TimerDialog>([&cases](ui::TimerDialog* dialog) {
+            auto* field = Child<QLineEdit>(dialog, "secondsField");
             for (const Case& c : cases) {
                 field->selectAll();
                 QTest::keyClicks(field, QString::fromLatin1(c.typed));
                 for (int i = 0; i < c.presses; ++i) QTest::keyClick(field, c.key);
-                QVERIFY2(TimerText(dialog) == QString::fromLatin1(c.shown), c.typed);
+                QVERIFY2(SecondsShown(dialog) == QString::fromLatin1(c.shown), c.typed);
             }
             QTest::keyClick(field, Qt::Key_Escape);
             QVERIFY(!dialog->isVisible());
@@ -180,19 +180,19 @@ private slots:
         UiFixture ui(ProfileKeys{{"Timer", "58"}});
         ui.StartUp();
         ui.Choose("optionsMenu", "setTimer");
-        QVERIFY(WhenOpen<FormTimer>([&ui](FormTimer* dialog) {
-            auto* field = Child<QLineEdit>(dialog, "TimerText");
+        QVERIFY(WhenOpen<ui::TimerDialog>([&ui](ui::TimerDialog* dialog) {
+            auto* field = Child<QLineEdit>(dialog, "secondsField");
             QTest::keyClicks(field, QStringLiteral("3601"));
             QTest::keyClick(field, Qt::Key_Return);
             QTRY_COMPARE(ui.messages.size(), std::size_t{1});
             QCOMPARE(ui.messages[0].text, std::string("Invalid timer value. Must be 0 thru 3600"));
             QCOMPARE(ui.messages[0].icon, Icon::Exclamation);
             QVERIFY(dialog->isVisible());
-            QCOMPARE(TimerText(dialog), QStringLiteral("3601"));
+            QCOMPARE(SecondsShown(dialog), QStringLiteral("3601"));
             QCOMPARE(ui.game->clock().Limit(), 58);
             QTest::keyClick(field, Qt::Key_Backspace);
             QTest::keyClick(field, Qt::Key_0);
-            QTest::mouseClick(Child<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         }));
         QVERIFY(ui.Idle());
         QCOMPARE(ui.messages.size(), std::size_t{1});
@@ -206,10 +206,10 @@ private slots:
         ui.Deal();
         QVERIFY(ui.Timer(Tick::PlayClock).isActive());
         ui.Choose("optionsMenu", "setTimer");
-        QVERIFY(WhenOpen<FormTimer>([&ui](FormTimer* dialog) {
+        QVERIFY(WhenOpen<ui::TimerDialog>([&ui](ui::TimerDialog* dialog) {
             QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
-            for (int i = 0; i < 2; ++i) QTest::mouseClick(Child<QToolButton>(dialog, "Spin1Down"), Qt::LeftButton);
-            QTest::mouseClick(Child<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
+            for (int i = 0; i < 2; ++i) QTest::mouseClick(Child<QToolButton>(dialog, "downArrow"), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         }));
         QVERIFY(ui.Idle());
         QCOMPARE(ui.game->clock().Limit(), 0);
@@ -226,8 +226,8 @@ private slots:
         ui.StartUp();
         ui.Deal();
         ui.Choose("optionsMenu", "setTimer");
-        QVERIFY(WhenOpen<FormTimer>([](FormTimer* dialog) {
-            for (int i = 0; i < 90; ++i) QTest::mouseClick(Child<QToolButton>(dialog, "Spin1Up"), Qt::LeftButton);
+        QVERIFY(WhenOpen<ui::TimerDialog>([](ui::TimerDialog* dialog) {
+            for (int i = 0; i < 90; ++i) QTest::mouseClick(Child<QToolButton>(dialog, "upArrow"), Qt::LeftButton);
             QTest::keyClick(dialog, Qt::Key_Return);
         }));
         QVERIFY(ui.Idle());
@@ -260,12 +260,12 @@ private slots:
             QCOMPARE(ui.game->lastMove().stick >= 0, stickMoved);
 
             ui.Choose("optionsMenu", "lastMove");
-            QVERIFY(WhenOpen<FormComputer>([stickMoved](FormComputer* dialog) {
+            QVERIFY(WhenOpen<LastMoveDialog>([stickMoved](LastMoveDialog* dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix - Computer's Last Move"));
                 QVERIFY(ControlsFit(dialog));
-                QCOMPARE(Child<QLabel>(dialog, "Label2")->text(), QStringLiteral("Before... "));
-                QCOMPARE(Child<QLabel>(dialog, "Label3")->text(), QStringLiteral("After..."));
-                for (const char* name : {"Picture1_0", "Picture1_1"}) {
+                QCOMPARE(Child<QLabel>(dialog, "beforeCaption")->text(), QStringLiteral("Before... "));
+                QCOMPARE(Child<QLabel>(dialog, "afterCaption")->text(), QStringLiteral("After..."));
+                for (const char* name : {"beforePicture", "afterPicture"}) {
                     auto* picture = Child<LastMovePicture>(dialog, name);
                     // Its edges are converted, not its size: a pixel either way at an odd scale.
                     QVERIFY(std::abs(picture->width() - dialog->twips().ToPixels(kLastMovePictureSize)) <= 1);
@@ -274,7 +274,7 @@ private slots:
                     QVERIFY(CountColour(image, Qt::black) > 0);
                     QCOMPARE(CountColour(image, ToQColor(kSelectedStickColour)) > 0, stickMoved);
                 }
-                QVERIFY(Child<QPushButton>(dialog, "ButtonOK")->isDefault());
+                QVERIFY(Child<QPushButton>(dialog, "okButton")->isDefault());
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 QVERIFY(!dialog->isVisible());
             }));
@@ -293,17 +293,17 @@ private slots:
             for (int i = 0; i < 254; ++i) ui.game->PlayClockTick();
             QCOMPARE(ui.game->clock().ElapsedSeconds(), 254);
             QVERIFY(ui.WinWithMatches(12));
-            QVERIFY(WhenOpen<FormScores>([key, &ui](FormScores* dialog) {
+            QVERIFY(WhenOpen<ui::ScoresDialog>([key, &ui](ui::ScoresDialog* dialog) {
                 QVERIFY(ui.game->ScoreEntryPending());
                 QCOMPARE(ui.game->ShapesMatched(), 12);
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Top Ten"));
                 QCOMPARE(dialog->size(), QSize(dialog->twips().ToPixels(3996), dialog->twips().ToPixels(4416)));
-                auto* name = Child<QLineEdit>(dialog, "NameText");
-                auto* ok = Child<QPushButton>(dialog, "ButtonOK");
+                auto* name = Child<QLineEdit>(dialog, "initialsField");
+                auto* ok = Child<QPushButton>(dialog, "okButton");
                 QVERIFY(name->isVisible());
                 QVERIFY(name->hasFocus());
-                QVERIFY(Child<QLabel>(dialog, "Label1")->isVisible());
-                QVERIFY(!Child<QLabel>(dialog, "SorryBox")->isVisible());
+                QVERIFY(Child<QLabel>(dialog, "initialsCaption")->isVisible());
+                QVERIFY(!Child<QLabel>(dialog, "notQualifiedLabel")->isVisible());
                 QCOMPARE(name->maxLength(), 3);
                 QVERIFY(ok->x() > name->geometry().right());
                 QVERIFY(!TableShown(dialog));
@@ -314,7 +314,7 @@ private slots:
                 QVERIFY(!name->isVisible());
                 QCOMPARE(ok->x(), dialog->twips().ToPixels((3996 - 885) / 2));
                 QVERIFY(TableShown(dialog));
-                QVERIFY(!Child<QLabel>(dialog, "NoScores")->isVisible());
+                QVERIFY(!Child<QLabel>(dialog, "noScoresLabel")->isVisible());
                 QTest::keyClick(dialog, key);  // the next OK closes
                 QVERIFY(!dialog->isVisible());
             }));
@@ -333,14 +333,14 @@ private slots:
         ui.StartUp();
         ui.Deal();
         QVERIFY(ui.WinWithMatches(15));
-        QVERIFY(WhenOpen<FormScores>([](FormScores* dialog) {
-            auto* sorry = Child<QLabel>(dialog, "SorryBox");
+        QVERIFY(WhenOpen<ui::ScoresDialog>([](ui::ScoresDialog* dialog) {
+            auto* sorry = Child<QLabel>(dialog, "notQualifiedLabel");
             QVERIFY(sorry->isVisible());
             QCOMPARE(sorry->text(), QStringLiteral("Sorry.  Your score of 0 seconds and 15 matches doesn't qualify "
                                                    "for entry into the sacred list."));
             const QColor ink = sorry->palette().color(QPalette::WindowText);  // red, darkened to be read
             QVERIFY(ink.red() > 2 * std::max(ink.green(), ink.blue()));
-            QVERIFY(!Child<QLineEdit>(dialog, "NameText")->isVisible());
+            QVERIFY(!Child<QLineEdit>(dialog, "initialsField")->isVisible());
             QTest::keyClick(dialog, Qt::Key_Return);
             QVERIFY(!dialog->isVisible());
         }));
@@ -353,8 +353,8 @@ private slots:
         ui.StartUp();
         ui.Deal();
         QVERIFY(ui.WinWithMatches(3));
-        QVERIFY(WhenOpen<FormScores>([](FormScores* dialog) {
-            QTest::keyClicks(Child<QLineEdit>(dialog, "NameText"), QStringLiteral("abc"));
+        QVERIFY(WhenOpen<ui::ScoresDialog>([](ui::ScoresDialog* dialog) {
+            QTest::keyClicks(Child<QLineEdit>(dialog, "initialsField"), QStringLiteral("abc"));
             dialog->close();
             QVERIFY(!dialog->isVisible());
         }));
@@ -366,16 +366,16 @@ private slots:
         UiFixture ui;
         ui.StartUp();
         ui.Choose("optionsMenu", "topTen");
-        QVERIFY(WhenOpen<FormScores>([](FormScores* dialog) {
-            QVERIFY(!Child<QLineEdit>(dialog, "NameText")->isVisible());
-            QVERIFY(!Child<QLabel>(dialog, "SorryBox")->isVisible());
-            QVERIFY(Child<QLabel>(dialog, "Label2")->isVisible());
+        QVERIFY(WhenOpen<ui::ScoresDialog>([](ui::ScoresDialog* dialog) {
+            QVERIFY(!Child<QLineEdit>(dialog, "initialsField")->isVisible());
+            QVERIFY(!Child<QLabel>(dialog, "notQualifiedLabel")->isVisible());
+            QVERIFY(Child<QLabel>(dialog, "explanationLabel")->isVisible());
             QVERIFY(!TableShown(dialog));
-            auto* noScores = Child<QLabel>(dialog, "NoScores");
+            auto* noScores = Child<QLabel>(dialog, "noScoresLabel");
             QVERIFY(noScores->isVisible());
             QCOMPARE(noScores->text(), QStringLiteral("There are no scores yet: a win against the Standard computer "
                                                       "without a hint enters the list."));
-            QTest::mouseClick(Child<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
             QVERIFY(!dialog->isVisible());
         }));
         QVERIFY(ui.Idle());
@@ -418,7 +418,7 @@ private slots:
         ui.Deal();
         ui.Choose("gameMenu", "pause");
         ui.Choose("helpMenu", "about");
-        QVERIFY(WhenOpen<FormAbout>([](FormAbout* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }));
+        QVERIFY(WhenOpen<AboutBox>([](AboutBox* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }));
         QVERIFY(ui.Idle());
         QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
@@ -432,7 +432,7 @@ private slots:
                           "most_shapes=9 hint_wins=1");
         ui.StartUp();
         ui.Choose("gameMenu", "statistics");
-        QVERIFY(WhenOpen<FormStatistics>([](FormStatistics* dialog) {
+        QVERIFY(WhenOpen<StatisticsDialog>([](StatisticsDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Statistics"));
             const struct {
                 int row;
@@ -446,7 +446,7 @@ private slots:
                 QCOMPARE(dialog->Cell(cell.row, 2), cell.beginner);
             }
             QVERIFY(ControlsFit(dialog));
-            auto* close = Child<QPushButton>(dialog, "CloseButton");
+            auto* close = Child<QPushButton>(dialog, "closeButton");
             QVERIFY(close->isDefault());
             QTest::mouseClick(close, Qt::LeftButton);
             QVERIFY(!dialog->isVisible());
@@ -462,8 +462,8 @@ private slots:
             ui.StartUp();
             ui.answers = {answer};
             ui.Choose("gameMenu", "statistics");
-            QVERIFY(WhenOpen<FormStatistics>([&ui, answer](FormStatistics* dialog) {
-                QTest::mouseClick(Child<QPushButton>(dialog, "ResetButton"), Qt::LeftButton);
+            QVERIFY(WhenOpen<StatisticsDialog>([&ui, answer](StatisticsDialog* dialog) {
+                QTest::mouseClick(Child<QPushButton>(dialog, "resetButton"), Qt::LeftButton);
                 QTRY_COMPARE(ui.messages.size(), std::size_t{1});
                 QCOMPARE(ui.messages[0].text, "Reset the statistics of all three computers? This cannot be undone.");
                 QCOMPARE(ui.messages[0].buttons, Buttons::YesNo);
@@ -477,29 +477,29 @@ private slots:
 
     // After the top ten's entry the result: Deal again deals, Close leaves the parade.
     void aWonGameEndsWithItsResult() {
-        for (const char* button : {"DealAgainButton", "CloseButton"}) {
+        for (const char* button : {"dealAgainButton", "closeButton"}) {
             UiFixture ui(ProfileKeys{{"Timer", "0"}});
             ui.StartUp();
             ui.Deal();
             QVERIFY(ui.WinWithMatches(3));
-            QVERIFY(WhenOpen<FormScores>([](FormScores* dialog) { dialog->close(); }));
-            QVERIFY(WhenOpen<FormResult>([&ui, button](FormResult* dialog) {
+            QVERIFY(WhenOpen<ui::ScoresDialog>([](ui::ScoresDialog* dialog) { dialog->close(); }));
+            QVERIFY(WhenOpen<ResultDialog>([&ui, button](ResultDialog* dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix - Result"));
-                QCOMPARE(Child<QLabel>(dialog, "Headline")->text(), QStringLiteral("You won: you matched your last card."));
+                QCOMPARE(Child<QLabel>(dialog, "headlineLabel")->text(), QStringLiteral("You won: you matched your last card."));
                 QStringList details;
-                for (const QLabel* line : dialog->findChildren<QLabel*>(QStringLiteral("Detail"))) details << line->text();
+                for (const QLabel* line : dialog->findChildren<QLabel*>(QStringLiteral("detailLabel"))) details << line->text();
                 QVERIFY(details.contains(QStringLiteral("Against the Standard computer.")));
                 QVERIFY(details.contains(QStringLiteral("You matched 3 shapes.")));
                 QVERIFY(details.contains(QStringLiteral("Your win rate is now 100% of 1 game.")));
                 QVERIFY(details.contains(QStringLiteral("Winning streak: 1 (longest 1).")));
                 QVERIFY(ControlsFit(dialog));
-                QVERIFY(Child<QPushButton>(dialog, "DealAgainButton")->isDefault());
+                QVERIFY(Child<QPushButton>(dialog, "dealAgainButton")->isDefault());
                 QCOMPARE(ui.game->Winner(), 1);
                 QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
                 QVERIFY(!dialog->isVisible());
             }));
             QVERIFY(ui.Idle());
-            const bool dealt = std::string_view(button) == "DealAgainButton";
+            const bool dealt = std::string_view(button) == "dealAgainButton";
             QCOMPARE(ui.game->GameInProgress(), dealt);
             QCOMPARE(ui.game->Winner(), dealt ? 0 : 1);
             QCOMPARE(ui.profile->Read("Statistics", "Standard", 200),

@@ -58,7 +58,7 @@ private slots:
         help.show();
         QVERIFY(QTest::qWaitForWindowActive(&help));
         auto* browser = help.findChild<QTextBrowser*>();
-        auto* field = help.findChild<QLineEdit*>(QStringLiteral("HelpFind"));
+        auto* field = help.findChild<QLineEdit*>(QStringLiteral("findField"));
         QVERIFY(!field->isVisible());
 
         QTest::keyClick(&help, Qt::Key_F, Qt::ControlModifier);

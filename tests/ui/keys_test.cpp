@@ -171,7 +171,7 @@ bool PlayATurnByKeys(UiFixture& ui) {
 // The top ten's entry after the player's win, from the keyboard: the initials typed, Enter, and
 // Enter again to close the list.
 void EnterTheTopTenByKeys() {
-    auto* scores = UiFixture::WaitForModal<FormScores>();
+    auto* scores = UiFixture::WaitForModal<ui::ScoresDialog>();
     QVERIFY(scores);
     auto* name = scores->findChild<QLineEdit*>();
     QVERIFY(name);
@@ -437,7 +437,7 @@ private slots:
         }
         QCOMPARE(ui.game->Winner(), 1);
         EnterTheTopTenByKeys();
-        auto* result = UiFixture::WaitForModal<FormResult>();
+        auto* result = UiFixture::WaitForModal<ResultDialog>();
         QVERIFY(result);
         QTest::keyClick(result, Qt::Key_Escape);  // the result closes like any dialog
         QVERIFY(ui.Idle());

@@ -22,7 +22,7 @@
 
 #include "game/cards.h"
 #include "game/last_move_dialog.h"
-#include "ui/about.h"
+#include "ui/about_box.h"
 #include "ui/help_window.h"
 #include "ui/last_move_dialog.h"
 #include "ui/scores_dialog.h"
@@ -335,11 +335,11 @@ private slots:
         VerifyTextsOf(ui.window.get(), scheme);
 
         ui.Choose("helpMenu", "about");
-        QVERIFY(WhenOpen<FormAbout>([scheme](FormAbout* about) { VerifyTextsOf(about, scheme); }));
+        QVERIFY(WhenOpen<AboutBox>([scheme](AboutBox* about) { VerifyTextsOf(about, scheme); }));
         ui.Choose("optionsMenu", "setTimer");
-        QVERIFY(WhenOpen<FormTimer>([scheme](FormTimer* timer) { VerifyTextsOf(timer, scheme); }));
+        QVERIFY(WhenOpen<ui::TimerDialog>([scheme](ui::TimerDialog* timer) { VerifyTextsOf(timer, scheme); }));
         QVERIFY(ui.Idle());
-        FormComputer lastMove(*ui.game, ui.window.get(), ui.window->twips());
+        LastMoveDialog lastMove(*ui.game, ui.window.get(), ui.window->twips());
         lastMove.show();
         VerifyTextsOf(&lastMove, scheme);
         lastMove.close();
@@ -366,8 +366,8 @@ private slots:
         ui.StartUp();
         ui.Deal();
         QVERIFY(ui.WinWithMatches(15));  // too few to qualify: the red message
-        QVERIFY(WhenOpen<FormScores>([scheme](FormScores* scores) {
-            QVERIFY(scores->findChild<QLabel*>(QStringLiteral("SorryBox"))->isVisible());
+        QVERIFY(WhenOpen<ui::ScoresDialog>([scheme](ui::ScoresDialog* scores) {
+            QVERIFY(scores->findChild<QLabel*>(QStringLiteral("notQualifiedLabel"))->isVisible());
             VerifyTextsOf(scores, scheme);
             // The table is painted, not a control, all in one ink: above the explanation.
             const QRect table(0, 0, scores->width(), scores->twips().ToPixels(2700));

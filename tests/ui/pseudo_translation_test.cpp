@@ -13,12 +13,12 @@
 
 #include "game/catalogue.h"
 #include "game/texts.h"
-#include "ui/about.h"
+#include "ui/about_box.h"
 #include "ui/help_window.h"
 #include "ui/last_move_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/scores_dialog.h"
-#include "ui/splash.h"
+#include "ui/splash_window.h"
 #include "ui/timer_dialog.h"
 #include "ui_fixture.h"
 
@@ -117,7 +117,7 @@ private slots:
 
     void theSplashShowsOnlyTheCatalogue() {
         UiFixture ui;
-        FormLogo splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
+        SplashWindow splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
         EXPECT_NONE(UntranslatedTexts(&splash));
     }
 

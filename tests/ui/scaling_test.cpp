@@ -20,7 +20,7 @@
 #include <sstream>
 
 #include "game/figure_builders.h"
-#include "ui/about.h"
+#include "ui/about_box.h"
 #include "ui/help_window.h"
 #include "ui/result_dialog.h"
 #include "ui/statistics_dialog.h"
@@ -333,8 +333,8 @@ private slots:
         ui.StartUp();
         ResizeTo(ui, ui.window->WindowSizeAt(1.5));
         ui.game->OpenAbout();
-        FormAbout* about = nullptr;
-        QTRY_VERIFY((about = qobject_cast<FormAbout*>(QApplication::activeModalWidget())) != nullptr);
+        AboutBox* about = nullptr;
+        QTRY_VERIFY((about = qobject_cast<AboutBox*>(QApplication::activeModalWidget())) != nullptr);
         QCOMPARE(about->size(), QSize(ui.window->twips().ToPixels(6852), ui.window->twips().ToPixels(5496)));
         const QRect area = about->screen()->availableGeometry();
         QVERIFY(area.contains(about->frameGeometry()));
@@ -355,9 +355,9 @@ private slots:
             QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 1.5) < 0.01);
             std::unique_ptr<QDialog> dialog;
             if (kind == Dialog::Statistics) {
-                dialog = std::make_unique<FormStatistics>(*ui.game, ui.window.get(), ui.window->twips());
+                dialog = std::make_unique<StatisticsDialog>(*ui.game, ui.window.get(), ui.window->twips());
             } else {
-                dialog = std::make_unique<FormResult>(*ui.game, ui.window.get(), ui.window->twips());
+                dialog = std::make_unique<ResultDialog>(*ui.game, ui.window.get(), ui.window->twips());
             }
             const auto& scaled = static_cast<GameDialog&>(*dialog);
             QVERIFY(std::abs(scaled.twips().Scale() - 1.5) < 0.01);
@@ -365,8 +365,8 @@ private slots:
             QCOMPARE(dialog->layout()->contentsMargins().left(), ui.window->twips().ToPixels(180));
             const QSize unscaled =
                 kind == Dialog::Statistics
-                    ? FormStatistics(*ui.game, nullptr, Twips::Screen()).size()
-                    : FormResult(*ui.game, nullptr, Twips::Screen()).size();
+                    ? StatisticsDialog(*ui.game, nullptr, Twips::Screen()).size()
+                    : ResultDialog(*ui.game, nullptr, Twips::Screen()).size();
             QVERIFY(dialog->width() > unscaled.width() * 1.3);
             QVERIFY(dialog->height() > unscaled.height() * 1.3);
         }
@@ -401,7 +401,7 @@ private slots:
             ui.game->OpenTimerDialog();
             QDialog* dialog = nullptr;
             QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) != nullptr);
-            for (const char* name : {"Spin1Up", "Spin1Down"}) {
+            for (const char* name : {"upArrow", "downArrow"}) {
                 auto* arrow = dialog->findChild<QWidget*>(QString::fromLatin1(name));
                 QVERIFY(arrow);
                 const QImage image = arrow->grab().toImage();

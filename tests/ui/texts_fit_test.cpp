@@ -16,10 +16,10 @@
 #include <map>
 
 #include "game/catalogue.h"
-#include "ui/about.h"
+#include "ui/about_box.h"
 #include "ui/last_move_dialog.h"
 #include "ui/scores_dialog.h"
-#include "ui/splash.h"
+#include "ui/splash_window.h"
 #include "ui/text_fit.h"
 #include "ui/timer_dialog.h"
 #include "ui_fixture.h"
@@ -197,8 +197,8 @@ private slots:
         ui.Deal();
         QVERIFY(ui.WinWithMatches(3));
         QStringList cut;
-        QVERIFY(CheckWhenOpen<FormScores>(cut));
-        QVERIFY(CheckWhenOpen<FormResult>(cut));
+        QVERIFY(CheckWhenOpen<ui::ScoresDialog>(cut));
+        QVERIFY(CheckWhenOpen<ResultDialog>(cut));
         EXPECT_NONE(cut);
     }
 
@@ -223,7 +223,7 @@ private slots:
 
     void theSplashsTextsFit() {
         UiFixture ui;
-        FormLogo splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
+        SplashWindow splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
         EXPECT_NONE(CutTexts(&splash));
     }
 };

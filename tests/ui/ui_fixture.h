@@ -102,9 +102,9 @@ public:
 
     // The result window that follows a won game, closed by its Close button; then nothing waits.
     bool CloseResult() const {
-        auto* result = WaitForModal<FormResult>();
+        auto* result = WaitForModal<ResultDialog>();
         if (!result) return false;
-        QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
+        QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("closeButton")), Qt::LeftButton);
         return Idle();
     }
 
@@ -121,7 +121,7 @@ public:
     QString Caption(const char* item) const { return Action(item)->text().section(QLatin1Char('\t'), 0, 0); }
     // The keys a menu item shows beside its caption, as the menu's column of keys prints them.
     QString ShownKeys(const char* item) const { return Action(item)->text().section(QLatin1Char('\t'), 1); }
-    CardView* Card(int i) const { return Find<CardView>(QStringLiteral("CARD%1").arg(i).toLatin1().constData()); }
+    CardView* Card(int i) const { return Find<CardView>(QStringLiteral("card%1").arg(i).toLatin1().constData()); }
     QTimer& Timer(MainWindow::Tick tick) const { return window->timer(tick); }
 
     // Opens a top-level menu by clicking its title in the menu bar.

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/about.h"
+#include "ui/about_box.h"
 #include "ui/artwork.h"
 #include "ui/look3d.h"
-#include "ui/splash.h"
+#include "ui/splash_window.h"
 #include "ui/style.h"
 #include "ui/system_facts.h"
 #include "ui_fixture.h"
@@ -38,7 +38,7 @@ class WindowsTest : public QObject {
 private slots:
     void theSplashHandsOverToTheMainWindow() {
         UiFixture ui;
-        FormLogo splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
+        SplashWindow splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
         splash.Load();
         QVERIFY(splash.isVisible());
         // The start-up waits for the splash: nothing shown, no start-up tick armed yet.
@@ -46,7 +46,7 @@ private slots:
         QVERIFY(!ui.game->screen().startupTick.running);
         QVERIFY(ui.window && !ui.window->isVisible());
         QVERIFY(!ui.window->timer(MainWindow::Tick::Startup).isActive());
-        QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("labVersion"))->text(), QStringLiteral("2.0a"));
+        QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("versionLabel"))->text(), QStringLiteral("2.0a"));
 
         QTRY_VERIFY_WITH_TIMEOUT(ui.window->isVisible(), 5000);
         QVERIFY(!splash.isVisible());
@@ -57,10 +57,10 @@ private slots:
 
     void theSplashLaysOutItsLogo() {
         UiFixture ui;
-        FormLogo splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
+        SplashWindow splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
         splash.show();
-        auto* logo = splash.findChild<ArtworkView*>(QStringLiteral("imgLogo"));
-        auto* frame = splash.findChild<QFrame*>(QStringLiteral("Frame1"));
+        auto* logo = splash.findChild<ArtworkView*>(QStringLiteral("logoPicture"));
+        auto* frame = splash.findChild<QFrame*>(QStringLiteral("versionFrame"));
         QVERIFY(logo->isVisible());
         QCOMPARE(logo->height(), static_cast<int>(0.4 * splash.height()));
         QCOMPARE(logo->width(), static_cast<int>(0.8 * splash.width()));
@@ -73,12 +73,12 @@ private slots:
         UiFixture ui;
         ui.StartUp();
         ui.Choose("helpMenu", "about");
-        auto* about = UiFixture::WaitForModal<FormAbout>();
+        auto* about = UiFixture::WaitForModal<AboutBox>();
         QVERIFY(about);
-        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Abt_Name"))->text(), QStringLiteral("Zendrix -- Version 2.0a"));
-        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Abt_Mode"))->text(), QStringLiteral("386 Enhanced"));
-        QVERIFY(about->findChild<QLabel*>(QStringLiteral("Abt_Mem"))->text().endsWith(QStringLiteral(" KB")));
-        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("programNameLabel"))->text(), QStringLiteral("Zendrix -- Version 2.0a"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("modeLabel"))->text(), QStringLiteral("386 Enhanced"));
+        QVERIFY(about->findChild<QLabel*>(QStringLiteral("memoryLabel"))->text().endsWith(QStringLiteral(" KB")));
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
         QVERIFY(ui.Idle());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// FormAbout: the program's name and version and four facts about the running system.
+// The About box: the program's name and version and four facts about the running system.
 
 #include <QDialog>
 
@@ -11,10 +11,10 @@ class QLabel;
 
 namespace zendrix::ui {
 
-class FormAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit FormAbout(QWidget* parent, const Twips& twips = Twips::Screen());
+    explicit AboutBox(QWidget* parent, const Twips& twips = Twips::Screen());
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,7 +22,7 @@ protected:
 
 private:
     QLabel* AddLabel(const char* name, QRect twipsRect, Qt::Alignment alignment, const QString& text);
-    QWidget* AddShape(const char* name, QRect twipsRect);
+    QWidget* AddFrame(const char* name, QRect twipsRect);
 
     const Twips twips_;
 };

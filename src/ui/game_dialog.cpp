@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/dialog_window.h"
+#include "ui/game_dialog.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// FormLogo: the first window. It makes the main window wait, shows the logo and the version for
+// The splash window: the first window. It makes the main window wait, shows the logo and the version for
 // a moment and then hands over to the main window's deferred start-up.
 
 #include <QTimer>
@@ -19,12 +19,12 @@ namespace zendrix::ui {
 class ArtworkView;
 class MainWindow;
 
-class FormLogo : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 public:
     using LoadMainWindow = std::function<MainWindow&()>;  // creates the main window, hidden
 
-    FormLogo(Game& game, LoadMainWindow loadMainWindow, const Twips& twips = Twips::Screen());
+    SplashWindow(Game& game, LoadMainWindow loadMainWindow, const Twips& twips = Twips::Screen());
 
     void Load();
 
@@ -40,10 +40,10 @@ private:
     LoadMainWindow loadMainWindow_;
     const Twips& twips_;
     MainWindow* mainWindow_ = nullptr;
-    ArtworkView* imgLogo_;
-    QFrame* frame1_;
-    QLabel* labVersion_;
-    QTimer timer1_;
+    ArtworkView* logoPicture_;
+    QFrame* versionFrame_;
+    QLabel* versionLabel_;
+    QTimer splashTimer_;
 };
 
 }  // namespace zendrix::ui
