@@ -65,7 +65,7 @@ public:
 }  // namespace
 
 MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twips) {
-    setObjectName(QStringLiteral("MainWindow"));
+    setObjectName(QStringLiteral("mainWindow"));
     setFont(LayoutFont());
     InstallAccessibleViews();
     ListShownChildrenOnly(this);  // the hidden menu bar that measures heights is no reader's business
