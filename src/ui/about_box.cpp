@@ -3,6 +3,7 @@
 #include "ui/about_box.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -94,10 +95,10 @@ void AboutBox::showEvent(QShowEvent* event) {
     CentreOverParent(this);
 }
 
-void AboutBox::paintEvent(QPaintEvent*) {
+void AboutBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    Paint3DLook(painter, this, twips_.Scale());
+    Paint3DLook(painter, this, event->region(), twips_.Scale());
 }
 
 }  // namespace zendrix::ui

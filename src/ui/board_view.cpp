@@ -80,16 +80,20 @@ void BoardView::SetBoard(const Screen& screen) {
         shown = now;
         update(StickRect(shown));
     }
+    // A place that shows nothing needs no repaint: an empty one lies at the board's corner.
+    const auto repaint = [this](const TargetView& place) {
+        if (place.visible) update(TargetRect(place));
+    };
     if (screen.stickTarget != target_) {
-        update(TargetRect(target_));
+        repaint(target_);
         target_ = screen.stickTarget;
-        update(TargetRect(target_));
+        repaint(target_);
     }
     if (screen.refusal.count != refusals_) ShowRefusal(screen.refusal);
     if (!SameGhost(screen.ghost, ghost_)) {
-        update(TargetRect(GhostPlace(ghost_)));
+        repaint(GhostPlace(ghost_));
         ghost_ = screen.ghost;
-        update(TargetRect(GhostPlace(ghost_)));
+        repaint(GhostPlace(ghost_));
     }
     if (screen.playHidden != playHidden_) {
         playHidden_ = screen.playHidden;
@@ -141,16 +145,16 @@ QRect BoardView::PromptRect() const {
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), ToQColor(kLightGrey));
-    Paint3DLook(painter, this, twips_.Scale());
+    Paint3DLook(painter, this, event->region(), twips_.Scale());
     const Grid grid = GridAt();
     PaintGrid(painter, grid);
     PaintEdges(painter, grid);
     if (!playHidden_) {
         PaintTarget(painter);
-        PaintSticks(painter);
+        PaintSticks(painter, event->region());
     }
-    PaintPrompt(painter);
-    PaintFocusFrame(painter);
+    PaintPrompt(painter, event->region());
+    PaintFocusFrame(painter, event->region());
 }
 
 QRect BoardView::FocusFrameRect() const {
@@ -159,8 +163,13 @@ QRect BoardView::FocusFrameRect() const {
 }
 
 // A dashed black frame inside the board's edges while the board has the keyboard focus.
-void BoardView::PaintFocusFrame(QPainter& painter) const {
+void BoardView::PaintFocusFrame(QPainter& painter, const QRegion& area) const {
     if (!hasFocus()) return;
+    // A dashed line costs its whole length even where it is clipped: only a repaint that reaches
+    // the frame draws it.
+    const QRect frame = FocusFrameRect();
+    const int pen = static_cast<int>(std::ceil(twips_.Pen(kFocusFramePixels))) + 1;
+    if (!area.subtracted(QRegion(frame.adjusted(pen, pen, -pen, -pen))).intersects(frame.adjusted(-pen, -pen, pen, pen))) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(ToQColor(kBlack), twips_.Pen(kFocusFramePixels), Qt::DashLine, Qt::SquareCap));
@@ -221,11 +230,13 @@ double BoardView::StickPen(Colour colour) const {
     return twips_.Pen(colour == kSelectedStickColour ? kSelectedStickPixels : kStickPixels);
 }
 
-void BoardView::PaintSticks(QPainter& painter) const {
+// Only the sticks the repainted area reaches, with their joints: a joint of a stick left out lies
+// outside the area, or is another stick's too.
+void BoardView::PaintSticks(QPainter& painter, const QRegion& area) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     QList<QLineF> shown;
     for (const StickView& stick : sticks_) {
-        if (!stick.visible) continue;
+        if (!stick.visible || !area.intersects(StickRect(stick))) continue;
         const QLineF line(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2));
         painter.setPen(QPen(ToQColor(stick.colour), StickPen(stick.colour), Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(line);
@@ -281,8 +292,11 @@ void BoardView::PaintRefusedPlace(QPainter& painter, const TargetView& place, do
     painter.restore();
 }
 
-void BoardView::PaintPrompt(QPainter& painter) const {
-    if (!promptShown_) return;
+// Measuring the prompt takes longer than a parade step's repaint of the board: a repaint that
+// stays off the card row's strip leaves it alone.
+void BoardView::PaintPrompt(QPainter& painter, const QRegion& area) const {
+    const QRect strip(0, twips_.ToPixels(boardHeight_ + kCardRowGap), width(), twips_.ToPixels(kCardHeight) + 1);
+    if (!promptShown_ || !area.intersects(strip)) return;
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(PromptFont());
     painter.setPen(Qt::black);

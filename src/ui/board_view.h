@@ -62,14 +62,14 @@ private:
     void PaintGrid(QPainter& painter, const Grid& grid) const;
     void PaintEdges(QPainter& painter, const Grid& grid) const;
     double StickPen(Colour colour) const;
-    void PaintSticks(QPainter& painter) const;
+    void PaintSticks(QPainter& painter, const QRegion& area) const;
     void PaintTarget(QPainter& painter) const;
     void PaintGhost(QPainter& painter, const TargetView& place, Colour colour) const;
     void PaintRefusedPlace(QPainter& painter, const TargetView& place, double opacity) const;
     void ShowRefusal(const RefusalView& refusal);
-    void PaintPrompt(QPainter& painter) const;
+    void PaintPrompt(QPainter& painter, const QRegion& area) const;
     QRect FocusFrameRect() const;
-    void PaintFocusFrame(QPainter& painter) const;
+    void PaintFocusFrame(QPainter& painter, const QRegion& area) const;
     QPointF ToPaint(double x, double y) const;
 
     const Twips& twips_;

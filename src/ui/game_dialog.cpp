@@ -3,6 +3,7 @@
 #include "ui/game_dialog.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -51,7 +52,7 @@ void GameDialog::showEvent(QShowEvent* event) {
 void GameDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    Paint3DLook(painter, this, twips_.Scale());
+    Paint3DLook(painter, this, event->region(), twips_.Scale());
 }
 
 QFont SansSerifFont(const Twips& twips, double pointSize, bool bold) {

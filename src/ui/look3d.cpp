@@ -36,10 +36,14 @@ Look LookOf(const QPalette& palette, int style, int width) {
             std::clamp(width, 1, 3)};
 }
 
+bool Framed(const QWidget* window, const QWidget* control) {
+    return !control->isWindow() && control->window() == window->window() && !IsTaggedNo3D(control);
+}
+
 // The controls that get frames, in the window's own order, contained controls included.
 QList<QWidget*> FramedControls(const QWidget* window) {
     QList<QWidget*> controls = window->findChildren<QWidget*>();
-    controls.removeIf([window](QWidget* c) { return IsTaggedNo3D(c) || c->isWindow() || c->window() != window->window(); });
+    controls.removeIf([window](QWidget* c) { return !Framed(window, c); });
     return controls;
 }
 
@@ -82,7 +86,7 @@ void Draw3DLook(QWidget* window, int style, int width) {
     window->update();
 }
 
-void Paint3DLook(QPainter& painter, const QWidget* window, double scale) {
+void Paint3DLook(QPainter& painter, const QWidget* window, const QRegion& area, double scale) {
     QVariant recorded = window->property(kLookProperty);
     if (!recorded.isValid()) return;
     int value = recorded.toInt();
@@ -91,8 +95,13 @@ void Paint3DLook(QPainter& painter, const QWidget* window, double scale) {
     look.width = scaled(look.width);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const QWidget* control : FramedControls(window))
-        PaintControlFrame(painter, QRect(control->mapTo(window, QPoint(0, 0)), control->size()), look);
+    // Only the frames the repainted area touches: a changed stick repaints a small part of the board.
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
+        const int w = look.width;
+        if (!area.intersects(r.adjusted(-w - 1, -w - 1, w, w)) || !Framed(window, control)) continue;
+        PaintControlFrame(painter, r, look);
+    }
     if (!IsTaggedNo3D(window)) PaintClientFrame(painter, window->size(), look, scaled(3), scaled(2));
     painter.restore();
 }

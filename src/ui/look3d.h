@@ -9,6 +9,7 @@
 // calls Paint3DLook, so the frames survive the window being covered and uncovered.
 
 class QPainter;
+class QRegion;
 class QWidget;
 
 namespace zendrix::ui {
@@ -22,7 +23,7 @@ bool IsTaggedNo3D(const QWidget* control);
 // style 0 = sunken, any other = raised; width in pixels, held to 1..3.
 void Draw3DLook(QWidget* window, int style, int width);
 // A window drawn at a scale paints its frames that much wider.
-void Paint3DLook(QPainter& painter, const QWidget* window, double scale = 1.0);
+void Paint3DLook(QPainter& painter, const QWidget* window, const QRegion& area, double scale = 1.0);
 
 // There is no 3D control library on this platform: systems that draw their own 3D look (version
 // 3.90 and later, which every system here reports) need none, so registering does nothing.

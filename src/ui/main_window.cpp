@@ -161,7 +161,7 @@ void MainWindow::ApplyScale(double scale) {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(MenuFontAt(scale));
     QToolTip::setFont(MenuFontAt(scale));  // the buttons' tips, the only ones the game shows
     board_->setFixedSize(BoardSizeAt(scale));
-    FitTexts();
+    FitTexts(Refit::Scale);
     for (CardView* card : cards_) {
         card->SetPicture(card->Picture());
         card->update();
@@ -169,12 +169,16 @@ void MainWindow::ApplyScale(double scale) {
     board_->update();
 }
 
-void MainWindow::FitTexts() {
+// The dot leaders depend on the scale alone, and the button rows on their captions too: a sync
+// that changed a label's text fits the labels alone.
+void MainWindow::FitTexts(Refit refit) {
     std::map<const QWidget*, QRect> boxes;
     for (const Placed& placed : placed_) boxes[placed.widget] = twips_.ToPixels(placed.twips);
     std::set<const QWidget*> inRows;
     for (const auto& row : buttonRows_) inRows.insert(row.begin(), row.end());
-    for (const Leader& leader : leaders_) ShowLeader(*leader.label, ToQString(leader.caption), boxes[leader.label].width());
+    if (refit == Refit::Scale) {
+        for (const Leader& leader : leaders_) ShowLeader(*leader.label, ToQString(leader.caption), boxes[leader.label].width());
+    }
     // Each widget is set once, at its final place, so that a sync that changes nothing repaints nothing.
     for (const Placed& placed : placed_) {
         auto* label = qobject_cast<QLabel*>(placed.widget);
@@ -185,17 +189,46 @@ void MainWindow::FitTexts() {
             placed.widget->setGeometry(boxes[placed.widget]);
         }
     }
-    // A long hint takes the room the comment's text leaves above its line, down to its bottom.
-    const QRect hint = boxes[hintLine_];
-    const int underComment = commentLine_->y() + TextNeeds(*commentLine_).height();
-    hintLine_->setGeometry(hint.adjusted(0, std::clamp(underComment, boxes[commentLine_].top(), hint.top()) - hint.top(), 0, 0));
-    // The longest hints of some languages need a smaller font even there.
-    ShrinkToFit(*hintLine_, board_->font());
+    PlaceHintLine();
+    if (refit == Refit::Labels) return;
     for (const auto& row : buttonRows_) {
         std::vector<QRect> rowBoxes;
         for (const QAbstractButton* button : row) rowBoxes.push_back(boxes[button]);
         ShareRow(row, rowBoxes);
     }
+}
+
+QRect MainWindow::LayoutBox(const QWidget* widget) const {
+    const auto placed = std::find_if(placed_.begin(), placed_.end(), [widget](const Placed& p) { return p.widget == widget; });
+    return placed == placed_.end() ? widget->geometry() : twips_.ToPixels(placed->twips);
+}
+
+// A long hint takes the room the comment's text leaves above its line, down to its bottom. A
+// hidden hint's line is placed when it shows.
+void MainWindow::PlaceHintLine() {
+    hintLinePlaced_ = hintLine_->isVisibleTo(board_);
+    if (!hintLinePlaced_) return;
+    const QRect hint = LayoutBox(hintLine_);
+    const int underComment = commentLine_->y() + TextNeeds(*commentLine_).height();
+    hintLine_->setGeometry(hint.adjusted(0, std::clamp(underComment, LayoutBox(commentLine_).top(), hint.top()) - hint.top(), 0, 0));
+    // The longest hints of some languages need a smaller font even there.
+    ShrinkToFit(*hintLine_, board_->font());
+}
+
+// A label whose text changed is fitted alone while it keeps its box; one that grows or shrinks
+// may give room to its neighbours or take it, and then every label is fitted again.
+void MainWindow::RefitLabels(const std::vector<QLabel*>& changed) {
+    bool moved = false;
+    bool hintMoves = false;
+    for (QLabel* label : changed) {
+        hintMoves = hintMoves || label == commentLine_ || label == hintLine_;
+        if (label == hintLine_) continue;
+        const QRect before = label->geometry();
+        GrowToText(*label, LayoutBox(label));
+        moved = moved || label->geometry() != before;
+    }
+    if (moved) return FitTexts(Refit::Labels);
+    if (hintMoves) PlaceHintLine();
 }
 
 void MainWindow::BuildZoomKeys() {
@@ -489,9 +522,13 @@ void MainWindow::SyncFromGame() {
     }
     SyncPointer();
     board_->SetBoard(screen);
-    const bool labelsChanged = SyncLabels();
-    const bool captionsChanged = SyncCommands();
-    if (labelsChanged || captionsChanged) FitTexts();
+    const std::vector<QLabel*> labelsChanged = SyncLabels();
+    if (SyncCommands()) {
+        FitTexts(Refit::Captions);
+    } else if (!labelsChanged.empty()) {
+        RefitLabels(labelsChanged);
+    }
+    if (!hintLinePlaced_) PlaceHintLine();
     SyncCards();
     SyncWords();
     SyncTimers();
@@ -505,23 +542,41 @@ void MainWindow::SyncFromGame() {
 }
 
 // What a screen reader says of the board, the cards and the counters; each change is announced.
+// Words are made anew only from what changed since they were last made.
 void MainWindow::SyncWords() {
     const Screen& screen = game_.screen();
-    const int selected = game_.SelectedStick();
-    board_->SetWords(ToQString(text::SelectionWords(screen, selected)), ToQString(text::BoardWords(screen, selected)));
+    const BoardWordsOf board{screen.sticks,    screen.stickTarget, screen.ghost,          screen.playHidden,
+                             screen.paradeTicks, screen.bannerTicks, game_.SelectedStick()};
+    if (board != boardWordsOf_) {
+        boardWordsOf_ = board;
+        boardWords_ = {ToQString(text::SelectionWords(screen, board.selected)),
+                       ToQString(text::BoardWords(screen, board.selected)),
+                       ToQString(text::MarkWords(screen, board.selected))};
+        board_->SetWords(boardWords_.selection, boardWords_.board);
+    }
     const auto shown = static_cast<int>(std::count_if(cards_.begin(), cards_.end(), [](const CardView* card) {
         return !card->isHidden();
     }));
     // A hidden card is out of the tree: its words wait until it shows, so that no change of it
     // is announced before.
     const bool players = game_.ShownHand() == HandView::Player;
+    const bool namesChanged = shown != wordsOfCardCount_ || players != wordsOfPlayersCards_;
+    wordsOfCardCount_ = shown;
+    wordsOfPlayersCards_ = players;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         CardView* card = cards_[i];
-        if (card->isHidden()) continue;
+        if (card->isHidden()) {
+            wordsOfCards_[i].reset();
+            continue;
+        }
+        if (!namesChanged && wordsOfCards_[i] == card->Picture()) continue;
+        wordsOfCards_[i] = card->Picture();
         Say(card, ToQString(text::CardName(static_cast<int>(i), shown, players)),
             ToQString(text::CardWords(card->Picture())));
     }
-    for (const CounterBinding& counter : counters_) {
+    for (CounterBinding& counter : counters_) {
+        if (counter.said == counter.state->text) continue;
+        counter.said = counter.state->text;
         Say(counter.widget, ToQString(text::CounterWords(counter.pattern, counter.state->text)), QString());
     }
     AnnounceChanges();
@@ -542,11 +597,9 @@ bool SameFigure(const std::array<StickView, kSticks>& a, const std::array<StickV
 // moved (a deal, a placed stick, a turn or a mirror image, an undo) and no mark says how.
 void MainWindow::AnnounceChanges() {
     const Screen& screen = game_.screen();
-    const int selected = game_.SelectedStick();
-    const std::array<QString, kAnnounced> now{
-        ToQString(screen.commentLine.text), ToQString(text::MarkWords(screen, selected)),
-        ToQString(screen.hintLine.visible ? screen.hintLine.text : std::string()),
-        ToQString(text::SelectionWords(screen, selected)), ToQString(text::BoardWords(screen, selected))};
+    const std::array<QString, kAnnounced> now{ToQString(screen.commentLine.text), boardWords_.marks,
+                                              ToQString(screen.hintLine.visible ? screen.hintLine.text : std::string()),
+                                              boardWords_.selection, boardWords_.board};
     const auto changed = [&](Announced part) {
         const auto i = static_cast<std::size_t>(part);
         return now[i] != announced_[i] && !now[i].isEmpty();
@@ -569,14 +622,14 @@ void MainWindow::AnnounceChanges() {
     announcer_->Announce(changes.join(QLatin1Char(' ')));
 }
 
-bool MainWindow::SyncLabels() {
-    bool changed = false;
+std::vector<QLabel*> MainWindow::SyncLabels() {
+    std::vector<QLabel*> changed;
     for (LabelBinding& binding : labels_) {
         const Label& now = *binding.state;
         if (binding.shown == now) continue;
         if (!binding.shown || binding.shown->text != now.text) {
             binding.widget->setText(ToQString(now.text));
-            changed = true;
+            changed.push_back(binding.widget);
         }
         if (!binding.shown || binding.shown->visible != now.visible) binding.widget->setVisible(now.visible);
         binding.shown = now;

@@ -83,6 +83,20 @@ private:
         const Label* state;
         QLabel* widget;
         text::Message pattern;
+        std::optional<std::string> said = std::nullopt;  // the value its words were made of
+    };
+    // What the board's words are made of, and the words.
+    struct BoardWordsOf {
+        std::array<StickView, kSticks> sticks;
+        TargetView target;
+        Ghost ghost;
+        bool playHidden;
+        Ticker parade, banner;
+        int selected;
+        bool operator==(const BoardWordsOf&) const = default;
+    };
+    struct BoardWords {
+        QString selection, board, marks;
     };
     // A command's control: a menu's title or an item (action), or a button.
     struct CommandBinding {
@@ -122,7 +136,7 @@ private:
     void AddCounter(QWidget* panel, const char* name, QRect twipsRect, const Label& state, text::Message pattern);
     void SyncWords();
     void AnnounceChanges();
-    bool SyncLabels();   // whether a text changed
+    std::vector<QLabel*> SyncLabels();  // those whose text changed
     bool SyncCommands();  // whether a button's caption changed
     void SyncCards();
     void ShowInMenuBar(QAction* title);
@@ -132,7 +146,13 @@ private:
     void Place(QWidget* widget, QRect twipsRect);
     void FitToWindow();
     void ApplyScale(double scale);
-    void FitTexts();  // the controls at their layout places, grown where a text needs more room
+    // The controls at their layout places, grown where a text needs more room: after a change of
+    // scale everything, after a caption the labels and the buttons, after a label the labels.
+    enum class Refit { Scale, Captions, Labels };
+    void FitTexts(Refit refit);
+    void RefitLabels(const std::vector<QLabel*>& changed);
+    void PlaceHintLine();
+    QRect LayoutBox(const QWidget* widget) const;  // at this scale
     QSize BoardSizeAt(double scale) const;   // the client area under the menu bar
     QFont MenuFontAt(double scale) const;
     int MenuHeightAt(double scale) const;
@@ -151,10 +171,16 @@ private:
     static constexpr std::size_t kAnnounced = 5;
     std::array<QString, kAnnounced> announced_;
     std::array<StickView, kSticks> announcedFigure_{};
+    std::optional<BoardWordsOf> boardWordsOf_;
+    BoardWords boardWords_;
+    std::array<std::optional<CardPicture>, kCardRowSize> wordsOfCards_;
+    int wordsOfCardCount_ = -1;
+    bool wordsOfPlayersCards_ = true;
     std::vector<Placed> placed_;
     std::vector<Leader> leaders_;
     QLabel* commentLine_ = nullptr;
     QLabel* hintLine_ = nullptr;
+    bool hintLinePlaced_ = false;  // since the comment line or the hint changed
     std::vector<std::vector<QAbstractButton*>> buttonRows_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;

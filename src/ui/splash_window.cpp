@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -94,10 +95,10 @@ void SplashWindow::ResizeLogo() {
     logoPicture_->show();
 }
 
-void SplashWindow::paintEvent(QPaintEvent*) {
+void SplashWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(kLightGrey));
-    Paint3DLook(painter, this);
+    Paint3DLook(painter, this, event->region());
 }
 
 // The splash has been on screen for its time: the main window's start-up tick comes next.

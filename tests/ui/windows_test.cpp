@@ -26,7 +26,7 @@ QImage PaintedLook(QWidget& window) {
     QImage surface(window.size(), QImage::Format_RGB32);
     surface.fill(Qt::lightGray);
     QPainter painter(&surface);
-    Paint3DLook(painter, &window);
+    Paint3DLook(painter, &window, window.rect());
     painter.end();
     return surface;
 }
