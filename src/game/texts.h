@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the player reads: messages, comment lines, captions, labels and the computer's
-// remarks, each a message of the catalogue (game/catalogue.h) read in the chosen language. Texts
+// remarks, each a message of the catalogue (core/catalogue.h) read in the chosen language. Texts
 // that take values are functions that fill a whole sentence's placeholders. "&" marks a menu
 // item's access letter. A new text is `inline constexpr Message kName = Tr("...");`.
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/board.h"
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 
 namespace zendrix::text {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 #include "game/game_driver.h"
 #include "game/texts.h"
 
