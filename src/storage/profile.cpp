@@ -148,6 +148,7 @@ std::string NotRegularReason(mode_t mode) {
 }
 
 std::string TooLargeReason(off_t size) {
+    // TRANSLATORS: %1 the file's size in bytes, %2 the most a settings file may hold.
     return text::Format(text::TrN("it is %1 byte, more than the %2 a settings file may hold",
                                   "it is %1 bytes, more than the %2 a settings file may hold", static_cast<long>(size)),
                         {std::to_string(size), std::to_string(kSettingsFileLimit)});
