@@ -8,6 +8,7 @@
 #include "game/card_conservation.h"
 #include "game/computer_level.h"
 #include "game/shapes.h"
+#include "game/texts.h"
 #include "storage/profile.h"
 #include "storage/saved_game.h"
 #include "storage/scores.h"
@@ -18,17 +19,19 @@ namespace zendrix {
 
 namespace {
 
+// The settings file's own words for an option's value, in every language.
 const char* YesNo(bool value) { return value ? "Yes" : "No"; }
 
 void PrintSavedGame(const ProfileSnapshot& snapshot, const ShapeTable& shapes, std::ostream& out) {
     if (!HasSavedGame(snapshot)) {
-        out << "saved game: none\n";
+        out << text::kCheckNoSavedGame << '\n';
         return;
     }
     SavedGame saved;
     const SavedGameRead read = ReadSavedGame(snapshot, saved);
     const std::string refusal = read ? CardConservationProblem(saved, shapes) : read.refusal;
-    out << "saved game: " << (refusal.empty() ? "valid" : "refused: " + refusal) << '\n';
+    out << (refusal.empty() ? std::string(text::kCheckSavedGameValid) : text::Format(text::kCheckSavedGameRefused, {refusal}))
+        << '\n';
 }
 
 // One line for each level that has games, as the statistics count them.
@@ -36,8 +39,10 @@ void PrintStatistics(const ProfileSnapshot& snapshot, std::ostream& out) {
     for (const ComputerLevel level : kAllLevels) {
         const LevelStatistics s = LoadStatistics(snapshot, LevelName(level));
         if (s.played == 0) continue;
-        out << "statistics " << LevelWord(level) << ": played=" << s.played << " won=" << s.won << " lost=" << s.lost
-            << " given_up=" << s.givenUp << " streak=" << s.streak << " best_streak=" << s.bestStreak << '\n';
+        out << text::Format(text::kCheckStatistics,
+                            {LevelWord(level), std::to_string(s.played), std::to_string(s.won), std::to_string(s.lost),
+                             std::to_string(s.givenUp), std::to_string(s.streak), std::to_string(s.bestStreak)})
+            << '\n';
     }
 }
 
@@ -45,26 +50,27 @@ void PrintStatistics(const ProfileSnapshot& snapshot, std::ostream& out) {
 
 int CheckSettings(const std::filesystem::path& file, std::ostream& out) {
     if (const std::string problem = SettingsFileProblem(file); !problem.empty()) {
-        out << "shapes: none: " << file.string() << ": " << problem << "\n";
+        out << text::Format(text::kCheckFileProblem, {file.string(), problem}) << '\n';
         return 1;
     }
     const ProfileSnapshot snapshot = Profile(file).Snapshot();
     if (!snapshot.Readable()) {
-        out << "shapes: none: " << file.string() << " cannot be read\n";
+        out << text::Format(text::kCheckFileUnreadable, {file.string()}) << '\n';
         return 1;
     }
     const ShapeTable shapes = LoadShapeTable(snapshot);
     if (shapes.NumShapes > 0) {
-        out << "shapes: " << shapes.NumShapes << " valid\n";
+        out << text::CheckShapesValid(shapes.NumShapes) << '\n';
     } else {
-        out << "shapes: none valid: S001 is missing or not a shape record of 84 characters\n";
+        out << text::kCheckNoValidShapes << '\n';
     }
     PrintSavedGame(snapshot, shapes, out);
     const ScoreListRead scores = ReadScoreList(snapshot);
-    out << "top ten: " << scores.list.size() << " entries, " << scores.ignored << " ignored\n";
+    out << text::CheckTopTen(static_cast<int>(scores.list.size()), scores.ignored) << '\n';
     const Options options = LoadSettings(snapshot);
-    out << "options: Timer=" << options.TimeLimit << " Debug=" << YesNo(options.Debug)
-        << " Watch=" << YesNo(options.Watch) << " Confirm=" << YesNo(options.Confirm) << '\n';
+    out << text::Format(text::kCheckOptions, {std::to_string(options.TimeLimit), YesNo(options.Debug),
+                                              YesNo(options.Watch), YesNo(options.Confirm)})
+        << '\n';
     PrintStatistics(snapshot, out);
     return shapes.NumShapes > 0 ? 0 : 1;
 }

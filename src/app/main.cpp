@@ -16,7 +16,7 @@
 
 #include "app/check_settings.h"
 #include "app/command_line.h"
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 #include "game/game.h"
 #include "game/texts.h"
 #include "storage/profile.h"

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 
+#include "game/texts.h"
+
 namespace zendrix {
 
 namespace {
@@ -24,14 +26,15 @@ public:
 
     std::string Hand(char side, const zendrix::Hand& hand, int count) {
         for (int card = 0; card < count; ++card) {
-            const std::string problem = Take(hand[static_cast<std::size_t>(card)]);
-            if (!problem.empty()) return "card " + CardName(side, card) + problem;
+            const std::string_view problem = Take(hand[static_cast<std::size_t>(card)]);
+            if (!problem.empty()) return text::Format(problem, {CardName(side, card)});
         }
         return {};
     }
 
 private:
-    std::string Take(const Figure& card) {
+    // Why the card cannot be held, with %1 for the card's name; the empty message when it can.
+    text::Message Take(const Figure& card) {
         bool inTable = false, dealt = false;
         for (std::size_t k = 0; k < static_cast<std::size_t>(shapes_.NumShapes); ++k) {
             if (shapes_.Shapes[k] != card) continue;
@@ -42,8 +45,8 @@ private:
             taken_[k] = true;
             return {};
         }
-        if (!inTable) return " is no shape of the table";
-        return dealt ? " is held twice" : " is a shape that USED does not list";
+        if (!inTable) return text::kCardNotInTable;
+        return dealt ? text::kCardHeldTwice : text::kCardNotDealt;
     }
 
     const SavedGame& position_;
@@ -56,14 +59,11 @@ std::string CountsProblem(const SavedGame& position, const ShapeTable& shapes) {
     const int dealt = static_cast<int>(std::count(used.begin(), used.begin() + shapes.NumShapes, true));
     const int undealt = shapes.NumShapes - dealt;
     if (position.DeckCount != undealt + 1 && !(position.DeckCount == 0 && undealt == 0)) {
-        return "ACNT is " + std::to_string(position.DeckCount) + " with " + std::to_string(undealt) +
-               " shapes undealt";
+        return text::DeckDoesNotAddUp(position.DeckCount, undealt);
     }
     const int held = position.PlayerCardCount + position.ComputerCardCount;
     if (position.DiscardCount != dealt - 1 - held) {
-        return "DCNT is " + std::to_string(position.DiscardCount) + " where " + std::to_string(dealt) +
-               " shapes dealt leave " + std::to_string(dealt - 1 - held) + " beside " + std::to_string(held) +
-               " cards in the hands and the starting figure";
+        return text::DiscardsDoNotAddUp(position.DiscardCount, dealt, dealt - 1 - held, held);
     }
     return {};
 }
@@ -73,8 +73,7 @@ std::string CountsProblem(const SavedGame& position, const ShapeTable& shapes) {
 std::string CardConservationProblem(const SavedGame& position, const ShapeTable& shapes) {
     const auto& used = position.ShapeUsed;
     if (const auto beyond = std::find(used.begin() + shapes.NumShapes, used.end(), true); beyond != used.end()) {
-        return "USED lists shape " + std::to_string(beyond - used.begin()) + " of a table of " +
-               std::to_string(shapes.NumShapes) + " shapes";
+        return text::UsedBeyondTable(static_cast<int>(beyond - used.begin()), shapes.NumShapes);
     }
     ShapeAssignment assignment(position, shapes);
     std::string problem = assignment.Hand('U', position.PlayerHand, position.PlayerCardCount);

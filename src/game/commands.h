@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 
 namespace zendrix {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 #include "game/computer_level.h"
 
 namespace zendrix::text {

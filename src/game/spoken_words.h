@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 #include "game/screen.h"
 
 namespace zendrix::text {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the player reads: messages, comment lines, captions, labels and the computer's
-// remarks, each a message of the catalogue (game/catalogue.h) read in the chosen language. Texts
+// remarks, each a message of the catalogue (core/catalogue.h) read in the chosen language. Texts
 // that take values are functions that fill a whole sentence's placeholders. "&" marks a menu
 // item's access letter. A new text is `inline constexpr Message kName = Tr("...");`.
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/board.h"
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 
 namespace zendrix::text {
 
@@ -114,6 +114,21 @@ std::vector<std::string> Characters(std::string_view text, std::size_t most);
 std::string ShownNumber(std::string_view grouped);
 // "Sorry.  Your score of 254 seconds and 12 matches doesn't qualify for entry into the sacred list."
 std::string ScoreDoesNotQualify(int32_t elapsedSeconds, int32_t shapesMatched);
+
+// ---- Why a saved game's cards are refused ------------------------------------------------------
+// The load's message makes a sentence of each, as of the saved game's own reasons.
+// TRANSLATORS: %1 a card as the saved game names it (U002 the player's second, C003 the computer's third).
+inline constexpr Message kCardNotInTable = Tr("card %1 is no shape of the table");
+// TRANSLATORS: %1 a card as the saved game names it (U002, C003, ...).
+inline constexpr Message kCardHeldTwice = Tr("card %1 is held twice");
+// TRANSLATORS: %1 a card as the saved game names it; USED is the key that lists the shapes dealt.
+inline constexpr Message kCardNotDealt = Tr("card %1 is a shape that USED does not list");
+// "ACNT is 17 with 15 shapes undealt": the deck's count against the shapes not yet dealt.
+std::string DeckDoesNotAddUp(int deckCount, int undealt);
+// "DCNT is 4 where 20 shapes dealt leave 9 beside 10 cards in the hands and the starting figure".
+std::string DiscardsDoNotAddUp(int discardCount, int dealt, int left, int held);
+// "USED lists shape 14 of a table of 13 shapes".
+std::string UsedBeyondTable(int shape, int shapes);
 
 // ---- Labels -----------------------------------------------------------------------------------
 inline constexpr Message kNoTimeLimitYet = Tr("Timer = None");
@@ -253,5 +268,25 @@ std::string OptionTakesNoValue(std::string_view option);
 // "zendrix: unexpected argument 'file.INI'"
 std::string UnexpectedArgument(std::string_view argument);
 inline constexpr Message kTryHelp = Tr("Try 'zendrix --help' for more information.");
+
+// ---- The settings check (--check-settings): one line each, without its line break ---------------
+// TRANSLATORS: %1 the settings file, %2 why it cannot be read.
+inline constexpr Message kCheckFileProblem = Tr("shapes: none: %1: %2");
+inline constexpr Message kCheckFileUnreadable = Tr("shapes: none: %1 cannot be read");
+std::string CheckShapesValid(int shapes);  // "shapes: 13 valid"
+// TRANSLATORS: S001 is the key of the first shape in the settings file.
+inline constexpr Message kCheckNoValidShapes =
+    Tr("shapes: none valid: S001 is missing or not a shape record of 84 characters");
+inline constexpr Message kCheckNoSavedGame = Tr("saved game: none");
+inline constexpr Message kCheckSavedGameValid = Tr("saved game: valid");
+// TRANSLATORS: %1 why the load would refuse the saved game ("card U002 is held twice").
+inline constexpr Message kCheckSavedGameRefused = Tr("saved game: refused: %1");
+std::string CheckTopTen(int entries, int ignored);  // "top ten: 2 entries, 1 ignored"
+// TRANSLATORS: the keys and their values (Yes, No) as the settings file names them: keep them as they are.
+inline constexpr Message kCheckOptions = Tr("options: Timer=%1 Debug=%2 Watch=%3 Confirm=%4");
+// TRANSLATORS: %1 a computer level as the settings file names it (standard); the counts' names
+// (played, won, ...) are the settings file's keys: keep them as they are.
+inline constexpr Message kCheckStatistics =
+    Tr("statistics %1: played=%2 won=%3 lost=%4 given_up=%5 streak=%6 best_streak=%7");
 
 }  // namespace zendrix::text

@@ -21,6 +21,7 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "storage/ini_lines.h"
+#include "storage/storage_texts.h"
 
 // Reading goes through an index of the file's key lines (IniIndex); writing through the small
 // line editor below, which changes only the lines of the keys and sections being written. Both
@@ -57,11 +58,7 @@ constexpr std::string_view kLockSuffix = ".lock";
 // A temporary file is the file's name, this, and six letters or digits.
 constexpr std::string_view kTemporaryInfix = ".tmp-";
 constexpr std::size_t kTemporaryLetters = 6;
-constexpr const char* kNotStorable = "a name or value that the settings file cannot hold";
 constexpr auto kLockPoll = std::chrono::milliseconds(5);
-constexpr const char* kLostParts =
-    "the file lost parts it had when the game read it and did not get them back (another program may be "
-    "rewriting it); it was left as it is";
 
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
@@ -147,12 +144,14 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 // Why a file found where a regular one belongs cannot serve.
 std::string NotRegularReason(mode_t mode) {
-    return S_ISDIR(mode) ? "it is a directory, not a regular file" : "it is not a regular file";
+    return std::string(S_ISDIR(mode) ? text::kIsDirectory : text::kNotRegularFile);
 }
 
 std::string TooLargeReason(off_t size) {
-    return "it is " + std::to_string(size) + " bytes, more than the " + std::to_string(kSettingsFileLimit) +
-           " a settings file may hold";
+    // TRANSLATORS: %1 the file's size in bytes, %2 the most a settings file may hold.
+    return text::Format(text::TrN("it is %1 byte, more than the %2 a settings file may hold",
+                                  "it is %1 bytes, more than the %2 a settings file may hold", static_cast<long>(size)),
+                        {std::to_string(size), std::to_string(kSettingsFileLimit)});
 }
 
 bool TooLarge(const struct stat& status) { return static_cast<std::uintmax_t>(status.st_size) > kSettingsFileLimit; }
@@ -432,7 +431,7 @@ public:
             deadline, lockFailure);
         if (lockFailure.error == EWOULDBLOCK) return std::nullopt;
         if (lockFailure.notRegular != 0) {
-            reason = "the lock file " + lock.lockPath_ + " cannot serve: " + NotRegularReason(lockFailure.notRegular);
+            reason = text::Format(text::kLockFileCannotServe, {lock.lockPath_, NotRegularReason(lockFailure.notRegular)});
             return std::nullopt;
         }
         // Without a lock file (a directory that is not writable, a name too long) the lock on the
@@ -621,9 +620,9 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
     if (!lock) {
         if (!lockReason.empty()) return WriteResult::Failed(file, lockReason);
         const auto seconds = std::chrono::duration<double>(timeout).count();
-        char text[128];
-        std::snprintf(text, sizeof text, "another copy of Zendrix kept the file locked for %.1f seconds", seconds);
-        return WriteResult::Failed(file, text);
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%.1f", seconds);
+        return WriteResult::Failed(file, text::Format(text::kKeptLocked, {shown}));
     }
     RemoveLeftoverTemporaries(target);
 
@@ -637,7 +636,7 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
             std::optional<std::string> text = ReadAll(lock->File().get());
             if (!text) return Failure(file, errno);
             while (!whole(*text)) {
-                if (Clock::now() >= deadline) return WriteResult::Failed(file, kLostParts);
+                if (Clock::now() >= deadline) return WriteResult::Failed(file, std::string(text::kLostParts));
                 std::this_thread::sleep_for(kLockPoll);
                 if (::fstat(lock->File().get(), &status) != 0) return Failure(file, errno);
                 text = ReadAll(lock->File().get());
@@ -659,7 +658,7 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
             const auto unchanged = [&] { return !exists || StillAsRead(lock->File().get(), status); };
             Replaced replaced = Replace(target, exists ? &status : nullptr, *changed, unchanged);
             if (replaced.changedMeanwhile) {
-                if (Clock::now() >= deadline) return WriteResult::Failed(file, kLostParts);
+                if (Clock::now() >= deadline) return WriteResult::Failed(file, std::string(text::kLostParts));
                 continue;  // read it again as it is now
             }
             if (!replaced.tryInPlace) {
@@ -724,7 +723,7 @@ void ApplyTo(IniText& text, const ProfileEdit::Change& change) {
 
 // ---- WriteResult -------------------------------------------------------------------------------
 
-std::string WriteResult::Message() const { return file.string() + ": " + reason; }
+std::string WriteResult::Message() const { return text::Format(text::kFileFailure, {file.string(), reason}); }
 
 WriteResult WriteResult::Failed(std::filesystem::path file, std::string reason) {
     return WriteResult{false, std::move(file), std::move(reason)};
@@ -819,7 +818,7 @@ WriteResult Profile::ReplaceSection(std::string_view section, const ProfileKeys&
 }
 
 WriteResult Profile::Apply(const ProfileEdit& edit) {
-    if (!Storable(edit)) return WriteResult::Failed(file_, kNotStorable);
+    if (!Storable(edit)) return WriteResult::Failed(file_, std::string(text::kNotStorable));
     return Change([&](const std::string&) { return edit; });
 }
 
@@ -849,15 +848,15 @@ WriteResult Profile::Change(const std::function<ProfileEdit(const std::string& c
             if (current == nullptr && changed.empty()) return std::nullopt;  // nothing to create
             return changed;
         });
-        if (!storable) return WriteResult::Failed(file_, kNotStorable);
+        if (!storable) return WriteResult::Failed(file_, std::string(text::kNotStorable));
         return result;
     } catch (const std::bad_alloc&) {
-        return WriteResult::Failed(file_, "not enough memory to change the file");
+        return WriteResult::Failed(file_, std::string(text::kNoMemoryToChange));
     }
 }
 
 void Profile::SetReadOnly(std::string reason) {
-    readOnlyReason_ = reason.empty() ? std::string("the file is read only") : std::move(reason);
+    readOnlyReason_ = reason.empty() ? std::string(text::kReadOnly) : std::move(reason);
 }
 
 // ---- Files -------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "core/number.h"
 #include "storage/settings.h"
+#include "storage/storage_texts.h"
 
 namespace zendrix {
 
@@ -65,7 +66,7 @@ public:
         request_.IniKey = std::string(key);
         request_.ReadIniValue(profile_);
         value = request_.IniValue;
-        return request_.IniFound || Refuse(std::string(key) + " is missing or empty");
+        return request_.IniFound || Refuse(text::Format(text::kMissingOrEmpty, {key}));
     }
 
     bool UsedShapes(std::array<bool, kShapeTableRows>& used) {
@@ -74,7 +75,7 @@ public:
         for (std::size_t at = 0; at < text.size(); at += 2) {
             const int16_t index = ReadInt16(std::string_view(text).substr(at, 2));
             if (index < 0 || index > kLargestShapeIndex) {
-                return Refuse("USED lists a shape index outside 0 to " + std::to_string(kLargestShapeIndex));
+                return Refuse(text::Format(text::kUsedIndexOutside, {std::to_string(kLargestShapeIndex)}));
             }
             used[index] = true;
         }
@@ -86,7 +87,7 @@ public:
         if (!Value(key, text)) return false;
         const int16_t read = ReadInt16(std::string_view(text).substr(0, 2));
         if (!BeginsWithDigits(text) || !IsCount(read)) {
-            return Refuse(std::string(key) + " is not a count from 0 to " + std::to_string(kLargestCount));
+            return Refuse(text::Format(text::kNotACount, {key, std::to_string(kLargestCount)}));
         }
         count = read;
         return true;
@@ -95,7 +96,7 @@ public:
     bool Record(std::string_view key, Figure& figure) {
         std::string text;
         if (!Value(key, text)) return false;
-        if (text.size() < kRecordLength) return Refuse(std::string(key) + " is cut short");
+        if (text.size() < kRecordLength) return Refuse(text::Format(text::kCutShort, {key}));
         figure = ReadFigureRecord(text);
         return true;
     }
@@ -132,7 +133,7 @@ std::string SaveTimeText(const LocalTime& when) {
 WriteResult WriteSavedGame(Profile& profile, const SavedGame& game) {
     if (!IsCount(game.PlayerCardCount) || !IsCount(game.ComputerCardCount) || !IsCount(game.DiscardCount) ||
         !IsCount(game.DeckCount)) {
-        return WriteResult::Failed(profile.File(), "a card counter outside 0 to 56");
+        return WriteResult::Failed(profile.File(), text::Format(text::kCounterOutside, {std::to_string(kLargestCount)}));
     }
     ProfileKeys keys{{"SDAT", game.DateText}, {"STIM", game.TimeText}};
     for (int i = 1; i <= game.PlayerCardCount; ++i) {
@@ -157,13 +158,13 @@ SavedGameRead ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
     SavedGameReader read(snapshot);
     const bool counted = read.UsedShapes(game.ShapeUsed) && read.Count("DCNT", game.DiscardCount) &&
                          read.Count("ACNT", game.DeckCount) && read.Count("UCNT", game.PlayerCardCount) &&
-                         (game.PlayerCardCount > 0 || read.Refuse("the player's hand is empty")) &&
+                         (game.PlayerCardCount > 0 || read.Refuse(std::string(text::kPlayerHandEmpty))) &&
                          read.Count("CCNT", game.ComputerCardCount);
     const bool whole = counted && read.Cards('U', game.PlayerCardCount, game.PlayerHand) &&
                        read.Cards('C', game.ComputerCardCount, game.ComputerHand) &&
                        read.Record("CSHP", game.BoardFigure) &&
                        (IsBoardFigure(game.BoardFigure, kBoardWidth, kBoardHeight) ||
-                        read.Refuse("CSHP is no figure of five connected sticks on the board")) &&
+                        read.Refuse(std::string(text::kBoardNoFigure))) &&
                        read.Prefix("SDAT", 10, game.DateText) && read.Prefix("STIM", 5, game.TimeText);
     if (whole) game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
     return {read.Refusal()};

@@ -15,6 +15,7 @@
 #include "core/log.h"
 #include "storage/profile.h"
 #include "storage/settings.h"
+#include "storage/storage_texts.h"
 
 namespace zendrix {
 
@@ -47,18 +48,18 @@ std::optional<std::string> ReadWhole(const fs::path& file) {
 // killed start leaves no copy rather than half of one; a copy made from a read-only file gets
 // the permissions of a new file, so it takes writes.
 std::string MakeUserCopy(const fs::path& shipped, const fs::path& copy) {
-    const std::string failed = "no copy of the settings could be made at " + copy.string() + ": ";
+    const auto failed = [&](std::string_view why) { return text::Format(text::kNoCopyAt, {copy.string(), why}); };
     std::error_code error;
     fs::create_directories(copy.parent_path(), error);
-    if (error) return failed + error.message();
-    const std::optional<std::string> text = ReadWhole(shipped);
-    if (!text) return "the settings file " + shipped.string() + " cannot be read";
-    const WriteResult made =
-        ProvideFile(copy, *text, [&](const std::string& existing) { return !IsPartialCopy(existing, *text); });
-    return made ? std::string() : failed + made.reason;
+    if (error) return failed(error.message());
+    const std::optional<std::string> shippedText = ReadWhole(shipped);
+    if (!shippedText) return text::Format(text::kShippedUnreadable, {shipped.string()});
+    const WriteResult made = ProvideFile(
+        copy, *shippedText, [&](const std::string& existing) { return !IsPartialCopy(existing, *shippedText); });
+    return made ? std::string() : failed(made.reason);
 }
 
-// Says which files the run uses and why, for a bug report.
+// Says which files the run uses and why, for a bug report: the log's texts stay English.
 SettingsPaths Chosen(SettingsPaths paths, std::string_view why) {
     log::Write(log::Area::Settings, "settings file " + paths.settings.string() + ": " + std::string(why));
     log::Write(log::Area::Settings, "shape table read from " + paths.shapes.string());
@@ -82,8 +83,7 @@ fs::path UserConfigDir(const char* xdgConfigHome, const char* home, std::string&
     problem.clear();
     if (xdgConfigHome != nullptr && fs::path(xdgConfigHome).is_absolute()) return fs::path(xdgConfigHome) / kConfigFolder;
     if (home != nullptr && fs::path(home).is_absolute()) return fs::path(home) / ".config" / kConfigFolder;
-    problem = home == nullptr || *home == '\0' ? "there is no home directory (HOME is not set)"
-                                               : "there is no usable home directory (HOME is not an absolute path)";
+    problem = std::string(home == nullptr || *home == '\0' ? text::kNoHome : text::kHomeNotAbsolute);
     return {};
 }
 
@@ -111,9 +111,9 @@ SettingsPaths LocateSettings(const SettingsSearch& search, const std::function<b
     bool besideProgram = shipped.parent_path() == search.programFile.parent_path();
     if (besideProgram && canWrite(shipped)) return Chosen(paths, "beside the program, and it can be written");
     if (search.configDir.empty()) {
-        paths.readOnlyReason = "no copy of the settings could be made: " +
-                               (search.configProblem.empty() ? std::string("there is no configuration directory")
-                                                             : search.configProblem);
+        paths.readOnlyReason =
+            text::Format(text::kNoCopy, {search.configProblem.empty() ? std::string_view(text::kNoConfigDir)
+                                                                      : std::string_view(search.configProblem)});
         return Chosen(paths, "the shipped file, as there is no user's copy");
     }
     const fs::path copy = search.configDir / shipped.filename();

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 #include "game/game.h"
 #include "ui/twips.h"
 

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 #include "game/game_driver.h"
 #include "game/scores_dialog.h"
 #include "game/texts.h"

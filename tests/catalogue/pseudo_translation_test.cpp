@@ -3,18 +3,25 @@
 // The headless game in the test-only pseudo-translation, where every text of the catalogue is its
 // English text in brackets: a text of the screen or of a message with a letter outside brackets
 // stands outside the catalogue. Runs with LANGUAGE=en@pseudo and the build's translations.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 #include "game/game_driver.h"
 #include "game/texts.h"
+#include "storage/settings_paths.h"
 
 namespace zendrix {
 namespace {
@@ -105,6 +112,16 @@ protected:
         }
     }
 
+    // A reason filled into a message's placeholder stands inside the message's brackets whether
+    // it is translated or not: the reason must show in its own.
+    void ExpectAMessageWith(const std::string& reason) {
+        CheckMessages();
+        const bool shown = std::any_of(d.host.messages.begin(), d.host.messages.end(), [&](const MessageBox& box) {
+            return box.text.find(reason) != std::string::npos;
+        });
+        EXPECT_TRUE(shown) << "no message tells \"" << reason << "\"";
+    }
+
     GameDriver d{TimedShippedSettings()};
 };
 
@@ -141,10 +158,103 @@ TEST_F(PseudoTranslationTest, TheTextsWithValuesFillTranslatedSentences) {
           text::ScoreDoesNotQualify(254, 1), text::ScoreDoesNotQualify(254, 12), text::TooFewShapes(3, 11),
           text::ComputerTookCard(text::kTookACard, text::Taunt(30)), std::string(text::ComputerMatched(true)),
           text::TimeLimitLabel(60), text::GameRestored("03-07-1996", "14:05"), text::AboutName("2.0a"),
-          text::Kilobytes("1,024")}) {
+          text::Kilobytes("1,024"), text::DeckDoesNotAddUp(45, 9), text::DeckDoesNotAddUp(2, 1),
+          text::DiscardsDoNotAddUp(4, 20, 9, 10), text::UsedBeyondTable(14, 13), text::CheckShapesValid(1),
+          text::CheckTopTen(2, 1)}) {
         EXPECT_TRUE(Translated(filled)) << filled;
     }
 }
+
+// A saved game that the load refuses, and the refusal the message must tell in its own brackets.
+struct HostileSavedGame {
+    const char* name;
+    const char* key;
+    std::string (*value)(const Profile& profile);
+    const char* reason;
+};
+
+std::string SavedValue(const Profile& profile, const char* key) { return profile.Read("Saved Game", key, 128); }
+
+const HostileSavedGame kHostileSavedGames[] = {
+    {"CountTooLarge", "UCNT", [](const Profile&) { return std::string("57"); }, "[UCNT is not a count from 0 to 56]"},
+    {"NoCount", "DCNT", [](const Profile&) { return std::string("abc"); }, "[DCNT is not a count from 0 to 56]"},
+    {"BoardMissing", "CSHP", [](const Profile&) { return std::string(); }, "[CSHP is missing or empty]"},
+    {"CardCutShort", "U002", [](const Profile& p) { return SavedValue(p, "U002").substr(0, 60); }, "[U002 is cut short]"},
+    {"ShapeIndexOutside", "USED", [](const Profile&) { return std::string("0199"); },
+     "[USED lists a shape index outside 0 to 55]"},
+    {"EmptyHand", "UCNT", [](const Profile&) { return std::string("00"); }, "[the player's hand is empty]"},
+    {"BoardNoFigure", "CSHP", [](const Profile& p) { return SavedValue(p, "U001").substr(0, 4) + std::string(80, '0'); },
+     "[CSHP is no figure of five connected sticks on the board]"},
+    {"CardHeldTwice", "U002", [](const Profile& p) { return SavedValue(p, "U001"); }, "[card U002 is held twice]"},
+};
+
+class PseudoTranslationRefusedLoad : public PseudoTranslationTest,
+                                     public ::testing::WithParamInterface<HostileSavedGame> {};
+
+TEST_P(PseudoTranslationRefusedLoad, TheRefusalIsTranslated) {
+    d.Start();
+    d.Deal();
+    d.game.SaveGame();
+    ASSERT_TRUE(d.profile.Write("Saved Game", GetParam().key, GetParam().value(d.profile)));
+    d.host.messages.clear();
+    d.game.LoadSavedGame();
+    ExpectAMessageWith(GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, PseudoTranslationRefusedLoad, ::testing::ValuesIn(kHostileSavedGames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PseudoTranslationTest, AWriteOfAReadOnlyFileSaysWhyInTheCatalogue) {
+    d.Start();
+    d.Deal();
+    d.profile.SetReadOnly("");
+    d.host.messages.clear();
+    d.game.SaveGame();
+    ExpectAMessageWith("[" + d.file.Path().string() + ": [the file is read only]]");
+}
+
+TEST_F(PseudoTranslationTest, AWriteThatAnotherCopyKeepsWaitingSaysWhyInTheCatalogue) {
+    d.Start();
+    d.Deal();
+    const std::filesystem::path lockFile = d.file.Path().string() + ".lock";
+    const int lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    d.profile.SetLockTimeout(std::chrono::milliseconds(100));
+    d.host.messages.clear();
+    d.game.SaveGame();
+    ::close(lock);
+    std::filesystem::remove(lockFile);
+    ExpectAMessageWith("[another copy of Zendrix kept the file locked for 0.1 seconds]");
+}
+
+// The start-up's message when no copy of the settings can be made, with the reason the search gives.
+struct NoHome {
+    const char* name;
+    const char* home;
+    const char* reason;
+};
+
+const NoHome kNoHomes[] = {
+    {"HomeNotSet", nullptr,
+     "[no copy of the settings could be made: [there is no home directory (HOME is not set)]]"},
+    {"HomeRelative", "relative/home",
+     "[no copy of the settings could be made: [there is no usable home directory (HOME is not an absolute path)]]"},
+};
+
+class PseudoTranslationReadOnlyStart : public PseudoTranslationTest, public ::testing::WithParamInterface<NoHome> {};
+
+TEST_P(PseudoTranslationReadOnlyStart, TheStartUpSaysWhyInTheCatalogue) {
+    SettingsSearch search{d.file.Path().parent_path() / "zendrix", {}, {}, {}, {}};
+    search.configDir = UserConfigDir(nullptr, GetParam().home, search.configProblem);
+    const SettingsPaths paths = LocateSettings(search, [](const std::filesystem::path&) { return false; });
+    d.profile.SetReadOnly(paths.readOnlyReason);
+    d.Start();
+    ExpectAMessageWith(GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoCopy, PseudoTranslationReadOnlyStart, ::testing::ValuesIn(kNoHomes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zendrix

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <functional>
 
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 #include "game/texts.h"
 #include "ui/about_box.h"
 #include "ui/help_window.h"

@@ -15,7 +15,7 @@
 #include <QTest>
 #include <map>
 
-#include "game/catalogue.h"
+#include "core/catalogue.h"
 #include "ui/about_box.h"
 #include "ui/last_move_dialog.h"
 #include "ui/scores_dialog.h"
