@@ -108,6 +108,33 @@ void Zoom(UiFixture& ui, int steps) {
     for (int k = 0; k < steps; ++k) QTest::keyClick(ui.window.get(), Qt::Key_Plus, Qt::ControlModifier);
 }
 
+// Where the syncs of a game left each label against where fitting the whole window again at the
+// same scale puts it: a label fitted alone after its text changed takes the place a whole fit
+// gives it. Lists the labels that stand apart.
+QStringList FittedApartFromAWholeFit(UiFixture& ui) {
+    const auto places = [&ui] {
+        std::map<QString, QRect> placed;
+        for (const QLabel* label : ui.window->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(ui.window.get())) placed[label->objectName()] = label->geometry();
+        }
+        return placed;
+    };
+    const std::map<QString, QRect> synced = places();
+    const double scale = ui.window->twips().Scale();
+    QTest::keyClick(ui.window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::qWaitFor([&] { return ui.window->twips().Scale() > scale; });
+    QTest::keyClick(ui.window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::qWaitFor([&] { return ui.window->twips().Scale() == scale; });
+    QStringList apart;
+    if (ui.window->twips().Scale() != scale) apart << QStringLiteral("the scale did not come back");
+    for (const auto& [name, place] : places()) {
+        const auto there = synced.find(name);
+        if (there == synced.end() || there->second != place)
+            apart << QStringLiteral("%1 fitted whole at (%2,%3) %4x%5").arg(name).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    }
+    return apart;
+}
+
 }  // namespace
 
 class TextsFitTest : public QObject {
@@ -164,8 +191,10 @@ private slots:
         QVERIFY(ui.Idle());
         QVERIFY(ui.Find<QLabel>("hintLine")->isVisible());
         EXPECT_NONE(CutTexts(ui.window.get()));
+        EXPECT_NONE(FittedApartFromAWholeFit(ui));
         QVERIFY(ui.MoveAStick() >= 0);
         EXPECT_NONE(CutTexts(ui.window.get()));
+        EXPECT_NONE(FittedApartFromAWholeFit(ui));
         // The computer's watched turn shows its counters.
         ui.ClickButton("pass");
         QTRY_VERIFY(ui.Find<QLabel>("flipsCaption")->isVisible());
