@@ -3,6 +3,7 @@
 #include "ui/text_fit.h"
 
 #include <QAbstractButton>
+#include <QCache>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
@@ -19,9 +20,22 @@ QSize Chrome(const QLabel& label) {
     return label.size() - label.contentsRect().size() + QSize(2 * label.margin(), 2 * label.margin());
 }
 
+// Laying a text out costs more than the rest of a window's update together, and a label shows the
+// same few texts again and again: each size is measured once for its font, room and text.
 QSize TextSize(const QLabel& label, const QString& text, int roomWidth) {
+    static QCache<QString, QSize> measured(512);
     const int flags = label.wordWrap() ? Qt::TextWordWrap : 0;
-    return label.fontMetrics().boundingRect(QRect(0, 0, roomWidth, label.height()), flags, text).size();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(label.font().key())
+                            .arg(label.logicalDpiY())
+                            .arg(roomWidth)
+                            .arg(label.height())
+                            .arg(flags)
+                            .arg(text);
+    if (const QSize* size = measured.object(key)) return *size;
+    const QSize size = label.fontMetrics().boundingRect(QRect(0, 0, roomWidth, label.height()), flags, text).size();
+    measured.insert(key, new QSize(size));
+    return size;
 }
 
 // The box the label's text needs, at the box's width where it wraps.
