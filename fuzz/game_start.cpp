@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zendrix::PassToComputer(game);
     zendrix::CheckSettled(game);
     for (int tick = 0; tick < 3 && game.screen().bannerTicks.running; ++tick) game.BannerStep();
-    if (game.screen().loadGame.enabled) game.LoadSavedGame();
+    if (game.screen()[zendrix::CommandId::LoadGame].enabled) game.LoadSavedGame();
     zendrix::CheckSettled(game);
     return 0;
 }

@@ -37,7 +37,7 @@ inline bool MoveAStick(Game& game) {
                 // Near a cell's left edge an upright stick, near its top edge a lying one.
                 for (const auto& [dx, dy] : {std::pair{10, kGridStep / 2}, std::pair{kGridStep / 2, 10}}) {
                     game.ClickBoard(MouseButton::Left, static_cast<float>(x + dx), static_cast<float>(y + dy));
-                    if (game.screen().pass.enabled) return true;
+                    if (game.screen()[CommandId::Pass].enabled) return true;
                     if (game.SelectedStick() != selected) break;  // released, or the board stopped
                 }
                 if (game.SelectedStick() != selected) break;
