@@ -51,7 +51,7 @@ void AnswerHeld(ScriptedHost& host, std::size_t index, Answer answer) {
 }
 
 void Command(Game& game, ScriptedHost& host, Bytes& in) {
-    switch (in.Below(30)) {
+    switch (in.Below(32)) {
     case 0: game.Deal(); break;
     case 1: case 2: case 3: {
         const float x = in.Twips();
@@ -82,6 +82,8 @@ void Command(Game& game, ScriptedHost& host, Bytes& in) {
     case 25: game.ToggleWatch(); break;
     case 26: zendrix::PassToComputer(game); break;
     case 27: zendrix::ClickCards(game); break;
+    // Any command of the window's table, as a click or a key passes it in.
+    case 28: game.Invoke(static_cast<CommandId>(in.Below(static_cast<int>(kCommandCount)))); break;
     default: {
         const std::size_t held = host.held.size();
         if (held > 0) AnswerHeld(host, in.Below(static_cast<int>(held)), in.Below(2) ? Answer::Yes : Answer::No);
