@@ -39,7 +39,7 @@ struct ClockShown {
 struct WatchCounts {
     bool shown = false;
     bool started = false;
-    std::optional<int> placements, flips, rotations;
+    std::optional<int> placements = std::nullopt, flips = std::nullopt, rotations = std::nullopt;
 };
 
 // The hint on show: the board it was found for, the stick it moves and where (kNoStick for

@@ -336,6 +336,8 @@ QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
     return panel;
 }
 
+namespace {
+
 QList<QKeySequence> KeysOf(const CommandRow& row) {
     QList<QKeySequence> keys;
     for (const char* key : row.keys) {
@@ -343,6 +345,8 @@ QList<QKeySequence> KeysOf(const CommandRow& row) {
     }
     return keys;
 }
+
+}  // namespace
 
 // Buttons take no focus, so that Space, Enter and the arrows always reach the board's keys.
 QPushButton* MainWindow::AddButton(const CommandRow& row, QRect twipsRect) {

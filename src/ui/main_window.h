@@ -103,7 +103,7 @@ private:
         CommandId id;
         QAction* action = nullptr;
         QPushButton* button = nullptr;
-        QString keys;  // shown beside an item's caption; the window's own action takes them
+        QString keys = QString();  // shown beside an item's caption; the window's own action takes them
         std::optional<CommandView> shown = std::nullopt;
     };
 

@@ -20,9 +20,13 @@ TEST(CommandTable, EveryRowHasItsNameItsKeysAndAMenuBeforeIt) {
     for (const CommandRow& row : Commands()) {
         EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice";
         for (const char* key : row.keys) {
-            if (key) EXPECT_TRUE(keys.insert(key).second) << key << " held twice, again by " << row.name;
+            if (key) {
+                EXPECT_TRUE(keys.insert(key).second) << key << " held twice, again by " << row.name;
+            }
         }
-        if (row.place == CommandPlace::MenuItem) EXPECT_TRUE(menusSoFar.count(row.menu)) << row.name;
+        if (row.place == CommandPlace::MenuItem) {
+            EXPECT_TRUE(menusSoFar.count(row.menu)) << row.name;
+        }
         if (row.place == CommandPlace::Menu) menusSoFar.insert(row.id);
         const bool captioned = row.place == CommandPlace::Menu || row.place == CommandPlace::MenuItem ||
                                row.place == CommandPlace::Button;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <cmath>
 #include <map>
 
 #include "core/catalogue.h"
@@ -121,12 +122,15 @@ QStringList FittedApartFromAWholeFit(UiFixture& ui) {
     };
     const std::map<QString, QRect> synced = places();
     const double scale = ui.window->twips().Scale();
-    QTest::keyClick(ui.window.get(), Qt::Key_Plus, Qt::ControlModifier);
-    QTest::qWaitFor([&] { return ui.window->twips().Scale() > scale; });
-    QTest::keyClick(ui.window.get(), Qt::Key_Minus, Qt::ControlModifier);
-    QTest::qWaitFor([&] { return ui.window->twips().Scale() == scale; });
     QStringList apart;
-    if (ui.window->twips().Scale() != scale) apart << QStringLiteral("the scale did not come back");
+    // The scale follows the window's size alone: to another size and back is the same scale again.
+    const QSize size = ui.window->size();
+    ui.window->resize(ui.window->WindowSizeAt(scale > 1.2 ? 1.0 : 1.5));
+    if (!QTest::qWaitFor([&] { return std::abs(ui.window->twips().Scale() - scale) > 0.1; }))
+        apart << QStringLiteral("no other scale");
+    ui.window->resize(size);
+    if (!QTest::qWaitFor([&] { return std::abs(ui.window->twips().Scale() - scale) < 1e-9; }))
+        apart << QStringLiteral("the scale did not come back");
     for (const auto& [name, place] : places()) {
         const auto there = synced.find(name);
         if (there == synced.end() || there->second != place)
