@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <map>
 #include <set>
 #include <QLayout>
 #include <QMenu>
@@ -172,28 +171,26 @@ void MainWindow::ApplyScale(double scale) {
 // The dot leaders depend on the scale alone, and the button rows on their captions too: a sync
 // that changed a label's text fits the labels alone.
 void MainWindow::FitTexts(Refit refit) {
-    std::map<const QWidget*, QRect> boxes;
-    for (const Placed& placed : placed_) boxes[placed.widget] = twips_.ToPixels(placed.twips);
     std::set<const QWidget*> inRows;
     for (const auto& row : buttonRows_) inRows.insert(row.begin(), row.end());
     if (refit == Refit::Scale) {
-        for (const Leader& leader : leaders_) ShowLeader(*leader.label, ToQString(leader.caption), boxes[leader.label].width());
+        for (const Leader& leader : leaders_) ShowLeader(*leader.label, ToQString(leader.caption), LayoutBox(leader.label).width());
     }
     // Each widget is set once, at its final place, so that a sync that changes nothing repaints nothing.
     for (const Placed& placed : placed_) {
         auto* label = qobject_cast<QLabel*>(placed.widget);
         if (label == hintLine_) continue;  // placed under the comment below
         if (label) {
-            GrowToText(*label, boxes[label]);
+            GrowToText(*label, twips_.ToPixels(placed.twips));
         } else if (!inRows.count(placed.widget)) {
-            placed.widget->setGeometry(boxes[placed.widget]);
+            placed.widget->setGeometry(twips_.ToPixels(placed.twips));
         }
     }
     PlaceHintLine();
     if (refit == Refit::Labels) return;
     for (const auto& row : buttonRows_) {
         std::vector<QRect> rowBoxes;
-        for (const QAbstractButton* button : row) rowBoxes.push_back(boxes[button]);
+        for (const QAbstractButton* button : row) rowBoxes.push_back(LayoutBox(button));
         ShareRow(row, rowBoxes);
     }
 }

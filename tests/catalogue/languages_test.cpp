@@ -121,9 +121,7 @@ std::string FileText(const std::filesystem::path& file) {
 }
 
 // A deal, a card played and the computer's turn, the game saved and a score entered.
-std::string SettingsWrittenIn(const char* language) {
-    UseLanguage(language);
-    GameDriver d(game_test::Options("60") + game_test::ShapesSection(game_test::DistinctShapes()));
+void PlayASaveAndAScore(GameDriver& d) {
     d.Start();
     d.Deal();
     SavedGame position = d.game.Position();
@@ -133,6 +131,12 @@ std::string SettingsWrittenIn(const char* language) {
     d.host.ReplyAll();
     d.game.SaveGame();
     RecordScore(d.profile, 254, 12, d.host.today, "JD");
+}
+
+std::string SettingsWrittenIn(const char* language) {
+    UseLanguage(language);
+    GameDriver d(game_test::Options("60") + game_test::ShapesSection(game_test::DistinctShapes()));
+    PlayASaveAndAScore(d);
     const std::string written = FileText(d.file.Path());
     UseLanguage("");
     return written;
@@ -149,15 +153,7 @@ TEST(LanguageFiles, TheSettingsFileIsTheSameWhicheverLanguageWroteIt) {
 TEST(LanguageFiles, AGameSavedInGermanIsRestoredInEnglish) {
     UseLanguage("de");
     GameDriver d(game_test::Options() + game_test::ShapesSection(game_test::DistinctShapes()));
-    d.Start();
-    d.Deal();
-    SavedGame position = d.game.Position();
-    position.PlayerHand[0] = position.BoardFigure;
-    d.game.RestorePosition(position);
-    d.game.PlayCard(0);
-    d.host.ReplyAll();
-    d.game.SaveGame();
-    RecordScore(d.profile, 254, 12, d.host.today, "JD");
+    PlayASaveAndAScore(d);
     UseLanguage("");
     d.host.messages.clear();
     d.game.LoadSavedGame();
