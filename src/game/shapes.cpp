@@ -34,7 +34,11 @@ ShapeTable LoadShapeTable(const ProfileSnapshot& profile) {
             break;
         }
         if (record.size() != kRecordLength) break;
-        table.Shapes[n - 1] = ReadFigureRecord(record);
+        // A record that is no figure the board could hold would be dealt and drawn across the
+        // panel: it counts as missing, which ends the table as a malformed record does.
+        const Figure shape = ReadFigureRecord(record);
+        if (!IsBoardFigure(shape, kBoardWidth, kBoardHeight)) break;
+        table.Shapes[n - 1] = shape;
     }
     table.NumShapes = n - 1;
     return table;

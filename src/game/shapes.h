@@ -23,7 +23,8 @@ struct ShapeTable {
 inline constexpr std::string_view kShapesSection = "Shapes";
 std::string ShapeKey(int number);  // "S" and the number in three digits: ShapeKey(1) is "S001"
 
-// S001, S002, ... up to the first record that is not 84 characters long.
+// S001, S002, ... up to the first record that is not 84 characters long or not a connected
+// figure of five unit sticks on the board's grid.
 ShapeTable LoadShapeTable(const ProfileSnapshot& snapshot);
 ShapeTable LoadShapeTable(const Profile& profile);  // from one snapshot
 

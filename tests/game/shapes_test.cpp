@@ -17,12 +17,12 @@ namespace {
 constexpr std::string_view kExampleRecord =
     "1500200015001500,2000250015001500,2500250015002000,2500300020002000,3000350020002000";
 
-// A good record whose first field tells the key it was stored under.
-std::string NumberedRecord(int number) {
-    Figure figure = testing::LShape();
-    figure[0][X1] = static_cast<int16_t>(number);
-    return WriteFigureRecord(figure);
+// A good shape whose place on the board tells the key it was stored under (up to 63).
+Figure NumberedShape(int number) {
+    return testing::Shifted(testing::Normalized(testing::LShape()), number % 8 * kGridStep, number / 8 * kGridStep);
 }
+
+std::string NumberedRecord(int number) { return WriteFigureRecord(NumberedShape(number)); }
 
 std::string ShapesSection(const std::vector<std::string>& records) {
     std::string text = "[Zendrix]\nTimer=0\n[Shapes]\n";
@@ -57,7 +57,7 @@ TEST_P(LoadShapeTableTest, StopsAtTheFirstUnusableRecord) {
     dir.Put("zendrix.INI", ShapesSection(load.records));
     const ShapeTable table = LoadShapeTable(Profile(dir.File("zendrix.INI")));
     ASSERT_EQ(table.NumShapes, load.numShapes);
-    for (int k = 0; k < table.NumShapes; ++k) EXPECT_EQ(table.Shapes[k][0][X1], k + 1) << "shape " << k;
+    for (int k = 0; k < table.NumShapes; ++k) EXPECT_EQ(table.Shapes[k], NumberedShape(k + 1)) << "shape " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,6 +75,41 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"Sixty", GoodRecords(60), 55}),
     [](const ::testing::TestParamInfo<LoadCase>& param) { return param.param.name; });
 
+// A record of the right length is a shape only as a figure the board could hold; any other
+// ends the table as a missing record does.
+struct ContentCase {
+    std::string name;
+    Figure shape;
+};
+
+Figure WithStick(Figure figure, FigureRow stick) {
+    figure[4] = stick;
+    return figure;
+}
+
+class ShapeContentTest : public ::testing::TestWithParam<ContentCase> {};
+
+TEST_P(ShapeContentTest, IsAMissingRecord) {
+    ScratchDir dir;
+    dir.Put("zendrix.INI", ShapesSection(With(GoodRecords(3), 2, WriteFigureRecord(GetParam().shape))));
+    EXPECT_EQ(LoadShapeTable(Profile(dir.File("zendrix.INI"))).NumShapes, 1);
+}
+
+const Figure kChain = ReadFigureRecord(kExampleRecord);  // its last stick lies from 3000 to 3500 at 2000
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, ShapeContentTest,
+    ::testing::Values(ContentCase{"NineThousandLong", WithStick(kChain, {3000, 9000, 2000, 2000})},
+                      ContentCase{"OffTheGrid", testing::Shifted(kChain, 250, 0)},
+                      ContentCase{"Diagonal", WithStick(kChain, {3000, 3500, 2000, 2500})},
+                      ContentCase{"FiveInOnePlace", Figure{kChain[0], kChain[0], kChain[0], kChain[0], kChain[0]}},
+                      ContentCase{"TwoInOnePlace", WithStick(kChain, kChain[3])},
+                      ContentCase{"BeyondTheBoard", testing::Shifted(kChain, 2000, 0)},
+                      ContentCase{"LeftOfTheBoard", testing::Shifted(kChain, -2000, 0)},
+                      ContentCase{"FallenApart", WithStick(kChain, {4500, 5000, 4500, 4500})},
+                      ContentCase{"AllZero", Figure{}}),
+    [](const ::testing::TestParamInfo<ContentCase>& param) { return param.param.name; });
+
 TEST(LoadShapeTable, TheExampleRecordIsAChain) {
     ScratchDir dir;
     dir.Put("zendrix.INI", ShapesSection({std::string(kExampleRecord)}));
@@ -87,7 +122,7 @@ TEST(LoadShapeTable, AFiftySixthRecordFillsTheUnusedLastRow) {
     ScratchDir dir;
     dir.Put("zendrix.INI", ShapesSection(GoodRecords(60)));
     const ShapeTable table = LoadShapeTable(Profile(dir.File("zendrix.INI")));
-    EXPECT_EQ(table.Shapes[kShapeTableRows - 1][0][X1], 56);
+    EXPECT_EQ(table.Shapes[kShapeTableRows - 1], NumberedShape(56));
 }
 
 TEST(LoadShapeTable, MissingFileGivesNoShapes) {
