@@ -17,4 +17,8 @@ std::string_view Trim(std::string_view text);
 std::string UpperCase(std::string_view text);
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 
+// Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate, nothing
+// beyond U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
 }  // namespace zendrix

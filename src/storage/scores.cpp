@@ -87,7 +87,9 @@ bool IsScoreRecord(std::string_view record) {
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
     const std::string_view initials = record.substr(kDigits);
     const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
-    return FieldNumber(record, 7, 5) <= kMostShapes && std::none_of(initials.begin(), initials.end(), control);
+    const auto date = [&](std::size_t position) { return static_cast<int>(FieldNumber(record, position, 2)); };
+    return FieldNumber(record, 7, 5) <= kMostShapes && IsCalendarDate(2000 + date(12), date(14), date(16)) &&
+           std::none_of(initials.begin(), initials.end(), control) && IsValidUtf8(initials);
 }
 
 ScoreListRead ReadScoreList(const ProfileSnapshot& profile) {

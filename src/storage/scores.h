@@ -31,8 +31,8 @@ std::string ScoreKey(int rank);  // "Score01" for rank 1
 std::string ScoreListForm(std::string_view record);
 std::string ScoreRecordForm(std::string_view listEntry);
 
-// A stored record the list takes: seventeen digits (seconds, shapes up to 9999, yymmdd) and one
-// to three bytes of initials, none of them a control character.
+// A stored record the list takes: seventeen digits (seconds, shapes up to 9999, a yymmdd the
+// calendar has) and one to three bytes of initials in UTF-8, none of them a control character.
 bool IsScoreRecord(std::string_view record);
 
 struct ScoreListRead {

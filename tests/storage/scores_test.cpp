@@ -88,7 +88,17 @@ INSTANTIATE_TEST_SUITE_P(Records, ScoreRecordTest, ::testing::Values(
     BadRecord{"BlankInTheDate", "00003000020 60101AB"},
     BadRecord{"ShapesBeyond9999", "00003010000960101AB"},
     BadRecord{"Short", "12345"},
-    BadRecord{"Letters", "abcdefghijklmnopqrst"}),
+    BadRecord{"Letters", "abcdefghijklmnopqrst"},
+    BadRecord{"NoDate", "00003000020000000AB"},
+    BadRecord{"Month13Day99", "00003000020991399AB"},
+    BadRecord{"February30", "00003000020960230AB"},
+    BadRecord{"February29NotLeap", "00003000020970229AB"},
+    BadRecord{"Day0", "00003000020960100AB"},
+    BadRecord{"HalfACharacter", "00003000020960101A\xc3"},
+    BadRecord{"LoneContinuationByte", "00003000020960101\x80AB"},
+    BadRecord{"OverlongSlash", "00003000020960101\xc0\xaf"},
+    BadRecord{"Surrogate", "00003000020960101\xed\xa0\x80"},
+    BadRecord{"ByteFF", "00003000020960101\xff"}),
     [](const ::testing::TestParamInfo<BadRecord>& param) { return param.param.name; });
 
 // A control byte spoils its whole line before the record is read: no record, and the rest still rank.
@@ -101,7 +111,8 @@ TEST(ScoreList, AControlByteInTheInitialsSpoilsItsLine) {
 }
 
 TEST(ScoreList, TakesEveryWellFormedRecord) {
-    for (const char* record : {"00000000000000000A", "99999909999991231ABC", "00025400012960307\xc3\x89"}) {
+    for (const char* record : {"00000000000000101A", "99999909999991231ABC", "00025400012960307\xc3\x89",
+                               "00000100001960229A", "00000100001001231\xe2\x82\xac", "00000100001000101A\xc3\xa9"}) {
         EXPECT_TRUE(IsScoreRecord(record)) << record;
     }
 }
