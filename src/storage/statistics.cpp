@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace zendrix {
@@ -27,15 +28,23 @@ constexpr std::array<std::pair<std::string_view, Field>, 10> kFields{{
     {"hint_wins", &LevelStatistics::wonAfterHint},
 }};
 
-// Digits only, held below the 32-bit limit; anything else reads as 0.
-int32_t Count(std::string_view digits) {
-    if (digits.empty() || digits.size() > 10) return 0;
+// Digits only, within the 32-bit range; anything else is no count.
+std::optional<int32_t> Count(std::string_view digits) {
+    if (digits.empty() || digits.size() > 10) return std::nullopt;
     int64_t value = 0;
     for (const char c : digits) {
-        if (c < '0' || c > '9') return 0;
+        if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
     }
-    return static_cast<int32_t>(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
+    if (value > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+// Figures that no sequence of games can give: the file was damaged or written by hand.
+bool CouldBe(const LevelStatistics& s) {
+    const int64_t ended = int64_t{s.won} + s.lost + s.givenUp;
+    return ended <= s.played && s.lostAfterTimeOut <= s.lost && s.streak <= s.bestStreak && s.bestStreak <= s.won &&
+           s.wonAfterHint <= s.won;
 }
 
 int32_t AddOne(int32_t count) { return count < std::numeric_limits<int32_t>::max() ? count + 1 : count; }
@@ -92,9 +101,9 @@ LevelStatistics ParseStatistics(std::string_view text) {
         const std::size_t equals = item.find('=');
         if (equals == std::string_view::npos) continue;
         for (const auto& [name, field] : kFields)
-            if (item.substr(0, equals) == name) statistics.*field = Count(item.substr(equals + 1));
+            if (item.substr(0, equals) == name) statistics.*field = Count(item.substr(equals + 1)).value_or(0);
     }
-    return statistics;
+    return CouldBe(statistics) ? statistics : LevelStatistics{};
 }
 
 LevelStatistics LoadStatistics(const ProfileSnapshot& snapshot, std::string_view level) {

@@ -5,8 +5,10 @@
 // level that has games, holding named whole numbers:
 //   Standard=played=12 won=5 lost=6 lost_after_timeout=1 given_up=1 streak=2 best_streak=3 fastest=254 most_shapes=17 hint_wins=1
 // Every game is counted once, where it ends, by a locked read-edit-write of the file, so two
-// copies of the game on one file both count. A damaged field reads as 0; unknown fields are
-// left out when the key is written again.
+// copies of the game on one file both count. A field that is no count (not digits, or beyond the
+// 32-bit range) reads as missing, that is 0; a key whose figures no games could give (more won
+// than played, a best streak above the wins, ...) reads as no games. Unknown fields are left out
+// when the key is written again.
 
 #include <cstdint>
 #include <string>

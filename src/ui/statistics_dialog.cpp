@@ -33,6 +33,9 @@ StatisticsDialog::StatisticsDialog(Game& game, QWidget* parent, const Twips& twi
     setObjectName(QStringLiteral("statisticsDialog"));
     auto* grid = new QGridLayout;
     BuildTable(*grid);
+    // The figures are in their cells before the layout fixes the dialog's size, so that the
+    // widest (ten digits) take their room rather than squeezing the row captions.
+    ShowFigures();
 
     resetButton_ = new QPushButton(ToQString(text::kStatisticsReset), this);
     resetButton_->setObjectName(QStringLiteral("resetButton"));
@@ -51,7 +54,6 @@ StatisticsDialog::StatisticsDialog(Game& game, QWidget* parent, const Twips& twi
     whole->addStretch();
     whole->addLayout(buttons);
     UseLayout(*whole);
-    ShowFigures();
     close->setFocus();
 }
 

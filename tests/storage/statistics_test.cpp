@@ -51,19 +51,52 @@ TEST(StatisticsCount, ALossAfterATimeOutIsALossCountedApartAsWell) {
     EXPECT_EQ(LevelStatistics{}.WinPercent(), 0);
 }
 
-TEST(StatisticsText, RoundTripsAndReadsDamageAsZero) {
+TEST(StatisticsText, RoundTripsAndReadsAFieldThatIsNoCountAsMissing) {
     const LevelStatistics s = After({kWin, {GameOutcome::Won, 77, 9, true}, kLoss});
     EXPECT_EQ(StatisticsText(s),
               "played=3 won=2 lost=1 lost_after_timeout=0 given_up=0 streak=0 best_streak=2 fastest=77 most_shapes=9 "
               "hint_wins=1");
     EXPECT_EQ(ParseStatistics(StatisticsText(s)), s);
 
-    const LevelStatistics damaged = ParseStatistics("won=abc played=-4 lost=9999999999 colour=7 streak 3 best_streak=2");
+    const LevelStatistics damaged =
+        ParseStatistics("won=abc played=9 lost=2147483648 given_up=99999999999 colour=7 streak 3 most_shapes=-4 "
+                        "fastest=2147483647");
+    EXPECT_EQ(damaged.played, 9);
     EXPECT_EQ(damaged.won, 0);
-    EXPECT_EQ(damaged.played, 0);
-    EXPECT_EQ(damaged.lost, 2147483647);
+    EXPECT_EQ(damaged.lost, 0);  // one past the 32-bit range is not held at its end
+    EXPECT_EQ(damaged.givenUp, 0);
     EXPECT_EQ(damaged.streak, 0);
-    EXPECT_EQ(damaged.bestStreak, 2);
+    EXPECT_EQ(damaged.mostShapes, 0);
+    EXPECT_EQ(damaged.fastestTimedWin, 2147483647);
+}
+
+struct ImpossibleCase {
+    std::string name;
+    std::string text;
+};
+
+class ImpossibleStatisticsTest : public ::testing::TestWithParam<ImpossibleCase> {};
+
+TEST_P(ImpossibleStatisticsTest, ReadAsNoGames) { EXPECT_EQ(ParseStatistics(GetParam().text), LevelStatistics{}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ImpossibleStatisticsTest,
+    ::testing::Values(ImpossibleCase{"MoreWonThanPlayed", "played=2 won=3 best_streak=1"},
+                      ImpossibleCase{"MoreEndedThanPlayed", "played=4 won=2 lost=2 given_up=1 best_streak=1"},
+                      ImpossibleCase{"MoreTimeOutsThanLosses", "played=4 lost=1 lost_after_timeout=2"},
+                      ImpossibleCase{"StreakAboveTheBest", "played=4 won=3 streak=3 best_streak=2"},
+                      ImpossibleCase{"BestStreakAboveTheWins", "played=4 won=1 best_streak=2"},
+                      ImpossibleCase{"MoreHintWinsThanWins", "played=4 won=1 best_streak=1 hint_wins=2"},
+                      ImpossibleCase{"PlayedBeyondTheRangeWithWins", "played=4294967296 won=1 best_streak=1"}),
+    [](const ::testing::TestParamInfo<ImpossibleCase>& param) { return param.param.name; });
+
+// The next game counts from no games rather than from figures that cannot be.
+TEST(StatisticsFile, AGameAfterImpossibleFiguresCountsFromNone) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Statistics]\nStandard=played=1 won=7 best_streak=7\n");
+    Profile profile(dir.File("z.INI"));
+    ASSERT_TRUE(RecordGame(profile, "Standard", kWin).write);
+    EXPECT_EQ(LoadStatistics(profile.Snapshot(), "Standard"), After({kWin}));
 }
 
 TEST(StatisticsFile, TwoCopiesOnOneFileBothCountAndLevelsStayApart) {

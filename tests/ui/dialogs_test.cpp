@@ -454,6 +454,40 @@ private slots:
         QVERIFY(ui.Idle());
     }
 
+    // The largest counts the file can hold take ten digits: each shows whole in its column, clear
+    // of the next column and inside the dialog, and the row captions beside them stay whole.
+    void tenDigitCountsFitTheirColumns() {
+        UiFixture ui;
+        const std::string most =
+            "played=2147483647 won=2147483647 lost=0 lost_after_timeout=0 given_up=0 streak=2147483647 "
+            "best_streak=2147483647 fastest=2147483647 most_shapes=2147483647 hint_wins=2147483647";
+        for (const char* level : {"Beginner", "Standard", "Expert"}) ui.profile->Write("Statistics", level, most);
+        ui.StartUp();
+        ui.Choose("gameMenu", "statistics");
+        QVERIFY(WhenOpen<StatisticsDialog>([](StatisticsDialog* dialog) {
+            QCOMPARE(dialog->Cell(0, 2), QStringLiteral("2147483647"));
+            for (int row = 0; row < 11; ++row) {
+                const auto* caption = dialog->findChild<QLabel*>(QStringLiteral("rowCaption%1").arg(row));
+                QVERIFY(caption);
+                QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->contentsRect().width(),
+                         qPrintable(caption->text()));
+                QRect left = caption->geometry();
+                for (int column = 0; column < 3; ++column) {
+                    const auto* cell = dialog->findChild<QLabel*>(QStringLiteral("cell%1_%2").arg(row).arg(column));
+                    QVERIFY(cell);
+                    const QRect box = cell->geometry();
+                    QVERIFY2(cell->fontMetrics().horizontalAdvance(cell->text()) <= cell->contentsRect().width(),
+                             qPrintable(cell->objectName() + " " + cell->text()));
+                    QVERIFY(dialog->rect().contains(box));
+                    QVERIFY(!box.intersects(left));
+                    left = box;
+                }
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }));
+        QVERIFY(ui.Idle());
+    }
+
     // Reset asks first; No keeps the figures, Yes removes every level's.
     void resetAsksBeforeItRemovesTheStatistics() {
         for (const Answer answer : {Answer::No, Answer::Yes}) {
