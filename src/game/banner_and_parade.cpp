@@ -43,7 +43,7 @@ Task<> Game::BannerFlow() {
     }
     // One letter a card, as many as the row has cards: a translated banner may be longer, and
     // its letters more than one byte each.
-    const std::vector<std::string> letters = text::Characters(banner, moment_.cardRow.size());
+    const std::vector<std::string> letters = text::BannerLetters(banner, moment_.cardRow.size());
     for (std::size_t i = 0; i < letters.size(); ++i) {
         CardPicture& card = moment_.cardRow[i];
         card.background = kPalette[static_cast<std::size_t>(bannerBack_)];

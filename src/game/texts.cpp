@@ -203,6 +203,13 @@ std::vector<std::string> Characters(std::string_view text, std::size_t most) {
     return characters;
 }
 
+std::vector<std::string> BannerLetters(std::string_view banner, std::size_t most) {
+    std::vector<std::string> letters = Characters(banner, banner.size());
+    std::erase_if(letters, [](const std::string& letter) { return letter == "\u00a0" || letter == "\u202f"; });
+    if (letters.size() > most) letters.resize(most);
+    return letters;
+}
+
 std::string ShownNumber(std::string_view grouped) {
     const auto commas = static_cast<std::size_t>(std::count(grouped.begin(), grouped.end(), ','));
     const std::vector<std::string_view> groups = DigitFields(grouped, ',', commas + 1);

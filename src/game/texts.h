@@ -109,6 +109,9 @@ std::string ShownDate(std::string_view stored);
 std::string ShownTime(std::string_view stored);
 // The text's characters in UTF-8, each a string of its bytes, the first `most` of them.
 std::vector<std::string> Characters(std::string_view text, std::size_t most);
+// The banner's letters, one a card, the first `most` of them: a no-break space, which sets
+// punctuation apart in some languages ("GAGNÉ !"), would show as a blank card, so it is left out.
+std::vector<std::string> BannerLetters(std::string_view banner, std::size_t most);
 // A number grouped by thousands with commas ("20,397,520") grouped as the language groups it
 // ("20.397.520"); any other text as it is.
 std::string ShownNumber(std::string_view grouped);

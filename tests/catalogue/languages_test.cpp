@@ -81,11 +81,26 @@ INSTANTIATE_TEST_SUITE_P(
                      "La partie du 07/03/1996 à 14h05\r\na bien été restaurée.", "&Distribuer"}),
     [](const auto& info) { return std::string(*info.param.chosen ? info.param.chosen : "en") + "_" + std::to_string(info.index); });
 
-// The winner's banner shows one letter on each card of the row: in every language it fits the row.
+// The winner's banner shows one letter on each card of the row: in every language it fits the row,
+// and no card of it is blank but between words.
 TEST_P(Languages, TheBannersFitTheCardRow) {
     for (std::string_view banner : {std::string_view(text::kPlayerBanner), std::string_view(text::kComputerBanner)}) {
-        EXPECT_LE(text::Characters(banner, 100).size(), static_cast<std::size_t>(kCardRowSize)) << banner;
+        const std::vector<std::string> letters = text::BannerLetters(banner, 100);
+        EXPECT_LE(letters.size(), static_cast<std::size_t>(kCardRowSize)) << banner;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const bool blank = letters[i] == " " || letters[i] == "\u00a0" || letters[i] == "\u202f";
+            if (!blank) continue;
+            EXPECT_EQ(letters[i], " ") << banner;
+            EXPECT_TRUE(i > 0 && i + 1 < letters.size() && letters[i - 1] != " ") << banner;
+        }
     }
+}
+
+TEST(LanguageCharacters, TheBannerLeavesOutNoBreakSpaces) {
+    EXPECT_EQ(text::BannerLetters("GAGN\u00c9\u00a0!", 10), (std::vector<std::string>{"G", "A", "G", "N", "\u00c9", "!"}));
+    EXPECT_EQ(text::BannerLetters("JE GAGNE\u202f!", 10),
+              (std::vector<std::string>{"J", "E", " ", "G", "A", "G", "N", "E", "!"}));
+    EXPECT_EQ(text::BannerLetters("YOU WIN!", 3), (std::vector<std::string>{"Y", "O", "U"}));
 }
 
 TEST(LanguageCharacters, ATextSplitsIntoItsCharactersUpToTheMost) {
