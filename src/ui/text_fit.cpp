@@ -97,7 +97,8 @@ void GrowLabelsToTexts(QWidget& window) {
 
 namespace {
 
-constexpr int kLeastTwentieths = 14;  // of the font a shrunk text keeps
+constexpr int kLeastTwentieths = 14;        // of the font a shrunk text keeps
+constexpr int kLeastSharedTwentieths = 8;   // of the font two texts in one box keep
 
 QFont Shrunk(const QFont& font, int twentieths) {
     QFont shrunk = font;
@@ -132,12 +133,18 @@ void ShrinkToFit(QLabel& label, const QFont& font) {
     SetFont(label, Shrunk(font, twentieths));
 }
 
+// The upper text gives up its font, down to the lower one's smallest, before both shrink together:
+// the lower text is the one asked for.
 void PlaceUnderText(QLabel& lower, QLabel& upper, const QFont& font, int gap) {
     if (lower.isHidden()) return SetFont(upper, font);
-    for (int twentieths = 20; twentieths >= kLeastTwentieths; --twentieths) {
+    for (int twentieths = 20; twentieths >= kLeastSharedTwentieths; --twentieths) {
         SetFont(upper, Shrunk(font, twentieths));
         lower.setGeometry(UnderText(upper, gap));
-        ShrinkToFit(lower, Shrunk(font, twentieths));
+        if (twentieths >= kLeastTwentieths) {
+            ShrinkToFit(lower, font);
+        } else {
+            SetFont(lower, Shrunk(font, twentieths));
+        }
         if (FitsAt(lower, lower.font())) return;
     }
 }
