@@ -64,10 +64,9 @@ std::string HintMoveStick(std::optional<Mirror> mirror, int quarterTurns, int ca
 std::string HintWithoutMove(std::optional<Mirror> mirror, int quarterTurns, int card, bool mayMoveStick);
 inline constexpr Message kHintFindsNoMove =
     Tr("No one-stick move makes the figure show any of your cards. PASS after a move draws a card.");
-// The figure against the board's edge: after a press of Rotate (or a few) a one-stick move shows a
-// card; each press finds the hint again.
-// TRANSLATORS: Rotate is the caption of the button that turns the figure.
+// A figure against an edge of the board, where a one-stick move shows a card only after a press or two.
 inline constexpr Message kHintRotateFirst = Tr(
+    // TRANSLATORS: Rotate is the caption of the button that turns the figure.
     "Press Rotate first: the figure comes away from the board's edge, and the hint then marks the stick to move.");
 inline constexpr Message kHintFindsNoTurn =
     Tr("No turn or mirror image of the figure shows any of your cards. PASS draws a card; UNDO takes your move back.");
