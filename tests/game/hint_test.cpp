@@ -531,6 +531,23 @@ TEST_F(HintTest, AgainstTheEdgeAsksForRotateFirstThenMarksTheMove) {
     EXPECT_EQ(game.ShapesMatched(), 1);
 }
 
+// A hint asked once the stick is moved has only turns to tell: each turn or mirror tells them anew
+// from the figure as it then stands, until the card shows.
+TEST_F(HintTest, AskedAfterTheMoveItsTurnsFollowTheFigure) {
+    Load(d, kHook, {StraightRow(), ShiftedCells(Orientation(MovedHook(), 2), 1, 1)});
+    MoveTheHooksBarEnd(d);
+    game.Hint();
+    ASSERT_EQ(screen().hintLine.text, "Turn the figure a quarter clockwise: it shows your second card.");
+    game.MirrorTopBottom();
+    const std::string afterMirror = screen().hintLine.text;
+    EXPECT_NE(afterMirror, "Turn the figure a quarter clockwise: it shows your second card.");
+    EXPECT_TRUE(afterMirror.ends_with("it shows your second card.")) << afterMirror;
+    FollowSteps(d, afterMirror);
+    EXPECT_EQ(screen().hintLine.text, "The figure shows your second card as it stands.");
+    game.PlayCard(1);
+    EXPECT_EQ(game.ShapesMatched(), 1);
+}
+
 class HintQuestionTest : public ::testing::TestWithParam<ComputerLevel> {};
 
 // Only wins against the Standard computer enter the top ten: the question before the first hint
