@@ -154,7 +154,7 @@ QRect PrintedText(const QLabel* label) {
 
 // The hint's line prints its whole text inside its box, and its box lies inside the comment's, under
 // the comment's text: clear of that text, of the comment box's frame (drawn around the box) and
-// of the buttons below. A hidden line has nothing to show.
+// of the buttons below; the comment still prints whole. A hidden line has nothing to show.
 QStringList HintLineFaults(const UiFixture& ui) {
     const auto* hint = ui.Find<QLabel>("hintLine");
     const auto* comment = ui.Find<QLabel>("commentLine");
@@ -167,6 +167,8 @@ QStringList HintLineFaults(const UiFixture& ui) {
         faults << QStringLiteral("the hint's text %1x%2 leaves its room %3x%4").arg(hintText.width()).arg(hintText.height()).arg(box.width()).arg(box.height()) + texts;
     if (!comment->geometry().contains(hint->geometry())) faults << QStringLiteral("the hint's line leaves the comment's box") + texts;
     if (PrintedText(comment).bottom() >= box.top()) faults << QStringLiteral("the hint's line covers the comment's text") + texts;
+    if (!comment->contentsRect().translated(comment->pos()).contains(PrintedText(comment)))
+        faults << QStringLiteral("the comment's text leaves its box") + texts;
     return faults;
 }
 
@@ -311,17 +313,19 @@ private slots:
         QTRY_VERIFY(ui.host.Ended());
     }
 
-    // The tallest hints under the tallest comments of a player's turn, at every zoom step the
-    // screen has room for: the window fitted whole again with those texts on show.
+    // The tallest hints under the tallest comments of a player's turn, at every zoom step: the
+    // window fitted whole again with those texts on show.
     void theLongestHintsFitUnderTheLongestComments_data() {
-        QTest::addColumn<int>("zoomSteps");
-        for (int steps = 0; steps <= 4; ++steps) QTest::addRow("%d zoom steps", steps) << steps;
+        QTest::addColumn<double>("scale");
+        for (double scale : kZoomSteps) QTest::addRow("scale %.2f", scale) << scale;
     }
     void theLongestHintsFitUnderTheLongestComments() {
-        QFETCH(int, zoomSteps);
+        QFETCH(double, scale);
         UiFixture ui;
         ui.StartUp();
-        Zoom(ui, zoomSteps);
+        // The scale follows the window's size, which may be larger than the screen here.
+        ui.window->resize(ui.window->WindowSizeAt(scale));
+        QVERIFY(QTest::qWaitFor([&] { return std::abs(ui.window->twips().Scale() - scale) < 0.01; }));
         ui.Deal();
         ui.Choose("gameMenu", "hint");
         QVERIFY(ui.Idle());
@@ -333,7 +337,7 @@ private slots:
             for (const QString& hintText : Tallest(hint, HintTexts(), 3)) {
                 comment->setText(commentText);
                 hint->setText(hintText);
-                faults << FitWholeAgain(ui) << HintLineFaults(ui) << CutTexts(ui.window.get());
+                faults << FitWholeAgain(ui) << HintLineFaults(ui);
             }
         }
         EXPECT_NONE(faults);
