@@ -28,6 +28,7 @@
 #include "game/flow.h"
 #include "game/game_result.h"
 #include "game/game_end.h"
+#include "game/hint.h"
 #include "game/host.h"
 #include "game/moment.h"
 #include "game/play_clock.h"
@@ -256,9 +257,12 @@ private:
     // board stops showing the computer's last move.
     void ClearComputerMoveMark();
     // The hint stays through the selection and the target; after its stick move its remaining
-    // steps stay; another move, a turn before its move, a played card, a pass or the turn's end
-    // end it.
+    // steps stay, told anew after each turn or mirror, and a hint that marks no stick is found
+    // again after one; another move, a turn before its move, a played card, a pass or the turn's
+    // end end it.
+    PlayerHint HintForBoard();
     void ShowHint();
+    void HintStepsLeft();
     void HintAfterPlacement();
     void HintAfterTurn();
     void HintAfterUndo();

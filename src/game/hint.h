@@ -12,8 +12,15 @@
 
 namespace zendrix {
 
+// The search's answer, and how many presses of Rotate must come first. A figure against the
+// board's edge leaves some places of a stick off the board; Rotate centres it, and its move is
+// then found on the turned figure (`move` is that figure's).
+struct PlayerHint {
+    ComputerMove move;
+    int rotationsFirst = 0;
+};
+
 // `cardCount` is the player's whole hand; the row shows the first ten of it.
-ComputerMove FindHint(ComputerPlayer& computer, const Figure& board, const Hand& hand, int cardCount,
-                      bool mayMoveStick);
+PlayerHint FindHint(ComputerPlayer& computer, const Figure& board, const Hand& hand, int cardCount, bool mayMoveStick);
 
 }  // namespace zendrix

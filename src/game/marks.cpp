@@ -16,8 +16,10 @@ namespace zendrix {
 namespace {
 
 // The search's answer for the player: with a stick move when the player may still make one.
-std::string HintText(const ComputerMove& move, bool mayMoveStick) {
+std::string HintText(const PlayerHint& hint, bool mayMoveStick) {
+    const ComputerMove& move = hint.move;
     if (!move.matched) return std::string(mayMoveStick ? text::kHintFindsNoMove : text::kHintFindsNoTurn);
+    if (hint.rotationsFirst > 0) return std::string(text::kHintRotateFirst);
     const auto& [mirror, quarterTurns] = move.orientation;
     if (move.stick != kNoStick) return text::HintMoveStick(mirror, quarterTurns, move.card);
     return text::HintWithoutMove(mirror, quarterTurns, move.card, mayMoveStick);
@@ -41,25 +43,33 @@ void Game::Hint() {
 // Asked until the player takes a hint: a No takes nothing, and a win still enters the top ten.
 Task<> Game::HintFlow() {
     if (!round_.hintTaken) {
-        const Answer answer = co_await Ask(text::AskBeforeHint(), Icon::Question, Buttons::YesNo);
+        const Answer answer = co_await Ask(text::AskBeforeHint(round_.level), Icon::Question, Buttons::YesNo);
         if (answer != Answer::Yes) co_return;
         round_.hintTaken = true;
     }
     ShowHint();
 }
 
+PlayerHint Game::HintForBoard() {
+    return FindHint(computer(), round_.board.Sticks(), round_.cards.HandOf(Side::Player),
+                    round_.cards.CountOf(Side::Player), zendrix::MayMoveStick(round_));
+}
+
+// A stick move to make is marked on the board as it stands; a turn asked for first is made before.
 void Game::ShowHint() {
-    const ComputerMove move = FindHint(computer(), round_.board.Sticks(), round_.cards.HandOf(Side::Player),
-                                       round_.cards.CountOf(Side::Player), zendrix::MayMoveStick(round_));
-    ShownHint hint{round_.board.Sticks(), kNoStick, {}, HintText(move, zendrix::MayMoveStick(round_)), {}, false};
-    if (move.matched && move.stick != kNoStick) {
+    const PlayerHint found = HintForBoard();
+    const ComputerMove& move = found.move;
+    ShownHint hint{round_.board.Sticks(), kNoStick, {}, HintText(found, zendrix::MayMoveStick(round_)), {}, false};
+    if (move.matched && move.stick != kNoStick && found.rotationsFirst == 0) {
         hint.stick = move.stick;
         hint.place = move.place;
-        hint.remainingSteps =
-            text::HintWithoutMove(move.orientation.mirror, move.orientation.quarterTurns, move.card, false);
     }
     moment_.hint = hint;
 }
+
+// What is left once the hinted stick stands at its place: the turns and mirrors from the figure
+// as it now stands.
+void Game::HintStepsLeft() { moment_.hint->remainingSteps = HintText(HintForBoard(), false); }
 
 void Game::HintAfterPlacement() {
     std::optional<ShownHint>& hint = moment_.hint;
@@ -68,15 +78,21 @@ void Game::HintAfterPlacement() {
     if (hint->stick != kNoStick) hinted[static_cast<std::size_t>(hint->stick)] = hint->place;
     if (hint->stick != kNoStick && !hint->stickMoved && round_.board.Sticks() == hinted) {
         hint->stickMoved = true;
+        HintStepsLeft();
     } else {
         EndHint();
     }
 }
 
-// The ghost marks a place on the board as it stood: a turn before the hinted move leaves it wrong.
+// After the hinted move a turn changes what is left to do, and a hint without a marked stick is
+// found again for the turned figure. The ghost marks a place on the board as it stood: a turn
+// before the hinted move leaves it wrong.
 void Game::HintAfterTurn() {
     const std::optional<ShownHint>& hint = moment_.hint;
-    if (hint && hint->stick != kNoStick && !hint->stickMoved) EndHint();
+    if (!hint) return;
+    if (hint->stickMoved) return HintStepsLeft();
+    if (hint->stick != kNoStick) return EndHint();
+    ShowHint();
 }
 
 // Back on the board the hint was found for, the hint shows whole again.

@@ -133,7 +133,10 @@ std::string SaveFailed(std::string_view failure) {
     return Format(Tr("The game could not be saved.\r\n\r\n%1"), {failure});
 }
 
-std::string AskBeforeHint() { return std::string(kHintLeavesTopTen) + "\r\n\r\n" + std::string(kShowHintQuestion); }
+std::string AskBeforeHint(ComputerLevel level) {
+    if (level != ComputerLevel::Standard) return std::string(kShowHintAlone);
+    return std::string(kHintLeavesTopTen) + "\r\n\r\n" + std::string(kShowHintQuestion);
+}
 
 std::string SettingNotWritten(std::string_view failure) {
     return Format(Tr("The setting could not be stored in the settings file:\r\n%1\r\n\r\nIt holds until you exit the game."),

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/board.h"
+#include "game/computer_level.h"
 #include "core/catalogue.h"
 
 namespace zendrix::text {
@@ -63,6 +64,10 @@ std::string HintMoveStick(std::optional<Mirror> mirror, int quarterTurns, int ca
 std::string HintWithoutMove(std::optional<Mirror> mirror, int quarterTurns, int card, bool mayMoveStick);
 inline constexpr Message kHintFindsNoMove =
     Tr("No one-stick move makes the figure show any of your cards. PASS after a move draws a card.");
+// A figure against an edge of the board, where a one-stick move shows a card only after a press or two.
+inline constexpr Message kHintRotateFirst = Tr(
+    // TRANSLATORS: Rotate is the caption of the button that turns the figure.
+    "Press Rotate first: the figure comes away from the board's edge, and the hint then marks the stick to move.");
 inline constexpr Message kHintFindsNoTurn =
     Tr("No turn or mirror image of the figure shows any of your cards. PASS draws a card; UNDO takes your move back.");
 
@@ -87,10 +92,12 @@ std::string ScoreNotRecorded(std::string_view failure);
 std::string SettingsReadOnly(std::string_view file, std::string_view reason);
 // The start-up cannot read the file the shapes come from.
 std::string SettingsUnreadable(std::string_view file, std::string_view reason);
-// Asked before the first hint of a game: the warning, then the question.
+// Asked before the first hint of a game: against the Standard computer, whose wins enter the top
+// ten, the warning, then the question; against the others a question of its own.
 inline constexpr Message kHintLeavesTopTen = Tr("A game you win after taking a hint does not enter the top ten list.");
 inline constexpr Message kShowHintQuestion = Tr("Do you want to see the hint?");
-std::string AskBeforeHint();
+inline constexpr Message kShowHintAlone = Tr("Do you want to see a hint?");
+std::string AskBeforeHint(ComputerLevel level);
 inline constexpr Message kGameSaved = Tr("The current game has been saved.");
 // "Error in attempting to load the saved game." CR LF, the reason as a sentence ("CSHP is
 // missing."), CR LF twice and "Click OK to start a new game."

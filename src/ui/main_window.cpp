@@ -36,6 +36,8 @@ namespace zendrix::ui {
 
 namespace {
 
+constexpr int kHintGap = 75;  // twips between the comment's text and the hint's
+
 void PaintGrey(QWidget* widget) {
     widget->setPalette(BoardPalette(widget->palette()));
     widget->setAutoFillBackground(true);
@@ -200,16 +202,16 @@ QRect MainWindow::LayoutBox(const QWidget* widget) const {
     return placed == placed_.end() ? widget->geometry() : twips_.ToPixels(placed->twips);
 }
 
-// A long hint takes the room the comment's text leaves above its line, down to its bottom. A
-// hidden hint's line is placed when it shows.
+// The hint takes the room the comment's text leaves in the comment's box, a gap under that text,
+// so that it never covers the comment, the box's frame or the buttons; the comment is fitted to
+// its box first, at the font of every label. A hidden hint's line is placed when it shows.
 void MainWindow::PlaceHintLine() {
     hintLinePlaced_ = hintLine_->isVisibleTo(board_);
-    if (!hintLinePlaced_) return;
-    const QRect hint = LayoutBox(hintLine_);
-    const int underComment = commentLine_->y() + TextNeeds(*commentLine_).height();
-    hintLine_->setGeometry(hint.adjusted(0, std::clamp(underComment, LayoutBox(commentLine_).top(), hint.top()) - hint.top(), 0, 0));
-    // The longest hints of some languages need a smaller font even there.
-    ShrinkToFit(*hintLine_, board_->font());
+    if (commentLine_->font() != board_->font()) {
+        commentLine_->setFont(board_->font());
+        GrowToText(*commentLine_, LayoutBox(commentLine_));
+    }
+    PlaceUnderText(*hintLine_, *commentLine_, board_->font(), twips_.ToPixels(kHintGap));
 }
 
 // A label whose text changed is fitted alone while it keeps its box; one that grows or shrinks
@@ -414,9 +416,8 @@ void MainWindow::BuildControls() {
     commentLine_->setProperty(kTagProperty, QString());
     // A reader hears each line's new text as its name, and what the line is as its description.
     commentLine_->setAccessibleDescription(ToQString(text::kCommentLineRole));
-    // The hint's own line: the lower part of the comment line's box down to the buttons, which the
-    // comment texts of the player's turn leave free.
-    hintLine_ = AddLabel(board_, "hintLine", {5355, 3300, 2175, 750}, left, &screen.hintLine);
+    // The hint's own line, in the comment line's box under the comment (see PlaceHintLine).
+    hintLine_ = AddLabel(board_, "hintLine", {5355, 2580, 2175, 1245}, left, &screen.hintLine);
     hintLine_->setWordWrap(true);
     hintLine_->setAccessibleDescription(ToQString(text::kHintLineRole));
 

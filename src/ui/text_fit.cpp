@@ -95,16 +95,58 @@ void GrowLabelsToTexts(QWidget& window) {
     for (QLabel* label : window.findChildren<QLabel*>()) GrowToText(*label, label->geometry());
 }
 
-void ShrinkToFit(QLabel& label, const QFont& font) {
+namespace {
+
+constexpr int kLeastTwentieths = 14;        // of the font a shrunk text keeps
+constexpr int kLeastSharedTwentieths = 8;   // of the font two texts in one box keep
+
+QFont Shrunk(const QFont& font, int twentieths) {
+    QFont shrunk = font;
+    shrunk.setPointSizeF(font.pointSizeF() * twentieths / 20.0);
+    return shrunk;
+}
+
+void SetFont(QLabel& label, const QFont& font) {
+    if (label.font() != font) label.setFont(font);
+}
+
+// Whether the label's whole text, wrapped, fits its room at this font.
+bool FitsAt(const QLabel& label, const QFont& font) {
     const QSize room = label.contentsRect().size();
-    QFont fitted = font;
-    for (int twentieths = 20; twentieths >= 14; --twentieths) {
-        fitted.setPointSizeF(font.pointSizeF() * twentieths / 20.0);
-        const QRect needed =
-            QFontMetrics(fitted).boundingRect(QRect(0, 0, room.width(), room.height()), Qt::TextWordWrap, label.text());
-        if (needed.height() <= room.height()) break;
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), room.height()), Qt::TextWordWrap, label.text());
+    return needed.height() <= room.height() && needed.width() <= room.width();
+}
+
+// The room under the upper label's text, a gap below it, down to its box's bottom.
+QRect UnderText(const QLabel& upper, int gap) {
+    const QRect box = upper.geometry();
+    const int top = std::min(box.bottom() + 1, box.top() + TextNeeds(upper, upper.text(), box.width()).height() + gap);
+    return QRect(box.left(), top, box.width(), box.bottom() + 1 - top);
+}
+
+}  // namespace
+
+void ShrinkToFit(QLabel& label, const QFont& font) {
+    int twentieths = 20;
+    while (twentieths > kLeastTwentieths && !FitsAt(label, Shrunk(font, twentieths))) --twentieths;
+    SetFont(label, Shrunk(font, twentieths));
+}
+
+// The upper text gives up its font, down to the lower one's smallest, before both shrink together:
+// the lower text is the one asked for.
+void PlaceUnderText(QLabel& lower, QLabel& upper, const QFont& font, int gap) {
+    if (lower.isHidden()) return SetFont(upper, font);
+    for (int twentieths = 20; twentieths >= kLeastSharedTwentieths; --twentieths) {
+        SetFont(upper, Shrunk(font, twentieths));
+        lower.setGeometry(UnderText(upper, gap));
+        if (twentieths >= kLeastTwentieths) {
+            ShrinkToFit(lower, font);
+        } else {
+            SetFont(lower, Shrunk(font, twentieths));
+        }
+        if (FitsAt(lower, lower.font())) return;
     }
-    if (label.font() != fitted) label.setFont(fitted);
 }
 
 void ShowLeader(QLabel& label, const QString& caption, int boxWidth) {

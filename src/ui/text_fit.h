@@ -34,6 +34,12 @@ void GrowLabelsToTexts(QWidget& window);
 // at the largest size its whole text fits its box; the smallest where none does.
 void ShrinkToFit(QLabel& label, const QFont& font);
 
+// `lower` placed within `upper`'s box, under its text and a gap apart, across the box's width down
+// to its bottom, its font from `font` shrunk as ShrinkToFit shrinks it. Where even its smallest
+// font leaves its text too tall, `upper`'s font shrinks a twentieth at a time down to that, then
+// both together, until both texts fit; `upper` takes `font` again when `lower` is hidden.
+void PlaceUnderText(QLabel& lower, QLabel& upper, const QFont& font, int gap);
+
 // The caption and as many dots of its leader as a box this wide has room for: "In deck......".
 void ShowLeader(QLabel& label, const QString& caption, int boxWidth);
 

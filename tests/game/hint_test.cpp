@@ -421,11 +421,27 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  GhostKind::Hint, kMoveThenTurn},
         LifeCase{"TheHintedMove", MakeTheHintedMove, GhostKind::None, kRemainingTurn},
+        // Each turn or mirror after the move says what is left from the figure as it then stands.
+        LifeCase{"TheHintedMoveThenTheTurnItAsks",
+                 [](GameDriver& d) {
+                     MakeTheHintedMove(d);
+                     d.game.Rotate();
+                 },
+                 GhostKind::None, "The figure shows your second card as it stands."},
         LifeCase{"TheHintedMoveThenTurns",
                  [](GameDriver& d) {
                      MakeTheHintedMove(d);
                      d.game.Rotate();
                      d.game.MirrorLeftRight();
+                 },
+                 GhostKind::None, "Mirror the figure top to bottom, then turn it half round: it shows your second card."},
+        LifeCase{"TheHintedMoveThenTurnsBack",
+                 [](GameDriver& d) {
+                     MakeTheHintedMove(d);
+                     d.game.Rotate();
+                     d.game.Rotate();
+                     d.game.Rotate();
+                     d.game.Rotate();
                  },
                  GhostKind::None, kRemainingTurn},
         LifeCase{"TheHintedMoveThenAWrongCard",
@@ -479,6 +495,81 @@ TEST_F(HintTest, LeavesASelectedStickRed) {
     EXPECT_EQ(game.board().Sticks()[0], kFirstMovePlace);
     EXPECT_EQ(screen().sticks[0].colour, kBlack);
 }
+
+// What a hint's steps say, done with the buttons.
+void FollowSteps(GameDriver& d, const std::string& steps) {
+    if (steps.find("Mirror the figure top to bottom") != std::string::npos) d.game.MirrorTopBottom();
+    if (steps.find("Mirror the figure left to right") != std::string::npos) d.game.MirrorLeftRight();
+    const int turns = steps.find("three quarters") != std::string::npos ? 3
+                      : steps.find("half round") != std::string::npos ? 2
+                      : steps.find("quarter") != std::string::npos    ? 1
+                                                                      : 0;
+    for (int turn = 0; turn < turns; ++turn) d.game.Rotate();
+}
+
+// A figure against the top edge whose only matching move would put stick 0 above the board: the
+// hint asks for Rotate, which centres the figure, then marks the move on the turned figure.
+TEST_F(HintTest, AgainstTheEdgeAsksForRotateFirstThenMarksTheMove) {
+    const Figure board = ReadFigureRecord("2000200005001000,2500300000000000,2500250005001000,2000250005000500,2500250000000500");
+    const Figure card = ReadFigureRecord("2000250025002500,2500250020002500,2500300025002500,3000300025003000,3000350025002500");
+    Load(d, board, {card});
+    game.Hint();
+    EXPECT_EQ(screen().hintLine.text,
+              "Press Rotate first: the figure comes away from the board's edge, and the hint then marks the stick to move.");
+    EXPECT_EQ(screen().ghost.kind, GhostKind::None);
+    game.Rotate();
+    ASSERT_EQ(screen().ghost.kind, GhostKind::Hint);
+    EXPECT_TRUE(screen().hintLine.text.starts_with("Move the marked stick")) << screen().hintLine.text;
+    const Ghost ghost = screen().ghost;
+    ClickMiddleOf(d, game.board().Sticks()[static_cast<std::size_t>(ghost.stick)]);
+    ClickPlace(d, ghost.place);
+    ASSERT_FALSE(game.MayMoveStick());
+    ASSERT_TRUE(screen().hintLine.visible);
+    FollowSteps(d, screen().hintLine.text);
+    EXPECT_EQ(screen().hintLine.text, "The figure shows your first card as it stands.");
+    game.PlayCard(0);
+    EXPECT_EQ(game.ShapesMatched(), 1);
+}
+
+// A hint asked once the stick is moved has only turns to tell: each turn or mirror tells them anew
+// from the figure as it then stands, until the card shows.
+TEST_F(HintTest, AskedAfterTheMoveItsTurnsFollowTheFigure) {
+    Load(d, kHook, {StraightRow(), ShiftedCells(Orientation(MovedHook(), 2), 1, 1)});
+    MoveTheHooksBarEnd(d);
+    game.Hint();
+    ASSERT_EQ(screen().hintLine.text, "Turn the figure a quarter clockwise: it shows your second card.");
+    game.MirrorTopBottom();
+    const std::string afterMirror = screen().hintLine.text;
+    EXPECT_NE(afterMirror, "Turn the figure a quarter clockwise: it shows your second card.");
+    EXPECT_TRUE(afterMirror.ends_with("it shows your second card.")) << afterMirror;
+    FollowSteps(d, afterMirror);
+    EXPECT_EQ(screen().hintLine.text, "The figure shows your second card as it stands.");
+    game.PlayCard(1);
+    EXPECT_EQ(game.ShapesMatched(), 1);
+}
+
+class HintQuestionTest : public ::testing::TestWithParam<ComputerLevel> {};
+
+// Only wins against the Standard computer enter the top ten: the question before the first hint
+// speaks of it there alone.
+TEST_P(HintQuestionTest, SpeaksOfTheTopTenOnlyWhereAWinEntersIt) {
+    const ComputerLevel level = GetParam();
+    GameDriver d(Options() + ShapesSection(DistinctShapes()));
+    d.Start();
+    d.game.ChooseComputer(level);
+    d.Deal();
+    ASSERT_EQ(d.game.PlayingLevel(), level);
+    d.game.Hint();
+    ASSERT_EQ(d.host.messages.size(), 1U);
+    EXPECT_EQ(d.host.messages.back().text,
+              level == ComputerLevel::Standard ? std::string(kAskBeforeHint) : "Do you want to see a hint?");
+    EXPECT_EQ(d.host.messages.back().buttons, Buttons::YesNo);
+    EXPECT_TRUE(d.game.Position().HintTaken);
+    EXPECT_TRUE(d.game.screen().hintLine.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HintQuestionTest, ::testing::ValuesIn(kAllLevels),
+                         [](const auto& test) { return std::string(LevelName(test.param)); });
 
 TEST_F(HintTest, TheFirstHintOfEachGameAsksFirstWhetherToShowIt) {
     game.Hint();

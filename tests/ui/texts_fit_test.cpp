@@ -17,6 +17,7 @@
 #include <map>
 
 #include "core/catalogue.h"
+#include "game/texts.h"
 #include "ui/about_box.h"
 #include "ui/last_move_dialog.h"
 #include "ui/scores_dialog.h"
@@ -109,6 +110,21 @@ void Zoom(UiFixture& ui, int steps) {
     for (int k = 0; k < steps; ++k) QTest::keyClick(ui.window.get(), Qt::Key_Plus, Qt::ControlModifier);
 }
 
+// The window fitted whole again at its scale: to another size and back, for the scale follows the
+// window's size alone. Says what kept it from coming back.
+QStringList FitWholeAgain(UiFixture& ui) {
+    const double scale = ui.window->twips().Scale();
+    QStringList problems;
+    const QSize size = ui.window->size();
+    ui.window->resize(ui.window->WindowSizeAt(scale > 1.2 ? 1.0 : 1.5));
+    if (!QTest::qWaitFor([&] { return std::abs(ui.window->twips().Scale() - scale) > 0.1; }))
+        problems << QStringLiteral("no other scale");
+    ui.window->resize(size);
+    if (!QTest::qWaitFor([&] { return std::abs(ui.window->twips().Scale() - scale) < 1e-9; }))
+        problems << QStringLiteral("the scale did not come back");
+    return problems;
+}
+
 // Where the syncs of a game left each label against where fitting the whole window again at the
 // same scale puts it: a label fitted alone after its text changed takes the place a whole fit
 // gives it. Lists the labels that stand apart.
@@ -121,22 +137,79 @@ QStringList FittedApartFromAWholeFit(UiFixture& ui) {
         return placed;
     };
     const std::map<QString, QRect> synced = places();
-    const double scale = ui.window->twips().Scale();
-    QStringList apart;
-    // The scale follows the window's size alone: to another size and back is the same scale again.
-    const QSize size = ui.window->size();
-    ui.window->resize(ui.window->WindowSizeAt(scale > 1.2 ? 1.0 : 1.5));
-    if (!QTest::qWaitFor([&] { return std::abs(ui.window->twips().Scale() - scale) > 0.1; }))
-        apart << QStringLiteral("no other scale");
-    ui.window->resize(size);
-    if (!QTest::qWaitFor([&] { return std::abs(ui.window->twips().Scale() - scale) < 1e-9; }))
-        apart << QStringLiteral("the scale did not come back");
+    QStringList apart = FitWholeAgain(ui);
     for (const auto& [name, place] : places()) {
         const auto there = synced.find(name);
         if (there == synced.end() || there->second != place)
             apart << QStringLiteral("%1 fitted whole at (%2,%3) %4x%5").arg(name).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
     }
     return apart;
+}
+
+// Where a label prints its text, in its parent's pixels, as its font wraps it in its room.
+QRect PrintedText(const QLabel* label) {
+    const QRect room = label->contentsRect().translated(label->pos());
+    return label->fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text());
+}
+
+// The hint's line prints its whole text inside its box, and its box lies inside the comment's, under
+// the comment's text: clear of that text, of the comment box's frame (drawn around the box) and
+// of the buttons below; the comment still prints whole. A hidden line has nothing to show.
+QStringList HintLineFaults(const UiFixture& ui) {
+    const auto* hint = ui.Find<QLabel>("hintLine");
+    const auto* comment = ui.Find<QLabel>("commentLine");
+    if (!hint->isVisible()) return {};
+    QStringList faults;
+    const QString texts = QStringLiteral(" (comment \"%1\", hint \"%2\")").arg(comment->text(), hint->text());
+    const QRect box = hint->contentsRect().translated(hint->pos());
+    const QRect hintText = PrintedText(hint);
+    if (!box.contains(hintText))
+        faults << QStringLiteral("the hint's text %1x%2 leaves its room %3x%4").arg(hintText.width()).arg(hintText.height()).arg(box.width()).arg(box.height()) + texts;
+    if (!comment->geometry().contains(hint->geometry())) faults << QStringLiteral("the hint's line leaves the comment's box") + texts;
+    if (PrintedText(comment).bottom() >= box.top()) faults << QStringLiteral("the hint's line covers the comment's text") + texts;
+    if (!comment->contentsRect().translated(comment->pos()).contains(PrintedText(comment)))
+        faults << QStringLiteral("the comment's text leaves its box") + texts;
+    return faults;
+}
+
+// The texts whose wrapped lines are tallest at the label's width in the font of its window's
+// labels, the tallest first.
+QStringList Tallest(const QLabel* label, const std::vector<std::string>& texts, int count) {
+    QStringList tallest;
+    for (const std::string& text : texts) tallest << QString::fromStdString(text);
+    const QRect room(0, 0, label->contentsRect().width(), 10000);
+    const QFontMetrics metrics(label->parentWidget()->font());
+    const auto height = [&](const QString& text) { return metrics.boundingRect(room, Qt::TextWordWrap, text).height(); };
+    std::stable_sort(tallest.begin(), tallest.end(), [&](const QString& a, const QString& b) { return height(a) > height(b); });
+    return tallest.mid(0, count);
+}
+
+// Every comment a player's turn can show beside a hint.
+std::vector<std::string> TurnComments() {
+    std::vector<std::string> comments;
+    for (text::Message comment : {text::kSelectOrMatch, text::kMoveRedStick, text::kMatchOrPass, text::kMoveUndone, text::kNoMatch})
+        comments.emplace_back(comment);
+    for (bool moved : {false, true}) comments.emplace_back(text::ComputerMatched(moved));
+    for (text::Message remark : {text::kCouldNotMatch, text::kTookACard}) {
+        for (int cards = 1; cards <= 56; ++cards) comments.push_back(text::ComputerTookCard(remark, text::Taunt(cards)));
+    }
+    return comments;
+}
+
+// Every text the hint's line can show.
+std::vector<std::string> HintTexts() {
+    std::vector<std::string> hints{std::string(text::kHintFindsNoMove), std::string(text::kHintFindsNoTurn),
+                                   std::string(text::kHintRotateFirst)};
+    for (std::optional<Mirror> mirror : {std::optional<Mirror>(), std::optional(Mirror::TopBottom), std::optional(Mirror::LeftRight)}) {
+        for (int turns = 0; turns < 4; ++turns) {
+            for (int card = 0; card < kCardRowSize; ++card) {
+                hints.push_back(text::HintMoveStick(mirror, turns, card));
+                hints.push_back(text::HintWithoutMove(mirror, turns, card, true));
+                hints.push_back(text::HintWithoutMove(mirror, turns, card, false));
+            }
+        }
+    }
+    return hints;
 }
 
 }  // namespace
@@ -170,6 +243,37 @@ private slots:
         QCOMPARE(label.font().pointSizeF(), 10.0);
     }
 
+    // A text under another in that one's box: it takes the room under the upper text, and where
+    // its smallest font is still too large the upper text's font shrinks too; hidden, it gives the
+    // upper text its font back.
+    void aTextUnderAnotherFitsTheRoomItsTextLeaves() {
+        QWidget parent;
+        QLabel upper(&parent), lower(&parent);
+        for (QLabel* label : {&upper, &lower}) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        QFont font = parent.font();
+        font.setPointSizeF(10);
+        upper.setFont(font);
+        lower.setFont(font);
+        upper.setGeometry(0, 0, 140, 90);
+        upper.setText(QStringLiteral("Ich habe keine passende Form gefunden, also ziehe ich eine Karte."));
+        lower.setText(QStringLiteral("Bewege das markierte Stäbchen, dann drehe die Figur eine halbe Runde: Sie zeigt deine "
+                                     "erste Karte."));
+        const auto printed = [](const QLabel& label) {
+            return label.fontMetrics().boundingRect(label.geometry(), Qt::TextWordWrap, label.text());
+        };
+        PlaceUnderText(lower, upper, font, 4);
+        QVERIFY(upper.geometry().contains(lower.geometry()));
+        QVERIFY(lower.geometry().contains(printed(lower)));
+        QVERIFY(printed(upper).bottom() + 4 <= lower.geometry().top());
+        QVERIFY(upper.font().pointSizeF() < 10);
+        lower.hide();
+        PlaceUnderText(lower, upper, font, 4);
+        QCOMPARE(upper.font().pointSizeF(), 10.0);
+    }
+
     void initTestCase() {
         text::UseSystemLanguage(ZENDRIX_LOCALE_DIR);
         QCOMPARE(QString::fromStdString(text::Language()), qEnvironmentVariable("LANGUAGE"));
@@ -195,9 +299,11 @@ private slots:
         QVERIFY(ui.Idle());
         QVERIFY(ui.Find<QLabel>("hintLine")->isVisible());
         EXPECT_NONE(CutTexts(ui.window.get()));
+        EXPECT_NONE(HintLineFaults(ui));
         EXPECT_NONE(FittedApartFromAWholeFit(ui));
         QVERIFY(ui.MoveAStick() >= 0);
         EXPECT_NONE(CutTexts(ui.window.get()));
+        EXPECT_NONE(HintLineFaults(ui));
         EXPECT_NONE(FittedApartFromAWholeFit(ui));
         // The computer's watched turn shows its counters.
         ui.ClickButton("pass");
@@ -205,6 +311,36 @@ private slots:
         EXPECT_NONE(CutTexts(ui.window.get()));
         ui.window->close();  // Exit, which ends the turn's flow
         QTRY_VERIFY(ui.host.Ended());
+    }
+
+    // The tallest hints under the tallest comments of a player's turn, at every zoom step: the
+    // window fitted whole again with those texts on show.
+    void theLongestHintsFitUnderTheLongestComments_data() {
+        QTest::addColumn<double>("scale");
+        for (double scale : kZoomSteps) QTest::addRow("scale %.2f", scale) << scale;
+    }
+    void theLongestHintsFitUnderTheLongestComments() {
+        QFETCH(double, scale);
+        UiFixture ui;
+        ui.StartUp();
+        // The scale follows the window's size, which may be larger than the screen here.
+        ui.window->resize(ui.window->WindowSizeAt(scale));
+        QVERIFY(QTest::qWaitFor([&] { return std::abs(ui.window->twips().Scale() - scale) < 0.01; }));
+        ui.Deal();
+        ui.Choose("gameMenu", "hint");
+        QVERIFY(ui.Idle());
+        auto* comment = ui.Find<QLabel>("commentLine");
+        auto* hint = ui.Find<QLabel>("hintLine");
+        QVERIFY(hint->isVisible());
+        QStringList faults;
+        for (const QString& commentText : Tallest(comment, TurnComments(), 3)) {
+            for (const QString& hintText : Tallest(hint, HintTexts(), 3)) {
+                comment->setText(commentText);
+                hint->setText(hintText);
+                faults << FitWholeAgain(ui) << HintLineFaults(ui);
+            }
+        }
+        EXPECT_NONE(faults);
     }
 
     void theDialogsAndTheAboutBoxTextsFit_data() { init_data(); }

@@ -30,6 +30,8 @@
 // player has moved a stick this turn; the answer is what Game / Hint shows:
 //   HINT card=K stick=S place=X1,X2,Y1,Y2   the stick to move and its new place, in twips
 //   HINT card=K stick=-1                    no stick needs to move
+//   HINT rotate=R card=K stick=S place=...  a figure against the board's edge: R presses of
+//                                           Rotate first, then the move on the turned figure
 //   HINT none                               no move on the board shows a card of the row
 
 #include <iostream>

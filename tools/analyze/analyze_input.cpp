@@ -129,9 +129,11 @@ std::string Decide(const Position& position, bool trace, ComputerLevel level, co
 std::string Hint(const Position& position) {
     const int count = static_cast<int>(position.hand.size());
     ComputerPlayer computer;
-    const ComputerMove move = FindHint(computer, position.board, HandOf(position), count, !position.moved);
+    const auto [move, rotationsFirst] = FindHint(computer, position.board, HandOf(position), count, !position.moved);
     if (!move.matched) return "HINT none";
-    std::string answer = "HINT card=" + std::to_string(move.card) + " stick=" + std::to_string(move.stick);
+    std::string answer = "HINT ";
+    if (rotationsFirst > 0) answer += "rotate=" + std::to_string(rotationsFirst) + " ";
+    answer += "card=" + std::to_string(move.card) + " stick=" + std::to_string(move.stick);
     if (move.stick == kNoStick) return answer;
     const FigureRow& place = move.place;
     return answer + " place=" + std::to_string(place[X1]) + "," + std::to_string(place[X2]) + "," +
