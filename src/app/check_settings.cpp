@@ -28,9 +28,10 @@ void PrintSavedGame(const ProfileSnapshot& snapshot, const ShapeTable& shapes, s
         return;
     }
     SavedGame saved;
-    const SavedGameRead read = ReadSavedGame(snapshot, saved);
-    const std::string refusal = read ? CardConservationProblem(saved, shapes) : read.refusal;
-    out << (refusal.empty() ? std::string(text::kCheckSavedGameValid) : text::Format(text::kCheckSavedGameRefused, {refusal}))
+    SavedGameRead read = ReadSavedGame(snapshot, saved);
+    if (read) read = CardConservationProblem(saved, shapes);
+    // The check names the file's keys: it is about the file, not a game.
+    out << (read ? std::string(text::kCheckSavedGameValid) : text::Format(text::kCheckSavedGameRefused, {read.detail}))
         << '\n';
 }
 

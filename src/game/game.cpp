@@ -351,21 +351,32 @@ void Game::ContinueFrom(const SavedGame& position) {
     Run(RestoreFlow(position));
 }
 
-// The saved game is read and checked whole before anything of the game in progress changes, so
-// that a refused one leaves the game as it was while its message is up.
+// The saved game is read and checked whole before the question about the game in progress: a
+// refused one costs nothing.
 Task<> Game::LoadFlow() {
+    SavedGame saved;
+    if (SavedGameRead read = ReadPlayableSavedGame(saved); !read) {
+        co_await RefuseSavedGame(std::move(read));
+        co_return;
+    }
     const bool confirmed = co_await ConfirmEndGame();
     if (!confirmed) co_return;
-    SavedGame saved;
-    const std::string refusal = ReadPlayableSavedGame(saved);
-    if (refusal.empty()) {
-        co_await RestoreFlow(saved);
+    co_await RestoreFlow(saved);
+}
+
+// A game in progress goes on, its clock stopped while the message is up; with none, a new game is dealt.
+Task<> Game::RefuseSavedGame(SavedGameRead read) {
+    log::Write(log::Area::Game, "saved game refused: " + read.detail);
+    host_.Beep();
+    if (InProgress(round_)) {
+        const bool pausedHere = round_.clock.Running();
+        if (pausedHere) TogglePauseNow();
+        co_await Ask(text::LoadRefused(read.refusal), Icon::Stop);
+        if (pausedHere) TogglePauseNow();
         co_return;
     }
     co_await LeaveGameForLoad();
-    host_.Beep();
-    co_await Ask(text::LoadFailed(refusal), Icon::Stop);
-    if (InProgress(round_)) EndGame(EndedBy::Load);
+    co_await Ask(text::LoadFailed(read.refusal), Icon::Stop);
     round_.phase = Phase::NoGame;
     co_await DealFlow(false);
 }
@@ -388,9 +399,9 @@ Task<> Game::RestoreFlow(SavedGame saved) {
     co_await DealFlow(true);
 }
 
-std::string Game::ReadPlayableSavedGame(SavedGame& saved) const {
+SavedGameRead Game::ReadPlayableSavedGame(SavedGame& saved) const {
     const SavedGameRead read = ReadSavedGame(settings_, saved);
-    return read ? CardConservationProblem(saved, shapes_) : read.refusal;
+    return read ? CardConservationProblem(saved, shapes_) : read;
 }
 
 SavedGame Game::Position() const {

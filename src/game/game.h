@@ -222,11 +222,12 @@ private:
     Task<> TimeOut();
     Task<> SaveFlow();
     Task<> LoadFlow();
+    Task<> RefuseSavedGame(SavedGameRead read);
     Task<> LeaveGameForLoad();  // the waiting flow, the winner and the banner end
     Task<> RestoreFlow(SavedGame saved);
     void PutPosition(const SavedGame& position);  // the cards and the board, nothing shown yet
     // Why the saved game cannot be played; empty when it can, and `saved` then holds it.
-    std::string ReadPlayableSavedGame(SavedGame& saved) const;
+    SavedGameRead ReadPlayableSavedGame(SavedGame& saved) const;
     Task<> ExitFlow();
     // The statistics count the game that ended, and a win of either side has its result shown
     // once the flow that ended it is over.

@@ -92,9 +92,11 @@ inline constexpr Message kHintLeavesTopTen = Tr("A game you win after taking a h
 inline constexpr Message kShowHintQuestion = Tr("Do you want to see the hint?");
 std::string AskBeforeHint();
 inline constexpr Message kGameSaved = Tr("The current game has been saved.");
-// "Error in attempting to load the saved game." CR LF, the reason as a sentence ("CSHP is
-// missing."), CR LF twice and "Click OK to start a new game."
+// "Error in attempting to load the saved game." CR LF, the reason as a sentence ("The figure on
+// the board is missing."), CR LF twice and "Click OK to start a new game."
 std::string LoadFailed(std::string_view reason);
+// The same error and reason while a game is in progress, which goes on.
+std::string LoadRefused(std::string_view reason);
 inline constexpr Message kHelpFailed = Tr("Error executing WINHELP!");
 inline constexpr Message kInvalidTimer = Tr("Invalid timer value. Must be 0 thru 3600");
 // A deal refused because the table cannot give a starting figure and five cards to each side.
@@ -117,18 +119,14 @@ std::string ScoreDoesNotQualify(int32_t elapsedSeconds, int32_t shapesMatched);
 
 // ---- Why a saved game's cards are refused ------------------------------------------------------
 // The load's message makes a sentence of each, as of the saved game's own reasons.
-// TRANSLATORS: %1 a card as the saved game names it (U002 the player's second, C003 the computer's third).
-inline constexpr Message kCardNotInTable = Tr("card %1 is no shape of the table");
-// TRANSLATORS: %1 a card as the saved game names it (U002, C003, ...).
-inline constexpr Message kCardHeldTwice = Tr("card %1 is held twice");
-// TRANSLATORS: %1 a card as the saved game names it; USED is the key that lists the shapes dealt.
-inline constexpr Message kCardNotDealt = Tr("card %1 is a shape that USED does not list");
-// "ACNT is 17 with 15 shapes undealt": the deck's count against the shapes not yet dealt.
-std::string DeckDoesNotAddUp(int deckCount, int undealt);
-// "DCNT is 4 where 20 shapes dealt leave 9 beside 10 cards in the hands and the starting figure".
-std::string DiscardsDoNotAddUp(int discardCount, int dealt, int left, int held);
-// "USED lists shape 14 of a table of 13 shapes".
-std::string UsedBeyondTable(int shape, int shapes);
+// TRANSLATORS: %1 a card of a hand ("a card of your hand", "a card of the computer's hand").
+inline constexpr Message kCardNotInTable = Tr("%1 is no shape of the shape table");
+// TRANSLATORS: %1 a card of a hand; its shape is held by another card as well.
+inline constexpr Message kCardHeldTwice = Tr("%1 is held twice");
+// TRANSLATORS: %1 a card of a hand.
+inline constexpr Message kCardNotDealt = Tr("%1 is a shape that was never dealt");
+inline constexpr Message kDeckDoesNotAddUp = Tr("the cards in the deck do not add up with the shapes left to deal");
+inline constexpr Message kDiscardsDoNotAddUp = Tr("the discards do not add up with the cards dealt and held");
 
 // ---- Labels -----------------------------------------------------------------------------------
 inline constexpr Message kNoTimeLimitYet = Tr("Timer = None");
