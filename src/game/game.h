@@ -121,7 +121,10 @@ public:
     // What opening the Game menu decides of its items, without the parade: a key of one of its
     // items checks the item's rule through this first, so Load is offered as the file stands now.
     void UpdateGameMenuItems();
-    void OptionsMenuOpening();
+    void OptionsMenuOpening();  // stops the parade and brings the menu's items up to date
+    // What opening the Options menu decides of its items: an option that another copy of the game
+    // changed in the file since this one last read or wrote it is taken from the file.
+    void UpdateOptionsMenuItems();
     void HelpMenuOpening();
 
     // ---- The window ---------------------------------------------------------------------------
@@ -268,6 +271,13 @@ private:
     void LayOutCardRow();
     void ShowDealPrompt();
     void ApplyOptions(const Options& options);
+    static GameOptions MenuOptions(const Options& options);  // the ones the Options menu shows
+    // Keeps an option the file took as the file's; tells when it did not.
+    template <typename Value>
+    void Written(Value GameOptions::*option, const WriteResult& written) {
+        if (written) fileOptions_.*option = options_.*option;
+        TellIfNotWritten(written);
+    }
     void TellIfNotWritten(const WriteResult& written);
     void StartNewPlay();
     void PauseClock();
@@ -317,6 +327,7 @@ private:
     LastMove lastMove_;
     Moment moment_;
     GameOptions options_;
+    GameOptions fileOptions_;  // the menu's options as the file last gave or took them
     Screen screen_;  // written by Present alone
 
     // The flow of turns.
