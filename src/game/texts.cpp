@@ -179,6 +179,12 @@ std::vector<std::string_view> DigitFields(std::string_view stored, char separato
 std::string ShownDate(std::string_view stored) {
     const std::vector<std::string_view> fields = DigitFields(stored, '-', 3);
     if (fields.empty()) return std::string(stored);
+    const auto number = [](std::string_view digits) { return digits.size() <= 4 ? std::stoi(std::string(digits)) : -1; };
+    const int month = number(fields[0]), day = number(fields[1]), year = number(fields[2]);
+    const bool twoDigitYear = fields[2].size() == 2;
+    if (month >= 1 && month <= 12 && day >= 1 && day <= 31 && (twoDigitYear || fields[2].size() == 4)) {
+        if (std::string local = LocaleDate(year, month, day, twoDigitYear); !local.empty()) return local;
+    }
     // TRANSLATORS: a date: %1 the month, %2 the day, %3 the year, each with its leading zeros.
     return Format(Tr("%1-%2-%3"), {fields[0], fields[1], fields[2]});
 }

@@ -104,7 +104,8 @@ std::string TooFewShapes(int shapes, int needed);
 // "The game from 03-07-1996 at 14:05" CR LF "has been successfully restored.", the date and time
 // as the saved game keeps them, shown in the language's form.
 std::string GameRestored(std::string_view date, std::string_view time);
-// A date as the files keep it, "mm-dd-yyyy" or "mm-dd-yy", in the language's order ("07.03.1996");
+// A date as the files keep it, "mm-dd-yyyy" or "mm-dd-yy", in the form of the system's locale for
+// dates where it has one ("07/03/1996" for en_GB), else in the language's order ("07.03.1996");
 // a text of any other form as it is.
 std::string ShownDate(std::string_view stored);
 // A time of day as the files keep it, "hh:mm", in the language's form ("14h05"); else as it is.
