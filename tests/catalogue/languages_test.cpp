@@ -22,6 +22,10 @@
 #include "game/texts.h"
 #include "storage/scores.h"
 
+// glibc's newlocale keeps the search path that LOCPATH gives it and never frees it; only these
+// tests set LOCPATH, to choose the locales they make for themselves. The leak checker asks for this.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\nleak:__argz_create_sep\n"; }
+
 namespace zendrix {
 namespace {
 
@@ -245,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"fr", "en_US.UTF-8", kNoLocales, "07/03/1996", "25/12/26"},
                       LocaleCase{"de", "C.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996", "25.12.26"},
                       LocaleCase{"", "POSIX", ZENDRIX_TEST_LOCALES, "03-07-1996", "12-25-26"}),
-    [](const auto& info) {
-        const LocaleCase& c = info.param;
+    [](const ::testing::TestParamInfo<LocaleCase>& test) {
+        const LocaleCase& c = test.param;
         std::string name = std::string(*c.language ? c.language : "en") + "_" + c.dateLocale +
                            (std::string_view(c.locales) == kNoLocales ? "_missing" : "");
         for (char& ch : name) {
@@ -269,7 +273,7 @@ TEST_P(LocaleDateFiles, TheRestoredGameAndTheTopTenShowTheLocalesForm) {
     EXPECT_NE(d.host.messages.back().text.find(GetParam().savedDate), std::string::npos) << d.host.messages.back().text;
     EXPECT_EQ(d.profile.Read("Saved Game", "SDAT", 20), "03-07-1996");
     ScoresDialog dialog(d.game);
-    const ScoreTable table = dialog.PrintScores(200, [](std::string_view text) { return 100.0 * text.size(); });
+    const ScoreTable table = dialog.PrintScores(200, [](std::string_view text) { return 100.0 * static_cast<double>(text.size()); });
     EXPECT_TRUE(std::any_of(table.texts.begin(), table.texts.end(),
                             [](const PrintedText& printed) { return printed.text == GetParam().scoreDate; }));
     EXPECT_EQ(d.profile.Read("Scores", "Score01", 60), "00025400012960307JD");
