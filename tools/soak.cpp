@@ -17,7 +17,9 @@
 //
 // After every game that ends (won, lost, or given up by a deal or a load over it) the file's
 // statistics for the level must equal the run's own tally; on a shared file, where other runs
-// count too, every count must be at least the run's own. The run ends by printing its tally:
+// count too, every count must be at least the run's own. Every load must give the position the
+// file's save held, unless another run saved during it. The run ends with its summary (the games
+// left unfinished are those the player stopped and the next deal gave up) and its tally:
 // STATISTICS <level>: played=P won=W lost=L lost_after_timeout=T given_up=G, for each level played.
 //
 // With --self-play, the computers of levels A and B (beginner, standard, expert) play N games
@@ -27,7 +29,6 @@
 // neither and are printed as UNFINISHED <n>.
 
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -103,7 +104,8 @@ struct Snapshot {
 enum class Place { Deck, Player, Computer, Gone };
 
 struct Stats {
-    int games = 0, playerWins = 0, computerWins = 0, unfinished = 0;
+    int games = 0, playerWins = 0, computerWins = 0;
+    int leftUnfinished = 0;  // still running when the player stopped, and dealt anew
     long events = 0;
     int cardsPlayed = 0, wrongCards = 0, hints = 0, passes = 0, moves = 0, refusedMoves = 0, undos = 0;
     int pauses = 0, timeOuts = 0, saves = 0, loads = 0, declinedLoads = 0, scoresEntered = 0;
@@ -218,7 +220,7 @@ private:
         givenUp_ = false;
         for (int turn = 0; turn < kMaxPlayerTurns && Running() && !givenUp_; ++turn) PlayerTurn();
         if (Running()) {
-            ++stats.unfinished;
+            ++stats.leftUnfinished;
         } else if (game.Winner() == 1) {
             ++stats.playerWins;
         } else {
@@ -523,30 +525,18 @@ private:
 
     Snapshot Current() const { return SnapshotOf(game.Position()); }
 
-    // The saved game as the file holds it: with a shared file, another run's save may have
-    // replaced this run's.
-    std::optional<Snapshot> SaveInFile() const {
+    // The saved game as the file holds it, with when it was saved: with a shared file, another
+    // run's save may have replaced this run's.
+    struct SaveOfFile {
+        Snapshot position;
+        std::string date, time;
+
+        bool operator==(const SaveOfFile&) const = default;
+    };
+    std::optional<SaveOfFile> SaveInFile() const {
         SavedGame saved;
         if (!ReadSavedGame(profile, saved)) return std::nullopt;
-        return SnapshotOf(saved);
-    }
-
-    // Every write gives the file a new identity (a new file renamed into place, or new times),
-    // even one that writes the same save again.
-    struct FileVersion {
-        dev_t device = 0;
-        ino_t inode = 0;
-        timespec changed{};
-
-        bool operator==(const FileVersion& other) const {
-            return device == other.device && inode == other.inode && changed.tv_sec == other.changed.tv_sec &&
-                   changed.tv_nsec == other.changed.tv_nsec;
-        }
-    };
-    std::optional<FileVersion> VersionOfFile() const {
-        struct stat status {};
-        if (::stat(profile.File().c_str(), &status) != 0) return std::nullopt;
-        return FileVersion{status.st_dev, status.st_ino, status.st_ctim};
+        return SaveOfFile{SnapshotOf(saved), saved.DateText, saved.TimeText};
     }
 
     void Save() {
@@ -568,20 +558,21 @@ private:
             ++stats.declinedLoads;
             return;
         }
-        const std::optional<FileVersion> versionBefore = VersionOfFile();
-        const std::optional<Snapshot> before = SaveInFile();
+        const std::optional<SaveOfFile> before = SaveInFile();
         Event("load", [this] {
             game.LoadSavedGame();
             StartTracking();
         });
         if (!std::string_view(host.LastMessage()).starts_with("The game from ")) Fail("the load failed: " + host.LastMessage());
-        if (shared_ && (!before || !versionBefore || VersionOfFile() != versionBefore)) {
-            // Another run wrote the file during the load: which save the load took is not known here.
+        // The load writes the file itself, counting the game it ends, but that leaves the saved game
+        // as it was; when the saved game changed, another run saved during the load, and which save
+        // the load took is not known here.
+        if (shared_ && (!before || SaveInFile() != before)) {
             ++stats.racedLoads;
             ++stats.loads;
             return;
         }
-        const Snapshot& expected = shared_ ? *before : *saved_;
+        const Snapshot& expected = shared_ ? before->position : *saved_;
         const Snapshot loaded = Current();
         if (loaded.playerHand != expected.playerHand || loaded.computerHand != expected.computerHand) {
             Fail("the loaded hands differ from the saved ones");
@@ -787,7 +778,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
 
 void Report(const Stats& s) {
     std::cout << "zendrix-soak: " << s.games << " games: " << s.playerWins << " won by the player, " << s.computerWins
-              << " by the computer, " << s.unfinished << " given up; " << s.events << " events, " << s.cardsPlayed
+              << " by the computer, " << s.leftUnfinished << " left unfinished; " << s.events << " events, " << s.cardsPlayed
               << " cards played, " << s.wrongCards << " wrong cards refused, " << s.hints << " hints, " << s.moves
               << " moves ("
               << s.refusedMoves << " refused), " << s.undos << " undone, " << s.passes << " passes, " << s.pauses

@@ -28,9 +28,10 @@ void PrintSavedGame(const ProfileSnapshot& snapshot, const ShapeTable& shapes, s
         return;
     }
     SavedGame saved;
-    const SavedGameRead read = ReadSavedGame(snapshot, saved);
-    const std::string refusal = read ? CardConservationProblem(saved, shapes) : read.refusal;
-    out << (refusal.empty() ? std::string(text::kCheckSavedGameValid) : text::Format(text::kCheckSavedGameRefused, {refusal}))
+    SavedGameRead read = ReadSavedGame(snapshot, saved);
+    if (read) read = CardConservationProblem(saved, shapes);
+    // The check names the file's keys: it is about the file, not a game.
+    out << (read ? std::string(text::kCheckSavedGameValid) : text::Format(text::kCheckSavedGameRefused, {read.detail}))
         << '\n';
 }
 
@@ -39,10 +40,7 @@ void PrintStatistics(const ProfileSnapshot& snapshot, std::ostream& out) {
     for (const ComputerLevel level : kAllLevels) {
         const LevelStatistics s = LoadStatistics(snapshot, LevelName(level));
         if (s.played == 0) continue;
-        out << text::Format(text::kCheckStatistics,
-                            {LevelWord(level), std::to_string(s.played), std::to_string(s.won), std::to_string(s.lost),
-                             std::to_string(s.givenUp), std::to_string(s.streak), std::to_string(s.bestStreak)})
-            << '\n';
+        out << text::Format(text::kCheckStatistics, {LevelWord(level), StatisticsText(s)}) << '\n';
     }
 }
 
@@ -68,8 +66,10 @@ int CheckSettings(const std::filesystem::path& file, std::ostream& out) {
     const ScoreListRead scores = ReadScoreList(snapshot);
     out << text::CheckTopTen(static_cast<int>(scores.list.size()), scores.ignored) << '\n';
     const Options options = LoadSettings(snapshot);
+    // The level the game plays at: a missing or unknown name plays Standard.
+    const ComputerLevel level = ParseLevel(options.Computer).value_or(ComputerLevel::Standard);
     out << text::Format(text::kCheckOptions, {std::to_string(options.TimeLimit), YesNo(options.Debug),
-                                              YesNo(options.Watch), YesNo(options.Confirm)})
+                                              YesNo(options.Watch), YesNo(options.Confirm), LevelName(level)})
         << '\n';
     PrintStatistics(snapshot, out);
     return shapes.NumShapes > 0 ? 0 : 1;

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/catalogue.h"
 
+#include <langinfo.h>
 #include <libintl.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <atomic>
 #include <clocale>
+#include <cstdlib>
+#include <ctime>
 #include <system_error>
 #include <array>
 #include <cstdint>
@@ -37,7 +41,57 @@ struct Translations {
     }
 };
 
+// The locale of dates; none for the C locale or one the system does not have. Chosen with the
+// language, before any text is made.
+struct DateLocale {
+    locale_t locale = nullptr;
+    std::string form;  // as nl_langinfo gives it: "%d.%m.%Y"
+};
+DateLocale dateLocale;
+
+// The locale the system names for dates, by the same rule as setlocale.
+std::string_view DateLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return {};
+}
+
+bool IsCLocale(std::string_view name) {
+    return name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.");
+}
+
+// Only dates follow the locale, through a locale of their own: what setlocale rules stays as it is.
+void ChooseDateLocale() {
+    if (dateLocale.locale != nullptr) freelocale(dateLocale.locale);
+    dateLocale = {};
+    const std::string name(DateLocaleName());
+    if (IsCLocale(name)) return;
+    const locale_t locale = newlocale(LC_TIME_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+    if (locale == nullptr) return;  // not generated on this system
+    dateLocale = {locale, nl_langinfo_l(D_FMT, locale)};
+}
+
 }  // namespace
+
+std::string LocaleDate(int year, int month, int day, bool twoDigitYear) {
+    if (dateLocale.locale == nullptr) return {};
+    std::string form = dateLocale.form;
+    // A year stored with two digits is shown with two: no century is guessed.
+    for (std::size_t at = form.find("%Y"); twoDigitYear && at != std::string::npos; at = form.find("%Y", at)) {
+        form[at + 1] = 'y';
+    }
+    std::tm date{};
+    date.tm_year = (twoDigitYear ? 2000 + year : year) - 1900;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
+    date.tm_hour = 12;
+    timegm(&date);  // the weekday, for a form that names it
+    char text[128];
+    const std::size_t length = strftime_l(text, sizeof text, form.c_str(), &date, dateLocale.locale);
+    return std::string(text, length);
+}
 
 std::string_view Message::Text() const {
     // The empty id is gettext's header; it is never a text.
@@ -78,6 +132,7 @@ void UseSystemLanguage(const std::filesystem::path& localeDir) {
     std::setlocale(LC_MESSAGES, "");
     bindtextdomain(kDomain, localeDir.c_str());
     bind_textdomain_codeset(kDomain, "UTF-8");
+    ChooseDateLocale();
     languageChoice.fetch_add(1, std::memory_order_release);
 }
 

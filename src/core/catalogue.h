@@ -52,6 +52,12 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
 // read in UTF-8 whatever the locale's character set.
 void UseSystemLanguage(const std::filesystem::path& localeDir);
 
+// A date in the form of the locale the system chooses for dates (LC_ALL, LC_TIME, LANG), such as
+// "07.03.1996" for de_DE, or "07.03.96" with a year of two digits; empty when that is the C
+// locale or one the system does not have, where the language's own form serves. The locale is
+// chosen with the language, by UseSystemLanguage.
+std::string LocaleDate(int year, int month, int day, bool twoDigitYear);
+
 // The language the texts are read in, as its translation names it ("de", "fr_CA"); empty for
 // English, the texts' own language.
 std::string Language();

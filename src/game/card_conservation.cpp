@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "game/texts.h"
+#include "storage/storage_texts.h"
 
 namespace zendrix {
 
@@ -24,17 +25,25 @@ class ShapeAssignment {
 public:
     ShapeAssignment(const SavedGame& position, const ShapeTable& shapes) : position_(position), shapes_(shapes) {}
 
-    std::string Hand(char side, const zendrix::Hand& hand, int count) {
+    SavedGameRead Hand(char side, const zendrix::Hand& hand, int count) {
+        const text::Message part = side == 'U' ? text::kPartYourCard : text::kPartComputersCard;
         for (int card = 0; card < count; ++card) {
-            const std::string_view problem = Take(hand[static_cast<std::size_t>(card)]);
-            if (!problem.empty()) return text::Format(problem, {CardName(side, card)});
+            const Problem problem = Take(hand[static_cast<std::size_t>(card)]);
+            if (!problem.why.Text().empty()) {
+                return {text::Format(problem.why, {part}), "card " + CardName(side, card) + " " + problem.detail};
+            }
         }
         return {};
     }
 
 private:
-    // Why the card cannot be held, with %1 for the card's name; the empty message when it can.
-    text::Message Take(const Figure& card) {
+    struct Problem {
+        text::Message why;  // with %1 for the card
+        const char* detail = "";
+    };
+
+    // Why the card cannot be held; the empty message when it can.
+    Problem Take(const Figure& card) {
         bool inTable = false, dealt = false;
         for (std::size_t k = 0; k < static_cast<std::size_t>(shapes_.NumShapes); ++k) {
             if (shapes_.Shapes[k] != card) continue;
@@ -45,8 +54,9 @@ private:
             taken_[k] = true;
             return {};
         }
-        if (!inTable) return text::kCardNotInTable;
-        return dealt ? text::kCardHeldTwice : text::kCardNotDealt;
+        if (!inTable) return {text::kCardNotInTable, "is no shape of the table"};
+        if (dealt) return {text::kCardHeldTwice, "is held twice"};
+        return {text::kCardNotDealt, "is a shape that USED does not list"};
     }
 
     const SavedGame& position_;
@@ -54,31 +64,37 @@ private:
     std::array<bool, kShapeTableRows> taken_{};
 };
 
-std::string CountsProblem(const SavedGame& position, const ShapeTable& shapes) {
+SavedGameRead CountsProblem(const SavedGame& position, const ShapeTable& shapes) {
     const auto& used = position.ShapeUsed;
     const int dealt = static_cast<int>(std::count(used.begin(), used.begin() + shapes.NumShapes, true));
     const int undealt = shapes.NumShapes - dealt;
     if (position.DeckCount != undealt + 1 && !(position.DeckCount == 0 && undealt == 0)) {
-        return text::DeckDoesNotAddUp(position.DeckCount, undealt);
+        return {std::string(text::kDeckDoesNotAddUp), "ACNT is " + std::to_string(position.DeckCount) + " with " +
+                                                          std::to_string(undealt) + " shapes undealt"};
     }
     const int held = position.PlayerCardCount + position.ComputerCardCount;
     if (position.DiscardCount != dealt - 1 - held) {
-        return text::DiscardsDoNotAddUp(position.DiscardCount, dealt, dealt - 1 - held, held);
+        return {std::string(text::kDiscardsDoNotAddUp),
+                "DCNT is " + std::to_string(position.DiscardCount) + " where " + std::to_string(dealt) +
+                    " shapes dealt leave " + std::to_string(dealt - 1 - held) + " beside " + std::to_string(held) +
+                    " cards in the hands and the starting figure"};
     }
     return {};
 }
 
 }  // namespace
 
-std::string CardConservationProblem(const SavedGame& position, const ShapeTable& shapes) {
+SavedGameRead CardConservationProblem(const SavedGame& position, const ShapeTable& shapes) {
     const auto& used = position.ShapeUsed;
     if (const auto beyond = std::find(used.begin() + shapes.NumShapes, used.end(), true); beyond != used.end()) {
-        return text::UsedBeyondTable(static_cast<int>(beyond - used.begin()), shapes.NumShapes);
+        return {std::string(text::kUnknownShapeDealt), "USED lists shape " + std::to_string(beyond - used.begin()) +
+                                                            " of a table of " + std::to_string(shapes.NumShapes) +
+                                                            " shapes"};
     }
     ShapeAssignment assignment(position, shapes);
-    std::string problem = assignment.Hand('U', position.PlayerHand, position.PlayerCardCount);
-    if (problem.empty()) problem = assignment.Hand('C', position.ComputerHand, position.ComputerCardCount);
-    return problem.empty() ? CountsProblem(position, shapes) : problem;
+    SavedGameRead problem = assignment.Hand('U', position.PlayerHand, position.PlayerCardCount);
+    if (problem) problem = assignment.Hand('C', position.ComputerHand, position.ComputerCardCount);
+    return problem ? CountsProblem(position, shapes) : problem;
 }
 
 }  // namespace zendrix

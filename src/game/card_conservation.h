@@ -12,11 +12,11 @@
 
 namespace zendrix {
 
-// Why the cards are not conserved, in words a player can be shown; empty when they are. Every
-// card in a hand is a shape of the table that is marked as dealt and held by no other card; no
-// shape beyond the table is marked; the deck count runs one above the undealt shapes (0 once none
-// is left); and the discards are what the dealt shapes leave beside the hands and the starting
-// figure.
-std::string CardConservationProblem(const SavedGame& position, const ShapeTable& shapes);
+// Why the cards are not conserved, in words a player can be shown and, in the detail, with the
+// file's keys; true when they are. Every card in a hand is a shape of the table that is marked as
+// dealt and held by no other card; no shape beyond the table is marked; the deck count runs one
+// above the undealt shapes (0 once none is left); and the discards are what the dealt shapes leave
+// beside the hands and the starting figure.
+SavedGameRead CardConservationProblem(const SavedGame& position, const ShapeTable& shapes);
 
 }  // namespace zendrix

@@ -78,7 +78,8 @@ constexpr std::array kCommands{
                .keys = {"Ctrl+Q"}, .act = [](Game& g) { g.Exit(); }},
 
     CommandRow{.id = C::OptionsMenu, .name = "optionsMenu", .place = P::Menu, .caption = text::kOptionsMenu,
-               .act = [](Game& g) { g.OptionsMenuOpening(); }, .enabled = MenusOpen},
+               .act = [](Game& g) { g.OptionsMenuOpening(); }, .enabled = MenusOpen,
+               .refreshItems = [](Game& g) { g.UpdateOptionsMenuItems(); }},
     CommandRow{.id = C::ConfirmEnd, .name = "confirmEnd", .place = P::MenuItem, .menu = C::OptionsMenu,
                .caption = text::kConfirmEnd, .act = [](Game& g) { g.ToggleConfirmEnd(); },
                .checked = [](In in) { return in.options.confirmEnd; }},

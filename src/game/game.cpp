@@ -175,11 +175,19 @@ void Game::ReloadOptions() {
 void Game::ApplyOptions(const Options& options) {
     round_.clock.SetLimit(options.TimeLimit);
     moment_.clock = round_.clock.Timed() ? ClockShown::Time(0) : ClockShown::Blank();
+    const GameOptions menu = MenuOptions(options);
     options_.read = true;
     options_.debug = options.Debug;
-    options_.watch = options.Watch;
-    options_.confirmEnd = options.Confirm;
-    options_.chosenLevel = ParseLevel(options.Computer).value_or(ComputerLevel::Standard);
+    options_.watch = menu.watch;
+    options_.confirmEnd = menu.confirmEnd;
+    options_.chosenLevel = menu.chosenLevel;
+    fileOptions_ = menu;
+}
+
+GameOptions Game::MenuOptions(const Options& options) {
+    return {.watch = options.Watch,
+            .confirmEnd = options.Confirm,
+            .chosenLevel = ParseLevel(options.Computer).value_or(ComputerLevel::Standard)};
 }
 
 void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
@@ -213,6 +221,17 @@ void Game::UpdateGameMenuItems() {
 
 void Game::OptionsMenuOpening() {
     StopParade();
+    UpdateOptionsMenuItems();
+}
+
+// The file is read again only when it changed (Profile keeps its last parse). An option the file
+// did not take when this copy chose it stays as chosen, as long as the file does not change it.
+void Game::UpdateOptionsMenuItems() {
+    const GameOptions inFile = MenuOptions(LoadSettings(settings_));
+    if (inFile.watch != fileOptions_.watch) options_.watch = inFile.watch;
+    if (inFile.confirmEnd != fileOptions_.confirmEnd) options_.confirmEnd = inFile.confirmEnd;
+    if (inFile.chosenLevel != fileOptions_.chosenLevel) options_.chosenLevel = inFile.chosenLevel;
+    fileOptions_ = inFile;
     moment_.otherHand = InProgress(round_);
     moment_.lastMove = lastMove_.figures[0][0][X1] != 0;
     Publish();
@@ -227,21 +246,21 @@ void Game::ToggleConfirmEnd() {
     if (!Admits(Command::Plain)) return;
     options_.confirmEnd = !options_.confirmEnd;
     Publish();
-    TellIfNotWritten(WriteConfirm(settings_, options_.confirmEnd));
+    Written(&GameOptions::confirmEnd, WriteConfirm(settings_, options_.confirmEnd));
 }
 
 void Game::ChooseComputer(ComputerLevel level) {
     if (!Admits(Command::Plain)) return;
     options_.chosenLevel = level;
     Publish();
-    TellIfNotWritten(WriteComputer(settings_, LevelName(level)));
+    Written(&GameOptions::chosenLevel, WriteComputer(settings_, LevelName(level)));
 }
 
 void Game::ToggleWatch() {
     if (!Admits(Command::Plain)) return;
     options_.watch = !options_.watch;
     Publish();
-    TellIfNotWritten(WriteWatch(settings_, options_.watch));
+    Written(&GameOptions::watch, WriteWatch(settings_, options_.watch));
 }
 
 // The option holds for this run, as the menu shows it, even when the file did not take it.
@@ -351,21 +370,32 @@ void Game::ContinueFrom(const SavedGame& position) {
     Run(RestoreFlow(position));
 }
 
-// The saved game is read and checked whole before anything of the game in progress changes, so
-// that a refused one leaves the game as it was while its message is up.
+// The saved game is read and checked whole before the question about the game in progress: a
+// refused one costs nothing.
 Task<> Game::LoadFlow() {
+    SavedGame saved;
+    if (SavedGameRead read = ReadPlayableSavedGame(saved); !read) {
+        co_await RefuseSavedGame(std::move(read));
+        co_return;
+    }
     const bool confirmed = co_await ConfirmEndGame();
     if (!confirmed) co_return;
-    SavedGame saved;
-    const std::string refusal = ReadPlayableSavedGame(saved);
-    if (refusal.empty()) {
-        co_await RestoreFlow(saved);
+    co_await RestoreFlow(saved);
+}
+
+// A game in progress goes on, its clock stopped while the message is up; with none, a new game is dealt.
+Task<> Game::RefuseSavedGame(SavedGameRead read) {
+    log::Write(log::Area::Game, "saved game refused: " + read.detail);
+    host_.Beep();
+    if (InProgress(round_)) {
+        const bool pausedHere = round_.clock.Running();
+        if (pausedHere) TogglePauseNow();
+        co_await Ask(text::LoadRefused(read.refusal), Icon::Stop);
+        if (pausedHere) TogglePauseNow();
         co_return;
     }
     co_await LeaveGameForLoad();
-    host_.Beep();
-    co_await Ask(text::LoadFailed(refusal), Icon::Stop);
-    if (InProgress(round_)) EndGame(EndedBy::Load);
+    co_await Ask(text::LoadFailed(read.refusal), Icon::Stop);
     round_.phase = Phase::NoGame;
     co_await DealFlow(false);
 }
@@ -388,9 +418,9 @@ Task<> Game::RestoreFlow(SavedGame saved) {
     co_await DealFlow(true);
 }
 
-std::string Game::ReadPlayableSavedGame(SavedGame& saved) const {
+SavedGameRead Game::ReadPlayableSavedGame(SavedGame& saved) const {
     const SavedGameRead read = ReadSavedGame(settings_, saved);
-    return read ? CardConservationProblem(saved, shapes_) : read.refusal;
+    return read ? CardConservationProblem(saved, shapes_) : read;
 }
 
 SavedGame Game::Position() const {

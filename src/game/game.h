@@ -122,7 +122,10 @@ public:
     // What opening the Game menu decides of its items, without the parade: a key of one of its
     // items checks the item's rule through this first, so Load is offered as the file stands now.
     void UpdateGameMenuItems();
-    void OptionsMenuOpening();
+    void OptionsMenuOpening();  // stops the parade and brings the menu's items up to date
+    // What opening the Options menu decides of its items: an option that another copy of the game
+    // changed in the file since this one last read or wrote it is taken from the file.
+    void UpdateOptionsMenuItems();
     void HelpMenuOpening();
 
     // ---- The window ---------------------------------------------------------------------------
@@ -223,11 +226,12 @@ private:
     Task<> TimeOut();
     Task<> SaveFlow();
     Task<> LoadFlow();
+    Task<> RefuseSavedGame(SavedGameRead read);
     Task<> LeaveGameForLoad();  // the waiting flow, the winner and the banner end
     Task<> RestoreFlow(SavedGame saved);
     void PutPosition(const SavedGame& position);  // the cards and the board, nothing shown yet
     // Why the saved game cannot be played; empty when it can, and `saved` then holds it.
-    std::string ReadPlayableSavedGame(SavedGame& saved) const;
+    SavedGameRead ReadPlayableSavedGame(SavedGame& saved) const;
     Task<> ExitFlow();
     // The statistics count the game that ended, and a win of either side has its result shown
     // once the flow that ended it is over.
@@ -271,6 +275,13 @@ private:
     void LayOutCardRow();
     void ShowDealPrompt();
     void ApplyOptions(const Options& options);
+    static GameOptions MenuOptions(const Options& options);  // the ones the Options menu shows
+    // Keeps an option the file took as the file's; tells when it did not.
+    template <typename Value>
+    void Written(Value GameOptions::*option, const WriteResult& written) {
+        if (written) fileOptions_.*option = options_.*option;
+        TellIfNotWritten(written);
+    }
     void TellIfNotWritten(const WriteResult& written);
     void StartNewPlay();
     void PauseClock();
@@ -320,6 +331,7 @@ private:
     LastMove lastMove_;
     Moment moment_;
     GameOptions options_;
+    GameOptions fileOptions_;  // the menu's options as the file last gave or took them
     Screen screen_;  // written by Present alone
 
     // The flow of turns.

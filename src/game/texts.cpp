@@ -107,28 +107,6 @@ std::string TooFewShapes(int shapes, int needed) {
                   {std::to_string(shapes), std::to_string(needed)});
 }
 
-// The English texts say "shapes" and "cards" for one as well; other languages may say it otherwise.
-std::string DeckDoesNotAddUp(int deckCount, int undealt) {
-    // TRANSLATORS: ACNT is the key of the deck's count; %1 that count, %2 the shapes not yet dealt.
-    return Format(TrN("ACNT is %1 with %2 shapes undealt", "ACNT is %1 with %2 shapes undealt", undealt),
-                  {std::to_string(deckCount), std::to_string(undealt)});
-}
-
-std::string DiscardsDoNotAddUp(int discardCount, int dealt, int left, int held) {
-    // TRANSLATORS: DCNT is the key of the discards' count; %1 that count, %2 the shapes dealt, %3 the
-    // discards they leave, %4 the cards in both hands.
-    return Format(TrN("DCNT is %1 where %2 shapes dealt leave %3 beside %4 cards in the hands and the starting figure",
-                      "DCNT is %1 where %2 shapes dealt leave %3 beside %4 cards in the hands and the starting figure",
-                      held),
-                  {std::to_string(discardCount), std::to_string(dealt), std::to_string(left), std::to_string(held)});
-}
-
-std::string UsedBeyondTable(int shape, int shapes) {
-    // TRANSLATORS: USED is the key that lists the shapes dealt; %1 a shape's index, %2 the table's shapes.
-    return Format(TrN("USED lists shape %1 of a table of %2 shapes", "USED lists shape %1 of a table of %2 shapes", shapes),
-                  {std::to_string(shape), std::to_string(shapes)});
-}
-
 std::string SaveFailed(std::string_view failure) {
     return Format(Tr("The game could not be saved.\r\n\r\n%1"), {failure});
 }
@@ -156,10 +134,24 @@ std::string SettingsReadOnly(std::string_view file, std::string_view reason) {
                   {reason, file});
 }
 
-std::string LoadFailed(std::string_view reason) {
+namespace {
+
+std::string Sentence(std::string_view reason) {
     std::string sentence(reason);
     if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-    return Format(Tr("Error in attempting to load the saved game.\r\n%1.\r\n\r\nClick OK to start a new game."), {sentence});
+    return sentence;
+}
+
+}  // namespace
+
+std::string LoadFailed(std::string_view reason) {
+    return Format(Tr("Error in attempting to load the saved game.\r\n%1.\r\n\r\nClick OK to start a new game."),
+                  {Sentence(reason)});
+}
+
+std::string LoadRefused(std::string_view reason) {
+    return Format(Tr("Error in attempting to load the saved game.\r\n%1.\r\n\r\nThe current game goes on."),
+                  {Sentence(reason)});
 }
 
 std::string GameRestored(std::string_view date, std::string_view time) {
@@ -190,6 +182,12 @@ std::vector<std::string_view> DigitFields(std::string_view stored, char separato
 std::string ShownDate(std::string_view stored) {
     const std::vector<std::string_view> fields = DigitFields(stored, '-', 3);
     if (fields.empty()) return std::string(stored);
+    const auto number = [](std::string_view digits) { return digits.size() <= 4 ? std::stoi(std::string(digits)) : -1; };
+    const int month = number(fields[0]), day = number(fields[1]), year = number(fields[2]);
+    const bool twoDigitYear = fields[2].size() == 2;
+    if (month >= 1 && month <= 12 && day >= 1 && day <= 31 && (twoDigitYear || fields[2].size() == 4)) {
+        if (std::string local = LocaleDate(year, month, day, twoDigitYear); !local.empty()) return local;
+    }
     // TRANSLATORS: a date: %1 the month, %2 the day, %3 the year, each with its leading zeros.
     return Format(Tr("%1-%2-%3"), {fields[0], fields[1], fields[2]});
 }

@@ -99,9 +99,11 @@ inline constexpr Message kShowHintQuestion = Tr("Do you want to see the hint?");
 inline constexpr Message kShowHintAlone = Tr("Do you want to see a hint?");
 std::string AskBeforeHint(ComputerLevel level);
 inline constexpr Message kGameSaved = Tr("The current game has been saved.");
-// "Error in attempting to load the saved game." CR LF, the reason as a sentence ("CSHP is
-// missing."), CR LF twice and "Click OK to start a new game."
+// "Error in attempting to load the saved game." CR LF, the reason as a sentence ("The figure on
+// the board is missing."), CR LF twice and "Click OK to start a new game."
 std::string LoadFailed(std::string_view reason);
+// The same error and reason while a game is in progress, which goes on.
+std::string LoadRefused(std::string_view reason);
 inline constexpr Message kHelpFailed = Tr("Error executing WINHELP!");
 inline constexpr Message kInvalidTimer = Tr("Invalid timer value. Must be 0 thru 3600");
 // A deal refused because the table cannot give a starting figure and five cards to each side.
@@ -109,7 +111,8 @@ std::string TooFewShapes(int shapes, int needed);
 // "The game from 03-07-1996 at 14:05" CR LF "has been successfully restored.", the date and time
 // as the saved game keeps them, shown in the language's form.
 std::string GameRestored(std::string_view date, std::string_view time);
-// A date as the files keep it, "mm-dd-yyyy" or "mm-dd-yy", in the language's order ("07.03.1996");
+// A date as the files keep it, "mm-dd-yyyy" or "mm-dd-yy", in the form of the system's locale for
+// dates where it has one ("07/03/1996" for en_GB), else in the language's order ("07.03.1996");
 // a text of any other form as it is.
 std::string ShownDate(std::string_view stored);
 // A time of day as the files keep it, "hh:mm", in the language's form ("14h05"); else as it is.
@@ -127,18 +130,14 @@ std::string ScoreDoesNotQualify(int32_t elapsedSeconds, int32_t shapesMatched);
 
 // ---- Why a saved game's cards are refused ------------------------------------------------------
 // The load's message makes a sentence of each, as of the saved game's own reasons.
-// TRANSLATORS: %1 a card as the saved game names it (U002 the player's second, C003 the computer's third).
-inline constexpr Message kCardNotInTable = Tr("card %1 is no shape of the table");
-// TRANSLATORS: %1 a card as the saved game names it (U002, C003, ...).
-inline constexpr Message kCardHeldTwice = Tr("card %1 is held twice");
-// TRANSLATORS: %1 a card as the saved game names it; USED is the key that lists the shapes dealt.
-inline constexpr Message kCardNotDealt = Tr("card %1 is a shape that USED does not list");
-// "ACNT is 17 with 15 shapes undealt": the deck's count against the shapes not yet dealt.
-std::string DeckDoesNotAddUp(int deckCount, int undealt);
-// "DCNT is 4 where 20 shapes dealt leave 9 beside 10 cards in the hands and the starting figure".
-std::string DiscardsDoNotAddUp(int discardCount, int dealt, int left, int held);
-// "USED lists shape 14 of a table of 13 shapes".
-std::string UsedBeyondTable(int shape, int shapes);
+// TRANSLATORS: %1 a card of a hand ("a card of your hand", "a card of the computer's hand").
+inline constexpr Message kCardNotInTable = Tr("%1 is no shape of the shape table");
+// TRANSLATORS: %1 a card of a hand; its shape is held by another card as well.
+inline constexpr Message kCardHeldTwice = Tr("%1 is held twice");
+// TRANSLATORS: %1 a card of a hand.
+inline constexpr Message kCardNotDealt = Tr("%1 is a shape that was never dealt");
+inline constexpr Message kDeckDoesNotAddUp = Tr("the cards in the deck do not add up with the shapes left to deal");
+inline constexpr Message kDiscardsDoNotAddUp = Tr("the discards do not add up with the cards dealt and held");
 
 // ---- Labels -----------------------------------------------------------------------------------
 inline constexpr Message kNoTimeLimitYet = Tr("Timer = None");
@@ -292,11 +291,11 @@ inline constexpr Message kCheckSavedGameValid = Tr("saved game: valid");
 // TRANSLATORS: %1 why the load would refuse the saved game ("card U002 is held twice").
 inline constexpr Message kCheckSavedGameRefused = Tr("saved game: refused: %1");
 std::string CheckTopTen(int entries, int ignored);  // "top ten: 2 entries, 1 ignored"
-// TRANSLATORS: the keys and their values (Yes, No) as the settings file names them: keep them as they are.
-inline constexpr Message kCheckOptions = Tr("options: Timer=%1 Debug=%2 Watch=%3 Confirm=%4");
-// TRANSLATORS: %1 a computer level as the settings file names it (standard); the counts' names
-// (played, won, ...) are the settings file's keys: keep them as they are.
-inline constexpr Message kCheckStatistics =
-    Tr("statistics %1: played=%2 won=%3 lost=%4 given_up=%5 streak=%6 best_streak=%7");
+// TRANSLATORS: the keys and their values (Yes, No, Standard) as the settings file names them: keep
+// them as they are.
+inline constexpr Message kCheckOptions = Tr("options: Timer=%1 Debug=%2 Watch=%3 Confirm=%4 Computer=%5");
+// TRANSLATORS: %1 a computer level (standard); %2 every count as the settings file holds it
+// ("played=12 won=5 lost=6 ..."), in the file's own words.
+inline constexpr Message kCheckStatistics = Tr("statistics %1: %2");
 
 }  // namespace zendrix::text

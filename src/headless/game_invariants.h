@@ -20,7 +20,7 @@ inline std::string GameInvariantProblem(const Game& game) {
     if (!IsBoardFigure(board, game.screen().boardWidth, game.screen().boardHeight)) {
         return "the figure on the board fell apart: " + WriteFigureRecord(board);
     }
-    return CardConservationProblem(game.Position(), game.shapes());
+    return CardConservationProblem(game.Position(), game.shapes()).detail;
 }
 
 }  // namespace zendrix

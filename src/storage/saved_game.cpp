@@ -46,6 +46,15 @@ bool BeginsWithDigits(std::string_view text) {
     return !head.empty() && std::all_of(head.begin(), head.end(), IsDigit);
 }
 
+// What a key of the saved game holds, as a reason names it.
+text::Message PartOf(std::string_view key) {
+    if (key == "CSHP") return text::kPartBoardFigure;
+    if (key == "USED") return text::kPartDealtShapes;
+    if (key == "SDAT" || key == "STIM") return text::kPartSaveTime;
+    if (key.ends_with("CNT")) return text::kPartCardCount;
+    return key.front() == 'U' ? text::kPartYourCard : text::kPartComputersCard;
+}
+
 // The reads of a load: every key must be there with a value. The first read that fails notes
 // why, and every read after it fails at once.
 class SavedGameReader {
@@ -54,19 +63,23 @@ public:
         request_.IniSection = std::string(kSavedGameSection);
     }
 
-    const std::string& Refusal() const { return refusal_; }
-
-    bool Refuse(std::string why) {
-        if (refusal_.empty()) refusal_ = std::move(why);
+    bool Refuse(std::string why, std::string detail) {
+        if (refusal_.empty()) {
+            refusal_ = std::move(why);
+            detail_ = std::move(detail);
+        }
         return false;
     }
+
+    SavedGameRead Result() const { return {refusal_, detail_}; }
 
     bool Value(std::string_view key, std::string& value) {
         if (!refusal_.empty()) return false;
         request_.IniKey = std::string(key);
         request_.ReadIniValue(profile_);
         value = request_.IniValue;
-        return request_.IniFound || Refuse(text::Format(text::kMissingOrEmpty, {key}));
+        return request_.IniFound || Refuse(text::Format(text::kPartMissing, {PartOf(key)}),
+                                           std::string(key) + " is missing or empty");
     }
 
     bool UsedShapes(std::array<bool, kShapeTableRows>& used) {
@@ -75,7 +88,8 @@ public:
         for (std::size_t at = 0; at < text.size(); at += 2) {
             const int16_t index = ReadInt16(std::string_view(text).substr(at, 2));
             if (index < 0 || index > kLargestShapeIndex) {
-                return Refuse(text::Format(text::kUsedIndexOutside, {std::to_string(kLargestShapeIndex)}));
+                return Refuse(std::string(text::kUnknownShapeDealt),
+                              "USED lists a shape index outside 0 to " + std::to_string(kLargestShapeIndex));
             }
             used[index] = true;
         }
@@ -87,7 +101,8 @@ public:
         if (!Value(key, text)) return false;
         const int16_t read = ReadInt16(std::string_view(text).substr(0, 2));
         if (!BeginsWithDigits(text) || !IsCount(read)) {
-            return Refuse(text::Format(text::kNotACount, {key, std::to_string(kLargestCount)}));
+            return Refuse(text::Format(text::kCardCountOutside, {std::to_string(kLargestCount)}),
+                          std::string(key) + " is not a count from 0 to " + std::to_string(kLargestCount));
         }
         count = read;
         return true;
@@ -96,7 +111,9 @@ public:
     bool Record(std::string_view key, Figure& figure) {
         std::string text;
         if (!Value(key, text)) return false;
-        if (text.size() < kRecordLength) return Refuse(text::Format(text::kCutShort, {key}));
+        if (text.size() < kRecordLength) {
+            return Refuse(text::Format(text::kPartIncomplete, {PartOf(key)}), std::string(key) + " is cut short");
+        }
         figure = ReadFigureRecord(text);
         return true;
     }
@@ -118,6 +135,7 @@ private:
     const ProfileSnapshot& profile_;
     IniRequest request_;
     std::string refusal_;
+    std::string detail_;
 };
 
 }  // namespace
@@ -158,16 +176,17 @@ SavedGameRead ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
     SavedGameReader read(snapshot);
     const bool counted = read.UsedShapes(game.ShapeUsed) && read.Count("DCNT", game.DiscardCount) &&
                          read.Count("ACNT", game.DeckCount) && read.Count("UCNT", game.PlayerCardCount) &&
-                         (game.PlayerCardCount > 0 || read.Refuse(std::string(text::kPlayerHandEmpty))) &&
+                         (game.PlayerCardCount > 0 || read.Refuse(std::string(text::kPlayerHandEmpty), "UCNT is 00")) &&
                          read.Count("CCNT", game.ComputerCardCount);
     const bool whole = counted && read.Cards('U', game.PlayerCardCount, game.PlayerHand) &&
                        read.Cards('C', game.ComputerCardCount, game.ComputerHand) &&
                        read.Record("CSHP", game.BoardFigure) &&
                        (IsBoardFigure(game.BoardFigure, kBoardWidth, kBoardHeight) ||
-                        read.Refuse(std::string(text::kBoardNoFigure))) &&
+                        read.Refuse(std::string(text::kBoardNoFigure),
+                                    "CSHP is no figure of five connected sticks on the board")) &&
                        read.Prefix("SDAT", 10, game.DateText) && read.Prefix("STIM", 5, game.TimeText);
     if (whole) game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
-    return {read.Refusal()};
+    return read.Result();
 }
 
 SavedGameRead ReadSavedGame(const Profile& profile, SavedGame& game) {

@@ -43,10 +43,12 @@ std::string SaveTimeText(const LocalTime& when);  // hh:mm:ss
 // the file could not be written or a counter lies outside 0 to 56.
 WriteResult WriteSavedGame(Profile& profile, const SavedGame& game);
 
-// The outcome of a load's reads: tests as a bool; a refusal says why in words a player can be
-// shown ("UCNT is not a count from 0 to 56").
+// The outcome of a load's reads: tests as a bool. A refusal says why in words a player can be
+// shown ("a card of your hand is missing"), and in the detail the same with the file's key for
+// the log and the settings check ("U003 is missing or empty").
 struct SavedGameRead {
     std::string refusal;  // empty when the saved game was read whole
+    std::string detail;
 
     operator bool() const { return refusal.empty(); }
 };

@@ -41,18 +41,24 @@ inline constexpr Message kNoHome = Tr("there is no home directory (HOME is not s
 inline constexpr Message kHomeNotAbsolute = Tr("there is no usable home directory (HOME is not an absolute path)");
 
 // ---- The saved game -------------------------------------------------------------------------------
-// Why a saved game is refused: the load's message makes a sentence of it.
-// TRANSLATORS: %1 a key of the saved game in the settings file (CSHP, U003, ...).
-inline constexpr Message kMissingOrEmpty = Tr("%1 is missing or empty");
-// TRANSLATORS: %1 a key of the saved game (UCNT, DCNT, ...), %2 the largest count.
-inline constexpr Message kNotACount = Tr("%1 is not a count from 0 to %2");
-// TRANSLATORS: %1 a key of the saved game that holds a card or the board (U002, CSHP, ...).
-inline constexpr Message kCutShort = Tr("%1 is cut short");
-// TRANSLATORS: USED is the key that lists the shapes dealt; %1 the largest shape index.
-inline constexpr Message kUsedIndexOutside = Tr("USED lists a shape index outside 0 to %1");
-inline constexpr Message kPlayerHandEmpty = Tr("the player's hand is empty");
-// TRANSLATORS: CSHP is the key that holds the figure on the board.
-inline constexpr Message kBoardNoFigure = Tr("CSHP is no figure of five connected sticks on the board");
+// Why a saved game is refused, in the player's words: the load's message makes a sentence of it.
+// The file's keys go only to the log.
+// The parts of a saved game that a reason names.
+inline constexpr Message kPartYourCard = Tr("a card of your hand");
+inline constexpr Message kPartComputersCard = Tr("a card of the computer's hand");
+inline constexpr Message kPartBoardFigure = Tr("the figure on the board");
+inline constexpr Message kPartDealtShapes = Tr("the list of the shapes dealt");
+inline constexpr Message kPartCardCount = Tr("a card count");
+inline constexpr Message kPartSaveTime = Tr("the date or time of the save");
+// TRANSLATORS: %1 a part of the saved game ("a card of your hand", "the figure on the board", ...).
+inline constexpr Message kPartMissing = Tr("%1 is missing");
+// TRANSLATORS: %1 a card of a hand or the figure on the board.
+inline constexpr Message kPartIncomplete = Tr("%1 is incomplete");
+// TRANSLATORS: %1 the largest number of cards a hand may hold.
+inline constexpr Message kCardCountOutside = Tr("a card count is not a number from 0 to %1");
+inline constexpr Message kUnknownShapeDealt = Tr("the list of the shapes dealt names a shape the game does not have");
+inline constexpr Message kPlayerHandEmpty = Tr("your hand is empty");
+inline constexpr Message kBoardNoFigure = Tr("the sticks on the board do not form a figure of five connected sticks");
 // TRANSLATORS: %1 the largest count a card counter may hold.
 inline constexpr Message kCounterOutside = Tr("a card counter outside 0 to %1");
 

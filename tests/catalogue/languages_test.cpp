@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,10 @@
 #include "game/scores_dialog.h"
 #include "game/texts.h"
 #include "storage/scores.h"
+
+// glibc's newlocale keeps the search path that LOCPATH gives it and never frees it; only these
+// tests set LOCPATH, to choose the locales they make for themselves. The leak checker asks for this.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\nleak:__argz_create_sep\n"; }
 
 namespace zendrix {
 namespace {
@@ -72,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"", "", "03-07-1996", "12-25-26", "14:05", "20,397,520",
                      "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.", "&Deal"},
         LanguageCase{"de", "de", "07.03.1996", "25.12.26", "14:05", "20.397.520",
-                     "Das Spiel vom 07.03.1996 um 14:05 Uhr\r\nist wieder da.", "&Geben"},
+                     "Das Spiel vom 07.03.1996 um 14:05\r\nist wieder da.", "&Geben"},
         LanguageCase{"de_AT", "de", "07.03.1996", "25.12.26", "14:05", "20.397.520",
-                     "Das Spiel vom 07.03.1996 um 14:05 Uhr\r\nist wieder da.", "&Geben"},
+                     "Das Spiel vom 07.03.1996 um 14:05\r\nist wieder da.", "&Geben"},
         LanguageCase{"fr_FR.UTF-8", "fr", "07/03/1996", "25/12/26", "14h05", "20\u202f397\u202f520",
                      "La partie du 07/03/1996 à 14h05\r\na bien été restaurée.", "&Distribuer"},
         LanguageCase{"xx:fr", "fr", "07/03/1996", "25/12/26", "14h05", "20\u202f397\u202f520",
@@ -200,6 +206,100 @@ TEST(LanguageFiles, TheTopTenShowsItsDatesInTheLanguagesForm) {
     }
     UseLanguage("");
 }
+
+// The date form of the locale chosen for dates, made for the tests alone: LOCPATH names the only
+// place the system looks for locales, so that one not made there is one the system lacks.
+struct LocaleCase {
+    const char* language;
+    const char* dateLocale;  // as LC_TIME names it
+    const char* locales;     // the folder of locales
+    const char* savedDate;   // "03-07-1996" as shown
+    const char* scoreDate;   // "12-25-26" as shown
+};
+
+class LocaleDates : public ::testing::TestWithParam<LocaleCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::is_directory(std::string(ZENDRIX_TEST_LOCALES) + "/de_DE.UTF-8"))
+            << "the test's locales were not made (test_locales)";
+        // The messages keep a locale of their own, which LANGUAGE needs; the dates follow LC_TIME.
+        ::unsetenv("LC_ALL");
+        ::setenv("LC_MESSAGES", "C.UTF-8", 1);
+        ::setenv("LC_TIME", GetParam().dateLocale, 1);
+        ::setenv("LOCPATH", GetParam().locales, 1);
+        UseLanguage(GetParam().language);
+    }
+    void TearDown() override {
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        for (const char* variable : {"LC_MESSAGES", "LC_TIME", "LOCPATH"}) ::unsetenv(variable);
+        UseLanguage("");
+    }
+};
+
+TEST_P(LocaleDates, DatesTakeTheLocalesFormWhereTheSystemHasIt) {
+    EXPECT_EQ(text::ShownDate("03-07-1996"), GetParam().savedDate);
+    EXPECT_EQ(text::ShownDate("12-25-26"), GetParam().scoreDate);
+    // Dates no calendar has, or with a year of three or five digits, keep the language's form.
+    for (const auto& [month, day, year] : {std::array<const char*, 3>{"13", "07", "1996"}, {"00", "07", "1996"},
+                                           {"03", "32", "1996"}, {"03", "07", "196"}, {"03", "07", "19960"}}) {
+        EXPECT_EQ(text::ShownDate(std::string(month) + "-" + day + "-" + year),
+                  text::Format(text::Tr("%1-%2-%3"), {month, day, year}));
+    }
+}
+
+constexpr const char* kNoLocales = "/nonexistent/zendrix-no-locales";
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, LocaleDates,
+    ::testing::Values(LocaleCase{"", "en_GB.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/96", "25/12/26"},
+                      LocaleCase{"", "en_US.UTF-8", ZENDRIX_TEST_LOCALES, "03/07/1996", "12/25/26"},
+                      LocaleCase{"de", "de_DE.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996", "25.12.26"},
+                      LocaleCase{"fr", "fr_FR.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996", "25/12/26"},
+                      // The locale's form for dates whatever the language of the texts.
+                      LocaleCase{"fr", "de_DE.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996", "25.12.26"},
+                      LocaleCase{"", "de_DE.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996", "25.12.26"},
+                      // Without the locale on the system, or with the C locale: the language's form.
+                      LocaleCase{"", "de_DE.UTF-8", kNoLocales, "03-07-1996", "12-25-26"},
+                      LocaleCase{"de", "de_DE.UTF-8", kNoLocales, "07.03.1996", "25.12.26"},
+                      LocaleCase{"fr", "en_US.UTF-8", kNoLocales, "07/03/1996", "25/12/26"},
+                      LocaleCase{"de", "C.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996", "25.12.26"},
+                      LocaleCase{"", "POSIX", ZENDRIX_TEST_LOCALES, "03-07-1996", "12-25-26"}),
+    [](const ::testing::TestParamInfo<LocaleCase>& test) {
+        const LocaleCase& c = test.param;
+        std::string name = std::string(*c.language ? c.language : "en") + "_" + c.dateLocale +
+                           (std::string_view(c.locales) == kNoLocales ? "_missing" : "");
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return name;
+    });
+
+// The restore message and the top ten show the locale's form; the file keeps the dates as written.
+class LocaleDateFiles : public LocaleDates {};
+
+TEST_P(LocaleDateFiles, TheRestoredGameAndTheTopTenShowTheLocalesForm) {
+    GameDriver d(game_test::Options() + game_test::ShapesSection(game_test::DistinctShapes()));
+    PlayASaveAndAScore(d);
+    d.host.messages.clear();
+    d.game.LoadSavedGame();
+    d.host.ReplyAll();
+    ASSERT_FALSE(d.host.messages.empty());
+    EXPECT_EQ(d.host.messages.back().text, text::GameRestored("03-07-1996", "14:05"));
+    EXPECT_NE(d.host.messages.back().text.find(GetParam().savedDate), std::string::npos) << d.host.messages.back().text;
+    EXPECT_EQ(d.profile.Read("Saved Game", "SDAT", 20), "03-07-1996");
+    ScoresDialog dialog(d.game);
+    const ScoreTable table = dialog.PrintScores(200, [](std::string_view text) { return 100.0 * static_cast<double>(text.size()); });
+    EXPECT_TRUE(std::any_of(table.texts.begin(), table.texts.end(),
+                            [](const PrintedText& printed) { return printed.text == GetParam().scoreDate; }));
+    EXPECT_EQ(d.profile.Read("Scores", "Score01", 60), "00025400012960307JD");
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, LocaleDateFiles,
+                         ::testing::Values(LocaleCase{"", "en_GB.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/96", "07/03/96"},
+                                           LocaleCase{"de", "de_DE.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996",
+                                                      "07.03.96"},
+                                           LocaleCase{"fr", "fr_FR.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996",
+                                                      "07/03/96"}));
 
 TEST(LanguageFiles, TheHelpIsTheLanguagesOwnWhereItHasOne) {
     const std::filesystem::path folder =

@@ -158,9 +158,8 @@ TEST_F(PseudoTranslationTest, TheTextsWithValuesFillTranslatedSentences) {
           text::ScoreDoesNotQualify(254, 1), text::ScoreDoesNotQualify(254, 12), text::TooFewShapes(3, 11),
           text::ComputerTookCard(text::kTookACard, text::Taunt(30)), std::string(text::ComputerMatched(true)),
           text::TimeLimitLabel(60), text::GameRestored("03-07-1996", "14:05"), text::AboutName("2.0a"),
-          text::Kilobytes("1,024"), text::DeckDoesNotAddUp(45, 9), text::DeckDoesNotAddUp(2, 1),
-          text::DiscardsDoNotAddUp(4, 20, 9, 10), text::UsedBeyondTable(14, 13), text::CheckShapesValid(1),
-          text::CheckTopTen(2, 1)}) {
+          text::Kilobytes("1,024"), text::LoadFailed(text::kDeckDoesNotAddUp),
+          text::LoadRefused(text::kDiscardsDoNotAddUp), text::CheckShapesValid(1), text::CheckTopTen(2, 1)}) {
         EXPECT_TRUE(Translated(filled)) << filled;
     }
 }
@@ -176,16 +175,16 @@ struct HostileSavedGame {
 std::string SavedValue(const Profile& profile, const char* key) { return profile.Read("Saved Game", key, 128); }
 
 const HostileSavedGame kHostileSavedGames[] = {
-    {"CountTooLarge", "UCNT", [](const Profile&) { return std::string("57"); }, "[UCNT is not a count from 0 to 56]"},
-    {"NoCount", "DCNT", [](const Profile&) { return std::string("abc"); }, "[DCNT is not a count from 0 to 56]"},
-    {"BoardMissing", "CSHP", [](const Profile&) { return std::string(); }, "[CSHP is missing or empty]"},
-    {"CardCutShort", "U002", [](const Profile& p) { return SavedValue(p, "U002").substr(0, 60); }, "[U002 is cut short]"},
+    {"CountTooLarge", "UCNT", [](const Profile&) { return std::string("57"); }, "[a card count is not a number from 0 to 56]"},
+    {"NoCount", "DCNT", [](const Profile&) { return std::string("abc"); }, "[a card count is not a number from 0 to 56]"},
+    {"BoardMissing", "CSHP", [](const Profile&) { return std::string(); }, "[[the figure on the board] is missing]"},
+    {"CardCutShort", "U002", [](const Profile& p) { return SavedValue(p, "U002").substr(0, 60); }, "[[a card of your hand] is incomplete]"},
     {"ShapeIndexOutside", "USED", [](const Profile&) { return std::string("0199"); },
-     "[USED lists a shape index outside 0 to 55]"},
-    {"EmptyHand", "UCNT", [](const Profile&) { return std::string("00"); }, "[the player's hand is empty]"},
+     "[the list of the shapes dealt names a shape the game does not have]"},
+    {"EmptyHand", "UCNT", [](const Profile&) { return std::string("00"); }, "[your hand is empty]"},
     {"BoardNoFigure", "CSHP", [](const Profile& p) { return SavedValue(p, "U001").substr(0, 4) + std::string(80, '0'); },
-     "[CSHP is no figure of five connected sticks on the board]"},
-    {"CardHeldTwice", "U002", [](const Profile& p) { return SavedValue(p, "U001"); }, "[card U002 is held twice]"},
+     "[the sticks on the board do not form a figure of five connected sticks]"},
+    {"CardHeldTwice", "U002", [](const Profile& p) { return SavedValue(p, "U001"); }, "[[a card of your hand] is held twice]"},
 };
 
 class PseudoTranslationRefusedLoad : public PseudoTranslationTest,

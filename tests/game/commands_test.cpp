@@ -125,5 +125,54 @@ TEST(CommandTable, AGameMenuItemIsBroughtUpToDateBeforeItActs) {
     EXPECT_EQ(loader.cards().HandOf(Side::Player), saver.game.cards().HandOf(Side::Player));
 }
 
+// Two copies of the game on one file: what one chooses in its Options menu, the other's menu
+// shows once it opens, and an item acts on the option as the file holds it.
+class TwoCopiesOptions : public ::testing::Test {
+protected:
+    TwoCopiesOptions() : first(Options("0", "NO") + ShapesSection(DistinctShapes())), profile(first.file.Path()), second(host, profile) {
+        first.Start();
+        second.Open();
+    }
+
+    bool Checked(CommandId id) const { return second.screen()[id].checked; }
+
+    GameDriver first;
+    ScriptedHost host;
+    Profile profile;
+    Game second;
+};
+
+TEST_F(TwoCopiesOptions, TheMenuShowsWhatTheOtherCopyChoseWhenItOpens) {
+    ASSERT_FALSE(Checked(CommandId::Watch));
+    ASSERT_FALSE(Checked(CommandId::ConfirmEnd));
+    ASSERT_TRUE(Checked(CommandId::Standard));
+    first.game.ToggleWatch();
+    first.game.ToggleConfirmEnd();
+    first.game.ChooseComputer(ComputerLevel::Expert);
+    EXPECT_FALSE(Checked(CommandId::Watch)) << "nothing is read before the menu opens";
+
+    second.Invoke(CommandId::OptionsMenu);
+    EXPECT_TRUE(Checked(CommandId::Watch));
+    EXPECT_TRUE(Checked(CommandId::ConfirmEnd));
+    EXPECT_TRUE(Checked(CommandId::Expert));
+    EXPECT_FALSE(Checked(CommandId::Standard));
+    EXPECT_TRUE(second.WatchComputer());
+
+    // Its own choice stands until the file changes again.
+    second.ToggleWatch();
+    second.Invoke(CommandId::OptionsMenu);
+    EXPECT_FALSE(Checked(CommandId::Watch));
+    first.game.OptionsMenuOpening();
+    EXPECT_FALSE(first.game.screen()[CommandId::Watch].checked);
+}
+
+TEST_F(TwoCopiesOptions, AnItemActsOnTheOptionAsTheFileHoldsIt) {
+    first.game.ToggleWatch();
+    ASSERT_EQ(profile.Read("Zendrix", "Watch", 20), "Yes");
+    second.Invoke(CommandId::Watch);  // without the menu opened since, as a test or a script may
+    EXPECT_FALSE(Checked(CommandId::Watch)) << "the file's Yes turned off, not the stale No turned on";
+    EXPECT_EQ(profile.Read("Zendrix", "Watch", 20), "No");
+}
+
 }  // namespace
 }  // namespace zendrix::game_test

@@ -9,6 +9,8 @@
 
 #include "case_names.h"
 #include "game/game_end.h"
+#include "game/texts.h"
+#include "storage/storage_texts.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {
@@ -67,7 +69,6 @@ const EndingCase kEndings[] = {
          d.game.LoadSavedGame();
      },
      EndedBy::Load, GameOutcome::GivenUp, 0},
-    {"RefusedLoad", "0", [](GameDriver& d) { d.game.LoadSavedGame(); }, EndedBy::Load, GameOutcome::GivenUp, 0},
 };
 
 class GameEnding : public ::testing::TestWithParam<EndingCase> {};
@@ -117,6 +118,20 @@ TEST(GameEnding, ADeclinedDealEndsNothing) {
     d.host.ReplyAll();
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(d.game.GameInProgress());
+}
+
+// A load refused for want of a saved game leaves the game in progress playing, and uncounted.
+TEST(GameEnding, ARefusedLoadEndsNothing) {
+    GameDriver d(Options("0", "Yes") + ShapesSection(DistinctShapes()));
+    int ends = 0;
+    d.game.OnGameEnded([&](const GameEnd&) { ++ends; });
+    d.Start();
+    d.Deal();
+    d.game.LoadSavedGame();
+    d.host.ReplyAll();
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(d.game.GameInProgress());
+    EXPECT_EQ(d.host.LastMessage(), text::LoadRefused(text::Format(text::kPartMissing, {text::kPartDealtShapes})));
 }
 
 }  // namespace

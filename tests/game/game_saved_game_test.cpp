@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -12,15 +13,19 @@
 #include <sstream>
 #include <string>
 
+#include "core/log.h"
 #include "game_driver.h"
 #include "storage/scratch_dir.h"
 
 namespace zendrix::game_test {
 namespace {
 
-// The failure's message with its reason, as a sentence.
-std::string LoadError(const std::string& reason) {
-    return "Error in attempting to load the saved game.\r\n" + reason + ".\r\n\r\nClick OK to start a new game.";
+// The failure's message with its reason as a sentence, and what follows: a new game where none
+// was in progress, else the game in progress goes on.
+std::string LoadError(std::string reason, bool gameInProgress = false) {
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return "Error in attempting to load the saved game.\r\n" + reason + ".\r\n\r\n" +
+           (gameInProgress ? "The current game goes on." : "Click OK to start a new game.");
 }
 constexpr char kRestored[] = "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.";
 
@@ -301,6 +306,7 @@ struct Damage {
     const char* what;
     std::function<void(Profile&)> apply;
     std::string reason;  // as the message gives it
+    std::string detail;  // as the log gives it, with the file's key
 };
 
 void Set(Profile& profile, const char* key, const std::string& value) {
@@ -328,22 +334,73 @@ void Remove(Profile& profile, const char* key) {
     ASSERT_TRUE(profile.ReplaceSection("Saved Game", keys));
 }
 
-class GameSavedGameDamage : public ::testing::TestWithParam<Damage> {};
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
-TEST_P(GameSavedGameDamage, FailsWithTheMessageAndDealsANewGame) {
+std::vector<std::string> logged;
+void Capture(log::Area, std::string_view message) { logged.emplace_back(message); }
+
+class GameSavedGameDamage : public ::testing::TestWithParam<Damage> {
+protected:
+    void SetUp() override {
+        logged.clear();
+        log::SetSink(Capture);
+    }
+    void TearDown() override { log::SetSink(nullptr); }
+
+    void ExpectLogged() {
+        EXPECT_NE(std::find(logged.begin(), logged.end(), "saved game refused: " + GetParam().detail), logged.end())
+            << "the log names the key";
+    }
+};
+
+TEST_P(GameSavedGameDamage, IsRefusedBeforeTheQuestionAndTheGameInProgressGoesOn) {
     GameDriver d(Settings());
     PlayIntoAPosition(d);
     d.game.SaveGame();
     GetParam().apply(d.profile);
+    d.Tick();
+    const Position before(d.game);
+    const int32_t elapsed = d.game.clock().ElapsedSeconds();
+    const std::string file = FileText(d.file.Path());
     d.host.messages.clear();
 
     d.game.LoadSavedGame();
-    ASSERT_EQ(d.host.messages.size(), 2u);
-    EXPECT_EQ(d.host.messages[0].text, "End the current game?");
-    EXPECT_EQ(d.host.messages[1].text, LoadError(GetParam().reason));
-    EXPECT_EQ(d.host.messages[1].icon, Icon::Stop);
-    EXPECT_EQ(d.host.messages[1].title, "Zendrix");
+    ASSERT_EQ(d.host.messages.size(), 1u) << "no question about a game that is not ended";
+    EXPECT_EQ(d.host.messages[0].text, LoadError(GetParam().reason, true));
+    EXPECT_EQ(d.host.messages[0].icon, Icon::Stop);
+    EXPECT_EQ(d.host.messages[0].title, "Zendrix");
     EXPECT_EQ(d.host.beeps, 1);
+    ExpectLogged();
+    const Game& g = d.game;
+    EXPECT_TRUE(g.GameInProgress());
+    EXPECT_FALSE(g.Waiting());
+    EXPECT_EQ(Position(g), before);
+    EXPECT_EQ(g.clock().ElapsedSeconds(), elapsed);
+    EXPECT_EQ(FileText(d.file.Path()), file) << "no game was counted as given up";
+    EXPECT_TRUE(g.screen().playClockTicks.running) << "the clock goes on after the message";
+    EXPECT_TRUE(g.screen()[CommandId::LoadGame].enabled) << "the saved game is still there";
+    ExpectTheNextDealIsANewGame(d);
+}
+
+TEST_P(GameSavedGameDamage, WithNoGameInProgressFailsWithTheMessageAndDealsANewGame) {
+    GameDriver first(Settings());
+    PlayIntoAPosition(first);
+    first.game.SaveGame();
+    GetParam().apply(first.profile);
+    GameDriver d(FileText(first.file.Path()));
+    d.Start();
+
+    d.game.LoadSavedGame();
+    ASSERT_EQ(d.host.messages.size(), 1u);
+    EXPECT_EQ(d.host.messages[0].text, LoadError(GetParam().reason));
+    EXPECT_EQ(d.host.messages[0].icon, Icon::Stop);
+    EXPECT_EQ(d.host.beeps, 1);
+    ExpectLogged();
     const Game& g = d.game;
     EXPECT_TRUE(g.GameInProgress());
     EXPECT_FALSE(g.Waiting());
@@ -352,62 +409,88 @@ TEST_P(GameSavedGameDamage, FailsWithTheMessageAndDealsANewGame) {
     EXPECT_EQ(g.cards().DeckCount(), 30);
     EXPECT_EQ(std::count(g.cards().ShapeUsed().begin(), g.cards().ShapeUsed().end(), true), 11);
     for (const StickView& stick : g.screen().sticks) EXPECT_TRUE(stick.visible);
-    EXPECT_TRUE(g.screen()[CommandId::LoadGame].enabled) << "the saved game is still there";
+    EXPECT_EQ(g.screen()[CommandId::LoadGame].enabled, HasSavedGame(d.profile)) << "the saved game is as it was";
     ExpectTheNextDealIsANewGame(d);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, GameSavedGameDamage,
     ::testing::Values(
-        Damage{"U003 missing", [](Profile& p) { Remove(p, "U003"); }, "U003 is missing or empty"},
-        Damage{"C003 empty", [](Profile& p) { Set(p, "C003", ""); }, "C003 is missing or empty"},
-        Damage{"CSHP missing", [](Profile& p) { Remove(p, "CSHP"); }, "CSHP is missing or empty"},
-        Damage{"USED empty", [](Profile& p) { Set(p, "USED", ""); }, "USED is missing or empty"},
-        Damage{"DCNT missing", [](Profile& p) { Remove(p, "DCNT"); }, "DCNT is missing or empty"},
-        Damage{"SDAT missing", [](Profile& p) { Remove(p, "SDAT"); }, "SDAT is missing or empty"},
-        Damage{"STIM empty", [](Profile& p) { Set(p, "STIM", ""); }, "STIM is missing or empty"},
-        Damage{"UCNT above the hand", [](Profile& p) { Set(p, "UCNT", "57"); }, "UCNT is not a count from 0 to 56"},
-        Damage{"CCNT above the hand", [](Profile& p) { Set(p, "CCNT", "99"); }, "CCNT is not a count from 0 to 56"},
-        Damage{"ACNT above the deck", [](Profile& p) { Set(p, "ACNT", "60"); }, "ACNT is not a count from 0 to 56"},
-        Damage{"DCNT above the deck", [](Profile& p) { Set(p, "DCNT", "57"); }, "DCNT is not a count from 0 to 56"},
-        Damage{"DCNT no number", [](Profile& p) { Set(p, "DCNT", "abc"); }, "DCNT is not a count from 0 to 56"},
-        Damage{"ACNT no number", [](Profile& p) { Set(p, "ACNT", "x1"); }, "ACNT is not a count from 0 to 56"},
+        Damage{"U003 missing", [](Profile& p) { Remove(p, "U003"); }, "a card of your hand is missing",
+               "U003 is missing or empty"},
+        Damage{"C003 empty", [](Profile& p) { Set(p, "C003", ""); }, "a card of the computer's hand is missing",
+               "C003 is missing or empty"},
+        Damage{"CSHP missing", [](Profile& p) { Remove(p, "CSHP"); }, "the figure on the board is missing",
+               "CSHP is missing or empty"},
+        Damage{"USED empty", [](Profile& p) { Set(p, "USED", ""); }, "the list of the shapes dealt is missing",
+               "USED is missing or empty"},
+        Damage{"DCNT missing", [](Profile& p) { Remove(p, "DCNT"); }, "a card count is missing",
+               "DCNT is missing or empty"},
+        Damage{"SDAT missing", [](Profile& p) { Remove(p, "SDAT"); }, "the date or time of the save is missing",
+               "SDAT is missing or empty"},
+        Damage{"STIM empty", [](Profile& p) { Set(p, "STIM", ""); }, "the date or time of the save is missing",
+               "STIM is missing or empty"},
+        Damage{"UCNT above the hand", [](Profile& p) { Set(p, "UCNT", "57"); },
+               "a card count is not a number from 0 to 56", "UCNT is not a count from 0 to 56"},
+        Damage{"CCNT above the hand", [](Profile& p) { Set(p, "CCNT", "99"); },
+               "a card count is not a number from 0 to 56", "CCNT is not a count from 0 to 56"},
+        Damage{"ACNT above the deck", [](Profile& p) { Set(p, "ACNT", "60"); },
+               "a card count is not a number from 0 to 56", "ACNT is not a count from 0 to 56"},
+        Damage{"DCNT above the deck", [](Profile& p) { Set(p, "DCNT", "57"); },
+               "a card count is not a number from 0 to 56", "DCNT is not a count from 0 to 56"},
+        Damage{"DCNT no number", [](Profile& p) { Set(p, "DCNT", "abc"); }, "a card count is not a number from 0 to 56",
+               "DCNT is not a count from 0 to 56"},
+        Damage{"ACNT no number", [](Profile& p) { Set(p, "ACNT", "x1"); }, "a card count is not a number from 0 to 56",
+               "ACNT is not a count from 0 to 56"},
         Damage{"USED index above the table", [](Profile& p) { Set(p, "USED", "000256"); },
+               "the list of the shapes dealt names a shape the game does not have",
                "USED lists a shape index outside 0 to 55"},
         Damage{"USED index below the table", [](Profile& p) { Set(p, "USED", "00-1"); },
+               "the list of the shapes dealt names a shape the game does not have",
                "USED lists a shape index outside 0 to 55"},
         Damage{"USED beyond the shapes",
                [](Profile& p) { Set(p, "USED", p.Read("Saved Game", "USED", 128) + "45"); },
+               "the list of the shapes dealt names a shape the game does not have",
                "USED lists shape 45 of a table of 40 shapes"},
         Damage{"card record cut short",
-               [](Profile& p) { Set(p, "U002", p.Read("Saved Game", "U002", 128).substr(0, 60)); }, "U002 is cut short"},
+               [](Profile& p) { Set(p, "U002", p.Read("Saved Game", "U002", 128).substr(0, 60)); },
+               "a card of your hand is incomplete", "U002 is cut short"},
         Damage{"board record cut short",
-               [](Profile& p) { Set(p, "CSHP", p.Read("Saved Game", "CSHP", 128).substr(0, 83)); }, "CSHP is cut short"},
-        Damage{"card twice in a hand", [](Profile& p) { Copy(p, "U001", 'U', 2, 2); }, "Card U002 is held twice"},
-        Damage{"card in both hands", [](Profile& p) { Copy(p, "U004", 'C', 3, 3); }, "Card C003 is held twice"},
+               [](Profile& p) { Set(p, "CSHP", p.Read("Saved Game", "CSHP", 128).substr(0, 83)); },
+               "the figure on the board is incomplete", "CSHP is cut short"},
+        Damage{"board no figure",
+               [](Profile& p) { Set(p, "CSHP", p.Read("Saved Game", "U001", 128).substr(0, 4) + std::string(80, '0')); },
+               "the sticks on the board do not form a figure of five connected sticks",
+               "CSHP is no figure of five connected sticks on the board"},
+        Damage{"empty hand", [](Profile& p) { Set(p, "UCNT", "00"); }, "your hand is empty", "UCNT is 00"},
+        Damage{"card twice in a hand", [](Profile& p) { Copy(p, "U001", 'U', 2, 2); }, "a card of your hand is held twice",
+               "card U002 is held twice"},
+        Damage{"card in both hands", [](Profile& p) { Copy(p, "U004", 'C', 3, 3); },
+               "a card of the computer's hand is held twice", "card C003 is held twice"},
         Damage{"card that is no shape", [](Profile& p) { Set(p, "U005", WriteFigureRecord(Figure{})); },
-               "Card U005 is no shape of the table"},
+               "a card of your hand is no shape of the shape table", "card U005 is no shape of the table"},
         Damage{"card not listed as dealt",
                [](Profile& p) { Set(p, "USED", "000102030405060708091011121314151617182024333839"); },
-               "Card U001 is a shape that USED does not list"},
-        Damage{"player's hand of 49",
+               "a card of your hand is a shape that was never dealt", "card U001 is a shape that USED does not list"},
+        Damage{"players hand of 49",
                [](Profile& p) {
                    Copy(p, "U008", 'U', 9, 49);
                    Set(p, "UCNT", "49");
                },
-               "Card U009 is held twice"},
-        Damage{"computer's hand of 56",
+               "a card of your hand is held twice", "card U009 is held twice"},
+        Damage{"computers hand of 56",
                [](Profile& p) {
                    Copy(p, "C001", 'C', 4, 56);
                    Set(p, "CCNT", "56");
                },
-               "Card C004 is held twice"},
+               "a card of the computer's hand is held twice", "card C004 is held twice"},
         Damage{"discards that do not add up", [](Profile& p) { Set(p, "DCNT", "12"); },
+               "the discards do not add up with the cards dealt and held",
                "DCNT is 12 where 25 shapes dealt leave 13 beside 11 cards in the hands and the starting figure"},
         Damage{"deck that does not add up", [](Profile& p) { Set(p, "ACNT", "17"); },
-               "ACNT is 17 with 15 shapes undealt"},
+               "the cards in the deck do not add up with the shapes left to deal", "ACNT is 17 with 15 shapes undealt"},
         Damage{"deck empty with shapes undealt", [](Profile& p) { Set(p, "ACNT", "00"); },
-               "ACNT is 0 with 15 shapes undealt"}),
+               "the cards in the deck do not add up with the shapes left to deal", "ACNT is 0 with 15 shapes undealt"}),
     [](const ::testing::TestParamInfo<Damage>& param) {
         std::string name = param.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -456,8 +539,8 @@ TEST(GameSavedGame, ARestoredGameWithFullHandsPlaysOn) {
     EXPECT_LE(d.game.cards().CountOf(Side::Computer), kHandCapacity);
 }
 
-// A refused saved game changes nothing of the game in progress while its message is up: the
-// hands, the counters, the board and the card row stay as they were until the new deal.
+// A refused saved game changes nothing of the game in progress while its message is up, nor
+// afterwards: the hands, the counters, the board and the card row stay as they were.
 TEST(GameSavedGame, ARefusedLoadLeavesTheGameAsItWasWhileItsMessageIsUp) {
     GameDriver d(Settings());
     PlayIntoAPosition(d);
@@ -472,10 +555,10 @@ TEST(GameSavedGame, ARefusedLoadLeavesTheGameAsItWasWhileItsMessageIsUp) {
     d.host.hold = true;
 
     d.game.LoadSavedGame();
-    while (d.host.messages.size() < 2 && d.host.ReplyNext()) {
+    while (d.host.messages.empty() && d.host.ReplyNext()) {
     }
-    ASSERT_EQ(d.host.messages.size(), 2u);
-    ASSERT_EQ(d.host.messages[1].text, LoadError("Card U002 is held twice"));
+    ASSERT_EQ(d.host.messages.size(), 1u);
+    ASSERT_EQ(d.host.messages[0].text, LoadError("a card of your hand is held twice", true));
     EXPECT_EQ(Position(d.game), before);
     const std::array<std::string, 4> shown{d.game.screen().deckCount.text, d.game.screen().playerCardCount.text,
                                            d.game.screen().computerCardCount.text,
@@ -487,7 +570,7 @@ TEST(GameSavedGame, ARefusedLoadLeavesTheGameAsItWasWhileItsMessageIsUp) {
     d.host.ReplyAll();
     EXPECT_FALSE(d.game.Waiting());
     EXPECT_TRUE(d.game.GameInProgress());
-    EXPECT_EQ(d.game.cards().CountOf(Side::Player), 5);
+    EXPECT_EQ(Position(d.game), before);
 }
 
 // The settings file beside the program may be read-only.

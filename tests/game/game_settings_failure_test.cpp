@@ -67,6 +67,8 @@ TEST_F(SettingsFailure, AnOptionThatWasNotStoredIsToldAndHoldsForTheRun) {
         EXPECT_EQ(driver_.host.messages[0].icon, Icon::Exclamation);
         EXPECT_FALSE(driver_.game.Waiting()) << "the box was answered and nothing waits";
         ExpectFileUnchanged();
+        driver_.game.OptionsMenuOpening();
+        EXPECT_NE(c.checked(driver_.game), was) << "the menu shows the option as chosen, not as the file kept it";
     }
     EXPECT_EQ(text::SettingNotWritten(Failure()),
               "The setting could not be stored in the settings file:\r\n" + Failure() +
