@@ -231,7 +231,7 @@ private:
     // The statistics count the game that ended, and a win of either side has its result shown
     // once the flow that ended it is over.
     void GameStarted();
-    void CountGame(EndedBy how, const GameRecord& record);
+    void CountGame(const GameEnd& end);
     Task<> ResultFlow();
     Task<> DialogFlow(Dialog dialog);
     Task<> StartupFlow();

@@ -3,6 +3,9 @@
 #pragma once
 // How a game ended, told once where it ends: what the statistics count and a result window reads.
 
+#include <optional>
+
+#include "core/figure.h"
 #include "game/computer_level.h"
 #include "storage/statistics.h"
 
@@ -21,6 +24,8 @@ struct GameEnd {
     EndedBy how = EndedBy::Deal;
     ComputerLevel level = ComputerLevel::Standard;  // of the computer that played the game
     GameRecord record;                              // the outcome and the figures of the game
+    Figure board{};                                 // the figure on the board when it ended
+    std::optional<Figure> lastCard;                 // the card that emptied the winner's hand
 };
 
 // The statistics' outcome of a game that ended so.

@@ -78,7 +78,7 @@ private slots:
         ui.StartUp();
         ui.Choose("optionsMenu", "setTimer");
         QVERIFY(WhenOpen<ui::TimerDialog>([](ui::TimerDialog* dialog) {
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Game Timer Setting"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Game Timer Setting"));
             QVERIFY(ControlsFit(dialog));
             QCOMPARE(Child<QLabel>(dialog, "secondsCaption")->text(), QStringLiteral("New value (in seconds)"));
             QCOMPARE(SecondsShown(dialog), QStringLiteral("58"));
@@ -261,7 +261,7 @@ private slots:
 
             ui.Choose("optionsMenu", "lastMove");
             QVERIFY(WhenOpen<LastMoveDialog>([stickMoved](LastMoveDialog* dialog) {
-                QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix - Computer's Last Move"));
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Computer's Last Move"));
                 QVERIFY(ControlsFit(dialog));
                 QCOMPARE(Child<QLabel>(dialog, "beforeCaption")->text(), QStringLiteral("Before... "));
                 QCOMPARE(Child<QLabel>(dialog, "afterCaption")->text(), QStringLiteral("After..."));
@@ -296,7 +296,7 @@ private slots:
             QVERIFY(WhenOpen<ui::ScoresDialog>([key, &ui](ui::ScoresDialog* dialog) {
                 QVERIFY(ui.game->ScoreEntryPending());
                 QCOMPARE(ui.game->ShapesMatched(), 12);
-                QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Top Ten"));
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Top Ten"));
                 QCOMPARE(dialog->size(), QSize(dialog->twips().ToPixels(3996), dialog->twips().ToPixels(4416)));
                 auto* name = Child<QLineEdit>(dialog, "initialsField");
                 auto* ok = Child<QPushButton>(dialog, "okButton");
@@ -433,7 +433,7 @@ private slots:
         ui.StartUp();
         ui.Choose("gameMenu", "statistics");
         QVERIFY(WhenOpen<StatisticsDialog>([](StatisticsDialog* dialog) {
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Statistics"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Statistics"));
             const struct {
                 int row;
                 QString standard, beginner;
@@ -484,7 +484,7 @@ private slots:
             QVERIFY(ui.WinWithMatches(3));
             QVERIFY(WhenOpen<ui::ScoresDialog>([](ui::ScoresDialog* dialog) { dialog->close(); }));
             QVERIFY(WhenOpen<ResultDialog>([&ui, button](ResultDialog* dialog) {
-                QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix - Result"));
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Result"));
                 QCOMPARE(Child<QLabel>(dialog, "headlineLabel")->text(), QStringLiteral("You won: you matched your last card."));
                 QStringList details;
                 for (const QLabel* line : dialog->findChildren<QLabel*>(QStringLiteral("detailLabel"))) details << line->text();
