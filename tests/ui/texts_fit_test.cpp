@@ -235,6 +235,20 @@ private slots:
         EXPECT_NONE(cut);
     }
 
+    // A lost game: the result at once.
+    void theResultOfALossFits_data() { init_data(); }
+    void theResultOfALossFits() {
+        QFETCH(int, zoomSteps);
+        UiFixture ui;
+        ui.StartUp();
+        Zoom(ui, zoomSteps);
+        ui.Deal();
+        ui.LoseAfterACard();
+        QStringList cut;
+        QVERIFY(CheckWhenOpen<ResultDialog>(cut));
+        EXPECT_NONE(cut);
+    }
+
     // Alt and a letter opens a menu, and a letter then chooses its item: within the menu bar and
     // within each menu no two items share their letter, whichever captions the items show.
     void theMenusAccessLettersDoNotClash() {
