@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/result_dialog.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/game.h"
 #include "game/result_texts.h"
@@ -27,6 +29,7 @@ constexpr double kBoardScale = 0.5;  // of the dialog's scale
 constexpr double kCardScale = 1.5;
 constexpr int kBoardExtent = 5100;   // twips: the board with its grey edges
 constexpr int kCardSize = 700;
+constexpr int kMostDetailsWidth = 4000;  // twips: a longer detail wraps, and the zoomed window fits
 
 QLabel* Line(const std::string& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(ToQString(text), parent);
@@ -70,14 +73,14 @@ CardView* LastCard(const Figure& figure, Colour background, const Twips& twips, 
     return card;
 }
 
-// A picture under its caption, at the top of its column.
+// A picture under its caption, at the top left of its place.
 QVBoxLayout* Captioned(const text::Message& caption, const char* name, QWidget* picture, QWidget* parent) {
     auto* column = new QVBoxLayout;
     QLabel* label = Line(std::string(caption), name, parent);
     label->setWordWrap(false);
     label->setBuddy(picture);
     column->addWidget(label);
-    column->addWidget(picture);
+    column->addWidget(picture, 0, Qt::AlignLeft);
     column->addStretch();
     return column;
 }
@@ -95,18 +98,29 @@ ResultDialog::ResultDialog(const Game& game, QWidget* parent, const Twips& twips
         headline->setFont(Font(kLayoutPoints * 1.25, true));
         whole->addWidget(headline);
 
+        // The board on the left; on the right the card over the details, as tall together.
         auto* body = new QHBoxLayout;
         body->addLayout(Captioned(text::kFinalFigureCaption, "finalFigureCaption",
                                   FinalBoard(result->board, boardTwips_, this), this));
+        auto* right = new QVBoxLayout;
         if (result->lastCard) {
             const Colour colour = result->outcome == GameOutcome::Won ? kPlayerCardColour : kComputerCardColour;
-            body->addLayout(Captioned(text::kLastCardCaption, "lastCardCaption",
-                                      LastCard(*result->lastCard, colour, cardTwips_, this), this));
+            right->addLayout(Captioned(text::kLastCardCaption, "lastCardCaption",
+                                       LastCard(*result->lastCard, colour, cardTwips_, this), this));
         }
-        auto* details = new QVBoxLayout;
-        for (const std::string& detail : ResultDetails(*result)) details->addWidget(Line(detail, "detailLabel", this));
-        details->addStretch();
-        body->addLayout(details, 1);
+        // As wide as the longest detail, each on a line of its own, unless one is very long.
+        const std::vector<std::string> details = ResultDetails(*result);
+        const QFontMetrics metrics(font());
+        int widest = 0;
+        for (const std::string& detail : details) widest = std::max(widest, metrics.horizontalAdvance(ToQString(detail)) + 1);
+        widest = std::min(widest, twips_.ToPixels(kMostDetailsWidth));
+        for (const std::string& detail : details) {
+            QLabel* line = Line(detail, "detailLabel", this);
+            line->setMinimumWidth(widest);
+            right->addWidget(line);
+        }
+        right->addStretch();
+        body->addLayout(right, 1);
         whole->addLayout(body);
     }
 
