@@ -160,7 +160,8 @@ public:
     const std::optional<GameResult>& LastResult() const { return lastResult_; }
     bool Waiting() const;  // a flow waits for the host
 
-    // Told once for every game that ends, however it ends, with its figures.
+    // Told once for every game that ends, however it ends, with its figures; a deal that no side
+    // played ends nothing.
     void OnGameEnded(std::function<void(const GameEnd&)> told) { gameEnded_ = std::move(told); }
 
     // ---- Settings -----------------------------------------------------------------------------

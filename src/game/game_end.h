@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a game ended, told once where it ends: what the statistics count and a result window reads.
+// A deal that no side played has no end: it was never a game.
 
 #include <optional>
 

@@ -83,12 +83,12 @@ void Game::EndGameReset() {
 void Game::EndGame(EndedBy how) {
     if (!round_.played) return;
     const PlayClock& clock = round_.clock;
-    GameEnd end{how, round_.level,
-                GameRecord{OutcomeOf(how), clock.Timed() ? clock.ElapsedSeconds() : 0, round_.shapesMatched,
-                           round_.hintTaken},
-                round_.board.Sticks(), std::nullopt};
+    const GameRecord record{OutcomeOf(how), clock.Timed() ? clock.ElapsedSeconds() : 0, round_.shapesMatched,
+                            round_.hintTaken};
     // A win ends with the winner's last card.
-    if (end.record.outcome != GameOutcome::GivenUp) end.lastCard = round_.lastCardPlayed;
+    const std::optional<Figure> lastCard =
+        record.outcome == GameOutcome::GivenUp ? std::nullopt : round_.lastCardPlayed;
+    const GameEnd end{how, round_.level, record, round_.board.Sticks(), lastCard};
     CountGame(end);
     if (gameEnded_) gameEnded_(end);
 }
