@@ -35,7 +35,7 @@ inline constexpr Message kComputerWon = Tr("OH BABY! OH BABY!");
 inline constexpr Message kThinking = Tr("Hmmm... I'm thinking.");
 // A watched turn of the expert, whose search weighs whole turns and has no places to show.
 inline constexpr Message kThinkingSearchNotShown = Tr("Hmmm... I'm thinking. (The Expert's search is not shown.)");
-// In place of the top ten's score entry, after a win against another computer than the Standard one.
+// In the result, in place of the top ten's score entry, after a win against another computer than the Standard one.
 inline constexpr Message kBeatBeginner =
     Tr("You beat the Beginner computer! Only wins against the Standard computer enter the top ten list.");
 inline constexpr Message kBeatExpert =

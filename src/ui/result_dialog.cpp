@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "game/result_texts.h"
@@ -73,7 +75,15 @@ CardView* LastCard(const Figure& figure, Colour background, const Twips& twips, 
     return card;
 }
 
-// A picture under its caption, at the top left of its place.
+// The details are as wide as the longest of them, each on a line of its own, unless one is very long.
+int WidestLine(const std::vector<std::string>& lines, const QFont& font) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, metrics.horizontalAdvance(ToQString(line)) + 1);
+    return widest;
+}
+
+// A picture under its caption, at the left of its place.
 QVBoxLayout* Captioned(const text::Message& caption, const char* name, QWidget* picture, QWidget* parent) {
     auto* column = new QVBoxLayout;
     QLabel* label = Line(std::string(caption), name, parent);
@@ -81,7 +91,6 @@ QVBoxLayout* Captioned(const text::Message& caption, const char* name, QWidget* 
     label->setBuddy(picture);
     column->addWidget(label);
     column->addWidget(picture, 0, Qt::AlignLeft);
-    column->addStretch();
     return column;
 }
 
@@ -100,23 +109,21 @@ ResultDialog::ResultDialog(const Game& game, QWidget* parent, const Twips& twips
 
         // The board on the left; on the right the card over the details, as tall together.
         auto* body = new QHBoxLayout;
-        body->addLayout(Captioned(text::kFinalFigureCaption, "finalFigureCaption",
-                                  FinalBoard(result->board, boardTwips_, this), this));
+        QVBoxLayout* left =
+            Captioned(text::kFinalFigureCaption, "finalFigureCaption", FinalBoard(result->board, boardTwips_, this), this);
+        left->addStretch();
+        body->addLayout(left);
         auto* right = new QVBoxLayout;
         if (result->lastCard) {
             const Colour colour = result->outcome == GameOutcome::Won ? kPlayerCardColour : kComputerCardColour;
             right->addLayout(Captioned(text::kLastCardCaption, "lastCardCaption",
                                        LastCard(*result->lastCard, colour, cardTwips_, this), this));
         }
-        // As wide as the longest detail, each on a line of its own, unless one is very long.
         const std::vector<std::string> details = ResultDetails(*result);
-        const QFontMetrics metrics(font());
-        int widest = 0;
-        for (const std::string& detail : details) widest = std::max(widest, metrics.horizontalAdvance(ToQString(detail)) + 1);
-        widest = std::min(widest, twips_.ToPixels(kMostDetailsWidth));
+        const int width = std::min(WidestLine(details, font()), twips_.ToPixels(kMostDetailsWidth));
         for (const std::string& detail : details) {
             QLabel* line = Line(detail, "detailLabel", this);
-            line->setMinimumWidth(widest);
+            line->setMinimumWidth(width);
             right->addWidget(line);
         }
         right->addStretch();
