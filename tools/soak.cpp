@@ -158,11 +158,13 @@ private:
         ++stats.events;
         event_ = name;
         const std::optional<GameRecord> givenUp = Running() ? std::optional(RecordSoFar(GameOutcome::GivenUp)) : std::nullopt;
+        // A deal that no side played yet is no game to give up; the game's tests check that rule.
+        const bool played = game.round().played;
         const ComputerLevel level = game.PlayingLevel();
         const std::size_t messages = host.messages.size();
         handler();
         if (givenUp && (name == "deal" || name == "load")) {
-            CountEnding(level, *givenUp);
+            if (played) CountEnding(level, *givenUp);
         } else if (givenUp && game.Winner() != 0) {
             const bool afterTimeOut = game.Winner() == 2 && TimedOutSince(messages);
             CountEnding(level, RecordSoFar(game.Winner() == 1 ? GameOutcome::Won

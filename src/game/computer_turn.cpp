@@ -43,6 +43,7 @@ void Game::RestartClockAfterTurn(bool boardWasLive) {
 Task<> Game::ComputerTurn() {
     ClearComputerMoveMark();  // after a time-out, no command of the player's has cleared them
     EndHint();
+    round_.played = true;  // the player passed, played a card or let the time run out
     BeginTurn(Side::Computer);
     moment_.pointer = Pointer::Hourglass;
 
@@ -142,6 +143,7 @@ Task<bool> Game::PlayMatchedCard(int card, std::string_view remark) {
     HighlightCard(slot, card, round_.cards.HandOf(Side::Computer));
     co_await Delay(std::round(host_.Now() + kMatchedCardSeconds));
 
+    round_.lastCardPlayed = round_.cards.HandOf(Side::Computer)[static_cast<std::size_t>(card)];
     round_.cards.Discard(Side::Computer, card);
     SetCount(Count::Discards, round_.cards.DiscardCount());
     SetCount(Count::ComputerHand, round_.cards.CountOf(Side::Computer));

@@ -54,6 +54,8 @@ Task<> Game::DealFlow(bool restoring) {
     round_.computerThinking = false;
     scoreEntryPending_ = false;
     round_.shapesMatched = 0;
+    round_.played = false;
+    round_.lastCardPlayed.reset();
     if (!restoring) {
         round_.hintTaken = false;  // a loaded game keeps its hints
         round_.board.SetFigure(round_.cards.NewDeal([this] { return host_.Random(); }));

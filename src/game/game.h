@@ -164,7 +164,8 @@ public:
     const std::optional<GameResult>& LastResult() const { return lastResult_; }
     bool Waiting() const;  // a flow waits for the host
 
-    // Told once for every game that ends, however it ends, with its figures.
+    // Told once for every game that ends, however it ends, with its figures; a deal that no side
+    // played ends nothing.
     void OnGameEnded(std::function<void(const GameEnd&)> told) { gameEnded_ = std::move(told); }
 
     // ---- Settings -----------------------------------------------------------------------------
@@ -236,7 +237,7 @@ private:
     // The statistics count the game that ended, and a win of either side has its result shown
     // once the flow that ended it is over.
     void GameStarted();
-    void CountGame(EndedBy how, const GameRecord& record);
+    void CountGame(const GameEnd& end);
     Task<> ResultFlow();
     Task<> DialogFlow(Dialog dialog);
     Task<> StartupFlow();

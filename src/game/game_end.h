@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a game ended, told once where it ends: what the statistics count and a result window reads.
+// A deal that no side played has no end: it was never a game.
 
+#include <optional>
+
+#include "core/figure.h"
 #include "game/computer_level.h"
 #include "storage/statistics.h"
 
@@ -21,6 +25,8 @@ struct GameEnd {
     EndedBy how = EndedBy::Deal;
     ComputerLevel level = ComputerLevel::Standard;  // of the computer that played the game
     GameRecord record;                              // the outcome and the figures of the game
+    Figure board{};                                 // the figure on the board when it ended
+    std::optional<Figure> lastCard;                 // the card that emptied the winner's hand
 };
 
 // The statistics' outcome of a game that ended so.

@@ -38,11 +38,8 @@ Task<> Game::PlayerWins() {
     CloseGame();
     moment_.turnButtons = false;
     // Only wins against the standard computer enter the top ten, and none after a hint; the list
-    // can still be opened from the menu.
-    if (round_.level != ComputerLevel::Standard) {
-        co_await Ask(round_.level == ComputerLevel::Beginner ? text::kBeatBeginner : text::kBeatExpert,
-                     Icon::Information);
-    } else if (round_.shapesMatched != 0 && !round_.hintTaken) {
+    // can still be opened from the menu. The result says so after a win against another computer.
+    if (EntersTopTen(round_)) {
         scoreEntryPending_ = true;
         co_await OpenModal(Dialog::Scores);
         scoreEntryPending_ = false;
@@ -82,12 +79,18 @@ void Game::EndGameReset() {
     lastMove_.figures.fill(Figure{});
 }
 
+// A deal that no side played is not a game: dealing again, loading or leaving counts nothing.
 void Game::EndGame(EndedBy how) {
+    if (!round_.played) return;
     const PlayClock& clock = round_.clock;
     const GameRecord record{OutcomeOf(how), clock.Timed() ? clock.ElapsedSeconds() : 0, round_.shapesMatched,
                             round_.hintTaken};
-    CountGame(how, record);
-    if (gameEnded_) gameEnded_({how, round_.level, record});
+    // A win ends with the winner's last card.
+    const std::optional<Figure> lastCard =
+        record.outcome == GameOutcome::GivenUp ? std::nullopt : round_.lastCardPlayed;
+    const GameEnd end{how, round_.level, record, round_.board.Sticks(), lastCard};
+    CountGame(end);
+    if (gameEnded_) gameEnded_(end);
 }
 
 }  // namespace zendrix

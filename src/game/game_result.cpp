@@ -17,12 +17,15 @@ std::string ResultHeadline(const GameResult& result) {
 }
 
 std::vector<std::string> ResultDetails(const GameResult& result) {
+    const bool beatOther = result.outcome == GameOutcome::Won && result.level != ComputerLevel::Standard;
     std::vector<std::string> lines{
-        text::ResultLevel(result.level),
+        beatOther ? text::BeatOtherComputer(result.level) : text::ResultLevel(result.level),
         text::CardsStillHeld(result.playerCards, result.computerCards),
         text::TimePlayed(result.secondsPlayed),
     };
-    if (result.timedSeconds > 0) lines.push_back(text::TimedWin(result.timedSeconds));
+    if (result.timedSeconds > 0) {
+        lines.push_back(result.topTen ? text::TopTenTime(result.timedSeconds) : text::TimedWin(result.timedSeconds));
+    }
     lines.push_back(text::ShapesMatchedInGame(result.shapesMatched));
     lines.push_back(text::WinRateNow(result.statistics.WinPercent(), result.statistics.played));
     lines.push_back(text::StreakNow(result.statistics.streak, result.statistics.bestStreak));

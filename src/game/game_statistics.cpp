@@ -18,23 +18,27 @@ void Game::GameStarted() {
     gameStartedAt_ = host_.Now();
 }
 
-void Game::CountGame(EndedBy how, const GameRecord& record) {
-    const StatisticsRecording recording = RecordGame(settings_, LevelName(round_.level), record);
+void Game::CountGame(const GameEnd& end) {
+    const GameRecord& record = end.record;
+    const StatisticsRecording recording = RecordGame(settings_, LevelName(end.level), record);
     GameResult result;
-    result.level = round_.level;
+    result.level = end.level;
     result.outcome = record.outcome;
     result.playerCards = round_.cards.CountOf(Side::Player);
     result.computerCards = round_.cards.CountOf(Side::Computer);
     result.secondsPlayed = static_cast<int32_t>(std::lround(std::max(0.0, host_.Now() - gameStartedAt_)));
     result.timedSeconds = record.outcome == GameOutcome::Won ? record.timedSeconds : 0;
+    result.topTen = end.how == EndedBy::PlayerWon && EntersTopTen(round_);
     result.shapesMatched = record.shapesMatched;
+    result.board = end.board;
+    result.lastCard = end.lastCard;
     result.statistics = recording.statistics;
     if (!recording.write) {
         result.notCounted = recording.write.Message();
         log::Write(log::Area::Settings, "the statistics were not written: " + result.notCounted);
     }
     lastResult_ = std::move(result);
-    resultDue_ = how == EndedBy::PlayerWon || how == EndedBy::ComputerWon || how == EndedBy::ComputerWonAfterTimeOut;
+    resultDue_ = record.outcome != GameOutcome::GivenUp;
 }
 
 Task<> Game::ResultFlow() {

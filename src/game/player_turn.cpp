@@ -112,6 +112,7 @@ void Game::FollowMoveResult(MoveResult result) {
         break;
     }
     case MoveResult::Placed:
+        round_.played = true;
         moment_.undo = true;
         moment_.comment = std::string(text::kMatchOrPass);
         HintAfterPlacement();
@@ -204,11 +205,13 @@ Task<> Game::PlayCardFlow(int slot) {
         co_return;
     }
     history_.back().card = slot;
+    round_.played = true;
     EndPlayersTurn();
     ++round_.shapesMatched;
     moment_.comment = std::string(text::kGoodWork);
     HighlightCard(slot, slot, round_.cards.HandOf(Side::Player));
     co_await Yield(true);
+    round_.lastCardPlayed = round_.cards.HandOf(Side::Player)[static_cast<std::size_t>(slot)];
     round_.cards.Discard(Side::Player, slot);
     SetCount(Count::Discards, round_.cards.DiscardCount());
     SetCount(Count::PlayerHand, round_.cards.CountOf(Side::Player));

@@ -3,6 +3,7 @@
 #include "game/result_texts.h"
 
 #include "game/play_clock.h"
+#include "game/texts.h"
 
 namespace zendrix::text {
 
@@ -24,7 +25,13 @@ std::string CardsStillHeld(int player, int computer) {
 
 std::string TimePlayed(int32_t seconds) { return Format(Tr("Time played: %1."), {ClockText(seconds)}); }
 
-std::string TimedWin(int32_t seconds) { return Format(Tr("Your timed score: %1."), {ClockText(seconds)}); }
+std::string TopTenTime(int32_t seconds) { return Format(Tr("Your time for the top ten: %1."), {ClockText(seconds)}); }
+
+std::string TimedWin(int32_t seconds) { return Format(Tr("Time on the play clock: %1."), {ClockText(seconds)}); }
+
+std::string BeatOtherComputer(ComputerLevel level) {
+    return std::string(level == ComputerLevel::Beginner ? kBeatBeginner : kBeatExpert);
+}
 
 std::string ShapesMatchedInGame(int32_t shapes) {
     return Format(TrN("You matched %1 shape.", "You matched %1 shapes.", shapes), {std::to_string(shapes)});

@@ -18,7 +18,7 @@ inline constexpr Message kStatisticsMenu = Tr("S&tatistics...");
 inline constexpr Message kClose = Tr("&Close");
 
 // ---- The statistics dialog ----------------------------------------------------------------------
-inline constexpr Message kStatisticsTitle = Tr("Zendrix Statistics");
+inline constexpr Message kStatisticsTitle = Tr("Statistics");
 inline constexpr Message kStatisticsReset = Tr("&Reset");
 inline constexpr Message kResetStatisticsQuestion =
     Tr("Reset the statistics of all three computers? This cannot be undone.");
@@ -43,8 +43,11 @@ inline constexpr Message kNoTimedWin = Tr("none");
 std::string Percent(int percent);  // "40%"
 
 // ---- The result of a game -----------------------------------------------------------------------
-inline constexpr Message kResultTitle = Tr("Zendrix - Result");
+inline constexpr Message kResultTitle = Tr("Result");
 inline constexpr Message kDealAgain = Tr("&Deal again");
+// Over the pictures of the board as the game ended and of the card that ended it.
+inline constexpr Message kFinalFigureCaption = Tr("Final figure");
+inline constexpr Message kLastCardCaption = Tr("Last card");
 inline constexpr Message kYouWon = Tr("You won: you matched your last card.");
 inline constexpr Message kComputerWonResult = Tr("The computer won: it matched its last card.");
 inline constexpr Message kComputerWonAfterTimeOut =
@@ -52,7 +55,11 @@ inline constexpr Message kComputerWonAfterTimeOut =
 std::string ResultLevel(ComputerLevel level);            // "Against the Standard computer."
 std::string CardsStillHeld(int player, int computer);    // "Cards still held: you 0, the computer 3."
 std::string TimePlayed(int32_t seconds);                 // "Time played: 00:04:12."
-std::string TimedWin(int32_t seconds);                   // "Your timed score: 00:03:50."
+// The play clock of a timed win, as the top ten takes it or, for a win it does not take, as it stood.
+std::string TopTenTime(int32_t seconds);                 // "Your time for the top ten: 00:03:50."
+std::string TimedWin(int32_t seconds);                   // "Time on the play clock: 00:03:50."
+// A win against the Beginner or the Expert, which enters no top ten.
+std::string BeatOtherComputer(ComputerLevel level);
 std::string ShapesMatchedInGame(int32_t shapes);         // "You matched 7 shapes."
 std::string WinRateNow(int percent, int32_t played);     // "Your win rate is now 40% of 5 games."
 std::string StreakNow(int32_t streak, int32_t best);     // "Winning streak: 2 (longest 3)."

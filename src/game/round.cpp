@@ -20,6 +20,10 @@ bool MayMoveStick(const Round& round) { return round.phase == Phase::PlayerMayMo
 
 bool PassAllowed(const Round& round) { return round.phase == Phase::PlayerHasMoved; }
 
+bool EntersTopTen(const Round& round) {
+    return round.level == ComputerLevel::Standard && round.shapesMatched != 0 && !round.hintTaken;
+}
+
 Phase AfterMove(Phase phase, MoveResult result) {
     return result == MoveResult::Placed && phase == Phase::PlayerMayMove ? Phase::PlayerHasMoved : phase;
 }

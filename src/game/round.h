@@ -6,6 +6,7 @@
 // flows keep it, and a copy of it is what a turn of the history holds.
 
 #include <cstdint>
+#include <optional>
 
 #include "game/board.h"
 #include "game/cards.h"
@@ -39,6 +40,10 @@ struct Round {
     Winner winner = Winner::None;
     bool hintTaken = false;  // in this game: a win enters no top ten
     int32_t shapesMatched = 0;
+    // A side has moved a stick, played a card or passed since the deal or the load: only then
+    // is the game one that a deal, a load or the exit gives up.
+    bool played = false;
+    std::optional<Figure> lastCardPlayed;  // by either side, in this game
     ComputerLevel level = ComputerLevel::Standard;  // the computer's, as it was chosen at the deal
 
     explicit Round(const ShapeTable& shapes) : cards(shapes) {}
@@ -58,6 +63,9 @@ struct Turn {
 bool InProgress(const Round& round);
 bool MayMoveStick(const Round& round);
 bool PassAllowed(const Round& round);
+// The player's win goes to the top ten: against the Standard computer, with a shape matched and
+// no hint taken.
+bool EntersTopTen(const Round& round);
 
 // The turn after the player's stick move did what it did.
 Phase AfterMove(Phase phase, MoveResult result);

@@ -36,7 +36,7 @@ inline constexpr Message kComputerWon = Tr("OH BABY! OH BABY!");
 inline constexpr Message kThinking = Tr("Hmmm... I'm thinking.");
 // A watched turn of the expert, whose search weighs whole turns and has no places to show.
 inline constexpr Message kThinkingSearchNotShown = Tr("Hmmm... I'm thinking. (The Expert's search is not shown.)");
-// In place of the top ten's score entry, after a win against another computer than the Standard one.
+// In the result, in place of the top ten's score entry, after a win against another computer than the Standard one.
 inline constexpr Message kBeatBeginner =
     Tr("You beat the Beginner computer! Only wins against the Standard computer enter the top ten list.");
 inline constexpr Message kBeatExpert =
@@ -216,21 +216,21 @@ inline constexpr Message kOk = Tr("OK");
 inline constexpr Message kCancel = Tr("Cancel");
 // A button's tooltip with its keys: "Take your stick move back (Ctrl+Z, Backspace)".
 inline constexpr Message kTipWithKeys = Tr("%1 (%2)");
-inline constexpr Message kTimerTitle = Tr("Zendrix Game Timer Setting");
+inline constexpr Message kTimerTitle = Tr("Game Timer Setting");
 inline constexpr Message kTimerExplained =
     Tr("Change time limit for plays.  A value of zero means no timing will be performed.  "
        "Any other value up to 3600 seconds (1 hour) may be entered.");
 inline constexpr Message kNewTimerValue = Tr("New value (in seconds)");
-inline constexpr Message kLastMoveTitle = Tr("Zendrix - Computer's Last Move");
+inline constexpr Message kLastMoveTitle = Tr("Computer's Last Move");
 inline constexpr Message kBeforeMove = Tr("Before... ");
 inline constexpr Message kAfterMove = Tr("After...");
-inline constexpr Message kTopTenTitle = Tr("Zendrix Top Ten");
+inline constexpr Message kTopTenTitle = Tr("Top Ten");
 // In place of the table while the list holds no score.
 inline constexpr Message kNoScoresYet = Tr("There are no scores yet: a win against the Standard computer without a hint enters the list.");
 inline constexpr Message kTopTenExplained =
     Tr("The lower the elapsed time and the higher the number of shapes, the better.  "
        "An elapsed time of zero indicates that the game was not timed.");
-inline constexpr Message kHelpTitle = Tr("Zendrix Help");
+inline constexpr Message kHelpTitle = Tr("Help");
 inline constexpr Message kSplashVersion = Tr("Version ");
 // The About box: the program's name and version, then four rows of the system's facts.
 std::string AboutName(std::string_view version);  // "Zendrix -- Version 2.0a"

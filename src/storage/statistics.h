@@ -24,7 +24,7 @@ enum class GameOutcome {
     Won,               // the player emptied the hand
     Lost,              // the computer emptied its hand
     LostAfterTimeOut,  // the computer emptied its hand in the turn a time-out gave it
-    GivenUp,           // a deal, a load or the exit over a game in progress
+    GivenUp,           // a deal, a load or the exit over a game in progress that a side has played
 };
 
 // How one game ended, as the statistics count it.

@@ -12,6 +12,7 @@
 
 #include "figure_builders.h"
 #include "game/computers.h"
+#include "game/game_result.h"
 #include "game/shape_reach.h"
 #include "game_driver.h"
 #include "search_positions.h"
@@ -186,7 +187,7 @@ TEST(ComputerOption, AChoiceIsStoredAtOnceAndPlaysFromTheNextDeal) {
 struct WinCase {
     const char* name;
     ComputerLevel level;
-    const char* told;  // nullptr: the score entry opens
+    const char* told;  // in the result; nullptr: the score entry opens
 };
 
 class WinAgainstLevelTest : public ::testing::TestWithParam<WinCase> {};
@@ -210,11 +211,17 @@ TEST_P(WinAgainstLevelTest, OnlyAWinAgainstTheStandardComputerEntersTheTopTen) {
     d.game.RestorePosition(position);
     d.game.PlayCard(0);
     ASSERT_EQ(d.game.Winner(), 1);
+    // Another computer's win says so in the one window that follows, the result.
     if (c.told) {
-        EXPECT_EQ(d.host.LastMessage(), c.told);
         EXPECT_EQ(entryPending, std::vector<bool>{});
+        EXPECT_EQ(d.host.dialogs, std::vector<Dialog>{Dialog::Result});
+        EXPECT_TRUE(d.host.messages.empty());
+        ASSERT_TRUE(d.game.LastResult().has_value());
+        EXPECT_EQ(ResultDetails(*d.game.LastResult()).front(), c.told);
     } else {
         EXPECT_EQ(entryPending, std::vector<bool>{true});
+        EXPECT_EQ(d.host.dialogs, (std::vector<Dialog>{Dialog::Scores, Dialog::Result}));
+        EXPECT_EQ(ResultDetails(*d.game.LastResult()).front(), "Against the Standard computer.");
     }
 }
 

@@ -143,6 +143,13 @@ struct GameDriver {
 
     void Click(float x, float y) { game.ClickBoard(MouseButton::Left, x, y); }
 
+    // A stick move of the player's: the hook's right stick goes under its leg.
+    void MoveAStick() {
+        SetBoard(kHook);
+        Click(2750, 1000);
+        Click(1100, 1900);
+    }
+
     // With host.hold set: answers the held requests one at a time until `done` holds. False when
     // the requests ran out first.
     template <typename Done>

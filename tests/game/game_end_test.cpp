@@ -48,6 +48,12 @@ void ComputerMatchesTheLastCard(GameDriver& d) {
     d.game.PlayCard(0);
 }
 
+bool SameShapeShifted(Figure a, Figure b) {
+    NormalizeFigure(a);
+    NormalizeFigure(b);
+    return FiguresEqual(a, b);
+}
+
 void TimeRunsOutBeforeTheComputersLastCard(GameDriver& d) {
     Arrange(d, [](SavedGame& p) {
         p.ComputerHand[0] = p.BoardFigure;
@@ -61,10 +67,21 @@ const EndingCase kEndings[] = {
     {"ComputerWins", "0", ComputerMatchesTheLastCard, EndedBy::ComputerWon, GameOutcome::Lost, 1},
     {"ComputerWinsAfterTimeOut", "5", TimeRunsOutBeforeTheComputersLastCard, EndedBy::ComputerWonAfterTimeOut,
      GameOutcome::LostAfterTimeOut, 0},
-    {"Deal", "0", [](GameDriver& d) { d.Deal(); }, EndedBy::Deal, GameOutcome::GivenUp, 0},
-    {"Exit", "0", [](GameDriver& d) { d.game.Exit(); }, EndedBy::Exit, GameOutcome::GivenUp, 0},
+    {"Deal", "0",
+     [](GameDriver& d) {
+         d.MoveAStick();
+         d.Deal();
+     },
+     EndedBy::Deal, GameOutcome::GivenUp, 0},
+    {"Exit", "0",
+     [](GameDriver& d) {
+         d.MoveAStick();
+         d.game.Exit();
+     },
+     EndedBy::Exit, GameOutcome::GivenUp, 0},
     {"Load", "0",
      [](GameDriver& d) {
+         d.MoveAStick();
          d.game.SaveGame();
          d.game.LoadSavedGame();
      },
@@ -89,10 +106,36 @@ TEST_P(GameEnding, IsToldOnceWithHowItEndedAndTheFigures) {
     EXPECT_EQ(ends[0].record.shapesMatched, GetParam().shapesMatched);
     EXPECT_FALSE(ends[0].record.hintTaken);
     EXPECT_EQ(ends[0].record.timedSeconds, GetParam().how == EndedBy::ComputerWonAfterTimeOut ? 5 : 0);
+    // Only a win has a card that ended it.
+    EXPECT_EQ(ends[0].lastCard.has_value(), GetParam().outcome != GameOutcome::GivenUp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, GameEnding, ::testing::ValuesIn(kEndings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The figure on the board as the game ended, and the winner's last card: the player's in the
+// board's own orientation, the computer's as it matched the figure without a move.
+TEST(GameEnding, AWinIsToldWithTheFigureItEndedOnAndTheCardThatEndedIt) {
+    for (const bool playerWins : {true, false}) {
+        GameDriver d(Options() + ShapesSection(DistinctShapes()));
+        std::vector<GameEnd> ends;
+        d.game.OnGameEnded([&](const GameEnd& end) { ends.push_back(end); });
+        d.Start();
+        d.Deal();
+        const Figure card = playerWins ? d.game.Position().BoardFigure : d.game.Position().PlayerHand[0];
+        if (playerWins) {
+            PlayerMatchesTheLastCard(d);
+        } else {
+            ComputerMatchesTheLastCard(d);
+        }
+        d.host.ReplyAll();
+        ASSERT_EQ(ends.size(), 1u);
+        ASSERT_EQ(d.game.Winner(), playerWins ? 1 : 2);
+        ASSERT_TRUE(ends[0].lastCard.has_value());
+        EXPECT_EQ(*ends[0].lastCard, card);
+        EXPECT_TRUE(SameShapeShifted(ends[0].board, card));  // the board may have centred it
+    }
+}
 
 TEST(GameEnding, AGameOverIsNotEndedAgainByTheNextDeal) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()));
@@ -113,6 +156,7 @@ TEST(GameEnding, ADeclinedDealEndsNothing) {
     d.game.OnGameEnded([&](const GameEnd&) { ++ends; });
     d.Start();
     d.Deal();
+    d.MoveAStick();
     d.host.answers.push_back(Answer::No);
     d.Deal();
     d.host.ReplyAll();

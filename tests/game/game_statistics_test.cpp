@@ -96,9 +96,47 @@ TEST_F(GameStatistics, ATimedWinIsTheFastestAndAHintIsCounted) {
     EXPECT_EQ(Stored().fastestTimedWin, 7);
     EXPECT_EQ(Stored().wonAfterHint, 1);
     EXPECT_EQ(g().LastResult()->timedSeconds, 7);
-    EXPECT_EQ(ResultDetails(*g().LastResult())[3], "Your timed score: 00:00:07.");
+    EXPECT_FALSE(g().LastResult()->topTen);
+    EXPECT_EQ(ResultDetails(*g().LastResult())[3], "Time on the play clock: 00:00:07.");
     // After a hint no top ten: the result comes alone.
     EXPECT_EQ(d->host.dialogs, std::vector<Dialog>{Dialog::Result});
+}
+
+// The result tells the two times apart: the whole game, and the play clock the top ten takes.
+TEST_F(GameStatistics, ATimedWinForTheTopTenSaysWhichTimeTheListTakes) {
+    Begin("60");
+    for (int t = 0; t < 7; ++t) d->Tick();
+    PlayerHoldsTheBoardsShape();
+    g().PlayCard(0);
+    ASSERT_EQ(g().Winner(), 1);
+    EXPECT_TRUE(g().LastResult()->topTen);
+    const std::vector<std::string> details = ResultDetails(*g().LastResult());
+    EXPECT_EQ(details[2], "Time played: 00:00:07.");
+    EXPECT_EQ(details[3], "Your time for the top ten: 00:00:07.");
+}
+
+// The result shows the figure the game ended on and the card that ended it, kept where the game
+// ended: after the computer's win the board goes back to the parade and the counters are reset.
+TEST_F(GameStatistics, TheResultKeepsTheFigureAndTheCardOfTheEnd) {
+    Begin();
+    Arrange([](SavedGame& p) {
+        p.ComputerHand[0] = p.PlayerHand[0];
+        p.ComputerCardCount = 1;
+        p.BoardFigure = p.PlayerHand[0];
+    });
+    const Figure card = g().Position().PlayerHand[0];
+    g().PlayCard(0);
+    ASSERT_EQ(g().Winner(), 2);
+    EXPECT_EQ(g().screen().deckCount.text, " " + std::to_string(g().shapes().NumShapes));
+    const GameResult& result = *g().LastResult();
+    ASSERT_TRUE(result.lastCard.has_value());
+    EXPECT_EQ(*result.lastCard, card);
+    Figure board = result.board;
+    NormalizeFigure(board);
+    Figure shown = card;
+    NormalizeFigure(shown);
+    EXPECT_TRUE(FiguresEqual(board, shown));  // matched as it stood, then centred
+    EXPECT_EQ(result.computerCards, 0);
 }
 
 struct LossCase {
@@ -162,6 +200,7 @@ class GivenUp : public GameStatistics, public ::testing::WithParamInterface<Give
 
 TEST_P(GivenUp, CountsTheGameInProgressOnceAndShowsNoResult) {
     Begin();
+    d->MoveAStick();
     g().SaveGame();
     d->host.dialogs.clear();
     GetParam().end(*d);
@@ -176,8 +215,66 @@ INSTANTIATE_TEST_SUITE_P(Ways, GivenUp,
                                            GiveUpCase{"Exit", [](GameDriver& d) { d.game.Exit(); }}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A deal that nobody played is not a game: dealing again, loading or leaving before any move
+// or card counts nothing, and shows no result.
+struct UnplayedCase {
+    const char* name;
+    std::function<void(GameDriver&)> before;  // what the player does before the game is left
+    std::function<void(GameDriver&)> leave;
+    bool counted;
+};
+
+class LeftGame : public GameStatistics, public ::testing::WithParamInterface<UnplayedCase> {};
+
+TEST_P(LeftGame, CountsOnlyOnceASideHasPlayed) {
+    Begin("5");
+    GetParam().before(*d);
+    d->host.dialogs.clear();
+    GetParam().leave(*d);
+    d->host.ReplyAll();
+    const LevelStatistics expected = GetParam().counted ? LevelStatistics{.played = 1, .givenUp = 1} : LevelStatistics{};
+    EXPECT_EQ(Stored(), expected);
+    EXPECT_EQ(g().LastResult().has_value(), GetParam().counted);
+    EXPECT_TRUE(d->host.dialogs.empty());
+}
+
+const auto kNothing = [](GameDriver&) {};
+const auto kMove = [](GameDriver& d) { d.MoveAStick(); };
+const auto kDeal = [](GameDriver& d) { d.Deal(); };
+const auto kLoad = [](GameDriver& d) { d.game.LoadSavedGame(); };
+const auto kExit = [](GameDriver& d) { d.game.Exit(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeftGame,
+    ::testing::Values(UnplayedCase{"DealDeal", kNothing, kDeal, false},
+                      UnplayedCase{"DealTurnTheFigureDeal", [](GameDriver& d) { d.game.Rotate(); }, kDeal, false},
+                      UnplayedCase{"DealRefusedLoad", kNothing, kLoad, false},
+                      UnplayedCase{"DealLoad", [](GameDriver& d) { d.game.SaveGame(); }, kLoad, false},
+                      UnplayedCase{"DealExit", kNothing, kExit, false},
+                      UnplayedCase{"DealMoveDeal", kMove, kDeal, true},
+                      UnplayedCase{"DealMoveUndoDeal",
+                                   [](GameDriver& d) {
+                                       d.MoveAStick();
+                                       d.game.Undo();
+                                   },
+                                   kDeal, true},
+                      UnplayedCase{"DealMoveLoad",
+                                   [](GameDriver& d) {
+                                       d.game.SaveGame();
+                                       d.MoveAStick();
+                                   },
+                                   kLoad, true},
+                      UnplayedCase{"DealMoveExit", kMove, kExit, true},
+                      UnplayedCase{"DealTimeOutDeal",
+                                   [](GameDriver& d) {
+                                       for (int second = 0; second < 5; ++second) d.Tick();
+                                   },
+                                   kDeal, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(GameStatistics, AGameGoesOnWhenTheDealOverItIsRefused) {
     Begin();
+    d->MoveAStick();
     d->host.answers = {Answer::No};
     d->Deal();
     EXPECT_TRUE(g().GameInProgress());
@@ -230,7 +327,9 @@ TEST_F(GameStatistics, AWinTheFileDoesNotTakeIsShownWithTheReason) {
 TEST_F(GameStatistics, EachLevelIsCountedApart) {
     Begin();
     g().ChooseComputer(ComputerLevel::Expert);
+    d->MoveAStick();
     d->Deal();  // gives up a Standard game
+    d->MoveAStick();
     d->Deal();  // and an Expert one
     EXPECT_EQ(Stored("Standard").givenUp, 1);
     EXPECT_EQ(Stored("Expert").givenUp, 1);
@@ -247,8 +346,19 @@ TEST_F(GameStatistics, TwoCopiesOnOneFileBothCount) {
     other.ArmStartup(100);
     other.FinishStartup();
     other.Deal();  // its first game
-    d->Deal();     // each deal after it gives up a game of its own copy
+    // Each deal after a move gives up a game of its own copy.
+    const auto moveAStick = [](Game& game) {
+        SavedGame position = game.Position();
+        position.BoardFigure = kHook;
+        game.RestorePosition(position);
+        game.ClickBoard(MouseButton::Left, 2750, 1000);
+        game.ClickBoard(MouseButton::Left, 1100, 1900);
+    };
+    moveAStick(g());
+    d->Deal();
+    moveAStick(other);
     other.Deal();
+    moveAStick(g());
     d->Deal();
     EXPECT_EQ(Stored().givenUp, 3);
 }

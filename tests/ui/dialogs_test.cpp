@@ -12,7 +12,10 @@
 #include <QToolButton>
 #include <functional>
 
+#include "game/scaled_figure.h"
 #include "ui/about_box.h"
+#include "ui/board_view.h"
+#include "ui/card_view.h"
 #include "ui/last_move_dialog.h"
 #include "ui/result_dialog.h"
 #include "ui/scores_dialog.h"
@@ -78,7 +81,7 @@ private slots:
         ui.StartUp();
         ui.Choose("optionsMenu", "setTimer");
         QVERIFY(WhenOpen<ui::TimerDialog>([](ui::TimerDialog* dialog) {
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Game Timer Setting"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Game Timer Setting"));
             QVERIFY(ControlsFit(dialog));
             QCOMPARE(Child<QLabel>(dialog, "secondsCaption")->text(), QStringLiteral("New value (in seconds)"));
             QCOMPARE(SecondsShown(dialog), QStringLiteral("58"));
@@ -261,7 +264,7 @@ private slots:
 
             ui.Choose("optionsMenu", "lastMove");
             QVERIFY(WhenOpen<LastMoveDialog>([stickMoved](LastMoveDialog* dialog) {
-                QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix - Computer's Last Move"));
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Computer's Last Move"));
                 QVERIFY(ControlsFit(dialog));
                 QCOMPARE(Child<QLabel>(dialog, "beforeCaption")->text(), QStringLiteral("Before... "));
                 QCOMPARE(Child<QLabel>(dialog, "afterCaption")->text(), QStringLiteral("After..."));
@@ -296,7 +299,7 @@ private slots:
             QVERIFY(WhenOpen<ui::ScoresDialog>([key, &ui](ui::ScoresDialog* dialog) {
                 QVERIFY(ui.game->ScoreEntryPending());
                 QCOMPARE(ui.game->ShapesMatched(), 12);
-                QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Top Ten"));
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Top Ten"));
                 QCOMPARE(dialog->size(), QSize(dialog->twips().ToPixels(3996), dialog->twips().ToPixels(4416)));
                 auto* name = Child<QLineEdit>(dialog, "initialsField");
                 auto* ok = Child<QPushButton>(dialog, "okButton");
@@ -433,7 +436,7 @@ private slots:
         ui.StartUp();
         ui.Choose("gameMenu", "statistics");
         QVERIFY(WhenOpen<StatisticsDialog>([](StatisticsDialog* dialog) {
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix Statistics"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Statistics"));
             const struct {
                 int row;
                 QString standard, beginner;
@@ -518,7 +521,7 @@ private slots:
             QVERIFY(ui.WinWithMatches(3));
             QVERIFY(WhenOpen<ui::ScoresDialog>([](ui::ScoresDialog* dialog) { dialog->close(); }));
             QVERIFY(WhenOpen<ResultDialog>([&ui, button](ResultDialog* dialog) {
-                QCOMPARE(dialog->windowTitle(), QStringLiteral("Zendrix - Result"));
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Result"));
                 QCOMPARE(Child<QLabel>(dialog, "headlineLabel")->text(), QStringLiteral("You won: you matched your last card."));
                 QStringList details;
                 for (const QLabel* line : dialog->findChildren<QLabel*>(QStringLiteral("detailLabel"))) details << line->text();
@@ -539,6 +542,44 @@ private slots:
             QCOMPARE(ui.profile->Read("Statistics", "Standard", 200),
                      std::string("played=1 won=1 lost=0 lost_after_timeout=0 given_up=0 streak=1 best_streak=1 "
                                  "fastest=0 most_shapes=3 hint_wins=0"));
+        }
+    }
+
+    // Whoever won, the result shows how the game ended: the figure on the board, drawn by the
+    // board's own view, and the card that ended it in the winner's colour, although the window
+    // behind has gone back to the parade after a loss. A loss shows the same window as a win.
+    void theResultShowsTheFigureAndTheCardThatEndedTheGame() {
+        for (const bool playerWins : {true, false}) {
+            UiFixture ui(ProfileKeys{{"Timer", "0"}});
+            ui.StartUp();
+            ui.Deal();
+            Figure card{};
+            if (playerWins) {
+                QVERIFY(ui.WinWithMatches(1));
+                card = ui.game->shapes().Shapes[0];
+                QVERIFY(WhenOpen<ui::ScoresDialog>([](ui::ScoresDialog* dialog) { dialog->close(); }));
+            } else {
+                card = ui.LoseAfterACard();
+            }
+            QVERIFY(WhenOpen<ResultDialog>([&](ResultDialog* dialog) {
+                QCOMPARE(ui.game->Winner(), playerWins ? 1 : 2);
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Result"));
+                const auto* shown = Child<CardView>(dialog, "lastCard");
+                QVERIFY(shown->isVisible());
+                QVERIFY(shown->Picture().content == CardContent::Drawing);
+                QVERIFY(shown->Picture().figure == ScaleFigure(card, 700, 700).figure);
+                QCOMPARE(shown->Picture().background, playerWins ? kPlayerCardColour : kComputerCardColour);
+                auto* board = Child<BoardView>(dialog, "finalBoard");
+                QVERIFY(board->isVisible());
+                const QImage drawn = board->grab().toImage();
+                int black = 0;
+                for (int y = 0; y < drawn.height(); ++y) {
+                    for (int x = 0; x < drawn.width(); ++x) black += drawn.pixelColor(x, y) == Qt::black ? 1 : 0;
+                }
+                QVERIFY2(black > 0, "the final figure's sticks are drawn");
+                QVERIFY(ControlsFit(dialog));
+            }));
+            QVERIFY(ui.Idle());
         }
     }
 };

@@ -371,6 +371,34 @@ private slots:
         EXPECT_NONE(cut);
     }
 
+    // A win against the Beginner: no top ten, and the result says why in its longest line.
+    void theResultOfAWinAgainstTheBeginnerFits_data() { init_data(); }
+    void theResultOfAWinAgainstTheBeginnerFits() {
+        QFETCH(int, zoomSteps);
+        UiFixture ui(ProfileKeys{{"Computer", "Beginner"}});
+        ui.StartUp();
+        Zoom(ui, zoomSteps);
+        ui.Deal();
+        QVERIFY(ui.WinWithMatches(3));
+        QStringList cut;
+        QVERIFY(CheckWhenOpen<ResultDialog>(cut));
+        EXPECT_NONE(cut);
+    }
+
+    // A lost game: the result at once.
+    void theResultOfALossFits_data() { init_data(); }
+    void theResultOfALossFits() {
+        QFETCH(int, zoomSteps);
+        UiFixture ui;
+        ui.StartUp();
+        Zoom(ui, zoomSteps);
+        ui.Deal();
+        ui.LoseAfterACard();
+        QStringList cut;
+        QVERIFY(CheckWhenOpen<ResultDialog>(cut));
+        EXPECT_NONE(cut);
+    }
+
     // Alt and a letter opens a menu, and a letter then chooses its item: within the menu bar and
     // within each menu no two items share their letter, whichever captions the items show.
     void theMenusAccessLettersDoNotClash() {

@@ -211,6 +211,20 @@ public:
         return true;
     }
 
+    // The player plays a card of the board's shape, and the computer's one card is that shape
+    // too: its turn matches it at once and wins. Returns that card.
+    Figure LoseAfterACard() {
+        SavedGame position = game->Position();
+        const Figure card = position.PlayerHand[0];
+        position.BoardFigure = card;
+        position.ComputerHand = {};
+        position.ComputerHand[0] = card;
+        position.ComputerCardCount = 1;
+        Restore(position);
+        ClickCard(0);
+        return card;
+    }
+
     // Moves the first stick that can move to the first free edge that keeps the figure connected,
     // by two board clicks; returns the stick's index, or -1 when no stick could be moved.
     int MoveAStick() {
