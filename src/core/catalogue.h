@@ -49,8 +49,15 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
 
 // The translations live in <localeDir>/<language>/LC_MESSAGES/zendrix.mo; the language is the
 // first the system's locale names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that has one. Texts are
-// read in UTF-8 whatever the locale's character set.
+// read in UTF-8 whatever the locale's character set. A part of LANGUAGE that names a path (with
+// "/" or "..") is left out of it. Every catalogue there is checked first: where one is damaged
+// the texts stay English, and the log says why.
 void UseSystemLanguage(const std::filesystem::path& localeDir);
+
+// Why these bytes are not a catalogue gettext can read without reading past them: its header,
+// its tables and every string they point at must lie within the bytes, each string ended by a
+// NUL, and its hash table must lead every search to an end. Empty for a sound catalogue.
+std::string CatalogueProblem(std::string_view bytes);
 
 // The language the texts are read in, as its translation names it ("de", "fr_CA"); empty for
 // English, the texts' own language.
