@@ -3,6 +3,7 @@
 #include "storage/saved_game.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -44,6 +45,40 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool BeginsWithDigits(std::string_view text) {
     const std::string_view head = text.substr(0, 2);
     return !head.empty() && std::all_of(head.begin(), head.end(), IsDigit);
+}
+
+// The number written with `count` digits at `at`, or -1 when they are not all digits.
+int DigitsAt(std::string_view text, std::size_t at, std::size_t count) {
+    if (text.size() < at + count) return -1;
+    int value = 0;
+    for (const char c : text.substr(at, count)) {
+        if (!IsDigit(c)) return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// "mm-dd-yyyy", a day of the calendar, at the start of the text.
+bool BeginsWithDate(std::string_view text) {
+    constexpr std::array<int, 12> kDays{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int month = DigitsAt(text, 0, 2);
+    const int day = DigitsAt(text, 3, 2);
+    const int year = DigitsAt(text, 6, 4);
+    if (text.size() < 10 || text[2] != '-' || text[5] != '-' || month < 1 || month > 12 || day < 1 || year < 1) {
+        return false;
+    }
+    return day <= kDays[month - 1] && (month != 2 || day < 29 || IsLeapYear(year));
+}
+
+// "hh:mm:ss", a time of day, at the start of the text.
+bool BeginsWithTime(std::string_view text) {
+    const int hour = DigitsAt(text, 0, 2);
+    const int minute = DigitsAt(text, 3, 2);
+    const int second = DigitsAt(text, 6, 2);
+    return text.size() >= 8 && text[2] == ':' && text[5] == ':' && hour >= 0 && hour <= 23 && minute >= 0 &&
+           minute <= 59 && second >= 0 && second <= 59;
 }
 
 // The reads of a load: every key must be there with a value. The first read that fails notes
@@ -108,9 +143,13 @@ public:
         return true;
     }
 
-    bool Prefix(std::string_view key, std::size_t length, std::string& text) {
+    // The date or the time of the save, which the restore message shows: the first `length`
+    // characters of a value that begins with one.
+    bool Moment(std::string_view key, bool (*isMoment)(std::string_view), text::Message refusal, std::size_t length,
+                std::string& text) {
         if (!Value(key, text)) return false;
-        text.resize(std::min(text.size(), length));
+        if (!isMoment(text)) return Refuse(text::Format(refusal, {key}));
+        text.resize(length);
         return true;
     }
 
@@ -165,7 +204,8 @@ SavedGameRead ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
                        read.Record("CSHP", game.BoardFigure) &&
                        (IsBoardFigure(game.BoardFigure, kBoardWidth, kBoardHeight) ||
                         read.Refuse(std::string(text::kBoardNoFigure))) &&
-                       read.Prefix("SDAT", 10, game.DateText) && read.Prefix("STIM", 5, game.TimeText);
+                       read.Moment("SDAT", BeginsWithDate, text::kNotADate, 10, game.DateText) &&
+                       read.Moment("STIM", BeginsWithTime, text::kNotATime, 5, game.TimeText);
     if (whole) game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
     return {read.Refusal()};
 }

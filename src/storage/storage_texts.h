@@ -50,6 +50,10 @@ inline constexpr Message kMissingOrEmpty = Tr("%1 is missing or empty");
 inline constexpr Message kNotACount = Tr("%1 is not a count from 0 to %2");
 // TRANSLATORS: %1 a key of the saved game that holds a card or the board (U002, CSHP, ...).
 inline constexpr Message kCutShort = Tr("%1 is cut short");
+// TRANSLATORS: %1 the key of the saved game's date, SDAT; the date's form stays as it is.
+inline constexpr Message kNotADate = Tr("%1 is not a date written as 03-07-1996 (month, day, year)");
+// TRANSLATORS: %1 the key of the saved game's time, STIM; the time's form stays as it is.
+inline constexpr Message kNotATime = Tr("%1 is not a time written as 14:05:33 (hours, minutes, seconds)");
 // TRANSLATORS: USED is the key that lists the shapes dealt; %1 the largest shape index.
 inline constexpr Message kUsedIndexOutside = Tr("USED lists a shape index outside 0 to %1");
 inline constexpr Message kPlayerHandEmpty = Tr("the player's hand is empty");

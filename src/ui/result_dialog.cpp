@@ -21,7 +21,7 @@ constexpr int kWidth = 5400;
 constexpr int kHeight = 1200;
 
 QLabel* Line(const std::string& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(ToQString(text), parent);
+    auto* label = NewLabel(ToQString(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     return label;

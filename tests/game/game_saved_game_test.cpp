@@ -303,6 +303,9 @@ struct Damage {
     std::string reason;  // as the message gives it
 };
 
+constexpr char kNotADate[] = "SDAT is not a date written as 03-07-1996 (month, day, year)";
+constexpr char kNotATime[] = "STIM is not a time written as 14:05:33 (hours, minutes, seconds)";
+
 void Set(Profile& profile, const char* key, const std::string& value) {
     ASSERT_TRUE(profile.Write("Saved Game", key, value));
 }
@@ -366,6 +369,20 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"DCNT missing", [](Profile& p) { Remove(p, "DCNT"); }, "DCNT is missing or empty"},
         Damage{"SDAT missing", [](Profile& p) { Remove(p, "SDAT"); }, "SDAT is missing or empty"},
         Damage{"STIM empty", [](Profile& p) { Set(p, "STIM", ""); }, "STIM is missing or empty"},
+        Damage{"SDAT markup", [](Profile& p) { Set(p, "SDAT", "<b>03-07-1996</b>"); }, kNotADate},
+        Damage{"SDAT a picture", [](Profile& p) { Set(p, "SDAT", "<img src=a>"); }, kNotADate},
+        Damage{"SDAT month 13", [](Profile& p) { Set(p, "SDAT", "13-07-1996"); }, kNotADate},
+        Damage{"SDAT 30 February", [](Profile& p) { Set(p, "SDAT", "02-30-1996"); }, kNotADate},
+        Damage{"SDAT 29 February of a common year", [](Profile& p) { Set(p, "SDAT", "02-29-1900"); }, kNotADate},
+        Damage{"SDAT day 0", [](Profile& p) { Set(p, "SDAT", "03-00-1996"); }, kNotADate},
+        Damage{"SDAT cut short", [](Profile& p) { Set(p, "SDAT", "03-07-199"); }, kNotADate},
+        Damage{"SDAT slashes", [](Profile& p) { Set(p, "SDAT", "03/07/1996"); }, kNotADate},
+        Damage{"STIM markup", [](Profile& p) { Set(p, "STIM", "<b>14:05:33</b>"); }, kNotATime},
+        Damage{"STIM hour 24", [](Profile& p) { Set(p, "STIM", "24:05:33"); }, kNotATime},
+        Damage{"STIM minute 60", [](Profile& p) { Set(p, "STIM", "14:60:33"); }, kNotATime},
+        Damage{"STIM second 60", [](Profile& p) { Set(p, "STIM", "14:05:60"); }, kNotATime},
+        Damage{"STIM without seconds", [](Profile& p) { Set(p, "STIM", "14:05"); }, kNotATime},
+        Damage{"STIM letters", [](Profile& p) { Set(p, "STIM", "1a:05:33"); }, kNotATime},
         Damage{"UCNT above the hand", [](Profile& p) { Set(p, "UCNT", "57"); }, "UCNT is not a count from 0 to 56"},
         Damage{"CCNT above the hand", [](Profile& p) { Set(p, "CCNT", "99"); }, "CCNT is not a count from 0 to 56"},
         Damage{"ACNT above the deck", [](Profile& p) { Set(p, "ACNT", "60"); }, "ACNT is not a count from 0 to 56"},
