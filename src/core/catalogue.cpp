@@ -158,7 +158,7 @@ std::string DamagedCatalogue(const std::filesystem::path& localeDir) {
     for (std::filesystem::directory_iterator it(localeDir, error), end; !error && it != end; it.increment(error)) {
         const std::filesystem::path file = it->path() / "LC_MESSAGES" / (std::string(kDomain) + ".mo");
         struct stat status {};
-        if (::lstat(file.c_str(), &status) != 0) continue;
+        if (::stat(file.c_str(), &status) != 0) continue;  // none, which gettext passes over too
         std::string problem;
         if (const std::optional<std::string> bytes = ReadCatalogue(file, problem)) problem = CatalogueProblem(*bytes);
         if (!problem.empty()) return file.string() + ": " + problem;
