@@ -17,7 +17,6 @@
 #include <cstring>
 #include <optional>
 #include <system_error>
-#include <vector>
 
 #include "core/log.h"
 
@@ -53,7 +52,6 @@ class CatalogueBytes {
 public:
     explicit CatalogueBytes(std::string_view bytes) : bytes_(bytes) {}
 
-    std::size_t Size() const { return bytes_.size(); }
     bool Fits(std::uint64_t at, std::uint64_t length) const { return at <= bytes_.size() && length <= bytes_.size() - at; }
 
     // The 32-bit word at `at`, which the caller has checked lies within the bytes.
