@@ -741,13 +741,24 @@ struct Arguments {
     uint32_t seed = 1;
     fs::path settings;  // empty: a copy of the run's own
     bool printScores = false;
+    bool help = false;
     std::optional<std::pair<ComputerLevel, ComputerLevel>> selfPlay;
 };
+
+constexpr const char* kUsage =
+    "usage: zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores]\n"
+    "       zendrix-soak --self-play A B [--games N] [--seed S]   (A, B: beginner, standard, expert)\n"
+    "       zendrix-soak --help\n";
 
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
     Arguments arguments;
     for (int i = 1; i < argc; i += 2) {
         const std::string_view name = argv[i];
+        if (name == "--help" || name == "-h") {
+            arguments.help = true;
+            --i;  // a flag without a value
+            continue;
+        }
         if (name == "--print-scores") {
             arguments.printScores = true;
             --i;  // a flag without a value
@@ -814,9 +825,12 @@ int RunSelfPlay(ComputerLevel a, ComputerLevel b, const Arguments& arguments) {
 int main(int argc, char** argv) {
     const std::optional<Arguments> arguments = ParseArguments(argc, argv);
     if (!arguments) {
-        std::cerr << "usage: zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores]\n"
-                     "       zendrix-soak --self-play A B [--games N] [--seed S]   (A, B: beginner, standard, expert)\n";
+        std::cerr << kUsage;
         return 2;
+    }
+    if (arguments->help) {
+        std::cout << kUsage;
+        return 0;
     }
     if (arguments->selfPlay) return RunSelfPlay(arguments->selfPlay->first, arguments->selfPlay->second, *arguments);
     IgnoreFileSizeSignal();  // a write past a size limit fails instead of ending the run

@@ -106,6 +106,11 @@ bool ApplyOption(int argc, const char* const* argv, int& i, const Option& option
         }
         value = argv[i];
     }
+    // "--settings=" or "--settings ''" names no file: the game would play on its default one.
+    if (!option.valueName.empty() && value->empty()) {
+        line.problem = text::OptionNeedsValue(dashed);
+        return false;
+    }
     option.apply(line, value.value_or(std::string_view()));
     return true;
 }

@@ -66,12 +66,13 @@ std::optional<int> AnswerCommandLine(const zendrix::app::CommandLine& line) {
 
 int main(int argc, char* argv[]) {
     using namespace zendrix;
-    // The language first, so that --help answers in it; all of it before the application object,
+    // The log first, so that it can say why a catalogue was not used.
+    log::SetSink(ui::LogToCategories);
+    // The language next, so that --help answers in it; all of it before the application object,
     // so that --help, --version and --check-settings answer without a display.
     text::UseSystemLanguage(text::LocaleDir(RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR));
     const app::CommandLine commandLine = app::ParseCommandLine(argc, argv);
     if (const std::optional<int> status = AnswerCommandLine(commandLine)) return *status;
-    log::SetSink(ui::LogToCategories);
     // A settings write past a file-size limit then fails and says so instead of ending the game.
     IgnoreFileSizeSignal();
     QApplication app(argc, argv);

@@ -2,18 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/catalogue.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <libintl.h>
 #include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <clocale>
-#include <cstdlib>
-#include <ctime>
-#include <system_error>
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <clocale>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <system_error>
+
+#include "core/log.h"
 
 namespace zendrix::text {
 
@@ -40,6 +48,145 @@ struct Translations {
         return slots[(address * 0x9E3779B97F4A7C15u) >> (64 - 11)];
     }
 };
+
+// A catalogue file as gettext finds it: the words of its header and its tables in either byte
+// order, as its magic number says.
+class CatalogueBytes {
+public:
+    explicit CatalogueBytes(std::string_view bytes) : bytes_(bytes) {}
+
+    bool Fits(std::uint64_t at, std::uint64_t length) const { return at <= bytes_.size() && length <= bytes_.size() - at; }
+
+    // The 32-bit word at `at`, which the caller has checked lies within the bytes.
+    std::uint32_t Word(std::uint64_t at) const {
+        std::uint32_t word = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto byte = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at + static_cast<std::uint64_t>(i)]));
+            word |= byte << (swapped_ ? 8 * (3 - i) : 8 * i);
+        }
+        return word;
+    }
+
+    void SetSwapped(bool swapped) { swapped_ = swapped; }
+
+    // A string of the table at `table`: within the bytes, with a NUL after its last character.
+    bool StringFits(std::uint64_t table, std::uint32_t index) const {
+        const std::uint64_t length = Word(table + 8ULL * index);
+        const std::uint64_t offset = Word(table + 8ULL * index + 4);
+        return Fits(offset, length + 1) && bytes_[offset + length] == '\0';
+    }
+
+private:
+    std::string_view bytes_;
+    bool swapped_ = false;
+};
+
+constexpr std::uint32_t kMagic = 0x950412de;
+constexpr std::uint64_t kHeaderSize = 28;
+constexpr off_t kCatalogueLimit = off_t{16} << 20;  // many times the largest translation
+
+bool IsPrime(std::uint64_t n) {
+    if (n < 2) return false;
+    for (std::uint64_t d = 2; d * d <= n; ++d) {
+        if (n % d == 0) return false;
+    }
+    return true;
+}
+
+std::string TableProblem(const CatalogueBytes& mo, std::uint32_t strings, std::uint64_t table, std::string_view name) {
+    if (!mo.Fits(table, 8ULL * strings)) return "the table of " + std::string(name) + " strings lies outside the file";
+    for (std::uint32_t i = 0; i < strings; ++i) {
+        if (!mo.StringFits(table, i)) {
+            return std::string(name) + " string " + std::to_string(i) + " lies outside the file or has no end";
+        }
+    }
+    return {};
+}
+
+// gettext searches the hash table, when it has more than two slots, from a slot in steps of
+// 1 to size - 2 until it meets an empty slot: a prime size makes each search visit every slot,
+// so one empty slot ends them all. A slot holds a string's number plus one.
+std::string HashTableProblem(const CatalogueBytes& mo, std::uint32_t strings, std::uint64_t size, std::uint64_t at) {
+    if (size <= 2) return {};
+    if (!mo.Fits(at, 4 * size)) return "the hash table lies outside the file";
+    if (!IsPrime(size)) return "the hash table's size " + std::to_string(size) + " is not a prime";
+    bool empty = false;
+    for (std::uint64_t slot = 0; slot < size; ++slot) {
+        const std::uint32_t entry = mo.Word(at + 4 * slot);
+        if (entry > strings) return "hash slot " + std::to_string(slot) + " names no string";
+        empty = empty || entry == 0;
+    }
+    return empty ? std::string() : "the hash table has no empty slot";
+}
+
+// The whole of a catalogue file, read as no hostile file can stall or swamp: not blocking on
+// open, regular files only, and no larger than any catalogue could be. The problem otherwise.
+std::optional<std::string> ReadCatalogue(const std::filesystem::path& file, std::string& problem) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        problem = std::strerror(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        problem = "not a regular file";
+    } else if (status.st_size > kCatalogueLimit) {
+        problem = "larger than " + std::to_string(kCatalogueLimit) + " bytes";
+    } else {
+        std::string read(static_cast<std::size_t>(status.st_size), '\0');
+        std::size_t at = 0;
+        while (at < read.size()) {
+            const ssize_t got = ::read(fd, read.data() + at, read.size() - at);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            at += static_cast<std::size_t>(got);
+        }
+        // gettext maps the file at the size it has now: a file that shrank is checked as it is.
+        read.resize(at);
+        bytes = std::move(read);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Every catalogue of the game's domain under localeDir, checked as gettext would read it: the
+// first that is damaged, with why; empty when they are all sound.
+std::string DamagedCatalogue(const std::filesystem::path& localeDir) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(localeDir, error), end; !error && it != end; it.increment(error)) {
+        const std::filesystem::path file = it->path() / "LC_MESSAGES" / (std::string(kDomain) + ".mo");
+        struct stat status {};
+        if (::stat(file.c_str(), &status) != 0) continue;  // none, which gettext passes over too
+        std::string problem;
+        if (const std::optional<std::string> bytes = ReadCatalogue(file, problem)) problem = CatalogueProblem(*bytes);
+        if (!problem.empty()) return file.string() + ": " + problem;
+    }
+    return {};
+}
+
+// LANGUAGE without the parts that name a path: gettext would read a catalogue from wherever one
+// points.
+void DropPathsFromLanguage() {
+    const char* value = std::getenv("LANGUAGE");
+    if (value == nullptr) return;
+    const std::string_view all = value;
+    std::string kept;
+    for (std::size_t start = 0; start <= all.size();) {
+        const std::size_t end = std::min(all.find(':', start), all.size());
+        const std::string_view part = all.substr(start, end - start);
+        if (part.find('/') != std::string_view::npos || part.find("..") != std::string_view::npos) {
+            log::Write(log::Area::Ui, "language: LANGUAGE's part \"" + std::string(part) + "\" is a path, not a language: left out");
+        } else if (!part.empty()) {
+            kept += (kept.empty() ? "" : ":") + std::string(part);
+        }
+        start = end + 1;
+    }
+    if (kept != all) ::setenv("LANGUAGE", kept.c_str(), 1);
+}
+
 
 // The locale of dates; none for the C locale or one the system does not have. Chosen with the
 // language, before any text is made.
@@ -93,6 +240,22 @@ std::string LocaleDate(int year, int month, int day, bool twoDigitYear) {
     return std::string(text, length);
 }
 
+std::string CatalogueProblem(std::string_view bytes) {
+    CatalogueBytes mo(bytes);
+    if (!mo.Fits(0, kHeaderSize)) return "shorter than a catalogue's header";
+    if (mo.Word(0) != kMagic) {
+        mo.SetSwapped(true);
+        if (mo.Word(0) != kMagic) return "not a catalogue: no magic number";
+    }
+    // Revision 0 has no system-dependent strings, whose tables would need checks of their own;
+    // msgfmt writes it for every catalogue of the game.
+    if (const std::uint32_t revision = mo.Word(4); revision != 0) return "revision " + std::to_string(revision) + ", not 0";
+    const std::uint32_t strings = mo.Word(8);
+    if (std::string problem = TableProblem(mo, strings, mo.Word(12), "original"); !problem.empty()) return problem;
+    if (std::string problem = TableProblem(mo, strings, mo.Word(16), "translated"); !problem.empty()) return problem;
+    return HashTableProblem(mo, strings, mo.Word(20), mo.Word(24));
+}
+
 std::string_view Message::Text() const {
     // The empty id is gettext's header; it is never a text.
     if (*id_ == '\0') return {};
@@ -128,8 +291,15 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
 }
 
 void UseSystemLanguage(const std::filesystem::path& localeDir) {
+    DropPathsFromLanguage();
     // Only the messages follow the locale: numbers and the files' bytes stay as they are.
     std::setlocale(LC_MESSAGES, "");
+    if (const std::string damaged = DamagedCatalogue(localeDir); !damaged.empty()) {
+        // gettext would read past the file's end: the C locale's messages are the English texts,
+        // whatever LANGUAGE says.
+        log::Write(log::Area::Ui, "language: the catalogue " + damaged + " is damaged; the texts stay English");
+        std::setlocale(LC_MESSAGES, "C");
+    }
     bindtextdomain(kDomain, localeDir.c_str());
     bind_textdomain_codeset(kDomain, "UTF-8");
     ChooseDateLocale();

@@ -49,7 +49,9 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
 
 // The translations live in <localeDir>/<language>/LC_MESSAGES/zendrix.mo; the language is the
 // first the system's locale names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that has one. Texts are
-// read in UTF-8 whatever the locale's character set.
+// read in UTF-8 whatever the locale's character set. A part of LANGUAGE that names a path (with
+// "/" or "..") is left out of it. Every catalogue there is checked first: where one is damaged
+// the texts stay English, and the log says why.
 void UseSystemLanguage(const std::filesystem::path& localeDir);
 
 // A date in the form of the locale the system chooses for dates (LC_ALL, LC_TIME, LANG), such as
@@ -57,6 +59,10 @@ void UseSystemLanguage(const std::filesystem::path& localeDir);
 // locale or one the system does not have, where the language's own form serves. The locale is
 // chosen with the language, by UseSystemLanguage.
 std::string LocaleDate(int year, int month, int day, bool twoDigitYear);
+// Why these bytes are not a catalogue gettext can read without reading past them: its header,
+// its tables and every string they point at must lie within the bytes, each string ended by a
+// NUL, and its hash table must lead every search to an end. Empty for a sound catalogue.
+std::string CatalogueProblem(std::string_view bytes);
 
 // The language the texts are read in, as its translation names it ("de", "fr_CA"); empty for
 // English, the texts' own language.

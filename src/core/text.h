@@ -21,4 +21,9 @@ bool SameIgnoringCase(std::string_view a, std::string_view b);
 // beyond U+10FFFF.
 bool IsValidUtf8(std::string_view text);
 
+// The bytes as a terminal may be shown them: each control character (C0, DEL and C1) and each
+// byte that is no part of valid UTF-8 written as \xHH, the rest as it is. An argument echoed in
+// a message then cannot move the cursor, clear the screen or set the window's title.
+std::string Printable(std::string_view bytes);
+
 }  // namespace zendrix

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "core/text.h"
+
 namespace zendrix::text {
 
 std::string_view ComputerMatched(bool movedStick) {
@@ -243,10 +245,13 @@ std::string AboutName(std::string_view version) { return Format(Tr("Zendrix -- V
 
 std::string Kilobytes(std::string_view grouped) { return Format(Tr("%1 KB"), {grouped}); }
 
-std::string UnknownOption(std::string_view option) { return Format(Tr("zendrix: unknown option '%1'"), {option}); }
+// The arguments echoed as the terminal may show them: see Printable.
+std::string UnknownOption(std::string_view option) {
+    return Format(Tr("zendrix: unknown option '%1'"), {Printable(option)});
+}
 
 std::string OptionNeedsValue(std::string_view option) {
-    return Format(Tr("zendrix: the option '%1' needs a value"), {option});
+    return Format(Tr("zendrix: the option '%1' needs a value"), {Printable(option)});
 }
 
 std::string OptionTakesNoValue(std::string_view option) {
@@ -254,7 +259,7 @@ std::string OptionTakesNoValue(std::string_view option) {
 }
 
 std::string UnexpectedArgument(std::string_view argument) {
-    return Format(Tr("zendrix: unexpected argument '%1'"), {argument});
+    return Format(Tr("zendrix: unexpected argument '%1'"), {Printable(argument)});
 }
 
 std::string CheckShapesValid(int shapes) {

@@ -891,6 +891,8 @@ std::string SettingsFileProblem(const std::filesystem::path& file) {
     return {};
 }
 
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file) { return LoadText(file, kLockTimeout); }
+
 WriteResult ProvideFile(const std::filesystem::path& file, std::string_view text,
                         const std::function<bool(const std::string& existing)>& keep,
                         std::chrono::milliseconds lockTimeout) {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -148,6 +149,11 @@ std::filesystem::path FollowLinks(const std::filesystem::path& file, std::error_
 // file", "Too many levels of symbolic links", or that it is larger than kSettingsFileLimit, with
 // its size. Empty when it can be read. Nothing it opens can block.
 std::string SettingsFileProblem(const std::filesystem::path& file);
+
+// The whole file as every read of the settings reads it: never blocking on open, regular files
+// only, at most kSettingsFileLimit bytes, under a shared lock. Empty when it does not exist,
+// nothing when it cannot be read; SettingsFileProblem says why.
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file);
 
 // Writes `text` as the whole file, under the file's lock and atomically as Profile writes do,
 // unless the file is there and `keep` accepts its text.

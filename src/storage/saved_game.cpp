@@ -3,9 +3,11 @@
 #include "storage/saved_game.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <utility>
 
+#include "core/local_time.h"
 #include "core/number.h"
 #include "storage/settings.h"
 #include "storage/storage_texts.h"
@@ -53,6 +55,34 @@ text::Message PartOf(std::string_view key) {
     if (key == "SDAT" || key == "STIM") return text::kPartSaveTime;
     if (key.ends_with("CNT")) return text::kPartCardCount;
     return key.front() == 'U' ? text::kPartYourCard : text::kPartComputersCard;
+}
+
+// The number written with `count` digits at `at`, or -1 when they are not all digits.
+int DigitsAt(std::string_view text, std::size_t at, std::size_t count) {
+    if (text.size() < at + count) return -1;
+    int value = 0;
+    for (const char c : text.substr(at, count)) {
+        if (!IsDigit(c)) return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// "mm-dd-yyyy", a day of the calendar, at the start of the text.
+bool BeginsWithDate(std::string_view text) {
+    const int month = DigitsAt(text, 0, 2);
+    const int day = DigitsAt(text, 3, 2);
+    const int year = DigitsAt(text, 6, 4);
+    return text.size() >= 10 && text[2] == '-' && text[5] == '-' && year >= 1 && IsCalendarDate(year, month, day);
+}
+
+// "hh:mm:ss", a time of day, at the start of the text.
+bool BeginsWithTime(std::string_view text) {
+    const int hour = DigitsAt(text, 0, 2);
+    const int minute = DigitsAt(text, 3, 2);
+    const int second = DigitsAt(text, 6, 2);
+    return text.size() >= 8 && text[2] == ':' && text[5] == ':' && hour >= 0 && hour <= 23 && minute >= 0 &&
+           minute <= 59 && second >= 0 && second <= 59;
 }
 
 // The reads of a load: every key must be there with a value. The first read that fails notes
@@ -125,9 +155,13 @@ public:
         return true;
     }
 
-    bool Prefix(std::string_view key, std::size_t length, std::string& text) {
+    // The date or the time of the save, which the restore message shows: the first `length`
+    // characters of a value that begins with one.
+    bool Moment(std::string_view key, bool (*isMoment)(std::string_view), text::Message refusal,
+                std::string_view form, std::size_t length, std::string& text) {
         if (!Value(key, text)) return false;
-        text.resize(std::min(text.size(), length));
+        if (!isMoment(text)) return Refuse(std::string(refusal), std::string(key) + " is not " + std::string(form));
+        text.resize(length);
         return true;
     }
 
@@ -184,7 +218,10 @@ SavedGameRead ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
                        (IsBoardFigure(game.BoardFigure, kBoardWidth, kBoardHeight) ||
                         read.Refuse(std::string(text::kBoardNoFigure),
                                     "CSHP is no figure of five connected sticks on the board")) &&
-                       read.Prefix("SDAT", 10, game.DateText) && read.Prefix("STIM", 5, game.TimeText);
+                       read.Moment("SDAT", BeginsWithDate, text::kSaveDateNotADate,
+                                   "a date written as 03-07-1996 (month, day, year)", 10, game.DateText) &&
+                       read.Moment("STIM", BeginsWithTime, text::kSaveTimeNotATime,
+                                   "a time written as 14:05:33 (hours, minutes, seconds)", 5, game.TimeText);
     if (whole) game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
     return read.Result();
 }

@@ -6,9 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -35,15 +33,6 @@ fs::path FindShippedFile(const SettingsSearch& search, std::string_view extensio
     return fs::exists(installed, error) ? installed : beside;
 }
 
-std::optional<std::string> ReadWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
-
 // The copy is written as every settings write is (temporary file, rename), so a full disk or a
 // killed start leaves no copy rather than half of one; a copy made from a read-only file gets
 // the permissions of a new file, so it takes writes.
@@ -52,7 +41,10 @@ std::string MakeUserCopy(const fs::path& shipped, const fs::path& copy) {
     std::error_code error;
     fs::create_directories(copy.parent_path(), error);
     if (error) return failed(error.message());
-    const std::optional<std::string> shippedText = ReadWhole(shipped);
+    if (const std::string problem = SettingsFileProblem(shipped); !problem.empty()) {
+        return text::Format(text::kShippedProblem, {shipped.string(), problem});
+    }
+    const std::optional<std::string> shippedText = ReadSettingsFile(shipped);
     if (!shippedText) return text::Format(text::kShippedUnreadable, {shipped.string()});
     const WriteResult made = ProvideFile(
         copy, *shippedText, [&](const std::string& existing) { return !IsPartialCopy(existing, *shippedText); });

@@ -36,6 +36,8 @@ inline constexpr Message kNoCopyAt = Tr("no copy of the settings could be made a
 // TRANSLATORS: %1 why no copy could be made ("there is no configuration directory").
 inline constexpr Message kNoCopy = Tr("no copy of the settings could be made: %1");
 inline constexpr Message kShippedUnreadable = Tr("the settings file %1 cannot be read");
+// TRANSLATORS: %1 the shipped settings file, %2 why ("it is not a regular file").
+inline constexpr Message kShippedProblem = Tr("the settings file %1 cannot be read: %2");
 inline constexpr Message kNoConfigDir = Tr("there is no configuration directory");
 inline constexpr Message kNoHome = Tr("there is no home directory (HOME is not set)");
 inline constexpr Message kHomeNotAbsolute = Tr("there is no usable home directory (HOME is not an absolute path)");
@@ -59,6 +61,8 @@ inline constexpr Message kCardCountOutside = Tr("a card count is not a number fr
 inline constexpr Message kUnknownShapeDealt = Tr("the list of the shapes dealt names a shape the game does not have");
 inline constexpr Message kPlayerHandEmpty = Tr("your hand is empty");
 inline constexpr Message kBoardNoFigure = Tr("the sticks on the board do not form a figure of five connected sticks");
+inline constexpr Message kSaveDateNotADate = Tr("the date of the save is no day of the calendar");
+inline constexpr Message kSaveTimeNotATime = Tr("the time of the save is no time of day");
 // TRANSLATORS: %1 the largest count a card counter may hold.
 inline constexpr Message kCounterOutside = Tr("a card counter outside 0 to %1");
 

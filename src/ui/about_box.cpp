@@ -81,7 +81,7 @@ QWidget* AboutBox::AddFrame(const char* name, QRect twipsRect) {
 }
 
 QLabel* AboutBox::AddLabel(const char* name, QRect twipsRect, Qt::Alignment alignment, const QString& text) {
-    auto* label = new QLabel(text, this);
+    auto* label = NewLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(twips_.ToPixels(twipsRect));
     label->setAlignment(alignment);

@@ -36,7 +36,7 @@ HelpWindow::HelpWindow(QWidget* parent)
       browser_(new QTextBrowser(this)),
       findBar_(new QWidget(this)),
       findField_(new QLineEdit(findBar_)),
-      notFound_(new QLabel(ToQString(text::kHelpNotFound), findBar_)) {
+      notFound_(NewLabel(ToQString(text::kHelpNotFound), findBar_)) {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(ToQString(text::kHelpTitle));
     browser_->setObjectName(QStringLiteral("pageBrowser"));
@@ -55,7 +55,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     addAction(close);
 
     auto* findLayout = new QHBoxLayout(findBar_);
-    auto* findCaption = new QLabel(ToQString(text::kHelpFind), findBar_);
+    auto* findCaption = NewLabel(ToQString(text::kHelpFind), findBar_);
     findCaption->setObjectName(QStringLiteral("findCaption"));
     findLayout->addWidget(findCaption);
     findLayout->addWidget(findField_, 1);

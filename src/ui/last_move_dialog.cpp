@@ -28,7 +28,7 @@ constexpr int kPictureTop = 525;
 constexpr const char* kPictureNames[2] = {"beforePicture", "afterPicture"};
 
 QLabel* Heading(const QString& text, const char* name, QWidget* parent, const Twips& twips) {
-    auto* label = new QLabel(text, parent);
+    auto* label = NewLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(SansSerifFont(twips, 7.8));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

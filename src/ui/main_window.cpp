@@ -308,7 +308,7 @@ void MainWindow::Run(CommandId command) {
 
 QLabel* MainWindow::AddLabel(QWidget* parent, const char* name, QRect twipsRect, Qt::Alignment alignment,
                              const Label* state) {
-    auto* label = new QLabel(parent);
+    auto* label = NewLabel(QString(), parent);
     label->setObjectName(QString::fromLatin1(name));
     Place(label, twipsRect);
     label->setAlignment(alignment);

@@ -138,6 +138,8 @@ void QtHost::Ask(const MessageBox& request, Reply reply) {
     const bool yesNo = request.buttons == Buttons::YesNo;
     auto* box = new QMessageBox(ToMessageBoxIcon(request.icon), ToQString(request.title), ToQString(request.text),
                                 yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, ActiveWindow());
+    // The text may quote a file or the command line: shown as it is, never taken for markup.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (window_) TakeScale(*box, window_->twips().Scale());
     QObject::connect(box, &QMessageBox::finished, box, [this, yesNo, reply = std::move(reply)](int result) {

@@ -34,7 +34,7 @@ constexpr int kCardSize = 700;
 constexpr int kMostDetailsWidth = 4000;  // twips: a longer detail wraps, and the zoomed window fits
 
 QLabel* Line(const std::string& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(ToQString(text), parent);
+    auto* label = NewLabel(ToQString(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     return label;

@@ -21,7 +21,7 @@ constexpr int kButtonHeight = 390;
 constexpr int kInitialsLength = 3;
 
 QLabel* WrappedLabel(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = NewLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -52,7 +52,7 @@ ScoresDialog::ScoresDialog(Game& game, QWidget* parent, const Twips& twips)
     notQualifiedLabel_->setAutoFillBackground(true);
     Place(*notQualifiedLabel_, 60, 2820, 3885, 900);
 
-    initialsCaption_ = new QLabel(ToQString(model_.Prompt.text), this);
+    initialsCaption_ = NewLabel(ToQString(model_.Prompt.text), this);
     initialsCaption_->setObjectName(QStringLiteral("initialsCaption"));
     initialsCaption_->setFont(Font(9.6));
     Place(*initialsCaption_, 105, 3990, 1890, 345);

@@ -29,7 +29,7 @@ constexpr int kSplashMilliseconds = 1500;
 constexpr int kStartupMilliseconds = 100;
 
 QLabel* VersionLabel(QWidget* parent, const char* name, QRect twipsRect, const Twips& twips) {
-    auto* label = new QLabel(parent);
+    auto* label = NewLabel(QString(), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(twips.ToPixels(twipsRect));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -60,7 +60,7 @@ StatisticsDialog::StatisticsDialog(Game& game, QWidget* parent, const Twips& twi
 void StatisticsDialog::BuildTable(QGridLayout& grid) {
     const StatisticsTable table = TableNow(game_);
     for (std::size_t level = 0; level < table.headings.size(); ++level) {
-        auto* heading = new QLabel(ToQString(table.headings[level]), this);
+        auto* heading = NewLabel(ToQString(table.headings[level]), this);
         heading->setObjectName(QStringLiteral("levelHeading%1").arg(level));
         heading->setFont(Font(kLayoutPoints, true));
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -68,12 +68,12 @@ void StatisticsDialog::BuildTable(QGridLayout& grid) {
     }
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
         const int line = static_cast<int>(row) + 1;
-        auto* caption = new QLabel(ToQString(table.rows[row].label), this);
+        auto* caption = NewLabel(ToQString(table.rows[row].label), this);
         caption->setObjectName(QStringLiteral("rowCaption%1").arg(row));
         grid.addWidget(caption, line, 0);
         std::vector<QLabel*>& cells = cells_.emplace_back();
         for (std::size_t level = 0; level < table.headings.size(); ++level) {
-            auto* cell = new QLabel(this);
+            auto* cell = NewLabel(QString(), this);
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             cell->setObjectName(QStringLiteral("cell%1_%2").arg(row).arg(level));
             grid.addWidget(cell, line, static_cast<int>(level) + 1);

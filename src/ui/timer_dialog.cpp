@@ -63,7 +63,7 @@ TimerDialog::TimerDialog(Game& game, QWidget* parent, const Twips& twips)
     : GameDialog(parent, twips, ToQString(text::kTimerTitle), 4668, 2424), model_(game) {
     setObjectName(QStringLiteral("timerDialog"));
 
-    auto* explanation = new QLabel(
+    auto* explanation = NewLabel(
         ToQString(text::kTimerExplained),
         this);
     explanation->setObjectName(QStringLiteral("explanationLabel"));
@@ -76,7 +76,7 @@ TimerDialog::TimerDialog(Game& game, QWidget* parent, const Twips& twips)
     explanation->resize(explanation->width(),
                         std::max(explanation->height(), explanation->heightForWidth(explanation->width())));
 
-    auto* secondsCaption = new QLabel(ToQString(text::kNewTimerValue), this);
+    auto* secondsCaption = NewLabel(ToQString(text::kNewTimerValue), this);
     secondsCaption->setObjectName(QStringLiteral("secondsCaption"));
     secondsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TagNo3D(secondsCaption);

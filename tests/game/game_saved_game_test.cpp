@@ -309,6 +309,9 @@ struct Damage {
     std::string detail;  // as the log gives it, with the file's key
 };
 
+constexpr char kNotADate[] = "SDAT is not a date written as 03-07-1996 (month, day, year)";
+constexpr char kNotATime[] = "STIM is not a time written as 14:05:33 (hours, minutes, seconds)";
+
 void Set(Profile& profile, const char* key, const std::string& value) {
     ASSERT_TRUE(profile.Write("Saved Game", key, value));
 }
@@ -442,6 +445,34 @@ INSTANTIATE_TEST_SUITE_P(
                "DCNT is not a count from 0 to 56"},
         Damage{"ACNT no number", [](Profile& p) { Set(p, "ACNT", "x1"); }, "a card count is not a number from 0 to 56",
                "ACNT is not a count from 0 to 56"},
+        Damage{"SDAT markup", [](Profile& p) { Set(p, "SDAT", "<b>03-07-1996</b>"); },
+               "the date of the save is no day of the calendar", kNotADate},
+        Damage{"SDAT a picture", [](Profile& p) { Set(p, "SDAT", "<img src=a>"); },
+               "the date of the save is no day of the calendar", kNotADate},
+        Damage{"SDAT month 13", [](Profile& p) { Set(p, "SDAT", "13-07-1996"); },
+               "the date of the save is no day of the calendar", kNotADate},
+        Damage{"SDAT 30 February", [](Profile& p) { Set(p, "SDAT", "02-30-1996"); },
+               "the date of the save is no day of the calendar", kNotADate},
+        Damage{"SDAT 29 February of a common year", [](Profile& p) { Set(p, "SDAT", "02-29-1900"); },
+               "the date of the save is no day of the calendar", kNotADate},
+        Damage{"SDAT day 0", [](Profile& p) { Set(p, "SDAT", "03-00-1996"); },
+               "the date of the save is no day of the calendar", kNotADate},
+        Damage{"SDAT cut short", [](Profile& p) { Set(p, "SDAT", "03-07-199"); },
+               "the date of the save is no day of the calendar", kNotADate},
+        Damage{"SDAT slashes", [](Profile& p) { Set(p, "SDAT", "03/07/1996"); },
+               "the date of the save is no day of the calendar", kNotADate},
+        Damage{"STIM markup", [](Profile& p) { Set(p, "STIM", "<b>14:05:33</b>"); },
+               "the time of the save is no time of day", kNotATime},
+        Damage{"STIM hour 24", [](Profile& p) { Set(p, "STIM", "24:05:33"); },
+               "the time of the save is no time of day", kNotATime},
+        Damage{"STIM minute 60", [](Profile& p) { Set(p, "STIM", "14:60:33"); },
+               "the time of the save is no time of day", kNotATime},
+        Damage{"STIM second 60", [](Profile& p) { Set(p, "STIM", "14:05:60"); },
+               "the time of the save is no time of day", kNotATime},
+        Damage{"STIM without seconds", [](Profile& p) { Set(p, "STIM", "14:05"); },
+               "the time of the save is no time of day", kNotATime},
+        Damage{"STIM letters", [](Profile& p) { Set(p, "STIM", "1a:05:33"); },
+               "the time of the save is no time of day", kNotATime},
         Damage{"USED index above the table", [](Profile& p) { Set(p, "USED", "000256"); },
                "the list of the shapes dealt names a shape the game does not have",
                "USED lists a shape index outside 0 to 55"},

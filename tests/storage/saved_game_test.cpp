@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "game/texts.h"
 #include "storage/scratch_dir.h"
 
@@ -105,6 +107,23 @@ TEST_F(SavedGameTest, RoundTripRestoresEverythingStored) {
     EXPECT_EQ(loaded.TimeText, "14:05");
     EXPECT_EQ(text::GameRestored(loaded.DateText, loaded.TimeText),
               "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.");
+}
+
+// Any day of the calendar and any time of day loads, shown as its first ten and five characters.
+TEST_F(SavedGameTest, EveryDayAndTimeOfTheCalendarLoads) {
+    const std::vector<std::array<std::string, 4>> cases{
+        {"02-29-2000", "23:59:59", "02-29-2000", "23:59"},
+        {"12-31-9999", "00:00:00", "12-31-9999", "00:00"},
+        {"02-29-1996 and more", "14:05:33.5", "02-29-1996", "14:05"}};
+    for (const auto& [date, time, shownDate, shownTime] : cases) {
+        ASSERT_TRUE(WriteSavedGame(profile, SampleGame(2, 1)));
+        SetStored("SDAT", &date);
+        SetStored("STIM", &time);
+        SavedGame loaded;
+        EXPECT_TRUE(ReadSavedGame(profile, loaded)) << date << " " << time;
+        EXPECT_EQ(loaded.DateText, shownDate);
+        EXPECT_EQ(loaded.TimeText, shownTime);
+    }
 }
 
 TEST_F(SavedGameTest, WritesTheKeysInOrderAndLeavesTheOtherSections) {
@@ -204,6 +223,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, SavedGameDamageTest, ::testing::Values(
     DamageCase{"MissingACNT", "ACNT", true, ""}, DamageCase{"MissingUCNT", "UCNT", true, ""},
     DamageCase{"EmptyCCNT", "CCNT", false, ""}, DamageCase{"MissingSDAT", "SDAT", true, ""},
     DamageCase{"EmptySTIM", "STIM", false, ""},
+    DamageCase{"MarkupDate", "SDAT", false, "<b>03-07-1996</b>"}, DamageCase{"DateOf31April", "SDAT", false, "04-31-1996"},
+    DamageCase{"LeapDayOfACommonYear", "SDAT", false, "02-29-2100"}, DamageCase{"DateYear0", "SDAT", false, "03-07-0000"},
+    DamageCase{"PictureTime", "STIM", false, "<img src=a>"}, DamageCase{"TimeOfHour24", "STIM", false, "24:00:00"},
     DamageCase{"PlayerCountAbove56", "UCNT", false, "57"}, DamageCase{"NegativeComputerCount", "CCNT", false, "-1"},
     DamageCase{"DeckCountAbove56", "ACNT", false, "99"}, DamageCase{"DiscardCountNegative", "DCNT", false, "-5"},
     DamageCase{"UsedIndexAbove55", "USED", false, "0056"}, DamageCase{"UsedIndexNegative", "USED", false, "00-1"},

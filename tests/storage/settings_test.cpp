@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Values, TimerSettingTest, ::testing::Values(
     TimerCase{"0", 0}, TimerCase{"-5", 0}, TimerCase{"3601", 0}, TimerCase{"abc", 0}, TimerCase{"", 0},
     TimerCase{std::nullopt, 0}, TimerCase{"3600", 3600}, TimerCase{"1", 1}, TimerCase{"  90  ", 90},
     TimerCase{"90 seconds", 90}, TimerCase{"0.6", 1}, TimerCase{"0.4", 0}, TimerCase{"3600.4", 3600},
-    TimerCase{"99999999999", 0}),
+    TimerCase{"99999999999", 0}, TimerCase{"1e3", 1}, TimerCase{"12abc", 12}, TimerCase{"+30", 30},
+    TimerCase{"1.9e3", 2}),
     [](const auto& test) { return CaseName(test.index, test.param.stored.value_or("absent")); });
 
 struct SwitchCase {
