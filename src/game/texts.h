@@ -96,6 +96,8 @@ inline constexpr Message kGameSaved = Tr("The current game has been saved.");
 // missing."), CR LF twice and "Click OK to start a new game."
 std::string LoadFailed(std::string_view reason);
 inline constexpr Message kHelpFailed = Tr("Error executing WINHELP!");
+// kHelpFailed, and below it why when that is known ("<file>: <reason>").
+std::string HelpFailed(std::string_view problem);
 inline constexpr Message kInvalidTimer = Tr("Invalid timer value. Must be 0 thru 3600");
 // A deal refused because the table cannot give a starting figure and five cards to each side.
 std::string TooFewShapes(int shapes, int needed);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -148,6 +149,14 @@ std::filesystem::path FollowLinks(const std::filesystem::path& file, std::error_
 // file", "Too many levels of symbolic links", or that it is larger than kSettingsFileLimit, with
 // its size. Empty when it can be read. Nothing it opens can block.
 std::string SettingsFileProblem(const std::filesystem::path& file);
+
+// The whole of `file`, read with the settings file's guards: no open that can block, a regular file
+// only, at most `limit` bytes and never more, however the file grows meanwhile. Nothing when it
+// cannot be read, with why in `problem`: in SettingsFileProblem's words, a file over the limit in
+// `tooLarge`'s words for its size.
+std::optional<std::string> ReadGuardedFile(const std::filesystem::path& file, std::uintmax_t limit,
+                                           const std::function<std::string(std::uintmax_t size)>& tooLarge,
+                                           std::string& problem);
 
 // Writes `text` as the whole file, under the file's lock and atomically as Profile writes do,
 // unless the file is there and `keep` accepts its text.

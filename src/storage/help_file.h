@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The help file and what it names, read as the help window shows them: with the settings file's
+// guards (no open that can block, regular files only, a size limit each), only from the help
+// file's own folder, and with the page's markup nested no deeper than the help view lays out at
+// once. A named pipe, a device or a file of thousands of nested tables in the help's place can
+// then neither freeze the window nor take the memory.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zendrix {
+
+// Many times the shipped help and its pictures, and still read and laid out in a blink.
+inline constexpr std::uintmax_t kHelpPageLimit = std::uintmax_t{1} << 20;
+inline constexpr std::uintmax_t kHelpPictureLimit = std::uintmax_t{4} << 20;
+// Deeper than any page needs (the shipped one nests 7 deep, one table).
+inline constexpr int kHelpNestingLimit = 24;
+// The view's layout time doubles with each table nested in a table beyond a handful.
+inline constexpr int kHelpTableNestingLimit = 4;
+
+// The page's text with its markup bounded (BoundNesting); nothing, with why in `problem` ("No such
+// file or directory", "it is not a regular file", its size over the limit), when it cannot be read.
+std::optional<std::string> ReadHelpPage(const std::filesystem::path& file, std::string& problem);
+
+// A picture's (or a further page's) file, by the name the page gives it: nothing when the name
+// leads outside `folder`, links followed, or names no file that may be read.
+std::optional<std::string> ReadHelpResource(const std::filesystem::path& folder, std::string_view name,
+                                            std::uintmax_t limit, std::string& problem);
+
+// The markup with every element nested deeper than `depth` elements, and every table inside
+// kHelpTableNestingLimit others, left out (its contents stay), so that the page keeps all its text. Comments, declarations and the contents of style, script
+// and title pass as they are; empty elements (br, img, ...) add no depth and always stay, nor
+// does a paragraph, list item or table cell left open before the next one starts.
+std::string BoundNesting(std::string_view markup, int depth = kHelpNestingLimit);
+
+}  // namespace zendrix
