@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, 14> kVoidElements{"area",  "base", "br", 
                                                          "input", "link", "meta", "param", "source", "track", "wbr"};
 // Their contents are text up to their closing tag, whatever it looks like.
 constexpr std::array<std::string_view, 5> kRawTextElements{"script", "style", "textarea", "title", "xmp"};
-// The parts of a table or list: they go with it, kept or left out as the element they are in.
+// The parts of a table or list: they add no depth of their own.
 constexpr std::array<std::string_view, 11> kPartElements{"caption", "colgroup", "dd", "dt",    "li", "tbody",
                                                          "td",      "tfoot",    "th", "thead", "tr"};
 // Left open, each ends where the next of its kind starts.
@@ -91,9 +91,11 @@ struct Open {
     bool deepens;  // kept, and counts towards the depth
 };
 
-void Leave(const Open& element, int& deep, int& tables) {
+// An element ends: it no longer counts, and when it was kept and `out` is given, it is closed there.
+void Leave(const Open& element, int& deep, int& tables, std::string* out = nullptr) {
     if (element.deepens) --deep;
     if (element.kept && element.name == "table") --tables;
+    if (element.kept && out != nullptr) out->append("</").append(element.name).append(">");
 }
 
 }  // namespace
@@ -120,9 +122,15 @@ std::string BoundNesting(std::string_view markup, int depth) {
         }
         const bool closing = rest.starts_with("</");
         const std::string name = LowerName(markup, lt + (closing ? 2 : 1));
-        if (rest.starts_with("<!") || rest.starts_with("<?") || (name.empty() && !closing)) {
-            at = name.empty() && !rest.starts_with("<!") && !rest.starts_with("<?") ? lt + 1 : TagEnd(markup, lt);
+        if (rest.starts_with("<!") || rest.starts_with("<?")) {
+            at = TagEnd(markup, lt);
             out.append(markup.substr(lt, at - lt));
+            continue;
+        }
+        if (name.empty() && !closing) {
+            // A '<' that starts no tag is text, and stays text whatever tag after it is left out.
+            out.append("&lt;");
+            at = lt + 1;
             continue;
         }
         at = TagEnd(markup, lt);
@@ -130,10 +138,12 @@ std::string BoundNesting(std::string_view markup, int depth) {
         if (closing) {
             const auto match = std::find_if(open.rbegin(), open.rend(), [&](const Open& o) { return o.name == name; });
             if (match == open.rend()) continue;  // closes nothing that is open
-            const bool wasKept = match->kept;
-            for (auto it = open.rbegin(); it != match + 1; ++it) Leave(*it, deep, tables);
+            // Whatever it closes on the way is closed in so many words, so that the page means
+            // the same without the elements left out.
+            for (auto it = open.rbegin(); it != match; ++it) Leave(*it, deep, tables, &out);
+            Leave(*match, deep, tables);
+            if (match->kept) out.append(tag);
             open.erase(match.base() - 1, open.end());
-            if (wasKept) out.append(tag);
             continue;
         }
         if (IsOneOf(name, kVoidElements)) {
@@ -149,12 +159,14 @@ std::string BoundNesting(std::string_view markup, int depth) {
             continue;
         }
         if (!open.empty() && IsOneOf(name, kSiblingElements) && open.back().name == name) {
-            Leave(open.back(), deep, tables);
+            Leave(open.back(), deep, tables, &out);
             open.pop_back();
         }
         const bool part = IsOneOf(name, kPartElements);
         const bool table = name == "table";
-        const bool keep = part ? open.empty() || open.back().kept : deep < depth && (!table || tables < kHelpTableNestingLimit);
+        // Inside an element left out, only text and empty elements stay.
+        const bool keep = (open.empty() || open.back().kept) &&
+                          (part || (deep < depth && (!table || tables < kHelpTableNestingLimit)));
         open.push_back({name, keep, keep && !part});
         if (keep) out.append(tag);
         if (open.back().deepens) ++deep;

@@ -33,9 +33,11 @@ std::optional<std::string> ReadHelpResource(const std::filesystem::path& folder,
                                             std::uintmax_t limit, std::string& problem);
 
 // The markup with every element nested deeper than `depth` elements, and every table inside
-// kHelpTableNestingLimit others, left out (its contents stay), so that the page keeps all its text. Comments, declarations and the contents of style, script
-// and title pass as they are; empty elements (br, img, ...) add no depth and always stay, nor
-// does a paragraph, list item or table cell left open before the next one starts.
+// kHelpTableNestingLimit others, left out with all the markup inside it but its text and its empty
+// elements (br, img, ...), so that the page keeps all its words and pictures. Comments,
+// declarations and the contents of style, script and title pass as they are; the parts of tables
+// and lists add no depth; what a closing tag or the next paragraph, list item or cell closes on
+// the way is closed in so many words. Bounding the result again changes nothing.
 std::string BoundNesting(std::string_view markup, int depth = kHelpNestingLimit);
 
 }  // namespace zendrix
