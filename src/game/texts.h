@@ -223,7 +223,8 @@ inline constexpr Message kNoScoresYet = Tr("There are no scores yet: a win again
 inline constexpr Message kTopTenExplained =
     Tr("The lower the elapsed time and the higher the number of shapes, the better.  "
        "An elapsed time of zero indicates that the game was not timed.");
-inline constexpr Message kHelpTitle = Tr("Zendrix Help");
+// The desktop adds " — Zendrix", the program's name, to a title that does not end in it.
+inline constexpr Message kHelpTitle = Tr("Help");
 inline constexpr Message kSplashVersion = Tr("Version ");
 // The About box: the program's name and version, then four rows of the system's facts.
 std::string AboutName(std::string_view version);  // "Zendrix -- Version 2.0a"

@@ -10,9 +10,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 git clone --quiet --no-hardlinks "$source_dir" "$scratch/zendrix"
 cd "$scratch/zendrix"
-# A build from nothing, sped up by the compiler cache where there is one.
+# A build from nothing, sped up by the compiler cache where there is one: paths inside the clone
+# count relative to it, so that one run's objects serve the next.
 if command -v ccache >/dev/null; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+  export CCACHE_BASEDIR="$scratch/zendrix" CCACHE_NOHASHDIR=1
 fi
 command=$(sed -n 's/^    \(scripts\/run\.sh\)$/\1/p' README.md)
 [ "$command" = scripts/run.sh ] || { echo "the README names no run command"; exit 1; }
