@@ -188,7 +188,7 @@ std::optional<std::string> ReadHelpResource(const fs::path& folder, std::string_
     const fs::path file = error ? fs::path() : fs::weakly_canonical(home / fs::path(name).relative_path(), error);
     const auto [homeEnd, fileAt] = std::mismatch(home.begin(), home.end(), file.begin(), file.end());
     if (error || name.empty() || fs::path(name).is_absolute() || homeEnd != home.end() || fileAt == file.end()) {
-        problem = "outside the help's folder";  // only logged: a picture that is not there shows as missing
+        problem = "it lies outside the help's folder";  // for the log: a picture refused shows as missing
         return std::nullopt;
     }
     return ReadLimited(file, limit, problem);

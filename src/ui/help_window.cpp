@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/log.h"
 #include "game/texts.h"
 #include "storage/help_file.h"
 #include "storage/storage_texts.h"
@@ -60,14 +61,18 @@ public:
         std::string problem;
         std::optional<std::string> read = ReadHelpResource(folder_, path.toStdString(),
                                                            page ? kHelpPageLimit : kHelpPictureLimit, problem);
-        if (!read) return refused;
+        if (!read) {
+            log::Write(log::Area::Ui, "the help does not show " + path.toStdString() + ": " + problem);
+            return refused;
+        }
         if (page) return QString::fromStdString(BoundNesting(*read));
         return QByteArray::fromStdString(*read);
     }
 
     // Every picture at its natural size times the text's zoom.
     void FollowZoom() {
-        const double zoom = font().pointSizeF() / QApplication::font().pointSizeF();
+        const double base = QApplication::font().pointSizeF();
+        const double zoom = base > 0 && font().pointSizeF() > 0 ? font().pointSizeF() / base : 1.0;  // sizes in pixels
         std::vector<std::pair<int, QTextImageFormat>> pictures;
         for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
