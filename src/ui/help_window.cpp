@@ -201,9 +201,12 @@ void HelpWindow::PlaceBeside(const QWidget* window, double scale) {
     const QSize frame = beside.size() - window->size();
     const QSize room(area.width() - frame.width(), std::min(area.height(), beside.height()) - frame.height());
     resize((kLayoutSize * scale).boundedTo(room));
-    QFont text = browser_->font();
-    text.setPointSizeF(QApplication::font().pointSizeF() * scale);
-    browser_->setFont(text);
+    // The find bar reads at the page's size, as the window's own controls do at its scale.
+    for (QWidget* part : {static_cast<QWidget*>(browser_), findBar_}) {
+        QFont text = part->font();
+        text.setPointSizeF(QApplication::font().pointSizeF() * scale);
+        part->setFont(text);
+    }
 
     const QSize outer = size() + frame;
     const int rightOf = beside.right() + 1 + kGap;

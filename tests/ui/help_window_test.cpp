@@ -197,6 +197,24 @@ private slots:
         QVERIFY(!help.isVisible());
     }
 
+    // Beside a window at twice its size, the page, its pictures and the find bar read twice as large.
+    void besideAZoomedWindowEverythingIsAtItsScale() {
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        HelpWindow help(nullptr);
+        QVERIFY(help.Load(ZENDRIX_HELP_FILE));
+        auto* browser = help.findChild<QTextBrowser*>();
+        const QList<qreal> natural = PictureWidths(*browser->document());
+        help.PlaceBeside(&window, 2.0);
+        const qreal twice = QApplication::font().pointSizeF() * 2;
+        QCOMPARE(browser->font().pointSizeF(), twice);
+        QCOMPARE(help.findChild<QLineEdit*>(QStringLiteral("findField"))->font().pointSizeF(), twice);
+        QCOMPARE(help.findChild<QLabel*>(QStringLiteral("findCaption"))->font().pointSizeF(), twice);
+        QCOMPARE(PictureWidths(*browser->document()).front(), natural.front() * 2);
+    }
+
     void picturesFollowTheZoom() {
         HelpWindow help(nullptr);
         QVERIFY(help.Load(ZENDRIX_HELP_FILE));
