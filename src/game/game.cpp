@@ -302,7 +302,8 @@ void Game::ShowRules() {
 
 Task<> Game::RulesFlow() {
     if (InProgress(round_)) TogglePauseNow();
-    if (!host_.ShowHelp(HelpCommand::Contents) && !programExiting_) co_await Ask(text::kHelpFailed, Icon::Exclamation);
+    const HelpResult help = host_.ShowHelp(HelpCommand::Contents);
+    if (!help && !programExiting_) co_await Ask(text::HelpFailed(help.problem), Icon::Exclamation);
 }
 
 void Game::Exit() {

@@ -33,6 +33,15 @@ struct MessageBox {
 
 using Reply = std::function<void(Answer)>;
 
+// Whether a help command reached the help; when not, why, naming the file ("<file>: <reason>"),
+// or nothing more when nothing more is known.
+struct HelpResult {
+    bool reached = true;
+    std::string problem;
+
+    operator bool() const { return reached; }
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -48,7 +57,7 @@ public:
     // Replies when the dialog has closed: Yes when it closed by its choice to go on (the
     // result's Deal again), Ok otherwise.
     virtual void Open(Dialog dialog, Reply reply) = 0;
-    virtual bool ShowHelp(HelpCommand command) = 0;            // false when help could not be reached
+    virtual HelpResult ShowHelp(HelpCommand command) = 0;
     virtual void EndProgram() = 0;     // end at once: no saving, no close notifications
 };
 

@@ -127,6 +127,12 @@ std::string ScoreNotRecorded(std::string_view failure) {
     return Format(Tr("Your score could not be entered into the top ten list:\r\n%1"), {failure});
 }
 
+std::string HelpFailed(std::string_view problem) {
+    std::string told(kHelpFailed);
+    if (!problem.empty()) told.append("\r\n\r\n").append(problem);
+    return told;
+}
+
 std::string SettingsUnreadable(std::string_view file, std::string_view reason) {
     return Format(Tr("Cannot continue. The settings file cannot be read:\r\n\r\n%1: %2"), {file, reason});
 }

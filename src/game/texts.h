@@ -105,6 +105,8 @@ std::string LoadFailed(std::string_view reason);
 // The same error and reason while a game is in progress, which goes on.
 std::string LoadRefused(std::string_view reason);
 inline constexpr Message kHelpFailed = Tr("Error executing WINHELP!");
+// kHelpFailed, and below it why when that is known ("<file>: <reason>").
+std::string HelpFailed(std::string_view problem);
 inline constexpr Message kInvalidTimer = Tr("Invalid timer value. Must be 0 thru 3600");
 // A deal refused because the table cannot give a starting figure and five cards to each side.
 std::string TooFewShapes(int shapes, int needed);
@@ -230,6 +232,7 @@ inline constexpr Message kNoScoresYet = Tr("There are no scores yet: a win again
 inline constexpr Message kTopTenExplained =
     Tr("The lower the elapsed time and the higher the number of shapes, the better.  "
        "An elapsed time of zero indicates that the game was not timed.");
+// The desktop adds " — Zendrix", the program's name, to a title that does not end in it.
 inline constexpr Message kHelpTitle = Tr("Help");
 inline constexpr Message kSplashVersion = Tr("Version ");
 // The About box: the program's name and version, then four rows of the system's facts.

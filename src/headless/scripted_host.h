@@ -44,6 +44,7 @@ public:
     std::vector<Dialog> dialogs;          // every dialog opened, in order
     std::vector<HelpCommand> helpCalls;
     bool helpReachable = true;
+    std::string helpProblem;  // why, when help is not reachable
     int beeps = 0;
     int repaints = 0;
     int waits = 0;
@@ -79,9 +80,9 @@ public:
         dialogs.push_back(dialog);
         Handle({RequestKind::Dialog, 0, {}, dialog, std::move(reply)});
     }
-    bool ShowHelp(HelpCommand command) override {
+    HelpResult ShowHelp(HelpCommand command) override {
         helpCalls.push_back(command);
-        return helpReachable;
+        return {helpReachable, helpReachable ? std::string() : helpProblem};
     }
     void EndProgram() override { ended = true; }
 

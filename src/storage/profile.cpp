@@ -154,6 +154,8 @@ std::string TooLargeReason(off_t size) {
                         {std::to_string(size), std::to_string(kSettingsFileLimit)});
 }
 
+std::string SettingsTooLarge(std::uintmax_t size) { return TooLargeReason(static_cast<off_t>(size)); }
+
 bool TooLarge(const struct stat& status) { return static_cast<std::uintmax_t>(status.st_size) > kSettingsFileLimit; }
 
 // What stopped a lock: an error number, or a file that is no regular file (then its type).
@@ -198,14 +200,15 @@ Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point dead
     }
 }
 
-// Read straight into the text, which starts at the file's size and grows if the file does.
-std::optional<std::string> ReadAll(int fd) {
+// Read straight into the text, which starts at the file's size and grows if the file does, to no
+// more than one byte past `most`.
+std::optional<std::string> ReadAll(int fd, std::size_t most = SIZE_MAX - 1) {
     struct stat status {};
     const std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
-    std::string text(expected + 1, '\0');
+    std::string text(std::min(expected, most) + 1, '\0');
     std::size_t at = 0;
-    while (true) {
-        if (at == text.size()) text.resize(text.size() * 2);
+    while (at <= most) {
+        if (at == text.size()) text.resize(std::min(text.size() * 2, most) + 1);
         const ssize_t got = ::pread(fd, text.data() + at, text.size() - at, static_cast<off_t>(at));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
@@ -881,17 +884,55 @@ std::filesystem::path FollowLinks(const std::filesystem::path& file, std::error_
     return file;
 }
 
-std::string SettingsFileProblem(const std::filesystem::path& file) {
+namespace {
+
+// The file open for reading when it is a regular file of at most `limit` bytes; nothing, with why
+// in `problem`, otherwise. The open cannot block.
+Descriptor OpenGuarded(const fs::path& file, std::uintmax_t limit,
+                       const std::function<std::string(std::uintmax_t size)>& tooLarge, std::string& problem) {
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd) return ErrorText(errno);
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) return ErrorText(errno);
-    if (!S_ISREG(status.st_mode)) return NotRegularReason(status.st_mode);
-    if (TooLarge(status)) return TooLargeReason(status.st_size);
-    return {};
+    if (!fd || ::fstat(fd.get(), &status) != 0) {
+        problem = ErrorText(errno);
+        return {};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem = NotRegularReason(status.st_mode);
+        return {};
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+        problem = tooLarge(static_cast<std::uintmax_t>(status.st_size));
+        return {};
+    }
+    return fd;
 }
 
-std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file) { return LoadText(file, kLockTimeout); }
+}  // namespace
+
+std::string SettingsFileProblem(const std::filesystem::path& file) {
+    std::string problem;
+    OpenGuarded(file, kSettingsFileLimit, SettingsTooLarge, problem);
+    return problem;
+}
+
+std::optional<std::string> ReadGuardedFile(const std::filesystem::path& file, std::uintmax_t limit,
+                                           const std::function<std::string(std::uintmax_t size)>& tooLarge,
+                                           std::string& problem) {
+    const Descriptor fd = OpenGuarded(file, limit, tooLarge, problem);
+    if (!fd) return std::nullopt;
+    std::optional<std::string> text = ReadAll(fd.get(), static_cast<std::size_t>(std::min<std::uintmax_t>(limit, SIZE_MAX - 1)));
+    if (!text) {
+        problem = ErrorText(errno);
+    } else if (text->size() > limit) {
+        problem = tooLarge(text->size());
+        text.reset();
+    }
+    return text;
+}
+
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file, std::string& problem) {
+    return ReadGuardedFile(file, kSettingsFileLimit, SettingsTooLarge, problem);
+}
 
 WriteResult ProvideFile(const std::filesystem::path& file, std::string_view text,
                         const std::function<bool(const std::string& existing)>& keep,

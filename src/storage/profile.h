@@ -150,10 +150,17 @@ std::filesystem::path FollowLinks(const std::filesystem::path& file, std::error_
 // its size. Empty when it can be read. Nothing it opens can block.
 std::string SettingsFileProblem(const std::filesystem::path& file);
 
-// The whole file as every read of the settings reads it: never blocking on open, regular files
-// only, at most kSettingsFileLimit bytes, under a shared lock. Empty when it does not exist,
-// nothing when it cannot be read; SettingsFileProblem says why.
-std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file);
+// The whole of `file`, read with the settings file's guards: no open that can block, a regular file
+// only, at most `limit` bytes and never more, however the file grows meanwhile. Nothing when it
+// cannot be read, with why in `problem`: in SettingsFileProblem's words, a file over the limit in
+// `tooLarge`'s words for its size.
+std::optional<std::string> ReadGuardedFile(const std::filesystem::path& file, std::uintmax_t limit,
+                                           const std::function<std::string(std::uintmax_t size)>& tooLarge,
+                                           std::string& problem);
+
+// The whole settings file `file` by the same guards, at most kSettingsFileLimit bytes; nothing when
+// it cannot be read, with why in `problem`.
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file, std::string& problem);
 
 // Writes `text` as the whole file, under the file's lock and atomically as Profile writes do,
 // unless the file is there and `keep` accepts its text.

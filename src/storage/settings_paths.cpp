@@ -41,11 +41,9 @@ std::string MakeUserCopy(const fs::path& shipped, const fs::path& copy) {
     std::error_code error;
     fs::create_directories(copy.parent_path(), error);
     if (error) return failed(error.message());
-    if (const std::string problem = SettingsFileProblem(shipped); !problem.empty()) {
-        return text::Format(text::kShippedProblem, {shipped.string(), problem});
-    }
-    const std::optional<std::string> shippedText = ReadSettingsFile(shipped);
-    if (!shippedText) return text::Format(text::kShippedUnreadable, {shipped.string()});
+    std::string problem;
+    const std::optional<std::string> shippedText = ReadSettingsFile(shipped, problem);
+    if (!shippedText) return text::Format(text::kShippedProblem, {shipped.string(), problem});
     const WriteResult made = ProvideFile(
         copy, *shippedText, [&](const std::string& existing) { return !IsPartialCopy(existing, *shippedText); });
     return made ? std::string() : failed(made.reason);

@@ -35,7 +35,6 @@ inline constexpr Message kNotRegularFile = Tr("it is not a regular file");
 inline constexpr Message kNoCopyAt = Tr("no copy of the settings could be made at %1: %2");
 // TRANSLATORS: %1 why no copy could be made ("there is no configuration directory").
 inline constexpr Message kNoCopy = Tr("no copy of the settings could be made: %1");
-inline constexpr Message kShippedUnreadable = Tr("the settings file %1 cannot be read");
 // TRANSLATORS: %1 the shipped settings file, %2 why ("it is not a regular file").
 inline constexpr Message kShippedProblem = Tr("the settings file %1 cannot be read: %2");
 inline constexpr Message kNoConfigDir = Tr("there is no configuration directory");

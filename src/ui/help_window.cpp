@@ -4,20 +4,30 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
 
-#include "storage/settings.h"
+#include "core/log.h"
 #include "game/texts.h"
+#include "storage/help_file.h"
+#include "storage/storage_texts.h"
 #include "ui/qt_text.h"
 #include "ui/screen_area.h"
 #include "ui/style.h"
@@ -28,12 +38,85 @@ namespace {
 
 constexpr QSize kLayoutSize{560, 640};
 constexpr int kGap = 8;  // between the two windows' frames
+// Where a picture keeps the size it has at the text's own size.
+constexpr int kNaturalSize = QTextFormat::UserProperty;
 
 }  // namespace
 
+// The page reads every file it names (pictures, further pages) from the help file's folder only,
+// with the help file's guards, and draws its pictures at the zoom of its text.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+
+    // What is refused reads as empty, never as nothing: for nothing the document would open the
+    // file itself.
+    QVariant loadResource(int type, const QUrl& name) override {
+        const bool page = type == QTextDocument::HtmlResource;
+        const QVariant refused = page ? QVariant(QString()) : QVariant(QByteArray());
+        if (!name.scheme().isEmpty() && !name.isLocalFile()) return refused;
+        const QString path = name.isLocalFile() ? name.toLocalFile() : name.path();
+        std::string problem;
+        std::optional<std::string> read = ReadHelpResource(folder_, path.toStdString(),
+                                                           page ? kHelpPageLimit : kHelpPictureLimit, problem);
+        if (!read) {
+            log::Write(log::Area::Ui, "the help does not show " + path.toStdString() + ": " + problem);
+            return refused;
+        }
+        if (page) return QString::fromStdString(BoundNesting(*read));
+        return QByteArray::fromStdString(*read);
+    }
+
+    // Every picture at its natural size times the text's zoom.
+    void FollowZoom() {
+        const double base = QApplication::font().pointSizeF();
+        const double zoom = base > 0 && font().pointSizeF() > 0 ? font().pointSizeF() / base : 1.0;  // sizes in pixels
+        std::vector<std::pair<int, QTextImageFormat>> pictures;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.charFormat().isImageFormat()) {
+                    pictures.emplace_back(fragment.position(), fragment.charFormat().toImageFormat());
+                }
+            }
+        }
+        QTextCursor cursor(document());
+        for (auto& [position, picture] : pictures) {
+            if (!picture.hasProperty(kNaturalSize)) picture.setProperty(kNaturalSize, NaturalSize(picture));
+            const QSizeF natural = picture.property(kNaturalSize).toSizeF();
+            if (natural.isEmpty()) continue;
+            picture.setWidth(natural.width() * zoom);
+            picture.setHeight(natural.height() * zoom);
+            cursor.setPosition(position);
+            cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture);
+        }
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QTextBrowser::changeEvent(event);
+        if (event->type() == QEvent::FontChange) FollowZoom();
+    }
+
+private:
+    // The size the page gives the picture, else the picture's own.
+    QSizeF NaturalSize(const QTextImageFormat& picture) {
+        if (picture.width() > 0 && picture.height() > 0) return {picture.width(), picture.height()};
+        const QVariant resource = document()->resource(QTextDocument::ImageResource, QUrl(picture.name()));
+        QImage image = resource.value<QImage>();
+        if (image.isNull()) image = QImage::fromData(resource.toByteArray());
+        return image.size();
+    }
+
+    std::filesystem::path folder_;
+};
+
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      browser_(new QTextBrowser(this)),
+      browser_(new HelpBrowser(this)),
       findBar_(new QWidget(this)),
       findField_(new QLineEdit(findBar_)),
       notFound_(NewLabel(ToQString(text::kHelpNotFound), findBar_)) {
@@ -49,10 +132,16 @@ HelpWindow::HelpWindow(QWidget* parent)
     resize(kLayoutSize);
     auto* close = new QAction(this);
     close->setObjectName(QStringLiteral("closeAction"));
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     close->setShortcutContext(Qt::WindowShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+    auto* escape = new QAction(this);
+    escape->setObjectName(QStringLiteral("escapeAction"));
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    connect(escape, &QAction::triggered, this, &HelpWindow::CloseFindOrWindow);
+    addAction(escape);
 
     auto* findLayout = new QHBoxLayout(findBar_);
     auto* findCaption = NewLabel(ToQString(text::kHelpFind), findBar_);
@@ -83,6 +172,15 @@ void HelpWindow::OpenFind() {
     findField_->selectAll();
 }
 
+void HelpWindow::CloseFindOrWindow() {
+    if (!findBar_->isVisible()) {
+        close();
+        return;
+    }
+    findBar_->hide();
+    browser_->setFocus(Qt::ShortcutFocusReason);
+}
+
 void HelpWindow::Find(bool backwards) {
     const QString wanted = findField_->text();
     const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
@@ -103,9 +201,12 @@ void HelpWindow::PlaceBeside(const QWidget* window, double scale) {
     const QSize frame = beside.size() - window->size();
     const QSize room(area.width() - frame.width(), std::min(area.height(), beside.height()) - frame.height());
     resize((kLayoutSize * scale).boundedTo(room));
-    QFont text = browser_->font();
-    text.setPointSizeF(QApplication::font().pointSizeF() * scale);
-    browser_->setFont(text);
+    // The find bar reads at the page's size, as the window's own controls do at its scale.
+    for (QWidget* part : {static_cast<QWidget*>(browser_), findBar_}) {
+        QFont text = part->font();
+        text.setPointSizeF(QApplication::font().pointSizeF() * scale);
+        part->setFont(text);
+    }
 
     const QSize outer = size() + frame;
     const int rightOf = beside.right() + 1 + kGap;
@@ -119,14 +220,17 @@ void HelpWindow::PlaceBeside(const QWidget* window, double scale) {
     move(KeptInside(QRect(QPoint(x, beside.top()), outer), area));
 }
 
-bool HelpWindow::Load(const std::filesystem::path& file) {
-    QFile help(QString::fromStdString(file.string()));
-    if (!help.open(QIODevice::ReadOnly)) return false;
+HelpResult HelpWindow::Load(const std::filesystem::path& file) {
+    std::string problem;
+    const std::optional<std::string> page = ReadHelpPage(file, problem);
+    if (!page) return {false, text::Format(text::kFileFailure, {file.string(), problem})};
     KeepLinksLegible();
     // The pictures' names are relative to the help file.
-    browser_->setSearchPaths({QFileInfo(help).absolutePath()});
-    browser_->setHtml(QString::fromUtf8(help.readAll()));
-    return true;
+    std::error_code error;
+    browser_->SetFolder(std::filesystem::absolute(file, error).parent_path());
+    browser_->setHtml(QString::fromStdString(*page));
+    browser_->FollowZoom();
+    return {};
 }
 
 // The help follows the palette; a palette whose link colour is too faint on its page gets one

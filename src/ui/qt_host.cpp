@@ -162,27 +162,28 @@ void QtHost::Open(Dialog dialog, Reply reply) {
     window->open();
 }
 
-bool QtHost::ShowHelp(HelpCommand command) {
+HelpResult QtHost::ShowHelp(HelpCommand command) {
     switch (command) {
     case HelpCommand::Contents: return OpenHelp();
-    case HelpCommand::Quit: CloseHelp(); return true;
+    case HelpCommand::Quit: CloseHelp(); return {};
     }
-    return true;
+    return {};
 }
 
-bool QtHost::OpenHelp() {
+HelpResult QtHost::OpenHelp() {
     if (!help_) {
         help_ = new HelpWindow(window_);
         if (window_ && window_->isVisible()) help_->PlaceBeside(window_, window_->twips().Scale());
     }
-    if (!help_->Load(helpFile_)) {
+    HelpResult loaded = help_->Load(helpFile_);
+    if (!loaded) {
         CloseHelp();
-        return false;
+        return loaded;
     }
     help_->show();
     help_->raise();
     help_->activateWindow();
-    return true;
+    return {};
 }
 
 void QtHost::CloseHelp() { delete help_; }

@@ -52,14 +52,14 @@ public:
     void Wait(double until, Reply reply) override;
     void Ask(const MessageBox& box, Reply reply) override;
     void Open(Dialog dialog, Reply reply) override;
-    bool ShowHelp(HelpCommand command) override;
+    HelpResult ShowHelp(HelpCommand command) override;
     void EndProgram() override;
 
 private:
     void Sync();
     void ReplyThenSync(const Reply& reply, Answer answer);
     QWidget* ActiveWindow() const;
-    bool OpenHelp();
+    HelpResult OpenHelp();
     void CloseHelp();
 
     MainWindow* window_ = nullptr;

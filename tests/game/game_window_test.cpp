@@ -256,6 +256,14 @@ TEST_F(WindowCommands, RulesWithoutAGameLeavesTheClockAndReportsUnreachableHelp)
     EXPECT_EQ(d->host.messages[0].icon, Icon::Exclamation);
 }
 
+TEST_F(WindowCommands, UnreachableHelpSaysBelowWhichFileAndWhy) {
+    Begin("0", false);
+    d->host.helpReachable = false;
+    d->host.helpProblem = "/opt/zendrix/zendrix.HLP: No such file or directory";
+    g().ShowRules();
+    EXPECT_EQ(d->host.LastMessage(), "Error executing WINHELP!\r\n\r\n/opt/zendrix/zendrix.HLP: No such file or directory");
+}
+
 TEST_F(WindowCommands, OptionTogglesWriteAtOnce) {
     Begin("0", false);
     ASSERT_TRUE(S()[CommandId::ConfirmEnd].checked);

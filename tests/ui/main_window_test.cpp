@@ -412,11 +412,15 @@ private slots:
 
     void aMissingHelpFileIsReported() {
         UiFixture ui;
-        ui.host.SetHelpFile(ui.settings.parent_path() / "missing.HLP");
+        const std::filesystem::path missing = ui.settings.parent_path() / "missing.HLP";
+        ui.host.SetHelpFile(missing);
         ui.StartUp();
         ui.Choose("helpMenu", "rules");
         QCOMPARE(ui.messages.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(ui.messages[0].text), QStringLiteral("Error executing WINHELP!"));
+        // The message's first line as it always was, then the file and why.
+        QCOMPARE(QString::fromStdString(ui.messages[0].text),
+                 QStringLiteral("Error executing WINHELP!\r\n\r\n") + QString::fromStdString(missing.string()) +
+                     QStringLiteral(": No such file or directory"));
         QCOMPARE(ui.messages[0].icon, Icon::Exclamation);
     }
 
