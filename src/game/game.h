@@ -267,6 +267,7 @@ private:
     void ShowHint();
     void HintAfterPlacement();
     void HintAfterTurn();
+    void Reorient(Reoriented::Kind kind);  // what a screen reader says of the turn
     void HintAfterUndo();
     void EndHint();
     void LayOutControls();

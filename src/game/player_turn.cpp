@@ -123,6 +123,7 @@ void Game::Rotate() {
     if (!TurnCommandAdmitted()) return;
     ClearComputerMoveMark();
     round_.board.Rotate();
+    Reorient(Reoriented::Kind::QuarterTurn);
     HintAfterTurn();
     Publish();
 }
@@ -131,6 +132,7 @@ void Game::MirrorLeftRight() {
     if (!TurnCommandAdmitted()) return;
     ClearComputerMoveMark();
     round_.board.Reflect(Mirror::LeftRight);
+    Reorient(Reoriented::Kind::MirrorLeftRight);
     HintAfterTurn();
     Publish();
 }
@@ -139,9 +141,12 @@ void Game::MirrorTopBottom() {
     if (!TurnCommandAdmitted()) return;
     ClearComputerMoveMark();
     round_.board.Reflect(Mirror::TopBottom);
+    Reorient(Reoriented::Kind::MirrorTopBottom);
     HintAfterTurn();
     Publish();
 }
+
+void Game::Reorient(Reoriented::Kind kind) { moment_.reoriented = {kind, moment_.reoriented.count + 1}; }
 
 void Game::Undo() {
     if (!TurnCommandAdmitted()) return;

@@ -46,6 +46,7 @@ struct Shown {
     bool watchLabels;
     std::string moves, rotations, flips;
     std::array<CardPicture, kCardRowSize> cards;
+    int computerPlays;
 };
 
 Hand ToHand(const std::vector<Figure>& cards) {
@@ -154,7 +155,8 @@ protected:
                 w.placements.text,
                 w.rotations.text,
                 w.flips.text,
-                s.cardRow};
+                s.cardRow,
+                s.computerPlays};
     }
 };
 
@@ -219,6 +221,9 @@ TEST_F(ComputerTurnTest, TheMatchedCardShowsFaceUpOnRedAmongTheCardBacks) {
     EXPECT_EQ(matched.content, CardContent::Drawing);
     EXPECT_EQ(matched.background, kRed);
     EXPECT_EQ(matched.figure, ScaleFigure(hand[11], matched.width, matched.height).figure);
+    // The screen says which card the computer plays, for the words of a screen reader.
+    EXPECT_EQ(shown.back().computerPlays, kCardRowSize - 1);
+    EXPECT_EQ(screen().computerPlays, -1);
 }
 
 TEST_F(ComputerTurnTest, AFailedTurnMovesAStickAnywayAndTakesACard) {
