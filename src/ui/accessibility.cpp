@@ -18,6 +18,13 @@ constexpr const char* kShownChildrenOnly = "zendrixShownChildrenOnly";
 constexpr const char* kAnnouncer = "zendrixAnnouncer";
 constexpr const char* kAnnouncements = "zendrixAnnouncements";
 
+// A widget for readers alone: it draws nothing and takes no input.
+void TakeNoInput(QWidget* widget) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setGeometry(0, 0, 1, 1);
+}
+
 bool Listed(const QObject* child) {
     const auto* widget = qobject_cast<const QWidget*>(child);
     return widget && !widget->isWindow() && !widget->isHidden() && !widget->property(kSaidElsewhere).toBool();
@@ -95,23 +102,13 @@ QAccessibleInterface* ViewFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-namespace {
-
-void SetInvisible(QWidget* widget) {
-    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    widget->setFocusPolicy(Qt::NoFocus);
-    widget->setGeometry(0, 0, 1, 1);
-}
-
-}  // namespace
-
 Announcer::Announcer(QWidget* parent) : QWidget(parent), notification_(new QWidget(this)) {
     setObjectName(QStringLiteral("announcements"));
     setProperty(kAnnouncements, true);
-    SetInvisible(this);
+    TakeNoInput(this);
     notification_->setObjectName(QStringLiteral("announcer"));
     notification_->setProperty(kAnnouncer, true);
-    SetInvisible(notification_);
+    TakeNoInput(notification_);
     notification_->hide();
 }
 

@@ -401,6 +401,19 @@ TEST_F(ComputerTurnTest, WatchedPlacementsStayAboutASecondAndTheThinkingClockRun
     EXPECT_EQ(screen().playClock.text, "00:00:07");
 }
 
+// A watched turn in which no card fits shows every place that keeps the figure whole, a second
+// each: far longer than twenty seconds in all, yet it never stands still for more than a place's
+// time, and it ends by itself once its waits are over.
+TEST_F(ComputerTurnTest, AWatchedTurnLastsLongButGoesOnEverySecond) {
+    Watched();
+    Deal(StraightRow(), UnreachableHand(5));
+    PlayTurn();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_GT(shown.back().clock - shown.front().clock, 20);
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i].clock - shown[i - 1].clock, 1.5) << i;
+    EXPECT_FALSE(game.Waiting());
+}
+
 // A placement held on screen for an hour: the thinking clock then shows the hour, the minutes
 // and the seconds of the elapsed time, rounded to the second.
 TEST_F(ComputerTurnTest, ThinkingTimeIsElapsedTimeInHoursMinutesAndSeconds) {

@@ -55,9 +55,9 @@ const std::vector<std::pair<int, Qt::KeyboardModifiers>> kKeys{
     {Qt::Key_2, Qt::NoModifier},     {Qt::Key_5, Qt::NoModifier},          {Qt::Key_0, Qt::NoModifier}};
 
 // The longest wait of the game is a matched card's 2.5 seconds on show; a watched search of
-// every place may take a minute and more.
+// every place may take a minute and more (a second for each place that keeps the figure whole).
 constexpr int kStandingStillMilliseconds = 10000;
-constexpr int kSettleMilliseconds = 150000;
+constexpr int kSettleMilliseconds = 300000;
 
 // Every menu item but Exit and Rules, which leave the game or open the help.
 const std::vector<const char*> kItems{"deal", "hint", "pause", "loadGame", "saveGame", "confirmEnd", "setTimer",
