@@ -308,6 +308,13 @@ def whole_game(window):
 
 # ---- The tree after a deal --------------------------------------------------------------------
 
+def check_windows(application):
+    """Only the windows on screen are in the tree: the splash has gone with its window."""
+    hidden = [w.name or w.getRoleName() for w in application
+              if w is not None and not w.getState().contains(pyatspi.STATE_SHOWING)]
+    check(not hidden, f"no window off screen in the tree: {hidden}")
+
+
 def check_tree(window):
     the_board = board(window)
     check(the_board.getState().contains(pyatspi.STATE_FOCUSED), "the board has the focus")
@@ -329,23 +336,48 @@ def check_tree(window):
           or the_board.getState().contains(pyatspi.STATE_FOCUSED), "the board's focus")
 
 
+def check_speech():
+    """Speech Dispatcher, which Orca speaks through, answers (it starts on the first call)."""
+    try:
+        import speechd
+    except ImportError:
+        raise SystemExit("FAIL: speech cannot start: python3-speechd is missing (apt-get install orca)")
+    try:
+        client = speechd.SSIPClient("zendrix-screen-reader")
+        client.close()
+    except Exception as problem:  # the dispatcher did not start or does not answer
+        raise SystemExit(f"FAIL: speech cannot start: Speech Dispatcher does not answer ({problem})")
+
+
 def start_orca():
     if not ORCA_LOG:
         return None
-    orca = subprocess.Popen(["orca", "--replace", f"--debug-file={ORCA_LOG}"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    check_speech()
+    try:
+        orca = subprocess.Popen(["orca", "--replace", f"--debug-file={ORCA_LOG}"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    except OSError as problem:
+        raise SystemExit(f"FAIL: Orca cannot start: {problem.strerror} (apt-get install orca)")
     pump(4.0)  # Orca registers its listeners before the game starts
+    if orca.poll() is not None:
+        raise SystemExit(f"FAIL: Orca stopped at its start with exit code {orca.returncode}; its log is {ORCA_LOG}")
     return orca
 
 
 def print_orca_speech():
     if not ORCA_LOG:
         return
-    with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
-        spoken = [line.split("SPEECH OUTPUT: ", 1)[1].rstrip() for line in log if "SPEECH OUTPUT: " in line]
+    try:
+        with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
+            spoken = [line.split("SPEECH OUTPUT: ", 1)[1].rstrip() for line in log if "SPEECH OUTPUT: " in line]
+    except OSError as problem:
+        raise SystemExit(f"FAIL: Orca wrote no log to {ORCA_LOG}: {problem.strerror}")
     print(f"Orca spoke {len(spoken)} times:")
     for line in spoken:
         print(f"  ORCA {line}")
+    if not spoken:
+        raise SystemExit(f"FAIL: Orca said nothing: speech did not start; its log is {ORCA_LOG}")
+    check(not any("notification" in line.lower() for line in spoken), "no announcement is said as a notification")
 
 
 def main():
@@ -362,6 +394,7 @@ def main():
         key("ctrl+n")
         wait_for(lambda: our_turn(window) == "turn", 20, "the deal")
         check_tree(window)
+        check_windows(application)
         if WHOLE_GAME:
             whole_game(window)
     finally:

@@ -3,33 +3,79 @@
 // Running the game's flows: where they pause, how the host's replies resume them, and which
 // commands a waiting flow lets through.
 
+#include <filesystem>
+
 #include "game/game.h"
 #include "game/texts.h"
 
 namespace zendrix {
 
-Game::Pause Game::Yield(bool endable) {
-    Pause pause(*this, Pause::Kind::Wait, endable);
+namespace {
+
+const char* DialogName(Dialog dialog) {
+    switch (dialog) {
+    case Dialog::About: return "About";
+    case Dialog::Timer: return "Timer";
+    case Dialog::LastMove: return "LastMove";
+    case Dialog::Scores: return "Scores";
+    case Dialog::Statistics: return "Statistics";
+    case Dialog::Result: return "Result";
+    }
+    return "?";
+}
+
+}  // namespace
+
+Game::Pause Game::Yield(bool endable, Where where) {
+    Pause pause(*this, Pause::Kind::Wait, endable, where);
     pause.until = host_.Now();
     return pause;
 }
 
-Game::Pause Game::Delay(double until) {
-    Pause pause(*this, Pause::Kind::Wait, false);
+Game::Pause Game::Delay(double until, Where where) {
+    Pause pause(*this, Pause::Kind::Wait, false, where);
     pause.until = until;
     return pause;
 }
 
-Game::Pause Game::Ask(std::string_view text, Icon icon, Buttons buttons) {
-    Pause pause(*this, Pause::Kind::Message, false);
+Game::Pause Game::Ask(std::string_view text, Icon icon, Buttons buttons, Where where) {
+    Pause pause(*this, Pause::Kind::Message, false, where);
     pause.box = {std::string(text), icon, buttons, std::string(text::kAppTitle)};
     return pause;
 }
 
-Game::Pause Game::OpenModal(Dialog dialog) {
-    Pause pause(*this, Pause::Kind::Dialog, false);
+Game::Pause Game::OpenModal(Dialog dialog, Where where) {
+    Pause pause(*this, Pause::Kind::Dialog, false, where);
     pause.dialog = dialog;
     return pause;
+}
+
+// "zendrix::Game::BannerFlow at banner_and_parade.cpp:54 for a wait until 104.000000 s"
+std::string Game::Pause::Description() const {
+    std::string what;
+    switch (kind_) {
+    case Kind::Wait: what = "a wait until " + std::to_string(until) + " s"; break;
+    case Kind::Message: what = "the message box \"" + box.text + "\""; break;
+    case Kind::Dialog: what = std::string("the dialog ") + DialogName(dialog); break;
+    }
+    // A coroutine's name as the compiler gives it may carry its frame's type: the name alone.
+    std::string_view function = where_.function_name();
+    function = function.substr(0, function.find('('));
+    function = function.substr(function.rfind(' ') + 1);
+    return std::string(function) + " at " + std::filesystem::path(where_.file_name()).filename().string() +
+           ":" + std::to_string(where_.line()) + " for " + what;
+}
+
+std::string Game::WaitingFor() const {
+    std::string report;
+    const auto add = [&report](const char* flow, const FlowSlot& slot, const std::string& more) {
+        if (!slot.task) return;
+        if (!report.empty()) report += "; ";
+        report += std::string("the ") + flow + " flow waits in " + slot.waitsFor + more;
+    };
+    add("main", main_, deferredResume_ ? " (answered, it goes on after the flow beside it)" : "");
+    add("side", side_, "");
+    return report.empty() ? "no flow waits" : report;
 }
 
 Task<> Game::Message(std::string text, Icon icon) { co_await Ask(text, icon); }

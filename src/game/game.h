@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -163,6 +164,8 @@ public:
     // How the last game that ended was counted; nothing before the first.
     const std::optional<GameResult>& LastResult() const { return lastResult_; }
     bool Waiting() const;  // a flow waits for the host
+    // Each waiting flow, where it waits and for what: a report for a flow that waits too long.
+    std::string WaitingFor() const;
 
     // Told once for every game that ends, however it ends, with its figures; a deal that no side
     // played ends nothing.
@@ -197,6 +200,7 @@ private:
         uint64_t serial = 0;   // of its current wait; a reply for an older one is stale
         bool endable = false;  // a deal or a load may end it here
         bool modal = false;    // it waits for a message box or a dialog
+        std::string waitsFor;  // where and for what, as WaitingFor reports it
     };
     enum class Command { Plain, EndsFlow, Exit };
 
@@ -211,10 +215,12 @@ private:
     void Resumed(std::coroutine_handle<> handle, bool side);
     void FlowFinished();
     FlowSlot& Slot(bool side) { return side ? side_ : main_; }
-    Pause Yield(bool endable);
-    Pause Delay(double until);
-    Pause Ask(std::string_view text, Icon icon, Buttons buttons = Buttons::Ok);
-    Pause OpenModal(Dialog dialog);
+    // Each pause knows the line of the flow that awaits it.
+    using Where = std::source_location;
+    Pause Yield(bool endable, Where where = Where::current());
+    Pause Delay(double until, Where where = Where::current());
+    Pause Ask(std::string_view text, Icon icon, Buttons buttons = Buttons::Ok, Where where = Where::current());
+    Pause OpenModal(Dialog dialog, Where where = Where::current());
 
     Task<> DealFlow(bool restoring);
     Task<bool> ConfirmEndGame();
@@ -270,6 +276,7 @@ private:
     void HintStepsLeft();
     void HintAfterPlacement();
     void HintAfterTurn();
+    void Reorient(Reoriented::Kind kind);  // what a screen reader says of the turn
     void HintAfterUndo();
     void EndHint();
     void LayOutControls();
@@ -363,7 +370,8 @@ class Game::Pause {
 public:
     enum class Kind { Wait, Message, Dialog };
 
-    Pause(Game& game, Kind kind, bool endable) : game_(game), kind_(kind), endable_(endable) {}
+    Pause(Game& game, Kind kind, bool endable, std::source_location where)
+        : game_(game), kind_(kind), endable_(endable), where_(where) {}
     Pause(Pause&&) = default;
 
     double until = 0;
@@ -378,6 +386,7 @@ public:
         const uint64_t serial = ++slot.serial;
         slot.endable = endable_;
         slot.modal = kind_ != Kind::Wait;
+        slot.waitsFor = Description();
         Reply reply = [game = &game_, side, serial, handle, self = this](Answer answer) {
             FlowSlot& waiting = game->Slot(side);
             if (waiting.serial != serial) return;  // the flow has ended or gone on
@@ -406,9 +415,12 @@ public:
     Answer await_resume() const noexcept { return answer_; }
 
 private:
+    std::string Description() const;
+
     Game& game_;
     Kind kind_;
     bool endable_;
+    std::source_location where_;
     bool inside_ = false;
     bool repliedAtOnce_ = false;
     Answer answer_ = Answer::Ok;

@@ -91,6 +91,7 @@ struct Moment {
     bool banner = false;
 
     RefusalView refusal;
+    Reoriented reoriented;
     Ghost computerMoveMark;  // where the stick the computer moved came from, until the player acts
     std::optional<ShownHint> hint;
     std::optional<WatchedFrame> watchedFrame;  // a watched search shows its own figures

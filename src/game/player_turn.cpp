@@ -124,6 +124,7 @@ void Game::Rotate() {
     if (!TurnCommandAdmitted()) return;
     ClearComputerMoveMark();
     round_.board.Rotate();
+    Reorient(Reoriented::Kind::QuarterTurn);
     HintAfterTurn();
     Publish();
 }
@@ -132,6 +133,7 @@ void Game::MirrorLeftRight() {
     if (!TurnCommandAdmitted()) return;
     ClearComputerMoveMark();
     round_.board.Reflect(Mirror::LeftRight);
+    Reorient(Reoriented::Kind::MirrorLeftRight);
     HintAfterTurn();
     Publish();
 }
@@ -140,9 +142,12 @@ void Game::MirrorTopBottom() {
     if (!TurnCommandAdmitted()) return;
     ClearComputerMoveMark();
     round_.board.Reflect(Mirror::TopBottom);
+    Reorient(Reoriented::Kind::MirrorTopBottom);
     HintAfterTurn();
     Publish();
 }
+
+void Game::Reorient(Reoriented::Kind kind) { moment_.reoriented = {kind, moment_.reoriented.count + 1}; }
 
 void Game::Undo() {
     if (!TurnCommandAdmitted()) return;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/present.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -65,11 +66,22 @@ Colour StickColour(const PresentInput& in, const Ghost& ghost, int stick) {
     return kBlack;
 }
 
+// Among the computer's card backs, the one card face up.
+int ComputerPlays(const Moment& moment) {
+    if (moment.shownHand != HandView::ComputerBacks) return -1;
+    const auto& row = moment.cardRow;
+    const auto played = std::find_if(row.begin(), row.end(), [](const CardPicture& card) {
+        return card.visible && card.content == CardContent::Drawing;
+    });
+    return played == row.end() ? -1 : static_cast<int>(played - row.begin());
+}
+
 void PresentBoard(const PresentInput& in, Screen& screen) {
     screen.boardWidth = kBoardWidth;
     screen.boardHeight = kBoardHeight;
     screen.ghost = GhostOnShow(in.moment);
     screen.refusal = in.moment.refusal;
+    screen.reoriented = in.moment.reoriented;
     const Figure& figure = in.moment.watchedFrame ? in.moment.watchedFrame->figure : in.round.board.Sticks();
     for (std::size_t i = 0; i < kSticks; ++i) {
         screen.sticks[i] = {figure[i][X1], figure[i][Y1], figure[i][X2], figure[i][Y2],
@@ -151,6 +163,7 @@ void Present(const PresentInput& in, Screen& screen) {
     screen.stickTarget = Target(in);
     PresentLabels(in, screen);
     screen.cardRow = moment.cardRow;
+    screen.computerPlays = ComputerPlays(moment);
     PresentCommands(in, screen);
 
     screen.playClockTicks = {1000, in.round.clock.Running()};

@@ -5,6 +5,7 @@
 // the window reads. Nothing reads it back but the window and MayAct.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/figure.h"
@@ -88,6 +89,15 @@ struct RefusalView {
     bool operator==(const RefusalView&) const = default;
 };
 
+// The player's last quarter turn or mirror image of the figure; each counts on, so that a screen
+// reader says each of them once.
+struct Reoriented {
+    enum class Kind { None, QuarterTurn, MirrorLeftRight, MirrorTopBottom };
+    Kind kind = Kind::None;
+    uint32_t count = 0;
+    bool operator==(const Reoriented&) const = default;
+};
+
 // A dashed stick on the board beside the figure's own, shown until the player acts.
 enum class GhostKind {
     None,
@@ -144,6 +154,7 @@ struct Screen {
     std::array<StickView, kSticks> sticks{};
     TargetView stickTarget;
     RefusalView refusal;
+    Reoriented reoriented;
     Ghost ghost;
 
     Label commentLine;
@@ -153,6 +164,9 @@ struct Screen {
     WatchLabels watch;
 
     std::array<CardPicture, kCardRowSize> cardRow{};
+    // The slot of the card the computer plays while it shows face up among the card backs; -1
+    // at any other time.
+    int computerPlays = -1;
 
     // By CommandId: the menus, their items, the buttons, the board's keys and the cards.
     std::array<CommandView, kCommandCount> commands{};

@@ -130,6 +130,25 @@ std::string CardName(int slot, int shownCards, bool players) {
     return Format(pattern, {std::to_string(slot + 1), std::to_string(shownCards)});
 }
 
+std::string ReorientedWords(const Reoriented& reoriented) {
+    switch (reoriented.kind) {
+    case Reoriented::Kind::None: return {};
+    case Reoriented::Kind::QuarterTurn: return std::string(Tr("Turned a quarter clockwise."));
+    case Reoriented::Kind::MirrorLeftRight: return std::string(Tr("Mirrored left to right."));
+    case Reoriented::Kind::MirrorTopBottom: return std::string(Tr("Mirrored top to bottom."));
+    }
+    return {};
+}
+
+std::string ComputerPlaysWords(const Screen& screen) {
+    if (screen.computerPlays < 0) return {};
+    const auto shown = std::count_if(screen.cardRow.begin(), screen.cardRow.end(),
+                                     [](const CardPicture& card) { return card.visible; });
+    return Format(Tr("I play my card %1 of %2: %3"),
+                  {std::to_string(screen.computerPlays + 1), std::to_string(shown),
+                   CardWords(screen.cardRow[static_cast<std::size_t>(screen.computerPlays)])});
+}
+
 // The card's figure is scaled: its own grid step is the length of a stick, its top left the
 // smallest of its ends.
 std::string CardWords(const CardPicture& picture) {

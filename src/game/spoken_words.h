@@ -25,6 +25,14 @@ std::string BoardWords(const Screen& screen, int selectedStick);
 // neither mark shows.
 std::string MarkWords(const Screen& screen, int selectedStick);
 
+// What the player's last turn or mirror image did to the figure: "Turned a quarter clockwise.";
+// empty before the first.
+std::string ReorientedWords(const Reoriented& reoriented);
+
+// The card the computer plays, with its shape, while it shows: "I play my card 2 of 4: Stick 1:
+// ..."; empty at any other time.
+std::string ComputerPlaysWords(const Screen& screen);
+
 // A card of the row, of the player's hand or of the computer's, which speaks as "I":
 // "Your card 3 of 5", "My card 2 of 4".
 std::string CardName(int slot, int shownCards, bool players);

@@ -16,6 +16,14 @@ namespace {
 constexpr const char* kSaidElsewhere = "zendrixSaidElsewhere";
 constexpr const char* kShownChildrenOnly = "zendrixShownChildrenOnly";
 constexpr const char* kAnnouncer = "zendrixAnnouncer";
+constexpr const char* kAnnouncements = "zendrixAnnouncements";
+
+// A widget for readers alone: it draws nothing and takes no input.
+void TakeNoInput(QWidget* widget) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setGeometry(0, 0, 1, 1);
+}
 
 bool Listed(const QObject* child) {
     const auto* widget = qobject_cast<const QWidget*>(child);
@@ -88,25 +96,27 @@ QAccessibleInterface* ViewFactory(const QString&, QObject* object) {
     if (widget && widget->property(kShownChildrenOnly).toBool())
         return new ShownChildren(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Pane);
     if (widget && widget->property(kAnnouncer).toBool()) return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (widget && widget->property(kAnnouncements).toBool()) return new ShownChildren(widget, QAccessible::StatusBar);
     return nullptr;
 }
 
 }  // namespace
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("announcer"));
-    setProperty(kAnnouncer, true);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 1, 1);
-    hide();
+Announcer::Announcer(QWidget* parent) : QWidget(parent), notification_(new QWidget(this)) {
+    setObjectName(QStringLiteral("announcements"));
+    setProperty(kAnnouncements, true);
+    TakeNoInput(this);
+    notification_->setObjectName(QStringLiteral("announcer"));
+    notification_->setProperty(kAnnouncer, true);
+    TakeNoInput(notification_);
+    notification_->hide();
 }
 
 void Announcer::Announce(const QString& words) {
     if (words.isEmpty()) return;
-    hide();
-    setAccessibleName(words);
-    show();
+    notification_->hide();
+    notification_->setAccessibleName(words);
+    notification_->show();
 }
 
 // Qt keeps a factory once, however often it is installed.

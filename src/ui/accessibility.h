@@ -14,13 +14,18 @@
 namespace zendrix::ui {
 
 // Speaks what changed, whatever has the focus: a screen reader speaks a notification when it
-// shows, so each announcement shows the announcer anew with its words as its name. (Readers take
-// the changes of names and descriptions only from the focused object, and Qt's AT-SPI bridge
-// sends those changes without the new text.) It draws nothing and takes no input.
+// shows, so each announcement shows the notification anew with its words as its name. (Readers
+// take the changes of names and descriptions only from the focused object, and Qt's AT-SPI bridge
+// sends those changes without the new text.) The notification stands in a status bar, the game's
+// line of news, so that a reader says its words alone and not "notification" before each, and
+// reads the last of them again as the status bar. It draws nothing and takes no input.
 class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
     void Announce(const QString& words);
+
+private:
+    QWidget* notification_;
 };
 
 // Once, before the first window: the interfaces of the board, the cards and the panels.

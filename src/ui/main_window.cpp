@@ -594,12 +594,14 @@ bool SameFigure(const std::array<StickView, kSticks>& a, const std::array<StickV
 
 }  // namespace
 
-// The new comment, the computer's move or the hint's mark, the hint's words, and the selection
-// and its target, in one announcement; in place of the selection the whole board when the figure
-// moved (a deal, a placed stick, a turn or a mirror image, an undo) and no mark says how.
+// The new comment, the computer's move or the hint's mark, the card the computer plays, the
+// hint's words, what a turn or a mirror image did, and the selection and its target, in one
+// announcement; in place of the selection the whole board when the figure moved otherwise (a
+// deal, a placed stick, an undo) and no mark says how.
 void MainWindow::AnnounceChanges() {
     const Screen& screen = game_.screen();
     const std::array<QString, kAnnounced> now{ToQString(screen.commentLine.text), boardWords_.marks,
+                                              ToQString(text::ComputerPlaysWords(screen)),
                                               ToQString(screen.hintLine.visible ? screen.hintLine.text : std::string()),
                                               boardWords_.selection, boardWords_.board};
     const auto changed = [&](Announced part) {
@@ -608,12 +610,14 @@ void MainWindow::AnnounceChanges() {
     };
     // While the computer thinks, a watched search shows figure after figure; its move is said at the end.
     const bool thinking = screen.pointer == Pointer::Hourglass;
+    const bool turned = screen.reoriented.count != announcedTurn_;
     const bool wholeBoard = !SameFigure(screen.sticks, announcedFigure_) && changed(Announced::Board) && !thinking &&
-                            !changed(Announced::Mark);
+                            !changed(Announced::Mark) && !turned;
     QStringList changes;
-    for (Announced part : {Announced::Comment, Announced::Mark, Announced::Hint}) {
+    for (Announced part : {Announced::Comment, Announced::Mark, Announced::ComputerPlays, Announced::Hint}) {
         if (changed(part)) changes << now[static_cast<std::size_t>(part)];
     }
+    if (turned) changes << ToQString(text::ReorientedWords(screen.reoriented));
     if (wholeBoard) {
         changes << now[static_cast<std::size_t>(Announced::Board)];
     } else if (changed(Announced::Selection)) {
@@ -621,6 +625,7 @@ void MainWindow::AnnounceChanges() {
     }
     announced_ = now;
     announcedFigure_ = screen.sticks;
+    announcedTurn_ = screen.reoriented.count;
     announcer_->Announce(changes.join(QLatin1Char(' ')));
 }
 

@@ -165,12 +165,13 @@ private:
     QWidget* surround_ = nullptr;  // the window's grey around the scaled board, which it centres
     BoardView* board_ = nullptr;
     Announcer* announcer_ = nullptr;
-    // What was announced last of the comment line, the marks, the hint's line, the selection and
-    // the whole board, and the figure it was said of.
-    enum class Announced { Comment, Mark, Hint, Selection, Board };
-    static constexpr std::size_t kAnnounced = 5;
+    // What was announced last of the comment line, the marks, the card the computer plays, the
+    // hint's line, the selection and the whole board, the figure it was said of and the last turn.
+    enum class Announced { Comment, Mark, ComputerPlays, Hint, Selection, Board };
+    static constexpr std::size_t kAnnounced = 6;
     std::array<QString, kAnnounced> announced_;
     std::array<StickView, kSticks> announcedFigure_{};
+    uint32_t announcedTurn_ = 0;  // the count of the figure's turns and mirror images
     std::optional<BoardWordsOf> boardWordsOf_;
     BoardWords boardWords_;
     std::array<std::optional<CardPicture>, kCardRowSize> wordsOfCards_;

@@ -40,6 +40,8 @@ public:
     // Tests answer messages without modal boxes and keep the test process alive at the end.
     void SetMessageHandler(MessageHandler handler) { messageHandler_ = std::move(handler); }
     void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+    // The deals and draws of a run that is to be played again: tests that print their seed.
+    void Seed(uint64_t seed) { generator_.seed(seed); }
 
     bool Ended() const { return ended_; }
     HelpWindow* Help() const { return help_; }

@@ -107,6 +107,9 @@ void SplashWindow::SplashDone() {
     game_.ArmStartup(kStartupMilliseconds);
     mainWindow_->SyncFromGame();
     close();
+    // A closed window keeps its place among the application's windows, where a screen reader
+    // would still find it: the splash gives up its window altogether.
+    destroy();
 }
 
 }  // namespace zendrix::ui

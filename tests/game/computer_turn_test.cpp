@@ -46,6 +46,7 @@ struct Shown {
     bool watchLabels;
     std::string moves, rotations, flips;
     std::array<CardPicture, kCardRowSize> cards;
+    int computerPlays;
 };
 
 Hand ToHand(const std::vector<Figure>& cards) {
@@ -154,7 +155,8 @@ protected:
                 w.placements.text,
                 w.rotations.text,
                 w.flips.text,
-                s.cardRow};
+                s.cardRow,
+                s.computerPlays};
     }
 };
 
@@ -219,6 +221,9 @@ TEST_F(ComputerTurnTest, TheMatchedCardShowsFaceUpOnRedAmongTheCardBacks) {
     EXPECT_EQ(matched.content, CardContent::Drawing);
     EXPECT_EQ(matched.background, kRed);
     EXPECT_EQ(matched.figure, ScaleFigure(hand[11], matched.width, matched.height).figure);
+    // The screen says which card the computer plays, for the words of a screen reader.
+    EXPECT_EQ(shown.back().computerPlays, kCardRowSize - 1);
+    EXPECT_EQ(screen().computerPlays, -1);
 }
 
 TEST_F(ComputerTurnTest, AFailedTurnMovesAStickAnywayAndTakesACard) {
@@ -394,6 +399,19 @@ TEST_F(ComputerTurnTest, WatchedPlacementsStayAboutASecondAndTheThinkingClockRun
     }
     EXPECT_GE(largestShown, seconds - 2.5);
     EXPECT_EQ(screen().playClock.text, "00:00:07");
+}
+
+// A watched turn in which no card fits shows every place that keeps the figure whole, a second
+// each: far longer than twenty seconds in all, yet it never stands still for more than a place's
+// time, and it ends by itself once its waits are over.
+TEST_F(ComputerTurnTest, AWatchedTurnLastsLongButGoesOnEverySecond) {
+    Watched();
+    Deal(StraightRow(), UnreachableHand(5));
+    PlayTurn();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_GT(shown.back().clock - shown.front().clock, 20);
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i].clock - shown[i - 1].clock, 1.5) << i;
+    EXPECT_FALSE(game.Waiting());
 }
 
 // A placement held on screen for an hour: the thinking clock then shows the hour, the minutes

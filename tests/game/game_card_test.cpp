@@ -252,6 +252,23 @@ INSTANTIATE_TEST_SUITE_P(Hands, LateTick,
                          ::testing::Values(LateTickCase{"LastCard", 1, 0}, LateTickCase{"FiveCards", 5, 4}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// What a waiting flow reports names the flow, its line and what it waits for: the card on show,
+// then a deal beside it, then nothing once all is answered.
+TEST_F(CardPlay, AWaitingFlowSaysWhereItWaitsAndForWhat) {
+    Game& g = d.game;
+    d.SetBoard(PlayerHand()[0]);
+    d.host.hold = true;
+    g.PlayCard(0);
+    const std::string card = g.WaitingFor();
+    EXPECT_EQ(card.find("the main flow waits in zendrix::Game::PlayCardFlow at player_turn.cpp:"), 0u) << card;
+    EXPECT_NE(card.find(" for a wait until "), std::string::npos) << card;
+    g.Deal();
+    const std::string deal = g.WaitingFor();
+    EXPECT_EQ(deal.find(card + "; the side flow waits in zendrix::Game::DealFlow at deal_flow.cpp:"), 0u) << deal;
+    d.host.ReplyAll();
+    EXPECT_EQ(g.WaitingFor(), "no flow waits");
+}
+
 TEST_F(CardPlay, CardClicksDuringThePlayAreRefused) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();

@@ -161,6 +161,29 @@ TEST(CardWords, SayABackAndALetter) {
     EXPECT_EQ(text::CardWords(CardPicture{}), "");
 }
 
+TEST(ReorientedWords, SayWhatTheTurnOrTheMirrorImageDid) {
+    using Kind = Reoriented::Kind;
+    const std::pair<Kind, const char*> cases[] = {{Kind::None, ""},
+                                                  {Kind::QuarterTurn, "Turned a quarter clockwise."},
+                                                  {Kind::MirrorLeftRight, "Mirrored left to right."},
+                                                  {Kind::MirrorTopBottom, "Mirrored top to bottom."}};
+    for (const auto& [kind, words] : cases) EXPECT_EQ(text::ReorientedWords({kind, 3}), words);
+}
+
+// The card face up among the computer's backs, by its place among the cards shown and its shape.
+TEST(ComputerPlaysWords, NameTheCardAndItsShape) {
+    Screen screen = ScreenOf(kFigure);
+    EXPECT_EQ(text::ComputerPlaysWords(screen), "");
+    for (std::size_t i = 0; i < 3; ++i) {
+        screen.cardRow[i].visible = true;
+        screen.cardRow[i].content = CardContent::CardBack;
+    }
+    screen.cardRow[1] = CardOf(kFigure);
+    screen.cardRow[1].visible = true;
+    screen.computerPlays = 1;
+    EXPECT_EQ(text::ComputerPlaysWords(screen), "I play my card 2 of 3: " + text::CardWords(screen.cardRow[1]));
+}
+
 TEST(CardName, SaysWhoseAndThePlaceInTheRow) {
     EXPECT_EQ(text::CardName(2, 5, true), "Your card 3 of 5");
     EXPECT_EQ(text::CardName(0, 4, false), "My card 1 of 4");

@@ -14,6 +14,7 @@
 
 #include "game/spoken_words.h"
 #include "ui/qt_text.h"
+#include "ui/splash_window.h"
 #include "ui_fixture.h"
 
 using namespace zendrix;
@@ -67,6 +68,32 @@ void StartAndDeal(UiFixture& ui) {
     ui.Deal();
     Activate(ui);
 }
+
+// The names of every object in the tree, as a reader walking it meets them; false where one is
+// not on screen.
+bool AllShown(QAccessibleInterface* root, QStringList& names) {
+    bool shown = true;
+    Walk(root, [&](QAccessibleInterface* iface) {
+        names << iface->text(QAccessible::Name);
+        if (iface->state().invisible) {
+            qWarning("not on screen: %s", qPrintable(iface->object()->objectName()));
+            shown = false;
+        }
+    });
+    return shown;
+}
+
+// The player plays the straight row on the board; the computer holds an L and the same row, and
+// plays the row as the figure stands.
+SavedGame ComputerPlaysTheFigure(const UiFixture& ui) {
+    SavedGame position = ui.TurnWhereNoComputerCardFits();
+    position.ComputerHand[0] = testing::LShape();
+    position.ComputerHand[1] = position.BoardFigure;
+    position.ComputerCardCount = 2;
+    return position;
+}
+
+QObject* AnnouncerOf(UiFixture& ui) { return ui.window->findChild<QObject*>(QStringLiteral("announcer")); }
 
 QString BoardWords(UiFixture& ui) {
     return ToQString(text::BoardWords(ui.game->screen(), ui.game->SelectedStick()));
@@ -200,12 +227,95 @@ private slots:
         QVERIFY(Announced(board, QAccessible::DescriptionChanged, target));
         QVERIFY(Announced(announcer, QAccessible::ObjectShow, target));
         QCOMPARE(Interface(board)->text(QAccessible::Description), BoardWords(ui));
-        // A turn of the figure changes nothing but the board, which is announced whole.
-        QTest::keyClick(ui.window.get(), Qt::Key_Escape);
+    }
+
+    // A turn or a mirror image says what it did, each time, and not the whole figure again; with a
+    // stick selected, where that stick is now.
+    void aTurnOrAMirrorImageSaysWhatItDid() {
+        UiFixture ui;
+        StartAndDeal(ui);
+        const struct {
+            Qt::Key key;
+            QString words;
+        } turns[] = {{Qt::Key_R, QStringLiteral("Turned a quarter clockwise.")},
+                     {Qt::Key_R, QStringLiteral("Turned a quarter clockwise.")},
+                     {Qt::Key_H, QStringLiteral("Mirrored left to right.")},
+                     {Qt::Key_V, QStringLiteral("Mirrored top to bottom.")}};
+        for (const auto& turn : turns) {
+            caught.clear();
+            QTest::keyClick(ui.window.get(), turn.key);
+            QVERIFY2(Announced(AnnouncerOf(ui), QAccessible::ObjectShow, turn.words), qPrintable(turn.words));
+            QVERIFY(!Announced(AnnouncerOf(ui), QAccessible::ObjectShow, QStringLiteral("Stick 1: ")));
+        }
+        QTest::keyClick(ui.window.get(), Qt::Key_Tab);
+        const QString selected = Interface(ui.window->board())->text(QAccessible::Value);
         caught.clear();
         QTest::keyClick(ui.window.get(), Qt::Key_R);
-        QVERIFY(Announced(announcer, QAccessible::ObjectShow, BoardWords(ui)));
-        QVERIFY(BoardWords(ui).contains(QStringLiteral("upright")));
+        const QString turned = Interface(ui.window->board())->text(QAccessible::Value);
+        QVERIFY(turned != selected);
+        QVERIFY(Announced(AnnouncerOf(ui), QAccessible::ObjectShow, QStringLiteral("Turned a quarter clockwise. ") + turned));
+    }
+
+    // The computer's played card is named with its shape while it shows face up.
+    void theComputersPlayedCardIsNamed() {
+        UiFixture ui;
+        StartAndDeal(ui);
+        ui.Restore(ComputerPlaysTheFigure(ui));
+        caught.clear();
+        ui.ClickCard(0);
+        QVERIFY(ui.Idle());
+        QVERIFY(Announced(AnnouncerOf(ui), QAccessible::ObjectShow,
+                          QStringLiteral("I play my card 2 of 2: Stick 1: lying from column 1, row 1 to column 2, row 1.")));
+        QCOMPARE(ui.game->cards().CountOf(Side::Computer), 1);
+    }
+
+    // The announcements stand in a status bar: a reader says their words without a role before
+    // each of them.
+    void theAnnouncerIsANotificationInAStatusBar() {
+        UiFixture ui;
+        StartAndDeal(ui);
+        QAccessibleInterface* announcer = Interface(AnnouncerOf(ui));
+        QCOMPARE(announcer->role(), QAccessible::Notification);
+        QCOMPARE(announcer->parent()->role(), QAccessible::StatusBar);
+        QVERIFY(announcer->parent()->indexOfChild(announcer) >= 0);
+    }
+
+    // Before the first deal, during a watched turn and after it, nothing hidden is in the tree:
+    // not the watch counters nor their first text.
+    void nothingHiddenIsInTheTreeAtAnyTime() {
+        UiFixture ui({std::pair<std::string, std::string>{"Watch", "Yes"}});
+        ui.StartUp();
+        Activate(ui);
+        QStringList names;
+        QVERIFY(AllShown(Interface(ui.window.get()), names));
+        ui.Deal();
+        ui.Restore(ComputerPlaysTheFigure(ui));
+        ui.ClickCard(0);
+        QVERIFY(QTest::qWaitFor([&] { return ui.Find<QLabel>("placementsCounter")->isVisible(); }, 5000));
+        QVERIFY(AllShown(Interface(ui.window.get()), names));
+        QVERIFY(ui.Idle());
+        names.clear();
+        QVERIFY(AllShown(Interface(ui.window.get()), names));
+        QVERIFY(!names.contains(QStringLiteral("test")));
+        QVERIFY(!names.contains(QStringLiteral("Placements")));
+    }
+
+    // The splash leaves the application's windows once it has closed.
+    void theSplashLeavesTheTreeWhenItCloses() {
+        UiFixture ui;
+        SplashWindow splash(*ui.game, [&ui]() -> MainWindow& { return ui.LoadMainWindow(); });
+        const auto listed = [&splash] {
+            QAccessibleInterface* application = Interface(qApp);
+            for (int i = 0; i < application->childCount(); ++i) {
+                if (application->child(i) && application->child(i)->object() == &splash) return true;
+            }
+            return false;
+        };
+        splash.Load();
+        QVERIFY(listed());
+        QTRY_VERIFY_WITH_TIMEOUT(ui.window->isVisible(), 10000);
+        QVERIFY(!splash.isVisible());
+        QVERIFY(!listed());
     }
 
     // The comment line's new text and the computer's stick move reach the reader as events.
