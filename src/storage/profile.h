@@ -88,6 +88,8 @@ private:
     std::vector<Change> changes_;
 };
 
+class FileParts;
+
 class Profile {
 public:
     explicit Profile(std::filesystem::path file);
@@ -131,12 +133,16 @@ public:
 
 private:
     WriteResult Apply(const ProfileEdit& edit);
-    WriteResult Change(const std::function<ProfileEdit(const std::string& current)>& decide);
+    // `current` is the text read under the lock, or nothing when there is no file.
+    WriteResult Change(const std::function<ProfileEdit(const std::shared_ptr<const std::string>& current)>& decide);
 
     std::filesystem::path file_;
     std::string readOnlyReason_;
     std::chrono::milliseconds lockTimeout_ = kLockTimeout;
     mutable std::shared_ptr<ProfileSnapshot::Parsed> lastRead_;
+    // The parts the file is known to have: those of the last read that had all parts known before
+    // (or that met the file standing still), or those a write of this instance left.
+    mutable std::shared_ptr<const FileParts> known_;
 };
 
 // The file a path names once symbolic links in its last part are followed; a dangling link gives
