@@ -30,6 +30,7 @@ std::uint32_t NameHash(std::string_view section, std::string_view key) {
 
 inline bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+inline bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
 
 // A line known to hold only allowed bytes.
 LineInfo ClassifyAllowed(std::string_view body) {
@@ -69,15 +70,29 @@ bool HasDisallowedByte(std::string_view text) {
 LineInfo ClassifyLine(std::string_view body) { return HasDisallowedByte(body) ? LineInfo{} : ClassifyAllowed(body); }
 
 bool TextLines::Next(TextLine& line) {
-    if (at_ >= text_.size()) return false;
-    line.start = at_;
+    std::size_t start = at_;
     std::size_t body = at_;
-    if (at_ == 0 && text_.starts_with(kUtf8Signature)) body += kUtf8Signature.size();
+    if (body == 0 && text_.starts_with(kUtf8Signature)) body = kUtf8Signature.size();
+    for (; body < text_.size(); ++body) {
+        if (IsLineEnd(text_[body])) {
+            start = body + 1;
+        } else if (!IsBlankByte(text_[body])) {
+            break;
+        }
+    }
+    if (body >= text_.size()) {
+        at_ = text_.size();
+        return false;
+    }
+    line.start = start;
     bool disallowed = false;
     line.end = LineEnd(text_, body, disallowed);
     line.info = disallowed ? LineInfo{} : ClassifyAllowed(text_.substr(body, line.end - body));
     line.next = line.end;
-    if (line.next < text_.size()) line.next += text_.compare(line.next, 2, "\r\n") == 0 ? 2 : 1;
+    if (line.next < text_.size()) {
+        const bool crlf = text_[line.next] == '\r' && line.next + 1 < text_.size() && text_[line.next + 1] == '\n';
+        line.next += crlf ? 2 : 1;
+    }
     at_ = line.next;
     return true;
 }

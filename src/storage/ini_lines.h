@@ -41,7 +41,8 @@ struct TextLine {
     LineInfo info;
 };
 
-// The lines of a text in order, one pass over its bytes.
+// The lines of a text in order, one pass over its bytes. Lines of nothing but blanks are passed
+// over: they are neither sections nor keys, and an edit keeps them with the lines around them.
 class TextLines {
 public:
     explicit TextLines(std::string_view text) : text_(text) {}

@@ -438,8 +438,8 @@ std::string WithSectionReplaced(std::string_view text, std::string_view section,
             out.CopyTo(line.start);
             if (keys != nullptr && !inserted) insert();
             keepFrom = line.next;
-        } else if (keepFrom && !TrimStart(text.substr(line.start, line.end - line.start)).empty()) {
-            keepFrom = line.next;
+        } else if (keepFrom) {
+            keepFrom = line.next;  // a line that is not blank: the lines read pass over blank ones
         }
     }
     if (keepFrom) out.DropTo(*keepFrom);

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,6 +132,63 @@ TEST_P(ProfileRewriterTest, CopiesOfTheGameDuringAnInPlaceRewriteLoseNoPartOfThe
         if (!KeepsItsParts(Profile(file).Snapshot())) ++lost;
     }
     EXPECT_EQ(lost, 0) << "of " << kTrials << " trials";
+}
+
+// The same, one step at a time: the file is found cut short, as a rewriter leaves it for a moment.
+struct CutCase {
+    std::string name;
+    std::function<std::string(const std::string& whole)> cut;
+};
+
+class ProfileCutShortTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(ProfileCutShortTest, AReadOfTheFileCutShortIsNotTakenForTheFileAndNoWriteKeepsItSo) {
+    ScratchDir dir;
+    const std::filesystem::path file = dir.File("z.INI");
+    const std::string whole = SettingsText();
+    const std::string cut = GetParam().cut(whole);
+    dir.Put("z.INI", whole);
+    Profile profile(file);
+    ASSERT_TRUE(KeepsItsParts(profile.Snapshot()));
+    dir.Put("z.INI", cut);  // in place, as the rewriter truncates and writes
+    EXPECT_FALSE(KeepsItsParts(profile.Snapshot()));  // the read shows what is there
+
+    profile.SetLockTimeout(100ms);
+    const WriteResult result = profile.Write("Zendrix", "Timer", "5");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.reason.find("lost parts"), std::string::npos) << result.reason;
+    EXPECT_EQ(dir.Get("z.INI"), cut);
+
+    dir.Put("z.INI", whole);  // the rewriter is done
+    EXPECT_TRUE(profile.Write("Zendrix", "Timer", "5"));
+    const ProfileSnapshot after = Profile(file).Snapshot();
+    EXPECT_TRUE(KeepsItsParts(after));
+    EXPECT_EQ(after.Read("Zendrix", "Timer", 20), "5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, ProfileCutShortTest, ::testing::Values(
+    CutCase{"Empty", [](const std::string&) { return std::string(); }},
+    CutCase{"InALine", [](const std::string& whole) { return whole.substr(0, whole.find("S030=") + 10); }},
+    CutCase{"AtTheEndOfALine", [](const std::string& whole) { return whole.substr(0, whole.find("[Saved Game]")); }}),
+    [](const ::testing::TestParamInfo<CutCase>& c) { return c.param.name; });
+
+// A section that another copy of the game removed, or a hand edit, is gone for good once the file
+// has stood still for a while: writes go on without it.
+TEST(ProfileRewriter, ASectionGoneFromAFileThatStoodStillIsTakenAsGone) {
+    ScratchDir dir;
+    const std::filesystem::path file = dir.File("z.INI");
+    dir.Put("z.INI", SettingsText());
+    Profile mine(file);
+    ASSERT_TRUE(KeepsItsParts(mine.Snapshot()));
+    ASSERT_TRUE(Profile(file).DeleteSection("Scores"));
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - 10s);  // as if long ago
+
+    mine.SetLockTimeout(100ms);
+    ASSERT_TRUE(mine.Write("Zendrix", "Timer", "5"));
+    const ProfileSnapshot after = Profile(file).Snapshot();
+    EXPECT_EQ(after.Read("Zendrix", "Timer", 20), "5");
+    EXPECT_EQ(after.Read("Scores", "Score01", 60), "");
+    EXPECT_EQ(after.Read("Saved Game", "CSHP", 20), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, ProfileRewriterTest, ::testing::Values(Medium::Disk, Medium::Memory),
