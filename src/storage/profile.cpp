@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <deque>
 #include <new>
 #include <cstdio>
 #include <optional>
@@ -60,7 +59,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
 constexpr std::string_view kLockSuffix = ".lock";
 // A temporary file is the file's name, this, and six letters or digits.
 constexpr std::string_view kTemporaryInfix = ".tmp-";
@@ -621,13 +619,14 @@ WriteResult Failure(const fs::path& file, int error) { return WriteResult::Faile
 WriteResult WriteInPlace(const fs::path& target, const Descriptor& locked, std::string_view old, std::string_view text) {
     Descriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!fd) return Failure(target, errno);
-    if (struct stat opened {}; ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
         return WriteResult::Failed(target, NotRegularReason(opened.st_mode));
     }
-    // The lock already held on the file binds when the file is the locked one.
-    struct stat opened {}, held {};
-    const bool lockedAlready = locked && ::fstat(fd.get(), &opened) == 0 && ::fstat(locked.get(), &held) == 0 &&
-                               SameFile(opened, held);
+    // The lock already taken on the file binds when the file is the one locked (or, open to
+    // others, not locked at all).
+    struct stat held {};
+    const bool lockedAlready = locked && ::fstat(locked.get(), &held) == 0 && SameFile(opened, held);
     if (!lockedAlready && ClosedToOthers(opened) && !WaitForFlock(fd.get(), LOCK_EX, Clock::now() + kLockTimeout, target)) {
         return Failure(target, errno);
     }

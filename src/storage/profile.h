@@ -9,6 +9,11 @@
 // lock: the file is read again under the lock and only the lines of the keys and sections named
 // are changed, so one instance never undoes what another wrote. A write replaces the file
 // atomically (temporary file, flush, rename) wherever the directory allows it; see Profile::Update.
+// Only files no other account can open are locked (the lock file, and the settings file where it
+// is the user's alone, as the copies the game makes are): no other account can make a write wait.
+// A write never leaves the file without a section it did not mean to remove: a read that finds
+// parts of the file gone (empty, or fewer sections, while another program rewrites it) is not
+// taken for what the file holds, and a write waits for them to come back.
 
 #include <chrono>
 #include <cstdint>

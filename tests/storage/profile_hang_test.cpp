@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kSections = 100000;
 constexpr int kRepeats = 300000;
-constexpr unsigned kHangSeconds = 10;  // a linear build needs well under a second, even sanitized
+constexpr unsigned kHangSeconds = 10;  // a linear build needs a tenth of a second, under two sanitized
 
 std::string Repeated(std::string_view text, int times) {
     std::string repeated;
