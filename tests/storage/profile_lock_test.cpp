@@ -120,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Locks, ProfileLockHeldTest, ::testing::Values(Held::Loc
 // process that holds it here stands in for one.
 struct OpenLockCase {
     std::string name;
-    std::string held;  // the file whose lock is held, of mode 0644
+    std::string held;  // the file whose lock is held
+    ::mode_t mode;
+    bool anotherAccounts;  // the file belongs to another account (only root can make one here)
 };
 
 class ProfileOpenLockTest : public ::testing::TestWithParam<OpenLockCase> {};
@@ -132,9 +134,13 @@ TEST_P(ProfileOpenLockTest, NeitherAWriteNorAReadWaitsForIt) {
     ScratchDir dir;
     dir.Put("z.INI", "[Zendrix]\nWatch=No\n");
     const std::filesystem::path held = dir.File(GetParam().held);
-    const int fd = ::open(held.c_str(), O_RDWR | O_CREAT, 0644);
+    const int fd = ::open(held.c_str(), O_RDWR | O_CREAT, 0600);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::fchmod(fd, 0644), 0);
+    ASSERT_EQ(::fchmod(fd, GetParam().mode), 0);
+    if (GetParam().anotherAccounts && ::fchown(fd, 65534, 65534) != 0) {
+        ::close(fd);
+        GTEST_SKIP() << "only root can give a file to another account";
+    }
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     const int status = ExitStatusWithin(kHangSeconds, [&] {
         Profile profile(dir.File("z.INI"));
@@ -147,12 +153,15 @@ TEST_P(ProfileOpenLockTest, NeitherAWriteNorAReadWaitsForIt) {
     ASSERT_NE(status, kHung) << "it waited for the lock";
     EXPECT_EQ(status, 0);
     EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nWatch=Yes\n");
-    EXPECT_EQ(dir.FileCount(), 1);  // an open lock file gave way to a new one, removed after the write
+    // An open lock file of this user's gave way to a new one, removed after the write; another
+    // account's stays.
+    EXPECT_EQ(dir.FileCount(), GetParam().anotherAccounts ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, ProfileOpenLockTest, ::testing::Values(
-    OpenLockCase{"SettingsFile", "z.INI"},
-    OpenLockCase{"LockFileOfAnOlderVersion", "z.INI.lock"}),
+    OpenLockCase{"SettingsFile", "z.INI", 0644, false},
+    OpenLockCase{"LockFileOfAnOlderVersion", "z.INI.lock", 0644, false},
+    OpenLockCase{"LockFileOfAnotherAccount", "z.INI.lock", 0600, true}),
     [](const ::testing::TestParamInfo<OpenLockCase>& c) { return c.param.name; });
 
 // The lock file, while a write holds it, and a settings file the game makes are this user's alone.
