@@ -10,8 +10,17 @@
 //   Game/...:    the game's own start-up, reading key by key through the Profile.
 //   Plain/...:   the file read and cut into lines by a plain loop, the floor the others are
 //                measured against (a read should take at most twice as long).
+//
+// Writing: one option written into a file of blank lines, the kind of file that costs a writer the
+// most per byte, against a plain durable replacement of the file with the same bytes (a temporary
+// file written, synced and renamed over it). A write should take little longer than the plain
+// one; its memory (run it alone under /usr/bin/time -v) should stay within about twice the file.
+//
+//   Storage/WriteBlankLines/MB: Profile::Write of one key.
+//   Plain/DurableReplace/MB:    the floor.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -147,20 +156,76 @@ void GameStartUp(benchmark::State& state) {
     Report(state, file);
 }
 
+// The options section, then blank lines up to about `size` bytes.
+fs::path BlankLinesFile(std::size_t size) {
+    const fs::path file = fs::temp_directory_path() /
+                          ("zendrix-bench-" + std::to_string(::getpid()) + "-blank-" + std::to_string(size) + ".INI");
+    if (fs::exists(file)) return file;
+    std::string text = "[Zendrix]\nWatch=No\n";
+    text.resize(std::max(size, text.size()), '\n');
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+void StorageWriteBlankLines(benchmark::State& state) {
+    const fs::path file = BlankLinesFile(SizeOf(state));
+    Profile profile(file);
+    bool watch = false;
+    for (auto _ : state) {
+        watch = !watch;
+        if (!profile.Write("Zendrix", "Watch", watch ? "Yes" : "No")) state.SkipWithError("the write failed");
+    }
+    Report(state, file);
+}
+
+bool WriteWhole(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The floor: the file's bytes, already in memory, written to a temporary file beside it, synced,
+// renamed over it, and the directory synced.
+void PlainDurableReplace(benchmark::State& state) {
+    const fs::path file = BlankLinesFile(SizeOf(state));
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    const fs::path temporary = file.string() + ".plain";
+    for (auto _ : state) {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0 || !WriteWhole(fd, text) || ::fsync(fd) != 0) state.SkipWithError("the plain write failed");
+        ::close(fd);
+        fs::rename(temporary, file);
+        const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(dir);
+        ::close(dir);
+    }
+    Report(state, file);
+}
+
 // 0 is the shipped file as it is.
 BENCHMARK(StorageStartUp)->Name("Storage/StartUp/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(StorageLoadSavedGame)->Name("Storage/LoadSavedGame/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLineSplit)->Name("Plain/LineSplit/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameStartUp)->Name("Game/StartUp/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(StorageWriteBlankLines)->Name("Storage/WriteBlankLines/MB")->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainDurableReplace)->Name("Plain/DurableReplace/MB")->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // The generated files are removed at the end of the run.
 struct RemoveFiles {
     ~RemoveFiles() {
         for (std::size_t megabytes : {0, 10, 60}) {
-            std::error_code ignored;
-            fs::remove(fs::temp_directory_path() / ("zendrix-bench-" + std::to_string(::getpid()) + "-" +
-                                                    std::to_string(megabytes * kMegabyte) + ".INI"),
-                       ignored);
+            for (std::string_view kind : {"-", "-blank-"}) {
+                std::error_code ignored;
+                fs::remove(fs::temp_directory_path() / ("zendrix-bench-" + std::to_string(::getpid()) + std::string(kind) +
+                                                        std::to_string(megabytes * kMegabyte) + ".INI"),
+                           ignored);
+            }
         }
     }
 } removeFiles;

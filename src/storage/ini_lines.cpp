@@ -30,6 +30,7 @@ std::uint32_t NameHash(std::string_view section, std::string_view key) {
 
 inline bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+inline bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
 
 // A line known to hold only allowed bytes.
 LineInfo ClassifyAllowed(std::string_view body) {
@@ -68,45 +69,101 @@ bool HasDisallowedByte(std::string_view text) {
 
 LineInfo ClassifyLine(std::string_view body) { return HasDisallowedByte(body) ? LineInfo{} : ClassifyAllowed(body); }
 
-std::vector<std::string_view> SectionNames(std::string_view text) {
-    std::vector<std::string_view> names;
-    for (std::size_t start = 0; start < text.size();) {
-        bool disallowed = false;
-        const std::size_t end = LineEnd(text, start, disallowed);
-        std::string_view line = text.substr(start, end - start);
-        if (start == 0 && line.starts_with(kUtf8Signature)) line.remove_prefix(kUtf8Signature.size());
-        const LineInfo info = disallowed ? LineInfo{} : ClassifyAllowed(line);
-        const auto same = [&](std::string_view name) { return SameIgnoringCase(name, info.name); };
-        if (info.kind == LineKind::Section && std::none_of(names.begin(), names.end(), same)) names.push_back(info.name);
-        start = end + 1;
+bool TextLines::Next(TextLine& line) {
+    std::size_t start = at_;
+    std::size_t body = at_;
+    if (body == 0 && text_.starts_with(kUtf8Signature)) body = kUtf8Signature.size();
+    for (; body < text_.size(); ++body) {
+        if (IsLineEnd(text_[body])) {
+            start = body + 1;
+        } else if (!IsBlankByte(text_[body])) {
+            break;
+        }
     }
-    return names;
+    if (body >= text_.size()) {
+        at_ = text_.size();
+        return false;
+    }
+    line.start = start;
+    bool disallowed = false;
+    line.end = LineEnd(text_, body, disallowed);
+    line.info = disallowed ? LineInfo{} : ClassifyAllowed(text_.substr(body, line.end - body));
+    line.next = line.end;
+    if (line.next < text_.size()) {
+        const bool crlf = text_[line.next] == '\r' && line.next + 1 < text_.size() && text_[line.next + 1] == '\n';
+        line.next += crlf ? 2 : 1;
+    }
+    at_ = line.next;
+    return true;
 }
 
-IniIndex::IniIndex(std::string text) : text_(std::move(text)) {
+// FNV-1a, 64 bits, over the name in upper case: two names of a file share one by mere chance.
+std::uint64_t FileParts::Hash(std::string_view section) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (char c : section) {
+        hash ^= static_cast<unsigned char>(UpperAscii(c));
+        hash *= 1099511628211u;
+    }
+    return hash;
+}
+
+FileParts::FileParts(std::string_view text) {
+    TextLines lines(text);
+    for (TextLine line; lines.Next(line);) {
+        if (line.info.kind == LineKind::Section) Collect(line.info.name);
+    }
+    Finish(text);
+}
+
+void FileParts::Finish(std::string_view text) {
+    std::sort(sections_.begin(), sections_.end());
+    sections_.erase(std::unique(sections_.begin(), sections_.end()), sections_.end());
+    EndAs(text);
+}
+
+void FileParts::EndAs(std::string_view text) { endsWithBreak_ = !text.empty() && IsLineEnd(text.back()); }
+
+bool FileParts::Has(const FileParts& earlier) const {
+    if (earlier.endsWithBreak_ && !endsWithBreak_) return false;
+    return std::includes(sections_.begin(), sections_.end(), earlier.sections_.begin(), earlier.sections_.end());
+}
+
+void FileParts::Add(std::string_view section) {
+    const std::uint64_t hash = Hash(section);
+    const auto at = std::lower_bound(sections_.begin(), sections_.end(), hash);
+    if (at == sections_.end() || *at != hash) sections_.insert(at, hash);
+}
+
+void FileParts::Remove(std::string_view section) {
+    const std::uint64_t hash = Hash(section);
+    const auto at = std::lower_bound(sections_.begin(), sections_.end(), hash);
+    if (at != sections_.end() && *at == hash) sections_.erase(at);
+}
+
+IniIndex::IniIndex() : text_(std::make_shared<const std::string>()) {}
+
+IniIndex::IniIndex(std::shared_ptr<const std::string> text) : text_(std::move(text)) {
     // Offsets are 32 bits: the settings file is refused long before that size.
-    const std::size_t size = std::min<std::size_t>(text_.size(), std::numeric_limits<std::uint32_t>::max());
+    const std::string_view all = *text_;
+    TextLines lines(all.substr(0, std::min<std::size_t>(all.size(), std::numeric_limits<std::uint32_t>::max())));
     std::string_view section;
-    for (std::size_t start = 0; start < size;) {
-        bool disallowed = false;
-        const std::size_t end = LineEnd(text_, start, disallowed);
-        std::string_view line(text_.data() + start, end - start);
-        if (start == 0 && line.starts_with(kUtf8Signature)) line.remove_prefix(kUtf8Signature.size());
-        const LineInfo info = disallowed ? LineInfo{} : ClassifyAllowed(line);
-        if (info.kind == LineKind::Section) {
-            section = info.name;
-            sections_.push_back(static_cast<std::uint32_t>(start));
-        } else if (info.kind == LineKind::Key) {
-            keys_.push_back(std::uint64_t{NameHash(section, info.name)} << 32 | start);
+    for (TextLine line; lines.Next(line);) {
+        if (line.info.kind == LineKind::Section) {
+            section = line.info.name;
+            sections_.push_back(static_cast<std::uint32_t>(line.start));
+            parts_.Collect(section);
+        } else if (line.info.kind == LineKind::Key) {
+            keys_.push_back(std::uint64_t{NameHash(section, line.info.name)} << 32 | line.start);
         }
-        start = end + 1;
     }
     std::sort(keys_.begin(), keys_.end());
+    parts_.Finish(all);
 }
 
 std::string_view IniIndex::LineAt(std::uint32_t offset) const {
     bool disallowed = false;
-    std::string_view line(text_.data() + offset, LineEnd(text_, offset, disallowed) - offset);
+    const std::string_view text = *text_;
+    std::string_view line(text.data() + offset, LineEnd(text, offset, disallowed) - offset);
     if (offset == 0 && line.starts_with(kUtf8Signature)) line.remove_prefix(kUtf8Signature.size());
     return line;
 }

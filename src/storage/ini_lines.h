@@ -5,6 +5,7 @@
 // what the editor writes is what the next read finds; and the reader's index of a file's keys.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,27 +31,73 @@ LineInfo ClassifyLine(std::string_view body);
 bool IsDisallowedByte(char c);
 bool HasDisallowedByte(std::string_view text);
 
-// The names of the text's sections, each once, in the order they first appear.
-std::vector<std::string_view> SectionNames(std::string_view text);
+// A line of a text: its body runs from `start` to `end`, its line break ("\r\n", "\n", "\r", or
+// nothing on a last line without one) from `end` to `next`. A UTF-8 signature at the start of the
+// text is no part of what the first line says.
+struct TextLine {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::size_t next = 0;
+    LineInfo info;
+};
+
+// The lines of a text in order, one pass over its bytes. Lines of nothing but blanks are passed
+// over: they are neither sections nor keys, and an edit keeps them with the lines around them.
+class TextLines {
+public:
+    explicit TextLines(std::string_view text) : text_(text) {}
+    bool Next(TextLine& line);  // false at the end of the text
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// What a read cut short, or made while another program rewrites the file, lacks of the whole
+// file: some of its sections (names without regard to case), or the line break at its end.
+class FileParts {
+public:
+    FileParts() = default;
+    explicit FileParts(std::string_view text);
+
+    // Every section of `earlier` is here, and a line break at the end if it had one.
+    bool Has(const FileParts& earlier) const;
+
+    // The parts after a write that added or removed a section and left `text`.
+    void Add(std::string_view section);
+    void Remove(std::string_view section);
+    void EndAs(std::string_view text);
+
+private:
+    friend class IniIndex;
+    void Collect(std::string_view section) { sections_.push_back(Hash(section)); }
+    void Finish(std::string_view text);
+    static std::uint64_t Hash(std::string_view section);
+
+    std::vector<std::uint64_t> sections_;  // the names' hashes: sorted, each once
+    bool endsWithBreak_ = false;
+};
 
 // The key lines of a file's text, found by section and key without regard to letter case; of a
 // key written twice the first counts, in whichever block of its section it lies. Its memory is
-// the text and eight bytes per key line.
+// the text, eight bytes per key line and eight per section.
 class IniIndex {
 public:
-    IniIndex() = default;
-    explicit IniIndex(std::string text);
+    IniIndex();
+    explicit IniIndex(std::shared_ptr<const std::string> text);
 
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
-    const std::string& Text() const { return text_; }
+    std::string_view Text() const { return *text_; }
+    const FileParts& Parts() const { return parts_; }
 
 private:
     std::string_view LineAt(std::uint32_t offset) const;
     std::string_view SectionOf(std::uint32_t lineOffset) const;
 
-    std::string text_;
+    std::shared_ptr<const std::string> text_;
     std::vector<std::uint64_t> keys_;      // the name's hash, then the line's offset: sorted
     std::vector<std::uint32_t> sections_;  // the offsets of section lines, in the file's order
+    FileParts parts_;
 };
 
 }  // namespace zendrix

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <deque>
 #include <new>
 #include <cstdio>
 #include <optional>
@@ -28,20 +27,27 @@
 // recognise sections and keys by the one rule of ClassifyLine, so that what the editor writes is
 // what the next read finds.
 //
-// The lock. A writer holds an exclusive flock on "<file>.lock" beside the file (made if missing
-// and removed again before it is let go; whoever waited for it checks that the name still means
-// the file it locked) and an exclusive flock on the file itself, from the re-read until the file
-// is replaced. The second lock is the one that binds where no lock file can be made (a directory
-// that is not writable), and it keeps readers, which take a shared flock on the file they read,
-// away from a write made in place. Each wait is bounded; a writer that runs out of time fails, a
-// reader reads anyway.
+// The lock. A writer holds an exclusive flock on "<file>.lock" beside the file (made if missing,
+// mode 0600, and removed again before it is let go; whoever waited for it checks that the name
+// still means the file it locked) and an exclusive flock on the file itself, from the re-read until
+// the file is replaced. The second lock is the one that binds where no lock file can be made (a
+// directory that is not writable), and it keeps readers, which take a shared flock on the file
+// they read, away from a write made in place. Each wait is bounded; a writer that runs out of time
+// fails, a reader reads anyway.
+//
+// Only a file that no other account can open is locked or waited for: whoever can open a file can
+// hold its lock for as long as it likes, and would make every write wait and fail. So the lock
+// file is this user's, 0600, and the settings file is locked only where it is this user's and
+// closed to the others (the game makes its own copies 0600). A file shared on purpose with other
+// accounts is read and replaced without a lock of its own: a write still reads it again first and
+// makes sure, just before it replaces it, that it is still the file it read.
 
 namespace zendrix {
 
 namespace fs = std::filesystem;
 
 struct ProfileSnapshot::Parsed {
-    IniIndex index;  // with the bytes as read, to tell whether a later read found the same
+    IniIndex index;  // with the bytes as read, to tell whether a later read found the same, and their parts
     bool readable = true;
     // The file as it was read, and when: see Profile::Snapshot.
     bool statusKnown = false;
@@ -53,7 +59,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
 constexpr std::string_view kLockSuffix = ".lock";
 // A temporary file is the file's name, this, and six letters or digits.
 constexpr std::string_view kTemporaryInfix = ".tmp-";
@@ -142,6 +147,9 @@ bool WaitForFlock(int fd, int operation, Clock::time_point deadline, const fs::p
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// Only this user can open the file, and so hold a lock on it.
+bool ClosedToOthers(const struct stat& status) { return status.st_uid == ::geteuid() && (status.st_mode & 0066) == 0; }
+
 // Why a file found where a regular one belongs cannot serve.
 std::string NotRegularReason(mode_t mode) {
     return std::string(S_ISDIR(mode) ? text::kIsDirectory : text::kNotRegularFile);
@@ -164,19 +172,17 @@ struct LockFailure {
     mode_t notRegular = 0;
 };
 
-// Opens the file with `open` (which must not block) and locks it exclusively, until the file
-// locked is still the one its name means: a lock holder may have replaced or removed it
-// meanwhile. A named pipe, a device or a directory is refused before it is locked. Sets
-// `failure` and returns nothing on failure.
+// Opens the file with `open` (which must not block, and sets `failure` when it fails) and locks
+// it exclusively, until the file locked is still the one its name means: a lock holder may have
+// replaced or removed it meanwhile. A named pipe, a device or a directory is refused before it is
+// locked; a file that other accounts can open is opened but not locked. Sets `failure` and returns
+// nothing on failure.
 template <typename Open>
 Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point deadline, LockFailure& failure) {
     int& error = failure.error;
     while (true) {
-        Descriptor fd(open());
-        if (!fd) {
-            error = errno;
-            return {};
-        }
+        Descriptor fd = open(failure);
+        if (!fd) return {};
         struct stat opened {};
         if (::fstat(fd.get(), &opened) != 0) {
             error = errno;
@@ -187,6 +193,7 @@ Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point dead
             failure.notRegular = opened.st_mode;
             return {};
         }
+        if (!ClosedToOthers(opened)) return fd;
         if (!WaitForFlock(fd.get(), LOCK_EX, deadline, path)) {
             error = errno;
             return {};
@@ -255,7 +262,7 @@ std::optional<std::string> LoadText(const fs::path& file, std::chrono::milliseco
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || TooLarge(status)) return std::nullopt;
     // A writer that takes longer than the wait still leaves a whole file unless it writes in
     // place, so the read goes ahead.
-    WaitForFlock(fd.get(), LOCK_SH, Clock::now() + timeout, file);
+    if (ClosedToOthers(status)) WaitForFlock(fd.get(), LOCK_SH, Clock::now() + timeout, file);
     ReadStatus read;
     ::clock_gettime(CLOCK_REALTIME, &read.readAt);
     std::optional<std::string> text = ReadAll(fd.get());
@@ -280,128 +287,196 @@ bool UnchangedSince(const ProfileSnapshot::Parsed& parsed, const struct stat& no
     return parsed.readAt.tv_sec - changed > kTimestampMargin;
 }
 
+// The file's text has not changed for longer than any rewrite of it takes: what it lacks then, it
+// lost for good (a section another copy of the game removed, a hand edit), not for a moment.
+bool StoodStill(const struct stat& status, const struct timespec& at) {
+    return at.tv_sec - status.st_mtim.tv_sec > kTimestampMargin;
+}
+
+bool StoodStill(int fd) {
+    struct stat status {};
+    struct timespec now {};
+    return ::fstat(fd, &status) == 0 && ::clock_gettime(CLOCK_REALTIME, &now) == 0 && StoodStill(status, now);
+}
+
 // ---- The line editor -------------------------------------------------------------------------
 
-// Views into the text read, or into the editor's own strings for the lines it writes: an edit of
-// a large file copies none of the lines it leaves alone.
-struct Line {
-    std::string_view body;
-    std::string_view ending;  // "\r\n", "\n", "\r" or, on a last line, nothing
+// Each change is one pass over the text that copies the lines it leaves alone, run by run, into
+// the new text: there is no table of the lines, so that a write of a large file needs the old text,
+// the new one and little more, whatever its lines are.
+
+bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// The line break of the file's first line that has one, for the lines a write adds.
+std::string_view LineBreakOf(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == text.npos) return "\n";
+    return text.compare(end, 2, "\r\n") == 0 ? "\r\n" : text.substr(end, 1);
+}
+
+std::string KeyLine(std::string_view key, std::string_view value) {
+    return std::string(key).append("=").append(value);
+}
+
+std::string SectionLine(std::string_view section) { return "[" + std::string(section) + "]"; }
+
+// The new text: the old one's runs copied or dropped in order, and lines of its own between.
+class EditedText {
+public:
+    EditedText(std::string_view text, std::string_view newline) : text_(text), newline_(newline) {
+        out_.reserve(text.size());
+    }
+
+    void CopyTo(std::size_t end) {
+        out_.append(text_.substr(copied_, end - copied_));
+        copied_ = end;
+    }
+    void DropTo(std::size_t end) { copied_ = end; }
+
+    // A line of its own, with the file's line break; a last line without one gets one first.
+    void AddLine(std::string_view body) {
+        if (!out_.empty() && !IsLineBreak(out_.back())) out_.append(newline_);
+        out_.append(body).append(newline_);
+    }
+    void ReplaceBody(const TextLine& line, std::string_view body) {
+        CopyTo(line.start);
+        out_.append(body);
+        DropTo(line.end);
+    }
+
+    std::string Finish() {
+        CopyTo(text_.size());
+        return std::move(out_);
+    }
+
+private:
+    std::string_view text_;
+    std::string_view newline_;
+    std::string out_;
+    std::size_t copied_ = 0;
 };
 
-class IniText {
-public:
-    explicit IniText(std::string_view text) {
-        while (!text.empty()) {
-            const std::size_t end = text.find_first_of("\r\n");
-            Line line{text.substr(0, end), {}};
-            if (end != text.npos) {
-                const std::size_t length = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-                line.ending = text.substr(end, length);
-                text.remove_prefix(end + length);
-            } else {
-                text = {};
-            }
-            lines_.push_back(std::move(line));
+// Each key's line changes where the section has it (its first line of that name, in whichever
+// block); the others follow the last key of the section's first block, or come at the end of the
+// file in a new block. Two passes: where the keys are, then the new text.
+std::string WithKeys(std::string_view text, std::string_view section, const ProfileKeys& keys, std::string_view newline) {
+    // Of a key named twice, the last value counts, in the first one's place.
+    ProfileKeys wanted;
+    for (const auto& key : keys) {
+        const auto same = [&](const auto& other) { return SameIgnoringCase(other.first, key.first); };
+        if (const auto earlier = std::find_if(wanted.begin(), wanted.end(), same); earlier != wanted.end()) {
+            *earlier = key;
+        } else {
+            wanted.push_back(key);
         }
-        for (const Line& line : lines_) {
-            if (!line.ending.empty()) {
-                newline_ = line.ending;
+    }
+    std::vector<std::optional<TextLine>> found(wanted.size());
+    std::optional<std::size_t> insertAt;  // after the first block's last key
+    bool inSection = false;
+    bool inFirstBlock = false;
+    TextLines lines(text);
+    for (TextLine line; lines.Next(line);) {
+        if (line.info.kind == LineKind::Section) {
+            inSection = SameIgnoringCase(line.info.name, section);
+            inFirstBlock = inSection && !insertAt;
+            if (inFirstBlock) insertAt = line.next;
+            continue;
+        }
+        if (!inSection || line.info.kind != LineKind::Key) continue;
+        if (inFirstBlock) insertAt = line.next;
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            if (!found[i] && SameIgnoringCase(line.info.name, wanted[i].first)) {
+                found[i] = line;
                 break;
             }
         }
     }
 
-    std::string Text() const {
-        std::string text;
-        std::size_t size = 0;
-        for (const Line& line : lines_) size += line.body.size() + line.ending.size();
-        text.reserve(size);
-        for (const Line& line : lines_) text.append(line.body).append(line.ending);
-        return text;
-    }
-
-    void SetKey(std::string_view section, std::string_view key, std::string_view value) {
-        const std::vector<Block> blocks = Blocks(section);
-        for (const Block& block : blocks) {
-            for (std::size_t i = block.header + 1; i < block.end; ++i) {
-                const LineInfo info = Info(i);
-                if (info.kind == LineKind::Key && SameIgnoringCase(info.name, key)) {
-                    lines_[i].body = Own(KeyLine(key, value));
-                    return;
-                }
-            }
-        }
-        if (blocks.empty()) {
-            Insert(lines_.size(), {"[" + std::string(section) + "]", KeyLine(key, value)});
-            return;
-        }
-        std::size_t at = blocks.front().header + 1;
-        for (std::size_t i = at; i < blocks.front().end; ++i) {
-            if (Info(i).kind == LineKind::Key) at = i + 1;
-        }
-        Insert(at, {KeyLine(key, value)});
-    }
-
-    // Removes every block of the section up to its last non-blank line and returns where the
-    // first one began (the end of the file when there was none).
-    std::size_t RemoveSection(std::string_view section) {
-        const std::vector<Block> blocks = Blocks(section);
-        for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
-            std::size_t last = block->end;
-            while (last > block->header + 1 && TrimStart(lines_[last - 1].body).empty()) --last;
-            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(block->header),
-                         lines_.begin() + static_cast<std::ptrdiff_t>(last));
-        }
-        return blocks.empty() ? lines_.size() : blocks.front().header;
-    }
-
-    void InsertSection(std::size_t at, std::string_view section, const ProfileKeys& keys) {
-        std::vector<std::string> bodies{"[" + std::string(section) + "]"};
-        for (const auto& [key, value] : keys) bodies.push_back(KeyLine(key, value));
-        Insert(at, bodies);
-    }
-
-private:
-    struct Block {
-        std::size_t header;
-        std::size_t end;  // the next section's header or the end of the file
+    struct Splice {
+        std::size_t at;
+        std::size_t key;  // the key whose line is there, or the insertion when it is wanted.size()
     };
-
-    LineInfo Info(std::size_t i) const {
-        std::string_view body = lines_[i].body;
-        if (i == 0 && body.starts_with(kUtf8Signature)) body.remove_prefix(kUtf8Signature.size());
-        return ClassifyLine(body);
+    std::vector<Splice> splices;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (found[i]) splices.push_back({found[i]->start, i});
     }
+    const bool anyNew = splices.size() < wanted.size();
+    if (anyNew) splices.push_back({insertAt.value_or(text.size()), wanted.size()});
+    std::stable_sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) { return a.at < b.at; });
 
-    std::vector<Block> Blocks(std::string_view section) const {
-        std::vector<Block> blocks;
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            const LineInfo info = Info(i);
-            if (info.kind != LineKind::Section) continue;
-            if (!blocks.empty() && blocks.back().end == lines_.size()) blocks.back().end = i;
-            if (SameIgnoringCase(info.name, section)) blocks.push_back({i, lines_.size()});
+    EditedText out(text, newline);
+    for (const Splice& splice : splices) {
+        if (splice.key < wanted.size()) {
+            out.ReplaceBody(*found[splice.key], KeyLine(wanted[splice.key].first, wanted[splice.key].second));
+            continue;
         }
-        return blocks;
+        out.CopyTo(splice.at);
+        if (!insertAt) out.AddLine(SectionLine(section));
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            if (!found[i]) out.AddLine(KeyLine(wanted[i].first, wanted[i].second));
+        }
     }
+    return out.Finish();
+}
 
-    static std::string KeyLine(std::string_view key, std::string_view value) {
-        return std::string(key) + "=" + std::string(value);
+// Every block of the section goes, up to its last line that is not blank; with `keys`, the section
+// comes anew with just those keys where its first block was, or at the end of the file.
+std::string WithSectionReplaced(std::string_view text, std::string_view section, const ProfileKeys* keys,
+                                std::string_view newline) {
+    EditedText out(text, newline);
+    bool inserted = false;
+    const auto insert = [&] {
+        out.AddLine(SectionLine(section));
+        for (const auto& [key, value] : *keys) out.AddLine(KeyLine(key, value));
+        inserted = true;
+    };
+    std::optional<std::size_t> keepFrom;  // in a block: where its blank lines at its end begin
+    TextLines lines(text);
+    for (TextLine line; lines.Next(line);) {
+        if (line.info.kind == LineKind::Section) {
+            if (keepFrom) out.DropTo(*std::exchange(keepFrom, std::nullopt));
+            if (!SameIgnoringCase(line.info.name, section)) continue;
+            out.CopyTo(line.start);
+            if (keys != nullptr && !inserted) insert();
+            keepFrom = line.next;
+        } else if (keepFrom) {
+            keepFrom = line.next;  // a line that is not blank: the lines read pass over blank ones
+        }
     }
-
-    void Insert(std::size_t at, const std::vector<std::string>& bodies) {
-        if (at > 0 && lines_[at - 1].ending.empty()) lines_[at - 1].ending = newline_;
-        std::vector<Line> inserted;
-        for (const std::string& body : bodies) inserted.push_back({Own(body), newline_});
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
+    if (keepFrom) out.DropTo(*keepFrom);
+    if (keys != nullptr && !inserted) {
+        out.CopyTo(text.size());
+        insert();
     }
+    return out.Finish();
+}
 
-    std::string_view Own(std::string body) { return written_.emplace_back(std::move(body)); }
+std::string Applied(std::string_view text, const ProfileEdit::Change& change, std::string_view newline) {
+    switch (change.kind) {
+        case ProfileEdit::Change::Kind::SetKeys:
+            return WithKeys(text, change.section, change.keys, newline);
+        case ProfileEdit::Change::Kind::DeleteSection:
+            return WithSectionReplaced(text, change.section, nullptr, newline);
+        case ProfileEdit::Change::Kind::ReplaceSection:
+            return WithSectionReplaced(text, change.section, &change.keys, newline);
+    }
+    return std::string(text);
+}
 
-    std::vector<Line> lines_;
-    std::deque<std::string> written_;  // the bodies of the lines written, which never move
-    std::string_view newline_ = "\n";
-};
+// The parts of the file a change leaves, from those it had.
+void ApplyToParts(FileParts& parts, const ProfileEdit::Change& change) {
+    switch (change.kind) {
+        case ProfileEdit::Change::Kind::SetKeys:
+            if (!change.keys.empty()) parts.Add(change.section);
+            break;
+        case ProfileEdit::Change::Kind::DeleteSection:
+            parts.Remove(change.section);
+            break;
+        case ProfileEdit::Change::Kind::ReplaceSection:
+            parts.Add(change.section);
+            break;
+    }
+}
 
 // ---- The writer's lock -------------------------------------------------------------------------
 
@@ -422,16 +497,9 @@ public:
         WriteLock lock;
         lock.lockPath_ = target.string() + std::string(kLockSuffix);
         LockFailure lockFailure;
-        // No open may block: a named pipe in either place would wait for a writer for ever.
-        constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
         lock.lockFile_ = LockNamedFile(
-            lock.lockPath_,
-            [&] {
-                const int fd = ::open(lock.lockPath_.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0666);
-                // Another user's lock file serves as well: a flock needs no write permission.
-                return fd >= 0 || errno != EACCES ? fd : ::open(lock.lockPath_.c_str(), O_RDONLY | kOpenFlags);
-            },
-            deadline, lockFailure);
+            lock.lockPath_, [&](LockFailure& failure) { return OpenLockFile(lock.lockPath_, failure); }, deadline,
+            lockFailure);
         if (lockFailure.error == EWOULDBLOCK) return std::nullopt;
         if (lockFailure.notRegular != 0) {
             reason = text::Format(text::kLockFileCannotServe, {lock.lockPath_, NotRegularReason(lockFailure.notRegular)});
@@ -441,7 +509,13 @@ public:
         // file itself is the one that binds.
         LockFailure fileFailure;
         lock.file_ = LockNamedFile(
-            target, [&] { return ::open(target.c_str(), O_RDONLY | kOpenFlags); }, deadline, fileFailure);
+            target,
+            [&](LockFailure& failure) {
+                Descriptor fd(::open(target.c_str(), O_RDONLY | kOpenFlags));
+                if (!fd) failure.error = errno;
+                return fd;
+            },
+            deadline, fileFailure);
         if (lock.file_ || fileFailure.error == ENOENT) return lock;
         if (fileFailure.error != EWOULDBLOCK) {
             reason = fileFailure.notRegular != 0 ? NotRegularReason(fileFailure.notRegular) : ErrorText(fileFailure.error);
@@ -453,6 +527,51 @@ public:
     const Descriptor& File() const { return file_; }
 
 private:
+    // No open may block: a named pipe in either place would wait for a writer for ever.
+    static constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
+    // This user's lock file, which no other account can open: made 0600 (and made so again where
+    // the directory's default permissions opened it further). One of this user's that others can
+    // open (older versions made them so) gives way to a new one, since whoever holds it may never
+    // let go; another account's, on a file shared on purpose, is not this user's to wait for.
+    // Sets `failure` when there is none to lock.
+    static Descriptor OpenLockFile(const std::string& path, LockFailure& failure) {
+        for (int attempt = 0; attempt < kLockFileAttempts; ++attempt) {
+            if (Descriptor made(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0600)); made) {
+                struct stat status {};
+                if (::fstat(made.get(), &status) == 0 && (status.st_mode & 0077) != 0) ::fchmod(made.get(), 0600);
+                return made;
+            }
+            const int notMade = errno;
+            Descriptor found(::open(path.c_str(), O_RDWR | kOpenFlags));
+            if (!found && errno == ENOENT && notMade == EEXIST) continue;  // let go of meanwhile
+            struct stat status {};
+            if (!found) {
+                failure.error = errno;
+                // Whatever is there that is no regular file cannot serve, whoever made it.
+                if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+                    failure.notRegular = status.st_mode;
+                }
+                return {};
+            }
+            if (::fstat(found.get(), &status) != 0 || !S_ISREG(status.st_mode) || ClosedToOthers(status)) return found;
+            if (status.st_uid != ::geteuid()) {
+                failure.error = EACCES;
+                return {};
+            }
+            struct stat named {};
+            if (::lstat(path.c_str(), &named) == 0 && !SameFile(named, status)) continue;  // replaced meanwhile
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+                failure.error = errno;
+                return {};
+            }
+        }
+        failure.error = EBUSY;  // not EWOULDBLOCK, which tells that the time ran out
+        return {};
+    }
+
+    static constexpr int kLockFileAttempts = 10;
+
     std::string lockPath_;
     Descriptor lockFile_;
     Descriptor file_;
@@ -503,14 +622,17 @@ WriteResult Failure(const fs::path& file, int error) { return WriteResult::Faile
 WriteResult WriteInPlace(const fs::path& target, const Descriptor& locked, std::string_view old, std::string_view text) {
     Descriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!fd) return Failure(target, errno);
-    if (struct stat opened {}; ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
         return WriteResult::Failed(target, NotRegularReason(opened.st_mode));
     }
-    // The lock already held on the file binds when the file is the locked one.
-    struct stat opened {}, held {};
-    const bool lockedAlready = locked && ::fstat(fd.get(), &opened) == 0 && ::fstat(locked.get(), &held) == 0 &&
-                               SameFile(opened, held);
-    if (!lockedAlready && !WaitForFlock(fd.get(), LOCK_EX, Clock::now() + kLockTimeout, target)) return Failure(target, errno);
+    // The lock already taken on the file binds when the file is the one locked (or, open to
+    // others, not locked at all).
+    struct stat held {};
+    const bool lockedAlready = locked && ::fstat(locked.get(), &held) == 0 && SameFile(opened, held);
+    if (!lockedAlready && ClosedToOthers(opened) && !WaitForFlock(fd.get(), LOCK_EX, Clock::now() + kLockTimeout, target)) {
+        return Failure(target, errno);
+    }
     rlimit limit {};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && text.size() > limit.rlim_cur) {
         return Failure(target, EFBIG);
@@ -554,8 +676,9 @@ Replaced Replace(const fs::path& target, const struct stat* old, std::string_vie
     Descriptor fd;
     for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
         temporary = TemporaryName(target);
-        // Made with 0666 so that a new file gets the permissions the umask allows.
-        fd = Descriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
+        // A new settings file is the user's alone, and so may be locked (see the lock above); a
+        // replacement gets the old file's permissions below.
+        fd = Descriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
         if (!fd && errno != EEXIST) break;
     }
     if (!fd) {
@@ -594,10 +717,11 @@ Replaced Replace(const fs::path& target, const struct stat* old, std::string_vie
     return {};
 }
 
-// Whether the open file still has the size and times it had when it was read.
-bool StillAsRead(int fd, const struct stat& read) {
-    struct stat now {};
-    if (::fstat(fd, &now) != 0) return false;
+// Whether the open file still has the size and times it had when it was read, and its name still
+// means it (another account's write, which takes no lock here, may have replaced it).
+bool StillAsRead(int fd, const struct stat& read, const fs::path& target) {
+    struct stat now {}, named {};
+    if (::fstat(fd, &now) != 0 || ::stat(target.c_str(), &named) != 0 || !SameFile(now, named)) return false;
     return now.st_size == read.st_size && now.st_mtim.tv_sec == read.st_mtim.tv_sec &&
            now.st_mtim.tv_nsec == read.st_mtim.tv_nsec && now.st_ctim.tv_sec == read.st_ctim.tv_sec &&
            now.st_ctim.tv_nsec == read.st_ctim.tv_nsec;
@@ -607,13 +731,15 @@ bool StillAsRead(int fd, const struct stat& read) {
 // as it is under the lock (nothing when the file does not exist) and returns the new text, or
 // nothing to leave the file as it is.
 //
-// `whole` tells whether the text has every part the game last read from the file. Another program
+// `whole` tells whether the text has every part the game knows the file to have. Another program
 // that rewrites the file in place (truncates it, then writes it again) may show it for a moment
-// empty or cut short; the write then waits, within its time, for the file to settle, and fails
-// rather than write back a file without its parts.
+// empty or cut short; the write then waits, within its time, for the file to get its parts back
+// or to stand still, and fails rather than write back a file without its parts.
+using TextRead = std::shared_ptr<const std::string>;
+
 WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
                      const std::function<bool(const std::string& text)>& whole,
-                     const std::function<std::optional<std::string>(const std::string* current)>& change) {
+                     const std::function<std::optional<std::string>(const TextRead& current)>& change) {
     const Clock::time_point deadline = Clock::now() + timeout;
     std::error_code linkError;
     const fs::path target = FollowLinks(file, linkError);
@@ -632,23 +758,24 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
     const bool exists = static_cast<bool>(lock->File());
     while (true) {
         struct stat status {};
-        std::string old;
+        TextRead old;
         if (exists) {
-            if (::fstat(lock->File().get(), &status) != 0) return Failure(file, errno);
+            const int fd = lock->File().get();
+            if (::fstat(fd, &status) != 0) return Failure(file, errno);
             if (TooLarge(status)) return WriteResult::Failed(file, TooLargeReason(status.st_size));
-            std::optional<std::string> text = ReadAll(lock->File().get());
+            std::optional<std::string> text = ReadAll(fd);
             if (!text) return Failure(file, errno);
-            while (!whole(*text)) {
+            while (!whole(*text) && !StoodStill(fd)) {
                 if (Clock::now() >= deadline) return WriteResult::Failed(file, std::string(text::kLostParts));
                 std::this_thread::sleep_for(kLockPoll);
-                if (::fstat(lock->File().get(), &status) != 0) return Failure(file, errno);
-                text = ReadAll(lock->File().get());
+                if (::fstat(fd, &status) != 0) return Failure(file, errno);
+                text = ReadAll(fd);
                 if (!text) return Failure(file, errno);
             }
-            old = std::move(*text);
+            old = std::make_shared<const std::string>(std::move(*text));
         }
-        const std::optional<std::string> changed = change(exists ? &old : nullptr);
-        if (!changed || (exists && *changed == old)) return {};
+        const std::optional<std::string> changed = change(old);
+        if (!changed || (exists && *changed == *old)) return {};
 
         if (exists) {
             // Root may write any file, but a file nobody may write is meant to stay as it is.
@@ -658,7 +785,7 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
         // Other hard links would keep the old text if the file were replaced.
         const bool inPlace = exists && status.st_nlink > 1;
         if (!inPlace) {
-            const auto unchanged = [&] { return !exists || StillAsRead(lock->File().get(), status); };
+            const auto unchanged = [&] { return !exists || StillAsRead(lock->File().get(), status, target); };
             Replaced replaced = Replace(target, exists ? &status : nullptr, *changed, unchanged);
             if (replaced.changedMeanwhile) {
                 if (Clock::now() >= deadline) return WriteResult::Failed(file, std::string(text::kLostParts));
@@ -669,57 +796,30 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
                 return replaced.result;
             }
         }
-        WriteResult result = WriteInPlace(target, lock->File(), old, *changed);
+        WriteResult result = WriteInPlace(target, lock->File(), exists ? std::string_view(*old) : std::string_view(), *changed);
         result.file = file;
         return result;
     }
 }
 
-// Whether a text read under the lock has what `lastRead` had: each of its sections, and, when it
-// ended with a line break, a line break at its end (a read during a rewrite stops mid-line).
-std::function<bool(const std::string&)> HasPartsOf(const ProfileSnapshot::Parsed* lastRead) {
-    if (lastRead == nullptr || !lastRead->readable) return [](const std::string&) { return true; };
-    const std::string& before = lastRead->index.Text();
-    std::vector<std::string> sections;
-    for (std::string_view name : SectionNames(before)) sections.emplace_back(name);
-    const bool endedWithBreak = !before.empty() && (before.back() == '\n' || before.back() == '\r');
-    return [sections = std::move(sections), endedWithBreak](const std::string& text) {
-        if (endedWithBreak && (text.empty() || (text.back() != '\n' && text.back() != '\r'))) return false;
-        const std::vector<std::string_view> now = SectionNames(text);
-        return std::all_of(sections.begin(), sections.end(), [&](const std::string& section) {
-            return std::any_of(now.begin(), now.end(), [&](std::string_view name) { return SameIgnoringCase(name, section); });
-        });
-    };
-}
-
-std::shared_ptr<ProfileSnapshot::Parsed> Parse(std::optional<std::string> text) {
+std::shared_ptr<ProfileSnapshot::Parsed> Parse(TextRead text) {
     auto parsed = std::make_shared<ProfileSnapshot::Parsed>();
     if (!text) {
         parsed->readable = false;
         return parsed;
     }
-    parsed->index = IniIndex(std::move(*text));
+    parsed->index = IniIndex(std::move(text));
     return parsed;
+}
+
+std::shared_ptr<ProfileSnapshot::Parsed> Parse(std::optional<std::string> text) {
+    return Parse(text ? std::make_shared<const std::string>(std::move(*text)) : TextRead());
 }
 
 bool Storable(const ProfileEdit& edit) {
     return std::all_of(edit.Changes().begin(), edit.Changes().end(), [](const ProfileEdit::Change& change) {
         return change.kind == ProfileEdit::Change::Kind::DeleteSection || IsStorable(change.section, change.keys);
     });
-}
-
-void ApplyTo(IniText& text, const ProfileEdit::Change& change) {
-    switch (change.kind) {
-        case ProfileEdit::Change::Kind::SetKeys:
-            for (const auto& [key, value] : change.keys) text.SetKey(change.section, key, value);
-            break;
-        case ProfileEdit::Change::Kind::DeleteSection:
-            text.RemoveSection(change.section);
-            break;
-        case ProfileEdit::Change::Kind::ReplaceSection:
-            text.InsertSection(text.RemoveSection(change.section), change.section, change.keys);
-            break;
-    }
 }
 
 }  // namespace
@@ -773,23 +873,29 @@ ProfileSnapshot Profile::Snapshot() const {
     // Reading a large file again is cheap next to parsing it, and the file's times tell without
     // reading it at all when it has not changed; either way the parse is done once per version.
     struct stat now {};
-    if (lastRead_ && lastRead_->readable && ::stat(file_.c_str(), &now) == 0 && UnchangedSince(*lastRead_, now)) {
-        return ProfileSnapshot(lastRead_);
-    }
+    if (lastRead_ && ::stat(file_.c_str(), &now) == 0 && UnchangedSince(*lastRead_, now)) return ProfileSnapshot(lastRead_);
     ReadStatus seen;
+    std::shared_ptr<ProfileSnapshot::Parsed> read;
     try {
         std::optional<std::string> text = LoadText(file_, lockTimeout_, &seen);
-        if (!text || !lastRead_ || !lastRead_->readable || lastRead_->index.Text() != *text) lastRead_ = Parse(std::move(text));
+        read = text && lastRead_ && lastRead_->index.Text() == *text ? lastRead_ : Parse(std::move(text));
     } catch (const std::bad_alloc&) {
         // Below the size limit only a machine nearly out of memory gets here: the file then reads
         // as unreadable, and the start-up says why.
-        lastRead_ = Parse(std::nullopt);
-        return ProfileSnapshot(lastRead_);
+        return ProfileSnapshot(Parse(std::nullopt));
     }
-    lastRead_->statusKnown = seen.known;
-    lastRead_->status = seen.status;
-    lastRead_->readAt = seen.readAt;
-    return ProfileSnapshot(lastRead_);
+    read->statusKnown = seen.known;
+    read->status = seen.status;
+    read->readAt = seen.readAt;
+    // A read that finds the file without parts it had, empty or cut short while another program
+    // rewrites it, is what the file held for a moment, not what it holds: it is handed on but not
+    // kept, so that the next write still waits for those parts, unless the file stands still so.
+    const bool lostParts = known_ && !read->index.Parts().Has(*known_);
+    if (read->readable && (!lostParts || (seen.known && StoodStill(seen.status, seen.readAt)))) {
+        lastRead_ = read;
+        known_ = std::shared_ptr<const FileParts>(read, &read->index.Parts());
+    }
+    return ProfileSnapshot(read);
 }
 
 std::string Profile::Read(std::string_view section, std::string_view key, std::size_t capacity) const {
@@ -822,36 +928,50 @@ WriteResult Profile::ReplaceSection(std::string_view section, const ProfileKeys&
 
 WriteResult Profile::Apply(const ProfileEdit& edit) {
     if (!Storable(edit)) return WriteResult::Failed(file_, std::string(text::kNotStorable));
-    return Change([&](const std::string&) { return edit; });
+    return Change([&](const std::shared_ptr<const std::string>&) { return edit; });
 }
 
 WriteResult Profile::Update(const std::function<void(const ProfileSnapshot& current, ProfileEdit& edit)>& decide) {
-    return Change([&](const std::string& current) {
+    return Change([&](const std::shared_ptr<const std::string>& current) {
         ProfileEdit edit;
-        decide(ProfileSnapshot(Parse(current)), edit);
+        decide(current ? ProfileSnapshot(Parse(current)) : ProfileSnapshot(), edit);
         return edit;
     });
 }
 
-WriteResult Profile::Change(const std::function<ProfileEdit(const std::string& current)>& decide) {
+WriteResult Profile::Change(const std::function<ProfileEdit(const std::shared_ptr<const std::string>& current)>& decide) {
     if (ReadOnly()) return WriteResult::Failed(file_, readOnlyReason_);
     bool storable = true;
+    FileParts partsRead;
+    std::optional<FileParts> partsWritten;
+    const auto whole = [&](const std::string& text) {
+        partsRead = FileParts(text);
+        return !known_ || partsRead.Has(*known_);
+    };
     try {
-        WriteResult result = EditText(file_, lockTimeout_, HasPartsOf(lastRead_.get()), [&](const std::string* current) -> std::optional<std::string> {
-            static const std::string kNoFile;
-            const std::string& old = current != nullptr ? *current : kNoFile;
-            const ProfileEdit edit = decide(old);
+        WriteResult result = EditText(file_, lockTimeout_, whole, [&](const TextRead& current) -> std::optional<std::string> {
+            partsWritten.reset();
+            const ProfileEdit edit = decide(current);
             if (!Storable(edit)) {
                 storable = false;
                 return std::nullopt;
             }
-            IniText text(old);
-            for (const ProfileEdit::Change& change : edit.Changes()) ApplyTo(text, change);
-            std::string changed = text.Text();
-            if (current == nullptr && changed.empty()) return std::nullopt;  // nothing to create
+            if (edit.Changes().empty()) return std::nullopt;
+            const std::string_view old = current ? std::string_view(*current) : std::string_view();
+            const std::string_view newline = LineBreakOf(old);
+            std::string changed = Applied(old, edit.Changes().front(), newline);
+            for (auto change = edit.Changes().begin() + 1; change != edit.Changes().end(); ++change) {
+                changed = Applied(changed, *change, newline);
+            }
+            if (!current && changed.empty()) return std::nullopt;  // nothing to create
+            partsWritten = current ? partsRead : FileParts();
+            for (const ProfileEdit::Change& change : edit.Changes()) ApplyToParts(*partsWritten, change);
+            partsWritten->EndAs(changed);
             return changed;
         });
         if (!storable) return WriteResult::Failed(file_, std::string(text::kNotStorable));
+        // What this write left is what the file now has; the parts it removed it meant to.
+        if (result && partsWritten) known_ = std::make_shared<const FileParts>(std::move(*partsWritten));
         return result;
     } catch (const std::bad_alloc&) {
         return WriteResult::Failed(file_, std::string(text::kNoMemoryToChange));
@@ -937,8 +1057,8 @@ std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file, s
 WriteResult ProvideFile(const std::filesystem::path& file, std::string_view text,
                         const std::function<bool(const std::string& existing)>& keep,
                         std::chrono::milliseconds lockTimeout) {
-    return EditText(file, lockTimeout, [](const std::string&) { return true; }, [&](const std::string* current) -> std::optional<std::string> {
-        if (current != nullptr && keep(*current)) return std::nullopt;
+    return EditText(file, lockTimeout, [](const std::string&) { return true; }, [&](const TextRead& current) -> std::optional<std::string> {
+        if (current && keep(*current)) return std::nullopt;
         return std::string(text);
     });
 }

@@ -9,6 +9,11 @@
 // lock: the file is read again under the lock and only the lines of the keys and sections named
 // are changed, so one instance never undoes what another wrote. A write replaces the file
 // atomically (temporary file, flush, rename) wherever the directory allows it; see Profile::Update.
+// Only files no other account can open are locked (the lock file, and the settings file where it
+// is the user's alone, as the copies the game makes are): no other account can make a write wait.
+// A write never leaves the file without a section it did not mean to remove: a read that finds
+// parts of the file gone (empty, or fewer sections, while another program rewrites it) is not
+// taken for what the file holds, and a write waits for them to come back.
 
 #include <chrono>
 #include <cstdint>
@@ -89,6 +94,8 @@ private:
     std::vector<Change> changes_;
 };
 
+class FileParts;
+
 class Profile {
 public:
     explicit Profile(std::filesystem::path file);
@@ -132,12 +139,16 @@ public:
 
 private:
     WriteResult Apply(const ProfileEdit& edit);
-    WriteResult Change(const std::function<ProfileEdit(const std::string& current)>& decide);
+    // `current` is the text read under the lock, or nothing when there is no file.
+    WriteResult Change(const std::function<ProfileEdit(const std::shared_ptr<const std::string>& current)>& decide);
 
     std::filesystem::path file_;
     std::string readOnlyReason_;
     std::chrono::milliseconds lockTimeout_ = kLockTimeout;
     mutable std::shared_ptr<ProfileSnapshot::Parsed> lastRead_;
+    // The parts the file is known to have: those of the last read that had all parts known before
+    // (or that met the file standing still), or those a write of this instance left.
+    mutable std::shared_ptr<const FileParts> known_;
 };
 
 // The file a path names once symbolic links in its last part are followed; a dangling link gives

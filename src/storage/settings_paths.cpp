@@ -35,7 +35,7 @@ fs::path FindShippedFile(const SettingsSearch& search, std::string_view extensio
 
 // The copy is written as every settings write is (temporary file, rename), so a full disk or a
 // killed start leaves no copy rather than half of one; a copy made from a read-only file gets
-// the permissions of a new file, so it takes writes.
+// the permissions of a new settings file (0600, the user's alone), so it takes writes.
 std::string MakeUserCopy(const fs::path& shipped, const fs::path& copy) {
     const auto failed = [&](std::string_view why) { return text::Format(text::kNoCopyAt, {copy.string(), why}); };
     std::error_code error;

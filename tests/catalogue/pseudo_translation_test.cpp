@@ -216,7 +216,7 @@ TEST_F(PseudoTranslationTest, AWriteThatAnotherCopyKeepsWaitingSaysWhyInTheCatal
     d.Start();
     d.Deal();
     const std::filesystem::path lockFile = d.file.Path().string() + ".lock";
-    const int lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);  // as another copy makes it
     ASSERT_GE(lock, 0);
     ASSERT_EQ(::flock(lock, LOCK_EX), 0);
     d.profile.SetLockTimeout(std::chrono::milliseconds(100));

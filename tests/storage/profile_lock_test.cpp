@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,8 +77,15 @@ TEST(ProfileLock, WritersInSeveralProcessesLoseNoWriteThatSucceeded) {
     EXPECT_EQ(dir.FileCount(), 1);  // no lock file, no temporary file left
 }
 
-// What another instance holds while it writes: the lock file, or the settings file itself.
+// What another instance holds while it writes: the lock file, or the settings file itself (the
+// game's own copy, which only its user can open). Both are made 0600, as the game makes them.
 enum class Held { LockFile, SettingsFile };
+
+int HoldLock(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT, 0600);
+    if (fd >= 0 && ::flock(fd, LOCK_EX) != 0) ADD_FAILURE() << "cannot lock " << file;
+    return fd;
+}
 
 class ProfileLockHeldTest : public ::testing::TestWithParam<Held> {};
 
@@ -85,10 +93,9 @@ TEST_P(ProfileLockHeldTest, AWriterWaitsThenFailsAndLeavesTheFile) {
     ScratchDir dir;
     const std::string before = "[Zendrix]\nWatch=No\n";
     dir.Put("z.INI", before);
-    const auto held = dir.File(GetParam() == Held::LockFile ? "z.INI.lock" : "z.INI");
-    const int fd = ::open(held.c_str(), O_RDWR | O_CREAT, 0644);
+    std::filesystem::permissions(dir.File("z.INI"), std::filesystem::perms(0600));
+    const int fd = HoldLock(dir.File(GetParam() == Held::LockFile ? "z.INI.lock" : "z.INI"));
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
 
     Profile profile(dir.File("z.INI"));
     profile.SetLockTimeout(150ms);
@@ -109,6 +116,68 @@ TEST_P(ProfileLockHeldTest, AWriterWaitsThenFailsAndLeavesTheFile) {
 INSTANTIATE_TEST_SUITE_P(Locks, ProfileLockHeldTest, ::testing::Values(Held::LockFile, Held::SettingsFile),
                          [](const ::testing::TestParamInfo<Held>& c) { return c.param == Held::LockFile ? "LockFile" : "SettingsFile"; });
 
+// A lock on a file that other accounts can open: another account could hold it for ever. The
+// process that holds it here stands in for one.
+struct OpenLockCase {
+    std::string name;
+    std::string held;  // the file whose lock is held
+    ::mode_t mode;
+    bool anotherAccounts;  // the file belongs to another account (only root can make one here)
+};
+
+class ProfileOpenLockTest : public ::testing::TestWithParam<OpenLockCase> {};
+
+constexpr unsigned kHangSeconds = 10;  // a write still running by then waits for the lock
+
+// With a wait longer than the alarm, a write that waited for the lock would be ended by it.
+TEST_P(ProfileOpenLockTest, NeitherAWriteNorAReadWaitsForIt) {
+    ScratchDir dir;
+    dir.Put("z.INI", "[Zendrix]\nWatch=No\n");
+    const std::filesystem::path held = dir.File(GetParam().held);
+    const int fd = ::open(held.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::fchmod(fd, GetParam().mode), 0);
+    if (GetParam().anotherAccounts && ::fchown(fd, 65534, 65534) != 0) {
+        ::close(fd);
+        GTEST_SKIP() << "only root can give a file to another account";
+    }
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const int status = ExitStatusWithin(kHangSeconds, [&] {
+        Profile profile(dir.File("z.INI"));
+        profile.SetLockTimeout(std::chrono::minutes(1));
+        if (profile.Read("Zendrix", "Watch", 20) != "No") return 1;
+        if (!profile.Write("Zendrix", "Watch", "Yes")) return 2;
+        return 0;
+    });
+    ::close(fd);
+    ASSERT_NE(status, kHung) << "it waited for the lock";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nWatch=Yes\n");
+    // An open lock file of this user's gave way to a new one, removed after the write; another
+    // account's stays.
+    EXPECT_EQ(dir.FileCount(), GetParam().anotherAccounts ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, ProfileOpenLockTest, ::testing::Values(
+    OpenLockCase{"SettingsFile", "z.INI", 0644, false},
+    OpenLockCase{"LockFileOfAnOlderVersion", "z.INI.lock", 0644, false},
+    OpenLockCase{"LockFileOfAnotherAccount", "z.INI.lock", 0600, true}),
+    [](const ::testing::TestParamInfo<OpenLockCase>& c) { return c.param.name; });
+
+// The lock file, while a write holds it, and a settings file the game makes are this user's alone.
+TEST(ProfileLock, TheLockFileAndANewSettingsFileAreTheUsersAlone) {
+    ScratchDir dir;
+    ::mode_t lockMode = 0;
+    Profile profile(dir.File("z.INI"));
+    ASSERT_TRUE(profile.Update([&](const ProfileSnapshot&, ProfileEdit& edit) {
+        struct stat status {};
+        if (::stat(dir.File("z.INI.lock").c_str(), &status) == 0) lockMode = status.st_mode & 07777;
+        edit.Set("Zendrix", "Watch", "Yes");
+    }));
+    EXPECT_EQ(lockMode, 0600u);
+    EXPECT_EQ(std::filesystem::status(dir.File("z.INI")).permissions(), std::filesystem::perms(0600));
+}
+
 std::vector<std::string> logged;
 
 void Capture(log::Area area, std::string_view message) {
@@ -127,9 +196,8 @@ TEST(ProfileLock, EachWaitForTheLockIsLogged) {
     EXPECT_TRUE(profile.Write("Zendrix", "Watch", "Yes"));
     EXPECT_TRUE(logged.empty());
 
-    const int fd = ::open(dir.File("z.INI.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    const int fd = HoldLock(dir.File("z.INI.lock"));
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     EXPECT_FALSE(profile.Write("Zendrix", "Watch", "No"));
     ::close(fd);
     log::SetSink(nullptr);

@@ -4,7 +4,6 @@
 // fails at once and says why; no open waits, as one on a named pipe would wait for a writer.
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -55,19 +54,14 @@ TEST_P(ProfileOddFileTest, AWriteFailsAtOnceWithTheReason) {
     ScratchDir dir;
     MakeOddFile(dir, c.odd);
     fs::permissions(dir.Path(), fs::perms::all);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::alarm(kHangSeconds);
+    const int status = ExitStatusWithin(kHangSeconds, [&] {
         // As another user the lock file of mode 444 cannot be opened for writing.
-        if (::geteuid() == 0 && ::seteuid(65534) != 0) ::_exit(3);
+        if (::geteuid() == 0 && ::seteuid(65534) != 0) return 3;
         const WriteResult result = Profile(dir.File("z.INI")).Write("Zendrix", "Watch", "Yes");
-        ::_exit(!result && result.Message().find(c.reason) != std::string::npos ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_FALSE(WIFSIGNALED(status)) << "the write hung";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with: " << c.reason;
+        return !result && result.Message().find(c.reason) != std::string::npos ? 0 : 1;
+    });
+    ASSERT_NE(status, kHung) << "the write hung";
+    EXPECT_EQ(status, 0) << "the write did not fail with: " << c.reason;
     if (c.odd == Odd::LockFifoReadOnly) {
         EXPECT_EQ(dir.Get("z.INI"), kSettings);
     }

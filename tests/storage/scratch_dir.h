@@ -5,10 +5,12 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -77,5 +79,24 @@ public:
 private:
     bool wasRoot_;
 };
+
+// Where the fault would be a hang: runs `body` in a child process that an alarm ends after
+// `seconds`, and gives the child's exit status (body's result), or kHung when the alarm ended it.
+inline constexpr int kHung = -1;
+
+inline int ExitStatusWithin(unsigned seconds, const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "cannot fork";
+        return kHung;
+    }
+    if (pid == 0) {
+        ::alarm(seconds);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) ADD_FAILURE() << "lost the child";
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kHung;
+}
 
 }  // namespace zendrix

@@ -93,11 +93,12 @@ TEST_F(SettingsPathsTest, ExistingUserCopyIsKept) {
     EXPECT_EQ(ReadText(UserCopy()), "[Zendrix]\nWatch=Yes\n");
 }
 
-TEST_F(SettingsPathsTest, CopyOfAReadOnlyShippedFileTakesWrites) {
+// The copy is the user's alone: no other account can open it, and so none can hold its lock.
+TEST_F(SettingsPathsTest, CopyOfAReadOnlyShippedFileTakesWritesAndIsTheUsersAlone) {
     WriteText(Installed("zendrix.INI"), "[Zendrix]\n");
     fs::permissions(Installed("zendrix.INI"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     LocateSettings(Search(), Writable);
-    EXPECT_NE(fs::status(UserCopy()).permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_EQ(fs::status(UserCopy()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SettingsPathsTest, WithoutAUserCopyTheShippedFileServesForEverything) {
