@@ -19,8 +19,10 @@
 namespace zendrix::text {
 
 inline constexpr Message kAppTitle = Tr("Zendrix");
-inline constexpr Message kPausedCaption = Tr("Zendrix - Paused");
-inline constexpr Message kThinkingCaption = Tr("Zendrix - Thinking...");
+// The window's title while the game is paused or the computer thinks: the desktop adds the
+// program's name (" — Zendrix"), as it does to every title but the plain "Zendrix".
+inline constexpr Message kPausedCaption = Tr("Paused");
+inline constexpr Message kThinkingCaption = Tr("Thinking...");
 
 // ---- Comment line ---------------------------------------------------------------------------
 inline constexpr Message kDealWhenReady = Tr("Deal the cards when ready.");

@@ -490,7 +490,7 @@ TEST_F(ComputerTurnTest, ATimedClockStopsForTheTurnAndThePlayStartsAgainAtZero) 
     ASSERT_EQ(shown.size(), 2u);  // before the thinking clock starts, and during the display
     for (const Shown& s : shown) {
         EXPECT_FALSE(s.boardLive);
-        EXPECT_EQ(s.caption, "Zendrix - Thinking...");
+        EXPECT_EQ(s.caption, "Thinking...");
     }
     EXPECT_EQ(shown[1].timeBox, "00:00:00");
     EXPECT_TRUE(screen().playClockTicks.running);

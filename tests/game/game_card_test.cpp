@@ -161,7 +161,7 @@ TEST_F(TimedCardPlay, PlayerWinsWithTheLastCard) {
     EXPECT_EQ(d.host.dialogs, (std::vector<Dialog>{Dialog::Scores, Dialog::Result}));
     EXPECT_TRUE(seen.pending);
     EXPECT_EQ(seen.time, "00:00:05");
-    EXPECT_EQ(seen.caption, "Zendrix - Paused");
+    EXPECT_EQ(seen.caption, "Paused");
     EXPECT_FALSE(g.ScoreEntryPending());
     EXPECT_EQ(g.clock().ElapsedSeconds(), 5);
     // The finished game is closed like one the computer won: frozen board and clock.
@@ -430,7 +430,7 @@ TEST_P(ComputerWin, ResetsTheWindowAndShowsIWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, ComputerWin,
-                         ::testing::Values(ComputerWinCase{"Timed", "45", "00.00.00", "Zendrix - Thinking..."},
+                         ::testing::Values(ComputerWinCase{"Timed", "45", "00.00.00", "Thinking..."},
                                            ComputerWinCase{"Untimed", "0", "", "Zendrix"}),
                          [](const auto& test) { return std::string(test.param.name); });
 

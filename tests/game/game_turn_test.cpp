@@ -236,7 +236,7 @@ TEST_F(TurnFlow, PausedGameStaysPausedWhenTheQuestionIsDeclined) {
     d->Deal();
     EXPECT_EQ(d->host.messages.size(), 1u);
     EXPECT_FALSE(screen().playClockTicks.running);
-    EXPECT_EQ(screen().caption, "Zendrix - Paused");
+    EXPECT_EQ(screen().caption, "Paused");
 }
 
 TEST_F(TurnFlow, DealWithConfirmationOffNeverAsks) {
@@ -251,7 +251,7 @@ TEST_F(TurnFlow, PauseAndResumeInATimedGame) {
     g().TogglePause();
     EXPECT_FALSE(screen().playClockTicks.running);
     EXPECT_TRUE(g().clock().Paused());
-    EXPECT_EQ(screen().caption, "Zendrix - Paused");
+    EXPECT_EQ(screen().caption, "Paused");
     EXPECT_EQ(screen()[CommandId::Pause].caption, "&Resume");
     d->Click(2750, 1000);
     EXPECT_EQ(g().SelectedStick(), kNoStick);  // the paused board takes no clicks
@@ -272,9 +272,9 @@ TEST_F(TurnFlow, PauseWhileTheComputerThinksSaysSo) {
     }
     ASSERT_EQ(screen().commentLine.text, "Hmmm... I'm thinking.");
     ASSERT_TRUE(g().Waiting());
-    EXPECT_EQ(screen().caption, "Zendrix - Thinking...");
+    EXPECT_EQ(screen().caption, "Thinking...");
     g().TogglePause();
-    EXPECT_EQ(screen().caption, "Zendrix - Thinking...");
+    EXPECT_EQ(screen().caption, "Thinking...");
     d->host.hold = false;
     d->host.ReplyAll();
     EXPECT_EQ(screen().caption, "Zendrix");
@@ -315,7 +315,7 @@ TEST_F(TurnFlow, ComputerTurnDuringAPauseKeepsTheClockStoppedAndTheNextPlayRuns)
     g().Pass();
     EXPECT_EQ(g().cards().CountOf(Side::Player), cards) << "the paused turn takes no card";
     EXPECT_TRUE(d->host.messages.empty());
-    EXPECT_EQ(screen().caption, "Zendrix - Paused");
+    EXPECT_EQ(screen().caption, "Paused");
     g().TogglePause();
     bool clockRanWhileThinking = false;
     std::string captionWhileThinking;
@@ -326,7 +326,7 @@ TEST_F(TurnFlow, ComputerTurnDuringAPauseKeepsTheClockStoppedAndTheNextPlayRuns)
     };
     g().Pass();
     EXPECT_FALSE(clockRanWhileThinking);
-    EXPECT_EQ(captionWhileThinking, "Zendrix - Thinking...");
+    EXPECT_EQ(captionWhileThinking, "Thinking...");
     EXPECT_TRUE(screen().playClockTicks.running);
     EXPECT_EQ(screen().caption, "Zendrix");
     EXPECT_EQ(screen()[CommandId::Pause].caption, "&Pause");

@@ -89,7 +89,7 @@ TEST_P(DialogPause, RunningClockStopsWhileTheDialogIsOpen) {
     (g().*GetParam().command)();
     EXPECT_EQ(d->host.dialogs, std::vector<Dialog>{GetParam().dialog});
     EXPECT_FALSE(runningInside);
-    EXPECT_EQ(captionInside, "Zendrix - Paused");
+    EXPECT_EQ(captionInside, "Paused");
     EXPECT_TRUE(S().playClockTicks.running);
     EXPECT_EQ(S().caption, "Zendrix");
     d->Tick();
@@ -101,7 +101,7 @@ TEST_P(DialogPause, PausedOrNoGameStaysAsItWas) {
     g().TogglePause();
     (g().*GetParam().command)();
     EXPECT_FALSE(S().playClockTicks.running);
-    EXPECT_EQ(S().caption, "Zendrix - Paused");
+    EXPECT_EQ(S().caption, "Paused");
 
     Begin("60", false);
     (g().*GetParam().command)();
@@ -155,7 +155,7 @@ TEST_F(WindowCommands, SwitchingAnUntimedGameToTimedLeavesItPaused) {
     d->host.onDialog = [&](Dialog) { SetLimit(g(), 90); };
     g().OpenTimerDialog();
     EXPECT_FALSE(S().playClockTicks.running);
-    EXPECT_EQ(S().caption, "Zendrix - Paused");
+    EXPECT_EQ(S().caption, "Paused");
     EXPECT_EQ(S()[CommandId::Pause].caption, "&Resume");
     g().TogglePause();
     EXPECT_TRUE(S().playClockTicks.running);
@@ -166,7 +166,7 @@ TEST_F(WindowCommands, MinimisingARunningTimedGamePausesItUntilRestored) {
     for (int t = 0; t < 2; ++t) d->Tick();
     g().WindowStateChanged(true, false);
     EXPECT_FALSE(S().playClockTicks.running);
-    EXPECT_EQ(S().caption, "Zendrix - Paused");
+    EXPECT_EQ(S().caption, "Paused");
     d->host.clock += 300;
     g().WindowStateChanged(false, true);
     EXPECT_TRUE(S().playClockTicks.running);
@@ -181,13 +181,13 @@ TEST_F(WindowCommands, MinimisingAPausedGameLeavesItPaused) {
     g().WindowStateChanged(true, false);
     g().WindowStateChanged(false, true);
     EXPECT_FALSE(S().playClockTicks.running);
-    EXPECT_EQ(S().caption, "Zendrix - Paused");
+    EXPECT_EQ(S().caption, "Paused");
 }
 
 TEST_F(WindowCommands, MinimisingAnUntimedGameShowsPausedOnlyWhileMinimised) {
     Begin("0");
     g().WindowStateChanged(true, false);
-    EXPECT_EQ(S().caption, "Zendrix - Paused");
+    EXPECT_EQ(S().caption, "Paused");
     g().WindowStateChanged(false, true);
     EXPECT_EQ(S().caption, "Zendrix");
     EXPECT_TRUE(S().playClockTicks.running);
@@ -237,7 +237,7 @@ TEST_F(WindowCommands, RulesTogglesTheClockOnceAndOpensHelp) {
     Begin("60");
     g().ShowRules();
     EXPECT_FALSE(S().playClockTicks.running);
-    EXPECT_EQ(S().caption, "Zendrix - Paused");
+    EXPECT_EQ(S().caption, "Paused");
     g().ShowRules();
     EXPECT_TRUE(S().playClockTicks.running);
     EXPECT_EQ(S().caption, "Zendrix");

@@ -76,13 +76,13 @@ protected:
 
 TEST_P(PausedTurn, RefusesTheCommand) {
     d.game.TogglePause();
-    ASSERT_EQ(d.game.screen().caption, "Zendrix - Paused");
+    ASSERT_EQ(d.game.screen().caption, "Paused");
     const Turn before = Seen(d);
     GetParam().command(d);
     EXPECT_FALSE(d.game.Waiting());
     EXPECT_EQ(Seen(d), before);
     EXPECT_TRUE(d.game.screen().playHidden);
-    EXPECT_EQ(d.game.screen().caption, "Zendrix - Paused");
+    EXPECT_EQ(d.game.screen().caption, "Paused");
     EXPECT_EQ(d.game.screen()[CommandId::Pause].caption, "&Resume");
 }
 

@@ -210,7 +210,7 @@ private slots:
         QVERIFY(ui.Timer(Tick::PlayClock).isActive());
         ui.Choose("optionsMenu", "setTimer");
         QVERIFY(WhenOpen<ui::TimerDialog>([&ui](ui::TimerDialog* dialog) {
-            QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
+            QCOMPARE(ui.window->windowTitle(), QStringLiteral("Paused"));
             for (int i = 0; i < 2; ++i) QTest::mouseClick(Child<QToolButton>(dialog, "downArrow"), Qt::LeftButton);
             QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         }));
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(ui.Idle());
         QCOMPARE(ui.Text("timeLimit"), QStringLiteral("Timer=90"));
         QCOMPARE(ui.Text("playClock"), QString());
-        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
+        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Paused"));
         QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
         ui.Choose("gameMenu", "pause");
         QVERIFY(ui.Timer(Tick::PlayClock).isActive());
@@ -403,7 +403,7 @@ private slots:
             ui.Choose(command.menu, command.item);
             QVERIFY2(WhenOpen<QDialog>([&ui](QDialog* dialog) {
                 QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
-                QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
+                QCOMPARE(ui.window->windowTitle(), QStringLiteral("Paused"));
                 QTest::keyClick(dialog, Qt::Key_Escape);
             }),
                      command.item);
@@ -424,7 +424,7 @@ private slots:
         QVERIFY(WhenOpen<AboutBox>([](AboutBox* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }));
         QVERIFY(ui.Idle());
         QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
-        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
+        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Paused"));
     }
 
     // Game / Statistics...: a column for each computer, the figures as the file holds them.

@@ -348,7 +348,7 @@ private slots:
         QTRY_VERIFY(ui.game->GameInProgress() && !ui.game->Waiting());
         Press(ui, Qt::Key_Pause);
         QVERIFY(ui.game->clock().Paused());
-        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
+        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Paused"));
         Press(ui, Qt::Key_Pause);
         QVERIFY(!ui.game->clock().Paused());
         const std::size_t told = ui.messages.size();

@@ -199,7 +199,7 @@ private slots:
         QVERIFY(ui.Timer(Tick::PlayClock).isActive());
 
         ui.Choose("gameMenu", "pause");
-        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
+        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Paused"));
         QCOMPARE(ui.Caption("pause"), QStringLiteral("&Resume"));
         QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
         ui.ClickStick(0);  // a paused board takes no clicks
@@ -211,7 +211,7 @@ private slots:
 
         ui.window->showMinimized();
         QTRY_VERIFY(!ui.Timer(Tick::PlayClock).isActive());
-        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
+        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Paused"));
         ui.window->showNormal();
         QTRY_VERIFY(ui.Timer(Tick::PlayClock).isActive());
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(box->icon(), QMessageBox::Question);
         QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
         QVERIFY(ui.game->Waiting());
-        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));  // the clock stands meanwhile
+        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Paused"));  // the clock stands meanwhile
         QVERIFY(!ui.Timer(Tick::PlayClock).isActive());
 
         // The loop that runs is the program's own: a timer started now fires with the box up.

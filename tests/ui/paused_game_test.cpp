@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(CardsShown(ui), 5);
 
         ui.Choose("gameMenu", "pause");
-        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix - Paused"));
+        QCOMPARE(ui.window->windowTitle(), QStringLiteral("Paused"));
         QCOMPARE(ui.Caption("pause"), QStringLiteral("&Resume"));
         QCOMPARE(SticksDrawn(ui), 0);
         QCOMPARE(CardsShown(ui), 0);
