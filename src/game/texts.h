@@ -218,6 +218,8 @@ inline constexpr Message kAfterMove = Tr("After...");
 inline constexpr Message kTopTenTitle = Tr("Zendrix Top Ten");
 // In place of the table while the list holds no score.
 inline constexpr Message kNoScoresYet = Tr("There are no scores yet: a win against the Standard computer without a hint enters the list.");
+// In its place while the first score of the list waits for its initials.
+inline constexpr Message kFirstScore = Tr("Yours is the first score of the list.");
 inline constexpr Message kTopTenExplained =
     Tr("The lower the elapsed time and the higher the number of shapes, the better.  "
        "An elapsed time of zero indicates that the game was not timed.");

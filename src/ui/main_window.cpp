@@ -395,19 +395,21 @@ void MainWindow::BuildControls() {
 
     QWidget* counters = AddPanel("countersPanel", {5370, 975, 2175, 1335});
     AddLabel(counters, "cardsHeading", {30, 15, 630, 180}, left, nullptr)->setText(ToQString(text::kCardsHeading));
-    // Each caption's dots lead up to its count, as many as there is room for.
-    for (auto [name, top, height, caption] : {std::tuple{"deckCaption", 255, 300, text::kInDeck},
-                                              std::tuple{"playerHandCaption", 525, 270, text::kYourHand},
-                                              std::tuple{"computerHandCaption", 780, 315, text::kMyHand},
-                                              std::tuple{"discardCaption", 1050, 240, text::kDiscards}}) {
+    // Each caption's dots lead up to its count, as many as there is room for; the count shares
+    // the caption's top, so that both print on one baseline.
+    for (auto [name, countName, top, height, caption, count, pattern] :
+         {std::tuple{"deckCaption", "deckCount", 255, 300, text::kInDeck, &screen.deckCount, text::kInDeckCount},
+          std::tuple{"playerHandCaption", "playerCardCount", 525, 270, text::kYourHand, &screen.playerCardCount,
+                     text::kYourHandCount},
+          std::tuple{"computerHandCaption", "computerCardCount", 780, 315, text::kMyHand, &screen.computerCardCount,
+                     text::kMyHandCount},
+          std::tuple{"discardCaption", "discardCount", 1050, 270, text::kDiscards, &screen.discardCount,
+                     text::kDiscardsCount}}) {
         QLabel* label = AddLabel(counters, name, {315, top, 1320, height}, left, nullptr);
         leaders_.push_back({label, caption});
         SaidElsewhere(label);  // the caption is said with its count
+        AddCounter(counters, countName, {1635, top, 300, height}, *count, pattern);
     }
-    AddCounter(counters, "deckCount", {1635, 285, 300, 285}, screen.deckCount, text::kInDeckCount);
-    AddCounter(counters, "playerCardCount", {1635, 540, 300, 270}, screen.playerCardCount, text::kYourHandCount);
-    AddCounter(counters, "computerCardCount", {1635, 765, 300, 270}, screen.computerCardCount, text::kMyHandCount);
-    AddCounter(counters, "discardCount", {1635, 1050, 300, 270}, screen.discardCount, text::kDiscardsCount);
 
     commentLine_ = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
     commentLine_->setWordWrap(true);

@@ -307,6 +307,8 @@ private slots:
                 QCOMPARE(name->maxLength(), 3);
                 QVERIFY(ok->x() > name->geometry().right());
                 QVERIFY(!TableShown(dialog));
+                // The empty list asks for the initials of its first score, not that there is none.
+                QCOMPARE(Child<QLabel>(dialog, "noScoresLabel")->text(), QStringLiteral("Yours is the first score of the list."));
 
                 QTest::keyClicks(name, QStringLiteral("jd"));
                 QTest::keyClick(name, key);
@@ -377,6 +379,30 @@ private slots:
                                                       "without a hint enters the list."));
             QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
             QVERIFY(!dialog->isVisible());
+        }));
+        QVERIFY(ui.Idle());
+    }
+
+    // The line above the entry row is drawn level: the rows of its ink are the same at both ends.
+    void theScoresSeparatorIsLevel() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Choose("optionsMenu", "topTen");
+        QVERIFY(WhenOpen<ui::ScoresDialog>([](ui::ScoresDialog* dialog) {
+            const QImage image = Grab(dialog);
+            const QColor ink(dialog->palette().color(QPalette::WindowText).rgb());
+            const int around = dialog->twips().ToPixels(3750);
+            const auto inkRows = [&](int x) {
+                QList<int> rows;
+                for (int y = around - 10; y <= around + 10; ++y)
+                    if (image.pixelColor(x, y) == ink) rows << y;
+                return rows;
+            };
+            const QList<int> left = inkRows(dialog->width() / 10);
+            QVERIFY(!left.isEmpty());
+            QCOMPARE(inkRows(dialog->width() / 2), left);
+            QCOMPARE(inkRows(dialog->width() * 9 / 10), left);
+            dialog->accept();
         }));
         QVERIFY(ui.Idle());
     }
