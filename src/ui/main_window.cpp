@@ -439,16 +439,17 @@ void MainWindow::BuildControls() {
         cards_[static_cast<std::size_t>(i)] = card;
     }
 
+    // A watched search counts in the lower part of the comment line's box, under "Hmmm... I'm
+    // thinking.", where the hint's line stands on the player's turn; the board stays clear. One
+    // row each: the caption, then its counter in a box, on one baseline.
     const WatchLabels& watch = screen.watch;
-    // Each caption centred over its counter, with room to grow towards the next one.
-    AddLabel(board_, "flipsCaption", {1455, 165, 525, 240}, centred, &watch.flipsCaption);
-    AddLabel(board_, "rotationsCaption", {2265, 165, 525, 240}, centred, &watch.rotationsCaption);
-    AddLabel(board_, "placementsCaption", {3105, 165, 525, 240}, centred, &watch.placementsCaption);
-    for (auto [name, x, state] : {std::tuple{"flipsCounter", 1455, &watch.flips},
-                                  std::tuple{"rotationsCounter", 2265, &watch.rotations},
-                                  std::tuple{"placementsCounter", 3105, &watch.placements}}) {
-        QLabel* counter = AddLabel(board_, name, {x, 465, 525, 240}, centred, state);
-        counter->setFrameStyle(QFrame::Box | QFrame::Plain);
+    for (auto [captionName, caption, counterName, counter, top] :
+         {std::tuple{"flipsCaption", &watch.flipsCaption, "flipsCounter", &watch.flips, 3000},
+          std::tuple{"rotationsCaption", &watch.rotationsCaption, "rotationsCounter", &watch.rotations, 3255},
+          std::tuple{"placementsCaption", &watch.placementsCaption, "placementsCounter", &watch.placements, 3510}}) {
+        AddLabel(board_, captionName, {5445, top, 1380, 240}, Qt::AlignLeft | Qt::AlignVCenter, caption);
+        QLabel* count = AddLabel(board_, counterName, {6915, top, 525, 240}, Qt::AlignHCenter | Qt::AlignVCenter, counter);
+        count->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
 }
 

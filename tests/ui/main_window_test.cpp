@@ -192,6 +192,28 @@ private slots:
         for (int i = 0; i < 6; ++i) QVERIFY(ui.Card(i)->isEnabled());
     }
 
+    // A watched search counts inside the comment line's box, under its text: off the board.
+    void aWatchedTurnCountsBesideTheBoard() {
+        UiFixture ui(ProfileKeys{{"Watch", "Yes"}});
+        ui.StartUp();
+        ui.Deal();
+        QVERIFY(ui.MoveAStick() >= 0);
+        ui.ClickButton("pass");
+        QTRY_VERIFY(ui.Find<QLabel>("flipsCaption")->isVisible());
+        QLabel* comment = ui.Find<QLabel>("commentLine");
+        const int textBottom = comment->y() + comment->fontMetrics().boundingRect(comment->contentsRect(), Qt::TextWordWrap, comment->text()).bottom();
+        for (const char* name : {"flipsCaption", "flipsCounter", "rotationsCaption", "rotationsCounter",
+                                 "placementsCaption", "placementsCounter"}) {
+            const QRect box = ui.Find<QLabel>(name)->geometry();
+            QVERIFY2(ui.Find<QLabel>(name)->isVisible(), name);
+            QVERIFY2(comment->geometry().contains(box), name);
+            QVERIFY2(box.top() > textBottom, name);
+            QVERIFY2(box.left() > ui.window->ToPixels(kBoardWidth, 0).x(), name);
+        }
+        ui.window->close();  // Exit, which ends the turn's flow
+        QTRY_VERIFY(ui.host.Ended());
+    }
+
     void pauseAndResumeThroughTheMenuAndByMinimising() {
         UiFixture ui({std::pair<std::string, std::string>{"Timer", "300"}});
         ui.StartUp();
