@@ -383,6 +383,28 @@ private slots:
         QVERIFY(ui.Idle());
     }
 
+    // The explanation's text keeps clear of the 3D frame round the client area, by more than the
+    // frame is wide, on every side.
+    void theTimerDialogsTextKeepsClearOfItsFrame() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Choose("optionsMenu", "setTimer");
+        QVERIFY(WhenOpen<ui::TimerDialog>([](ui::TimerDialog* dialog) {
+            const QImage image = Grab(dialog);
+            const QRect text = Child<QLabel>(dialog, "explanationLabel")->geometry();
+            const int frame = dialog->twips().ToPixels(45);
+            QRect ink;
+            for (int y = frame + 1; y <= text.bottom(); ++y)
+                for (int x = frame + 1; x < dialog->width() - frame - 1; ++x)
+                    if (qGray(image.pixel(x, y)) < 100) ink |= QRect(x, y, 1, 1);
+            QVERIFY(!ink.isEmpty());
+            QVERIFY2(ink.left() > 2 * frame && ink.top() > 2 * frame && ink.right() < dialog->width() - 2 * frame,
+                     qPrintable(QStringLiteral("ink from %1,%2 to %3").arg(ink.left()).arg(ink.top()).arg(ink.right())));
+            dialog->reject();
+        }));
+        QVERIFY(ui.Idle());
+    }
+
     // The line above the entry row is drawn level: the rows of its ink are the same at both ends.
     void theScoresSeparatorIsLevel() {
         UiFixture ui;
