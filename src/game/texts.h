@@ -158,6 +158,7 @@ inline constexpr Message kDateHeading = Tr("  Date  ");
 
 // ---- Buttons ----------------------------------------------------------------------------------
 inline constexpr Message kRotate = Tr("Rotate");
+// Beside an arrow that says which way the figure turns over.
 inline constexpr Message kMirrorLeftRight = Tr("H-flip");
 inline constexpr Message kMirrorTopBottom = Tr("V-flip");
 inline constexpr Message kPass = Tr("PASS");

@@ -12,6 +12,9 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -60,6 +63,27 @@ public:
         return measured;
     }
 };
+
+// A double-headed arrow across the icon: the way a mirror button turns the figure over.
+QIcon MirrorArrow(Qt::Orientation way, int side, double ratio, const QColor& colour) {
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (way == Qt::Vertical) {
+        painter.translate(side, 0);
+        painter.rotate(90);
+    }
+    const double s = side, middle = s / 2, head = s * 0.32;
+    painter.setPen(QPen(colour, std::max(1.5, s / 5), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(head, middle), QPointF(s - head, middle));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygonF({QPointF(0, middle), QPointF(head, middle - head), QPointF(head, middle + head)}));
+    painter.drawPolygon(QPolygonF({QPointF(s, middle), QPointF(s - head, middle - head), QPointF(s - head, middle + head)}));
+    return QIcon(pixmap);
+}
 
 }  // namespace
 
@@ -160,12 +184,24 @@ void MainWindow::ApplyScale(double scale) {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(MenuFontAt(scale));
     QToolTip::setFont(MenuFontAt(scale));  // the buttons' tips, the only ones the game shows
     board_->setFixedSize(BoardSizeAt(scale));
+    ShowMirrorArrows();
     FitTexts(Refit::Scale);
     for (CardView* card : cards_) {
         card->SetPicture(card->Picture());
         card->update();
     }
     board_->update();
+}
+
+// The arrows grow with the buttons' font, as high as its capitals.
+void MainWindow::ShowMirrorArrows() {
+    const int side = QFontMetrics(board_->font()).capHeight() + 2;
+    for (auto [button, way] : mirrorArrows_) {
+        button->setIconSize(QSize(side, side));
+        // In the enabled text's colour, whatever the button's state now: the style greys a disabled icon.
+        const QColor ink = button->palette().color(QPalette::Active, QPalette::ButtonText);
+        button->setIcon(MirrorArrow(way, side, button->devicePixelRatioF(), ink));
+    }
 }
 
 // The dot leaders depend on the scale alone, and the button rows on their captions too: a sync
@@ -432,6 +468,8 @@ void MainWindow::BuildControls() {
         std::vector<QAbstractButton*>& row = buttonRows_.emplace_back();
         for (const auto& [id, place] : places) row.push_back(AddButton(Row(id), place));
     }
+    // The mirror buttons show which way they turn the figure over, whatever their words say.
+    mirrorArrows_ = {{buttonRows_[0][1], Qt::Horizontal}, {buttonRows_[0][2], Qt::Vertical}};
 
     for (int i = 0; i < kCardRowSize; ++i) {
         auto* card = new CardView(i, twips_, board_);

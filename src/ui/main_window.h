@@ -152,6 +152,7 @@ private:
     void FitTexts(Refit refit);
     void RefitLabels(const std::vector<QLabel*>& changed);
     void PlaceHintLine();
+    void ShowMirrorArrows();
     QRect LayoutBox(const QWidget* widget) const;  // at this scale
     QSize BoardSizeAt(double scale) const;   // the client area under the menu bar
     QFont MenuFontAt(double scale) const;
@@ -182,6 +183,7 @@ private:
     QLabel* hintLine_ = nullptr;
     bool hintLinePlaced_ = false;  // since the comment line or the hint changed
     std::vector<std::vector<QAbstractButton*>> buttonRows_;
+    std::vector<std::pair<QAbstractButton*, Qt::Orientation>> mirrorArrows_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
     std::vector<CounterBinding> counters_;
