@@ -268,7 +268,7 @@ void MainWindow::BuildZoomKeys() {
     AddKey(QStringLiteral("zoomIn"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
            [this] { ZoomIn(); });
     AddKey(QStringLiteral("zoomOut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { ZoomOut(); });
-    AddKey(QStringLiteral("zoomReset"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToLayoutSize(); });
+    AddKey(QStringLiteral("zoomReset"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToFirstSize(); });
 }
 
 void MainWindow::ZoomIn() {
@@ -285,7 +285,7 @@ void MainWindow::ZoomOut() {
     ZoomTo(smaller);
 }
 
-void MainWindow::ZoomToLayoutSize() { ZoomTo(kSmallestScale); }
+void MainWindow::ZoomToFirstSize() { ZoomTo(FirstStartScale()); }
 
 // The window takes the size of the scale, as far as the screen has room, and stays on it.
 void MainWindow::ZoomTo(double scale) {
@@ -299,8 +299,16 @@ void MainWindow::ZoomTo(double scale) {
     move(KeptInside(frameGeometry(), screen->availableGeometry()));
 }
 
-// The size the player left the window at, where it fits the screen; else the layout scaled so
-// that the window takes about two thirds of the screen's height.
+// The layout scaled so that the window takes about half the screen's height, whatever its
+// resolution: a 4K screen's window is as large to the eye as a small screen's.
+double MainWindow::FirstStartScale() const {
+    const QScreen* screen = this->screen();
+    if (!screen) return kSmallestScale;
+    const QSize available = screen->availableGeometry().size();
+    return FittingScale(QSize(available.width(), static_cast<int>(available.height() * kFirstStartHeight)));
+}
+
+// The size the player left the window at, where it fits the screen; else the first start's.
 void MainWindow::TakeFirstSize() {
     const QScreen* screen = this->screen();
     const QSize available = screen ? screen->availableGeometry().size() : WindowSizeAt(kSmallestScale);
@@ -309,8 +317,7 @@ void MainWindow::TakeFirstSize() {
         if (stored->maximized) setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    const QSize wanted(available.width(), static_cast<int>(available.height() * kFirstStartHeight));
-    resize(WindowSizeAt(FittingScale(wanted)));
+    resize(WindowSizeAt(FirstStartScale()));
 }
 
 void MainWindow::RememberSize() {
