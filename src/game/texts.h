@@ -26,6 +26,10 @@ inline constexpr Message kDealWhenReady = Tr("Deal the cards when ready.");
 inline constexpr Message kSelectOrMatch = Tr("Select a stick to move or match a shape.");
 inline constexpr Message kMoveRedStick = Tr("Move the red stick to its new location.");
 inline constexpr Message kMatchOrPass = Tr("Click on matching shape or PASS...");
+// Why the red stick cannot go to the place chosen for it.
+inline constexpr Message kPlaceTaken = Tr("That place is taken.");
+inline constexpr Message kFigureFallsApart = Tr("There the figure would fall apart.");
+inline constexpr Message kOffTheBoard = Tr("There the stick would leave the board.");
 inline constexpr Message kMoveUndone = Tr("Last move undone.  Select a stick to move or match a shape.");
 inline constexpr Message kNoMatch = Tr("Sorry, your shape doesn't match. Try again or PASS.");
 inline constexpr Message kGoodWork = Tr("Good work!");
