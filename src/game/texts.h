@@ -230,16 +230,15 @@ inline constexpr Message kTopTenExplained =
        "An elapsed time of zero indicates that the game was not timed.");
 inline constexpr Message kHelpTitle = Tr("Zendrix Help");
 inline constexpr Message kSplashVersion = Tr("Version ");
-// The About box: the program's name and version, then four rows of the system's facts.
+// The About box: its title, the program's name and version, then four rows of the system's facts.
+inline constexpr Message kAboutTitle = Tr("About Zendrix");
 std::string AboutName(std::string_view version);  // "Zendrix -- Version 2.0a"
-inline constexpr Message kWindowsVersionRow = Tr("Windows version . . .");
-inline constexpr Message kModeRow = Tr("Mode . . .");
+inline constexpr Message kSystemRow = Tr("Operating system . . .");
+inline constexpr Message kWindowSystemRow = Tr("Window system . . .");
+// The window system and the Qt version the game runs on: "X11, Qt 6.4.2".
+inline constexpr Message kWindowSystemWithQt = Tr("%1, Qt %2");
 inline constexpr Message kFreeMemoryRow = Tr("Free memory . . .");
-inline constexpr Message kCoprocessorRow = Tr("Math coprocessor . . .");
-inline constexpr Message kEnhancedMode = Tr("386 Enhanced");
-inline constexpr Message kStandardMode = Tr("Standard");
-inline constexpr Message kCoprocessorPresent = Tr("Present");
-inline constexpr Message kNoCoprocessor = Tr("None");
+inline constexpr Message kProcessorRow = Tr("Processor . . .");
 // Free memory in kilobytes as the About box groups them: "1,234 KB", " KB" for none.
 std::string Kilobytes(std::string_view grouped);
 inline constexpr Message kNoFormLoadedTitle = Tr("No Form Loaded");

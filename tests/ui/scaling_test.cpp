@@ -339,7 +339,7 @@ private slots:
         ui.game->OpenAbout();
         AboutBox* about = nullptr;
         QTRY_VERIFY((about = qobject_cast<AboutBox*>(QApplication::activeModalWidget())) != nullptr);
-        QCOMPARE(about->size(), QSize(ui.window->twips().ToPixels(6852), ui.window->twips().ToPixels(5496)));
+        QCOMPARE(about->size(), QSize(ui.window->twips().ToPixels(6852), ui.window->twips().ToPixels(3996)));
         const QRect area = about->screen()->availableGeometry();
         QVERIFY(area.contains(about->frameGeometry()));
         if (area.contains(QRect(Centre(ui.window->frameGeometry()) - QPoint(about->width() / 2, about->height() / 2),
