@@ -268,11 +268,15 @@ private slots:
                 for (const char* name : {"beforePicture", "afterPicture"}) {
                     auto* picture = Child<LastMovePicture>(dialog, name);
                     // Its edges are converted, not its size: a pixel either way at an odd scale.
-                    QVERIFY(std::abs(picture->width() - dialog->twips().ToPixels(kLastMovePictureSize)) <= 1);
+                    // Larger than the layout's picture, so that the figure reads.
+                    QVERIFY(std::abs(picture->width() - dialog->twips().ToPixels(kLastMoveShownSize)) <= 1);
+                    QVERIFY(picture->width() > dialog->twips().ToPixels(kLastMovePictureSize) * 3 / 2);
                     const QImage image = Grab(picture);
                     QVERIFY(CountColour(image, QColor(0x80, 0xFF, 0xFF)) > image.width() * image.height() / 2);
                     QVERIFY(CountColour(image, Qt::black) > 0);
                     QCOMPARE(CountColour(image, ToQColor(kSelectedStickColour)) > 0, stickMoved);
+                    // The moved stick stands in a white band, wider than itself: no other stick has one.
+                    QCOMPARE(CountColour(image, Qt::white) > CountColour(image, ToQColor(kSelectedStickColour)) / 4, stickMoved);
                 }
                 QVERIFY(Child<QPushButton>(dialog, "okButton")->isDefault());
                 QTest::keyClick(dialog, Qt::Key_Escape);

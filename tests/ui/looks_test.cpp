@@ -536,7 +536,7 @@ private slots:
         after[4] = FigureRow{2000, 2500, 3000, 3000};
         const LastMoveDrawing drawing = PrepareLastMoveFigure({before, after}, 4, 0);
         LastMovePicture picture(drawing, Twips::Screen(), nullptr);
-        picture.resize(Twips::Screen().ToPixels(kLastMovePictureSize), Twips::Screen().ToPixels(kLastMovePictureSize));
+        picture.resize(Twips::Screen().ToPixels(kLastMoveShownSize), Twips::Screen().ToPixels(kLastMoveShownSize));
         const QImage image = Grab(&picture);
         const auto black = BlackOnCard;
         const QRect inside = image.rect().adjusted(2, 2, -2, -2);
