@@ -129,6 +129,16 @@ TimerDialog::TimerDialog(Game& game, QWidget* parent, const Twips& twips)
     setTabOrder(secondsField_, ok);
     setTabOrder(ok, cancel);
 
+    // A language whose explanation needs more lines than there is room for above the value
+    // moves the value and the buttons down, and the dialog grows by as much.
+    const int spill = explanation->geometry().bottom() + twips_.ToPixels(kTextMargin / 2) - secondsField_->y();
+    if (spill > 0) {
+        for (QWidget* below : {static_cast<QWidget*>(secondsCaption), static_cast<QWidget*>(secondsField_), arrows,
+                               static_cast<QWidget*>(ok), static_cast<QWidget*>(cancel)})
+            below->move(below->x(), below->y() + spill);
+        setFixedSize(width(), height() + spill);
+    }
+
     ShowValue();
     // Typing replaces the value shown; Enter still clicks OK, the default button.
     secondsField_->selectAll();

@@ -404,6 +404,10 @@ private slots:
             QVERIFY(!ink.isEmpty());
             QVERIFY2(ink.left() > 2 * frame && ink.top() > 2 * frame && ink.right() < dialog->width() - 2 * frame,
                      qPrintable(QStringLiteral("ink from %1,%2 to %3").arg(ink.left()).arg(ink.top()).arg(ink.right())));
+            // Its lines end above the value's row, however many a language needs.
+            QVERIFY(text.bottom() < Child<QLineEdit>(dialog, "secondsField")->y());
+            QVERIFY(text.bottom() < Child<QLabel>(dialog, "secondsCaption")->y());
+            QVERIFY(ControlsFit(dialog));
             dialog->reject();
         }));
         QVERIFY(ui.Idle());
