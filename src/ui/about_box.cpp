@@ -7,12 +7,9 @@
 #include <QPushButton>
 #include <iterator>
 
-#include "storage/settings.h"
 #include "game/texts.h"
 #include "ui/artwork.h"
 #include "ui/qt_text.h"
-#include "ui/style.h"
-#include "ui/text_fit.h"
 #include "ui/game_dialog.h"
 #include "ui/look3d.h"
 #include "ui/system_facts.h"

@@ -299,8 +299,8 @@ void MainWindow::ZoomTo(double scale) {
     move(KeptInside(frameGeometry(), screen->availableGeometry()));
 }
 
-// The layout scaled so that the window takes about half the screen's height, whatever its
-// resolution: a 4K screen's window is as large to the eye as a small screen's.
+// The layout scaled so that the window takes about half the screen's height, whatever the
+// screen's resolution: on a 4K screen as on a small one, the same share of it.
 double MainWindow::FirstStartScale() const {
     const QScreen* screen = this->screen();
     if (!screen) return kSmallestScale;
