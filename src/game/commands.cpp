@@ -38,7 +38,9 @@ text::Message LevelCaption(In in) {
 }
 
 bool MenusOpen(In in) { return in.moment.menus; }
-bool TurnButtons(In in) { return in.moment.turnButtons; }
+// Enabled by the deal and after the computer's turn, and only while their own rule admits them:
+// a paused turn refuses them.
+bool TurnButtons(In in) { return in.moment.turnButtons && in.TurnCommandAdmitted(); }
 // The board's own rules then decide whether it takes the key: a selected stick, a free stick move.
 bool BoardKey(In in) { return in.TurnCommandAdmitted(); }
 

@@ -72,7 +72,7 @@ MoveResult PlayerMove::Click(Board& board, float x, float y) {
         return MoveResult::Released;
     }
     const FigureRow place = ChooseTarget(x, y);
-    if (hit != kNoStick) return Refuse(place);
+    if (hit != kNoStick) return Refuse(place, Refusal::Taken);
     return PlaceAt(board, place);
 }
 
@@ -132,9 +132,10 @@ MoveResult PlayerMove::Select(const Board& board, int stick) {
     return MoveResult::Selected;
 }
 
-MoveResult PlayerMove::Refuse(const FigureRow& place) {
+MoveResult PlayerMove::Refuse(const FigureRow& place, Refusal why) {
     targetChosen_ = false;
     refused_ = place;
+    refusedBecause_ = why;
     return MoveResult::Refused;
 }
 
@@ -142,20 +143,21 @@ FigureRow PlayerMove::TargetOrOwnPlace(const Board& board) const {
     return target_.value_or(board.Sticks()[static_cast<std::size_t>(selected_)]);
 }
 
-bool PlayerMove::Fits(const Board& board, int stick, const FigureRow& place) {
+std::optional<Refusal> PlayerMove::WhyNot(const Board& board, int stick, const FigureRow& place) {
     // Beyond an edge no click reaches the place, and beyond the right or the bottom one no save
     // could hold the stick.
-    if (place[X1] < 0 || place[Y1] < 0 || place[X2] > kBoardWidth || place[Y2] > kBoardHeight) return false;
+    if (place[X1] < 0 || place[Y1] < 0 || place[X2] > kBoardWidth || place[Y2] > kBoardHeight) return Refusal::OffTheBoard;
     for (const FigureRow& other : board.Sticks()) {
-        if (other == place) return false;
+        if (other == place) return Refusal::Taken;
     }
     Board moved = board;
     moved.MoveStick(stick, place);
-    return moved.Connected();
+    if (!moved.Connected()) return Refusal::FallsApart;
+    return std::nullopt;
 }
 
 MoveResult PlayerMove::PlaceAt(Board& board, const FigureRow& place) {
-    if (!Fits(board, selected_, place)) return Refuse(place);
+    if (const std::optional<Refusal> why = WhyNot(board, selected_, place)) return Refuse(place, *why);
     board.MoveStick(selected_, place);
     targetChosen_ = true;
     Release();

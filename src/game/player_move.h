@@ -30,6 +30,13 @@ enum class MoveResult {
     Placed,    // the selected stick moved
 };
 
+// Why a place refuses the selected stick.
+enum class Refusal {
+    Taken,       // another stick stands there
+    FallsApart,  // the figure would not stay connected
+    OffTheBoard, // the stick would reach beyond an edge
+};
+
 // Where a click or Enter would put the selected stick, and whether it would be refused there.
 struct PlacePreview {
     FigureRow place{};
@@ -58,13 +65,16 @@ public:
     std::optional<PlacePreview> PreviewClick(const Board& board, float x, float y) const;
     // What Enter would do at the target: nothing on the stick's own place, where it lets go.
     std::optional<PlacePreview> PreviewTarget(const Board& board) const;
-    // The place of the last refusal, for showing it.
+    // The place of the last refusal, for showing it, and why it was refused.
     const FigureRow& Refused() const { return refused_; }
+    Refusal RefusedBecause() const { return refusedBecause_; }
     // Puts the moved stick back; false when there is no move to take back.
     bool Undo(Board& board);
     // The one placement rule, for a click, Enter and the hint alike: the place is on the board and
     // free, and the figure stays connected with the stick there.
-    static bool Fits(const Board& board, int stick, const FigureRow& place);
+    static bool Fits(const Board& board, int stick, const FigureRow& place) { return !WhyNot(board, stick, place); }
+    // Why the place does not fit; nothing where it does.
+    static std::optional<Refusal> WhyNot(const Board& board, int stick, const FigureRow& place);
 
     int Selected() const { return selected_; }  // kNoStick when none
     // Where the selected stick would go: set by stepping the selection, moving or turning the
@@ -75,7 +85,7 @@ public:
 private:
     MoveResult Select(const Board& board, int stick);
     MoveResult PlaceAt(Board& board, const FigureRow& place);
-    MoveResult Refuse(const FigureRow& place);
+    MoveResult Refuse(const FigureRow& place, Refusal why);
     FigureRow TargetOrOwnPlace(const Board& board) const;
 
     int selected_ = kNoStick;
@@ -84,6 +94,7 @@ private:
     Figure undoFigure_{};        // the board before the move; all zero when spent
     std::optional<FigureRow> target_;
     FigureRow refused_{};
+    Refusal refusedBecause_ = Refusal::Taken;
 };
 
 }  // namespace zendrix

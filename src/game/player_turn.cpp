@@ -92,6 +92,20 @@ void Game::PlaceAtTarget() {
     Publish();
 }
 
+namespace {
+
+// The comment line's short word on why the stick did not go: the cross on the board shows where.
+text::Message RefusalReason(Refusal why) {
+    switch (why) {
+    case Refusal::Taken: return text::kPlaceTaken;
+    case Refusal::FallsApart: return text::kFigureFallsApart;
+    case Refusal::OffTheBoard: return text::kOffTheBoard;
+    }
+    return text::kPlaceTaken;
+}
+
+}  // namespace
+
 // The turn and what the player sees follow a click or a key of the stick move: the comment
 // line, UNDO, and after a placement the end of the stick move and PASS. The selected stick is
 // drawn red, and a stick let go shows the hint's colour again.
@@ -108,6 +122,7 @@ void Game::FollowMoveResult(MoveResult result) {
         moment_.undo = false;
         const FigureRow& place = round_.move.Refused();
         moment_.refusal = {place[X1], place[Y1], place[X2], place[Y2], moment_.refusal.count + 1};
+        moment_.comment = std::string(RefusalReason(round_.move.RefusedBecause()));
         host_.Beep();
         break;
     }

@@ -29,6 +29,10 @@ inline constexpr Message kDealWhenReady = Tr("Deal the cards when ready.");
 inline constexpr Message kSelectOrMatch = Tr("Select a stick to move or match a shape.");
 inline constexpr Message kMoveRedStick = Tr("Move the red stick to its new location.");
 inline constexpr Message kMatchOrPass = Tr("Click on matching shape or PASS...");
+// Why the red stick cannot go to the place chosen for it.
+inline constexpr Message kPlaceTaken = Tr("That place is taken.");
+inline constexpr Message kFigureFallsApart = Tr("There the figure would fall apart.");
+inline constexpr Message kOffTheBoard = Tr("There the stick would leave the board.");
 inline constexpr Message kMoveUndone = Tr("Last move undone.  Select a stick to move or match a shape.");
 inline constexpr Message kNoMatch = Tr("Sorry, your shape doesn't match. Try again or PASS.");
 inline constexpr Message kGoodWork = Tr("Good work!");
@@ -171,6 +175,7 @@ inline constexpr Message kDateHeading = Tr("  Date  ");
 
 // ---- Buttons ----------------------------------------------------------------------------------
 inline constexpr Message kRotate = Tr("Rotate");
+// Beside an arrow that says which way the figure turns over.
 inline constexpr Message kMirrorLeftRight = Tr("H-flip");
 inline constexpr Message kMirrorTopBottom = Tr("V-flip");
 inline constexpr Message kPass = Tr("PASS");
@@ -231,22 +236,23 @@ inline constexpr Message kAfterMove = Tr("After...");
 inline constexpr Message kTopTenTitle = Tr("Top Ten");
 // In place of the table while the list holds no score.
 inline constexpr Message kNoScoresYet = Tr("There are no scores yet: a win against the Standard computer without a hint enters the list.");
+// In its place while the first score of the list waits for its initials.
+inline constexpr Message kFirstScore = Tr("Yours is the first score of the list.");
 inline constexpr Message kTopTenExplained =
     Tr("The lower the elapsed time and the higher the number of shapes, the better.  "
        "An elapsed time of zero indicates that the game was not timed.");
 // The desktop adds " — Zendrix", the program's name, to a title that does not end in it.
 inline constexpr Message kHelpTitle = Tr("Help");
 inline constexpr Message kSplashVersion = Tr("Version ");
-// The About box: the program's name and version, then four rows of the system's facts.
+// The About box: its title, the program's name and version, then four rows of the system's facts.
+inline constexpr Message kAboutTitle = Tr("About Zendrix");
 std::string AboutName(std::string_view version);  // "Zendrix -- Version 2.0a"
-inline constexpr Message kWindowsVersionRow = Tr("Windows version . . .");
-inline constexpr Message kModeRow = Tr("Mode . . .");
+inline constexpr Message kSystemRow = Tr("Operating system . . .");
+inline constexpr Message kWindowSystemRow = Tr("Window system . . .");
+// The window system and the Qt version the game runs on: "X11, Qt 6.4.2".
+inline constexpr Message kWindowSystemWithQt = Tr("%1, Qt %2");
 inline constexpr Message kFreeMemoryRow = Tr("Free memory . . .");
-inline constexpr Message kCoprocessorRow = Tr("Math coprocessor . . .");
-inline constexpr Message kEnhancedMode = Tr("386 Enhanced");
-inline constexpr Message kStandardMode = Tr("Standard");
-inline constexpr Message kCoprocessorPresent = Tr("Present");
-inline constexpr Message kNoCoprocessor = Tr("None");
+inline constexpr Message kProcessorRow = Tr("Processor . . .");
 // Free memory in kilobytes as the About box groups them: "1,234 KB", " KB" for none.
 std::string Kilobytes(std::string_view grouped);
 inline constexpr Message kNoFormLoadedTitle = Tr("No Form Loaded");

@@ -2,17 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about_box.h"
 
+#include <QGuiApplication>
 #include <QLabel>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
+#include <iterator>
 
-#include "storage/settings.h"
 #include "game/texts.h"
 #include "ui/artwork.h"
 #include "ui/qt_text.h"
-#include "ui/style.h"
-#include "ui/text_fit.h"
 #include "ui/game_dialog.h"
 #include "ui/look3d.h"
 #include "ui/system_facts.h"
@@ -22,20 +19,20 @@ namespace zendrix::ui {
 
 namespace {
 
+// The system's facts stand right under the program's frame: the layout's empty middle is gone.
 constexpr int kWidth = 6852;
-constexpr int kHeight = 5496;
+constexpr int kHeight = 3996;
+constexpr int kSystemTop = 2424;
+constexpr int kRowTops[] = {kSystemTop + 192, kSystemTop + 444, kSystemTop + 708, kSystemTop + 960};
 
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent, const Twips& twips)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), twips_(FittingOnScreen(twips, kWidth, kHeight, parent)) {
+    : GameDialog(parent, twips, ToQString(text::kAboutTitle), kWidth, kHeight) {
     setObjectName(QStringLiteral("aboutBox"));
-    setFont(twips_.Font(LayoutFont(), kLayoutPoints));
-    setModal(true);
-    setFixedSize(twips_.ToPixels(kWidth), twips_.ToPixels(kHeight));
 
     AddFrame("programFrame", {156, 180, 6552, 2064});
-    AddFrame("systemFrame", {156, 3984, 6552, 1392});
+    AddFrame("systemFrame", {156, kSystemTop, 6552, 1392});
     auto* icon = new ArtworkView(Artwork::ProgramIcon(), this);
     icon->setObjectName(QStringLiteral("iconPicture"));
     icon->setGeometry(twips_.ToPixels(456, 372, 456, 420));
@@ -48,20 +45,29 @@ AboutBox::AboutBox(QWidget* parent, const Twips& twips)
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    AddLabel("programNameLabel", {3696, 348, 2832, 252}, left,
-             ToQString(text::AboutName(ProgramVersion)));
-    AddLabel("windowsVersionCaption", {312, 4176, 1908, 252}, right, ToQString(text::kWindowsVersionRow));
-    AddLabel("modeCaption", {312, 4428, 1908, 252}, right, ToQString(text::kModeRow));
-    AddLabel("memoryCaption", {312, 4692, 1908, 252}, right, ToQString(text::kFreeMemoryRow));
-    AddLabel("coprocessorCaption", {312, 4944, 1908, 252}, right, ToQString(text::kCoprocessorRow));
-
-    uint32_t flags = GetWinFlags();
-    AddLabel("windowsVersionLabel", {2304, 4176, 2004, 252}, left, QString::fromStdString(FormatVersion(WindowsVersionNumber())));
-    AddLabel("modeLabel", {2304, 4428, 2004, 252}, left,
-             (flags & WF_ENHANCED) ? ToQString(text::kEnhancedMode) : ToQString(text::kStandardMode));
-    AddLabel("memoryLabel", {2304, 4692, 2004, 252}, left, QString::fromStdString(FormatFreeMemory(FreeMemoryBytes())));
-    AddLabel("coprocessorLabel", {2304, 4944, 2004, 252}, left,
-             (flags & WF_80x87) ? ToQString(text::kCoprocessorPresent) : ToQString(text::kNoCoprocessor));
+    AddLabel("programNameLabel", {3696, 348, 2832, 252}, left, ToQString(text::AboutName(ProgramVersion)));
+    // Each fact beside a caption that names it, its value from this system; the captions take more
+    // of the row than the layout's, which some languages' words need.
+    const QString windowSystem = ToQString(text::Format(
+        text::kWindowSystemWithQt, {WindowSystemName(QGuiApplication::platformName().toStdString()), qVersion()}));
+    const struct {
+        const char* caption;
+        const char* value;
+        text::Message captionText;
+        QString valueText;
+        bool systemsOwnWords;
+    } rows[] = {
+        {"systemCaption", "systemLabel", text::kSystemRow, QString::fromStdString(OperatingSystemName()), true},
+        {"windowSystemCaption", "windowSystemLabel", text::kWindowSystemRow, windowSystem, false},
+        {"memoryCaption", "memoryLabel", text::kFreeMemoryRow, QString::fromStdString(FormatFreeMemory(FreeMemoryBytes())),
+         false},
+        {"processorCaption", "processorLabel", text::kProcessorRow, QString::fromStdString(ProcessorName()), true},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        AddLabel(rows[i].caption, {312, kRowTops[i], 2400, 252}, right, ToQString(rows[i].captionText));
+        QLabel* value = AddLabel(rows[i].value, {2796, kRowTops[i], 3760, 252}, left, rows[i].valueText);
+        value->setProperty(kSystemsOwnWords, rows[i].systemsOwnWords);
+    }
 
     auto* ok = new QPushButton(ToQString(text::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
@@ -87,18 +93,6 @@ QLabel* AboutBox::AddLabel(const char* name, QRect twipsRect, Qt::Alignment alig
     label->setAlignment(alignment);
     TagNo3D(label);
     return label;
-}
-
-void AboutBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    GrowLabelsToTexts(*this);
-    CentreOverParent(this);
-}
-
-void AboutBox::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    Paint3DLook(painter, this, event->region(), twips_.Scale());
 }
 
 }  // namespace zendrix::ui

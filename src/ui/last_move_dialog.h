@@ -15,6 +15,10 @@ class Game;
 
 namespace zendrix::ui {
 
+// The pictures show the reduced figures larger than the layout's pictures, which were hard to read.
+constexpr double kLastMoveMagnified = 1.6;
+constexpr int kLastMoveShownSize = static_cast<int>(kLastMovePictureSize * kLastMoveMagnified);  // twips
+
 // One light cyan picture with a single border; the drawing is kept, so it survives being covered.
 class LastMovePicture : public QWidget {
     Q_OBJECT

@@ -12,6 +12,9 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -62,6 +65,27 @@ public:
         return measured;
     }
 };
+
+// A double-headed arrow across the icon: the way a mirror button turns the figure over.
+QIcon MirrorArrow(Qt::Orientation way, int side, double ratio, const QColor& colour) {
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (way == Qt::Vertical) {
+        painter.translate(side, 0);
+        painter.rotate(90);
+    }
+    const double s = side, middle = s / 2, head = s * 0.32;
+    painter.setPen(QPen(colour, std::max(1.5, s / 5), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(head, middle), QPointF(s - head, middle));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygonF({QPointF(0, middle), QPointF(head, middle - head), QPointF(head, middle + head)}));
+    painter.drawPolygon(QPolygonF({QPointF(s, middle), QPointF(s - head, middle - head), QPointF(s - head, middle + head)}));
+    return QIcon(pixmap);
+}
 
 }  // namespace
 
@@ -162,12 +186,24 @@ void MainWindow::ApplyScale(double scale) {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(MenuFontAt(scale));
     QToolTip::setFont(MenuFontAt(scale));  // the buttons' tips, the only ones the game shows
     board_->setFixedSize(BoardSizeAt(scale));
+    ShowMirrorArrows();
     FitTexts(Refit::Scale);
     for (CardView* card : cards_) {
         card->SetPicture(card->Picture());
         card->update();
     }
     board_->update();
+}
+
+// The arrows grow with the buttons' font, as high as its capitals.
+void MainWindow::ShowMirrorArrows() {
+    const int side = QFontMetrics(board_->font()).capHeight() + 2;
+    for (auto [button, way] : mirrorArrows_) {
+        button->setIconSize(QSize(side, side));
+        // In the enabled text's colour, whatever the button's state now: the style greys a disabled icon.
+        const QColor ink = button->palette().color(QPalette::Active, QPalette::ButtonText);
+        button->setIcon(MirrorArrow(way, side, button->devicePixelRatioF(), ink));
+    }
 }
 
 // The dot leaders depend on the scale alone, and the button rows on their captions too: a sync
@@ -234,7 +270,7 @@ void MainWindow::BuildZoomKeys() {
     AddKey(QStringLiteral("zoomIn"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
            [this] { ZoomIn(); });
     AddKey(QStringLiteral("zoomOut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { ZoomOut(); });
-    AddKey(QStringLiteral("zoomReset"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToLayoutSize(); });
+    AddKey(QStringLiteral("zoomReset"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToFirstSize(); });
 }
 
 void MainWindow::ZoomIn() {
@@ -251,7 +287,7 @@ void MainWindow::ZoomOut() {
     ZoomTo(smaller);
 }
 
-void MainWindow::ZoomToLayoutSize() { ZoomTo(kSmallestScale); }
+void MainWindow::ZoomToFirstSize() { ZoomTo(FirstStartScale()); }
 
 // The window takes the size of the scale, as far as the screen has room, and stays on it.
 void MainWindow::ZoomTo(double scale) {
@@ -265,8 +301,16 @@ void MainWindow::ZoomTo(double scale) {
     move(KeptInside(frameGeometry(), screen->availableGeometry()));
 }
 
-// The size the player left the window at, where it fits the screen; else the layout scaled so
-// that the window takes about two thirds of the screen's height.
+// The layout scaled so that the window takes about half the screen's height, whatever the
+// screen's resolution: on a 4K screen as on a small one, the same share of it.
+double MainWindow::FirstStartScale() const {
+    const QScreen* screen = this->screen();
+    if (!screen) return kSmallestScale;
+    const QSize available = screen->availableGeometry().size();
+    return FittingScale(QSize(available.width(), static_cast<int>(available.height() * kFirstStartHeight)));
+}
+
+// The size the player left the window at, where it fits the screen; else the first start's.
 void MainWindow::TakeFirstSize() {
     const QScreen* screen = this->screen();
     const QSize available = screen ? screen->availableGeometry().size() : WindowSizeAt(kSmallestScale);
@@ -275,8 +319,7 @@ void MainWindow::TakeFirstSize() {
         if (stored->maximized) setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    const QSize wanted(available.width(), static_cast<int>(available.height() * kFirstStartHeight));
-    resize(WindowSizeAt(FittingScale(wanted)));
+    resize(WindowSizeAt(FirstStartScale()));
 }
 
 void MainWindow::RememberSize() {
@@ -397,19 +440,21 @@ void MainWindow::BuildControls() {
 
     QWidget* counters = AddPanel("countersPanel", {5370, 975, 2175, 1335});
     AddLabel(counters, "cardsHeading", {30, 15, 630, 180}, left, nullptr)->setText(ToQString(text::kCardsHeading));
-    // Each caption's dots lead up to its count, as many as there is room for.
-    for (auto [name, top, height, caption] : {std::tuple{"deckCaption", 255, 300, text::kInDeck},
-                                              std::tuple{"playerHandCaption", 525, 270, text::kYourHand},
-                                              std::tuple{"computerHandCaption", 780, 315, text::kMyHand},
-                                              std::tuple{"discardCaption", 1050, 240, text::kDiscards}}) {
+    // Each caption's dots lead up to its count, as many as there is room for; the count shares
+    // the caption's top, so that both print on one baseline.
+    for (auto [name, countName, top, height, caption, count, pattern] :
+         {std::tuple{"deckCaption", "deckCount", 255, 300, text::kInDeck, &screen.deckCount, text::kInDeckCount},
+          std::tuple{"playerHandCaption", "playerCardCount", 525, 270, text::kYourHand, &screen.playerCardCount,
+                     text::kYourHandCount},
+          std::tuple{"computerHandCaption", "computerCardCount", 780, 315, text::kMyHand, &screen.computerCardCount,
+                     text::kMyHandCount},
+          std::tuple{"discardCaption", "discardCount", 1050, 270, text::kDiscards, &screen.discardCount,
+                     text::kDiscardsCount}}) {
         QLabel* label = AddLabel(counters, name, {315, top, 1320, height}, left, nullptr);
         leaders_.push_back({label, caption});
         SaidElsewhere(label);  // the caption is said with its count
+        AddCounter(counters, countName, {1635, top, 300, height}, *count, pattern);
     }
-    AddCounter(counters, "deckCount", {1635, 285, 300, 285}, screen.deckCount, text::kInDeckCount);
-    AddCounter(counters, "playerCardCount", {1635, 540, 300, 270}, screen.playerCardCount, text::kYourHandCount);
-    AddCounter(counters, "computerCardCount", {1635, 765, 300, 270}, screen.computerCardCount, text::kMyHandCount);
-    AddCounter(counters, "discardCount", {1635, 1050, 300, 270}, screen.discardCount, text::kDiscardsCount);
 
     commentLine_ = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
     commentLine_->setWordWrap(true);
@@ -431,6 +476,8 @@ void MainWindow::BuildControls() {
         std::vector<QAbstractButton*>& row = buttonRows_.emplace_back();
         for (const auto& [id, place] : places) row.push_back(AddButton(Row(id), place));
     }
+    // The mirror buttons show which way they turn the figure over, whatever their words say.
+    mirrorArrows_ = {{buttonRows_[0][1], Qt::Horizontal}, {buttonRows_[0][2], Qt::Vertical}};
 
     for (int i = 0; i < kCardRowSize; ++i) {
         auto* card = new CardView(i, twips_, board_);
@@ -438,16 +485,17 @@ void MainWindow::BuildControls() {
         cards_[static_cast<std::size_t>(i)] = card;
     }
 
+    // A watched search counts in the lower part of the comment line's box, under "Hmmm... I'm
+    // thinking.", where the hint's line stands on the player's turn; the board stays clear. One
+    // row each: the caption, then its counter in a box, on one baseline.
     const WatchLabels& watch = screen.watch;
-    // Each caption centred over its counter, with room to grow towards the next one.
-    AddLabel(board_, "flipsCaption", {1455, 165, 525, 240}, centred, &watch.flipsCaption);
-    AddLabel(board_, "rotationsCaption", {2265, 165, 525, 240}, centred, &watch.rotationsCaption);
-    AddLabel(board_, "placementsCaption", {3105, 165, 525, 240}, centred, &watch.placementsCaption);
-    for (auto [name, x, state] : {std::tuple{"flipsCounter", 1455, &watch.flips},
-                                  std::tuple{"rotationsCounter", 2265, &watch.rotations},
-                                  std::tuple{"placementsCounter", 3105, &watch.placements}}) {
-        QLabel* counter = AddLabel(board_, name, {x, 465, 525, 240}, centred, state);
-        counter->setFrameStyle(QFrame::Box | QFrame::Plain);
+    for (auto [captionName, caption, counterName, counter, top] :
+         {std::tuple{"flipsCaption", &watch.flipsCaption, "flipsCounter", &watch.flips, 3000},
+          std::tuple{"rotationsCaption", &watch.rotationsCaption, "rotationsCounter", &watch.rotations, 3255},
+          std::tuple{"placementsCaption", &watch.placementsCaption, "placementsCounter", &watch.placements, 3510}}) {
+        AddLabel(board_, captionName, {5445, top, 1380, 240}, Qt::AlignLeft | Qt::AlignVCenter, caption);
+        QLabel* count = AddLabel(board_, counterName, {6915, top, 525, 240}, Qt::AlignHCenter | Qt::AlignVCenter, counter);
+        count->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
 }
 

@@ -40,7 +40,7 @@ constexpr int kClientHeight = 5940;
 constexpr double kSmallestScale = 1.0;
 constexpr double kZoomSteps[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0};
 // The first start's window takes about this much of the screen's available height.
-constexpr double kFirstStartHeight = 2.0 / 3.0;
+constexpr double kFirstStartHeight = 0.5;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -62,7 +62,7 @@ public:
 
     void ZoomIn();
     void ZoomOut();
-    void ZoomToLayoutSize();
+    void ZoomToFirstSize();  // the size a first start opens at on this screen
     // The size as the player leaves it, into the settings file (done when the program quits).
     void RememberSize();
 
@@ -152,6 +152,7 @@ private:
     void FitTexts(Refit refit);
     void RefitLabels(const std::vector<QLabel*>& changed);
     void PlaceHintLine();
+    void ShowMirrorArrows();
     QRect LayoutBox(const QWidget* widget) const;  // at this scale
     QSize BoardSizeAt(double scale) const;   // the client area under the menu bar
     QFont MenuFontAt(double scale) const;
@@ -159,6 +160,7 @@ private:
     double FittingScale(QSize client) const;
     void ZoomTo(double scale);
     void TakeFirstSize();
+    double FirstStartScale() const;
 
     Game& game_;
     Twips twips_;
@@ -183,6 +185,7 @@ private:
     QLabel* hintLine_ = nullptr;
     bool hintLinePlaced_ = false;  // since the comment line or the hint changed
     std::vector<std::vector<QAbstractButton*>> buttonRows_;
+    std::vector<std::pair<QAbstractButton*, Qt::Orientation>> mirrorArrows_;
     std::array<CardView*, kCardRowSize> cards_{};
     std::vector<LabelBinding> labels_;
     std::vector<CounterBinding> counters_;

@@ -39,7 +39,7 @@ ScoresDialog::ScoresDialog(Game& game, QWidget* parent, const Twips& twips)
                         "explanationLabel", this),
           75, 2835, 3855, 870);
 
-    noScoresLabel_ = WrappedLabel(ToQString(text::kNoScoresYet), "noScoresLabel", this);
+    noScoresLabel_ = WrappedLabel(QString(), "noScoresLabel", this);
     noScoresLabel_->setAlignment(Qt::AlignCenter);
     Place(*noScoresLabel_, 300, 900, Model::kWidth - 600, 900);
 
@@ -79,6 +79,8 @@ ScoresDialog::ScoresDialog(Game& game, QWidget* parent, const Twips& twips)
 }
 
 void ScoresDialog::ShowModel() {
+    // The first win finds the list empty: it asks for the initials of the list's first score.
+    noScoresLabel_->setText(ToQString(model_.Initials.visible ? text::kFirstScore : text::kNoScoresYet));
     noScoresLabel_->setVisible(!model_.TableShown());
     notQualifiedLabel_->setText(ToQString(model_.Sorry.text));
     notQualifiedLabel_->setVisible(model_.Sorry.visible);
@@ -115,7 +117,8 @@ void ScoresDialog::paintEvent(QPaintEvent* event) {
     const double ratio = devicePixelRatioF();
     painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
     painter.drawLine(twips_.ToDevicePixels(15, 2790, ratio), twips_.ToDevicePixels(3990, 2790, ratio));
-    painter.drawLine(twips_.ToDevicePixels(-45, 3750, ratio), twips_.ToDevicePixels(3990, 3735, ratio));
+    // Level across the window: the layout's slope of 15 twips drew it in steps.
+    painter.drawLine(twips_.ToDevicePixels(-45, 3750, ratio), twips_.ToDevicePixels(3990, 3750, ratio));
     if (model_.TableShown()) PaintTable(painter);
 }
 

@@ -45,14 +45,6 @@ int WindowsVersionNumber() {
     return VersionNumberFromRelease(name.release);
 }
 
-uint32_t GetWinFlags() {
-    uint32_t flags = WF_ENHANCED;
-#if !defined(__SOFTFP__) && !defined(__riscv_float_abi_soft)
-    flags |= WF_80x87;
-#endif
-    return flags;
-}
-
 uint64_t FreeMemoryBytes() {
     std::ifstream meminfo("/proc/meminfo");
     std::string line;
@@ -67,15 +59,88 @@ uint64_t FreeMemoryBytes() {
     return static_cast<uint64_t>(info.freeram) * info.mem_unit;
 }
 
-std::string FormatVersion(int versionNumber) {
-    if (versionNumber < 0) versionNumber = 0;
-    int whole = versionNumber / 100;
-    int hundredths = versionNumber % 100;
-    std::string text = whole == 0 ? "" : std::to_string(whole);
-    text += '.';
-    text += static_cast<char>('0' + hundredths / 10);
-    text += static_cast<char>('0' + hundredths % 10);
-    return text;
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The lines of a text, each handed to `take` until it answers true.
+template <class Take>
+void EachLine(std::string_view text, Take take) {
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        if (take(text.substr(0, end))) return;
+        if (end == std::string_view::npos) return;
+        text.remove_prefix(end + 1);
+    }
+}
+
+// An os-release value: the text after "KEY=", without the quotes around it.
+std::string OsReleaseValue(std::string_view osRelease, std::string_view key) {
+    std::string value;
+    EachLine(osRelease, [&](std::string_view line) {
+        if (line.substr(0, key.size()) != key || line.substr(key.size(), 1) != "=") return false;
+        std::string_view shown = Trimmed(line.substr(key.size() + 1));
+        if (shown.size() >= 2 && (shown.front() == '"' || shown.front() == '\'') && shown.back() == shown.front())
+            shown = shown.substr(1, shown.size() - 2);
+        value = std::string(shown);
+        return true;
+    });
+    return value;
+}
+
+std::string FileText(const char* path) {
+    std::ifstream file(path);
+    if (!file) return {};
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::string OperatingSystemFromOsRelease(std::string_view osRelease) {
+    if (std::string pretty = OsReleaseValue(osRelease, "PRETTY_NAME"); !pretty.empty()) return pretty;
+    std::string name = OsReleaseValue(osRelease, "NAME");
+    const std::string version = OsReleaseValue(osRelease, "VERSION");
+    if (!name.empty() && !version.empty()) name += ' ' + version;
+    return name;
+}
+
+std::string OperatingSystemName() {
+    for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
+        if (std::string name = OperatingSystemFromOsRelease(FileText(path)); !name.empty()) return name;
+    }
+    utsname system{};
+    if (uname(&system) != 0) return {};
+    return std::string(system.sysname) + ' ' + system.release;
+}
+
+std::string WindowSystemName(std::string_view platformName) {
+    if (platformName == "xcb") return "X11";
+    if (platformName.substr(0, 7) == "wayland") return "Wayland";
+    return std::string(platformName);
+}
+
+std::string ProcessorFromCpuinfo(std::string_view cpuinfo) {
+    std::string model;
+    EachLine(cpuinfo, [&](std::string_view line) {
+        const auto colon = line.find(':');
+        if (colon == std::string_view::npos || Trimmed(line.substr(0, colon)) != "model name") return false;
+        model = std::string(Trimmed(line.substr(colon + 1)));
+        return true;
+    });
+    return model;
+}
+
+std::string ProcessorName() {
+    if (std::string model = ProcessorFromCpuinfo(FileText("/proc/cpuinfo")); !model.empty()) return model;
+    utsname system{};
+    if (uname(&system) != 0) return {};
+    return system.machine;
 }
 
 std::string FormatFreeMemory(uint64_t bytes) {

@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QCache>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <algorithm>
+#include <tuple>
 
 namespace zendrix::ui {
 
@@ -81,8 +83,15 @@ QRect GrownBox(const QLabel& label, const QRect& box) {
 
 QSize TextNeeds(const QLabel& label) { return TextNeeds(label, label.text(), label.width()); }
 
+// The style puts its icon this far from the text.
+constexpr int kIconSpacing = 4;
+
 QSize TextNeeds(const QAbstractButton& button) {
-    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    if (!button.icon().isNull()) {
+        text.rwidth() += button.iconSize().width() + kIconSpacing;
+        text.rheight() = std::max(text.height(), button.iconSize().height());
+    }
     const QStyle* style = button.style();
     const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
@@ -162,17 +171,39 @@ void ShowLeader(QLabel& label, const QString& caption, int boxWidth) {
     label.setText(shown);
 }
 
-void ShareRow(const std::vector<QAbstractButton*>& row, const std::vector<QRect>& layoutBoxes) {
+namespace {
+
+// What the buttons need side by side, and whether each fits its own layout box.
+std::pair<int, bool> RowNeeds(const std::vector<QAbstractButton*>& row, const std::vector<QRect>& layoutBoxes) {
     int needed = 0;
     bool allFit = true;
     for (std::size_t i = 0; i < row.size(); ++i) {
-        const int width = TextNeeds(*row[i]).width();
+        const int width = ui::TextNeeds(static_cast<const QAbstractButton&>(*row[i])).width();
         needed += width;
         allFit = allFit && width <= layoutBoxes[i].width();
     }
+    return {needed, allFit};
+}
+
+}  // namespace
+
+void ShareRow(const std::vector<QAbstractButton*>& row, const std::vector<QRect>& layoutBoxes) {
     const int span = layoutBoxes.empty() ? 0 : layoutBoxes.back().right() + 1 - layoutBoxes.front().left();
     int gaps = 0;
     for (std::size_t i = 1; i < layoutBoxes.size(); ++i) gaps += layoutBoxes[i].left() - (layoutBoxes[i - 1].right() + 1);
+    // The row's own font, from its window's down to seven tenths in steps of a twentieth, until
+    // the texts fit side by side: some languages' words, with an arrow, are longer than the row.
+    for (QAbstractButton* button : row) button->setFont(QFont());
+    auto [needed, allFit] = RowNeeds(row, layoutBoxes);
+    if (!row.empty() && span - gaps < needed) {
+        const QFont font = row.front()->parentWidget() ? row.front()->parentWidget()->font() : row.front()->font();
+        for (int twentieths = 19; twentieths >= 14 && span - gaps < needed; --twentieths) {
+            QFont smaller = font;
+            smaller.setPointSizeF(font.pointSizeF() * twentieths / 20.0);
+            for (QAbstractButton* button : row) button->setFont(smaller);
+            std::tie(needed, allFit) = RowNeeds(row, layoutBoxes);
+        }
+    }
     const int spare = span - gaps - needed;
     if (allFit || spare < 0) {
         for (std::size_t i = 0; i < row.size(); ++i) row[i]->setGeometry(layoutBoxes[i]);

@@ -45,7 +45,7 @@ void ShowLeader(QLabel& label, const QString& caption, int boxWidth);
 
 // Buttons side by side at their layout boxes, left to right: where a text does not fit, each
 // button takes the width its text needs and the rest of the row is shared out among them, the
-// gaps kept.
+// gaps kept; where the row is too short for them all, their font is made smaller until they fit.
 void ShareRow(const std::vector<QAbstractButton*>& row, const std::vector<QRect>& layoutBoxes);
 
 }  // namespace zendrix::ui

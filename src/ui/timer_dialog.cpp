@@ -24,6 +24,9 @@ namespace zendrix::ui {
 namespace {
 
 constexpr int kSecondsLength = 4;  // the digits of the longest limit
+constexpr int kWidth = 4668;  // twips
+constexpr int kHeight = 2424;
+constexpr int kTextMargin = 180;
 
 // A triangle across most of its button, so that it grows with the dialog's scale: the style's own
 // arrows keep one size at every scale.
@@ -60,7 +63,7 @@ QToolButton* SpinArrow(QWidget* arrows, Qt::ArrowType arrow, const char* name, Q
 
 // Every control is tagged NO3D: the 3D look frames only the client area.
 TimerDialog::TimerDialog(Game& game, QWidget* parent, const Twips& twips)
-    : GameDialog(parent, twips, ToQString(text::kTimerTitle), 4668, 2424), model_(game) {
+    : GameDialog(parent, twips, ToQString(text::kTimerTitle), kWidth, kHeight), model_(game) {
     setObjectName(QStringLiteral("timerDialog"));
 
     auto* explanation = NewLabel(
@@ -71,7 +74,8 @@ TimerDialog::TimerDialog(Game& game, QWidget* parent, const Twips& twips)
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TagNo3D(explanation);
-    Place(*explanation, 75, 120, 4500, 795);
+    // Clear of the client area's 3D frame by more than the frame's own width.
+    Place(*explanation, kTextMargin, 150, kWidth - 2 * kTextMargin, 795);
     // A wider face than the layout's needs another line; there is room above the value.
     explanation->resize(explanation->width(),
                         std::max(explanation->height(), explanation->heightForWidth(explanation->width())));
@@ -124,6 +128,16 @@ TimerDialog::TimerDialog(Game& game, QWidget* parent, const Twips& twips)
 
     setTabOrder(secondsField_, ok);
     setTabOrder(ok, cancel);
+
+    // A language whose explanation needs more lines than there is room for above the value
+    // moves the value and the buttons down, and the dialog grows by as much.
+    const int spill = explanation->geometry().bottom() + twips_.ToPixels(kTextMargin / 2) - secondsField_->y();
+    if (spill > 0) {
+        for (QWidget* below : {static_cast<QWidget*>(secondsCaption), static_cast<QWidget*>(secondsField_), arrows,
+                               static_cast<QWidget*>(ok), static_cast<QWidget*>(cancel)})
+            below->move(below->x(), below->y() + spill);
+        setFixedSize(width(), height() + spill);
+    }
 
     ShowValue();
     // Typing replaces the value shown; Enter still clicks OK, the default button.

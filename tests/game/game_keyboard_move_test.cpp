@@ -378,6 +378,7 @@ struct Placement {
     std::string keys;  // select and aim, then Enter
     Result result;
     FigureRow place;  // where the stick is when placed
+    const char* why = "";  // the comment line's word on a refusal
 };
 
 class KeyboardPlacement : public ::testing::TestWithParam<Placement> {
@@ -409,7 +410,7 @@ TEST_P(KeyboardPlacement, FollowsTheClicksRule) {
         EXPECT_EQ(d.game.board().Sticks(), figure);
         EXPECT_EQ(d.game.SelectedStick(), stick);
         EXPECT_EQ(shows.sticks[stick].colour, kSelectedStickColour);
-        EXPECT_EQ(shows.commentLine.text, "Move the red stick to its new location.");
+        EXPECT_EQ(shows.commentLine.text, GetParam().why);
         EXPECT_FALSE(shows[CommandId::Undo].enabled);
         EXPECT_EQ(shows.stickTarget, aimed);
         EXPECT_EQ(d.host.beeps, 1);
@@ -429,12 +430,13 @@ TEST_P(KeyboardPlacement, FollowsTheClicksRule) {
 INSTANTIATE_TEST_SUITE_P(
     Targets, KeyboardPlacement,
     ::testing::Values(Placement{"UnderTheLeg", kHook, "<sllld", Result::Placed, {1000, 1000, 1500, 2000}},
-                      Placement{"OnAnotherStick", kHook, "<l", Result::Refused, {}},
-                      Placement{"BreaksTheFigure", kHook, "<rrrddd", Result::Refused, {}},
+                      Placement{"OnAnotherStick", kHook, "<l", Result::Refused, {}, "That place is taken."},
+                      Placement{"BreaksTheFigure", kHook, "<rrrddd", Result::Refused, {},
+                                "There the figure would fall apart."},
                       Placement{"UprightOnTheRightEdge", kBarAtTheRightEdge, ">srrrrr", Result::Placed,
                                 {5000, 5000, 1000, 1500}},
                       Placement{"LyingHeldAtTheRightEdgeOnTheLastStick", kBarAtTheRightEdge, ">rrrrr",
-                                Result::Refused, {}},
+                                Result::Refused, {}, "That place is taken."},
                       Placement{"UprightAboveTheBottomEdge", kBarOnTheBottomEdge, ">srrrrr", Result::Placed,
                                 {3500, 3500, 4500, 5000}},
                       Placement{"UprightHeldAboveTheBottomEdge", kBarOnTheBottomEdge, ">srrrrrdd", Result::Placed,

@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Rejection {
     const char* name;
     float x, y;
+    const char* why;  // the comment line's word on it
 };
 
 class PlayerMoveRejected : public PlayerMove, public ::testing::WithParamInterface<Rejection> {};
@@ -135,7 +136,7 @@ TEST_P(PlayerMoveRejected, BeepsAndKeepsTheStickSelected) {
     EXPECT_TRUE(d.game.MayMoveStick());
     EXPECT_FALSE(d.game.screen()[CommandId::Undo].enabled);
     EXPECT_FALSE(d.game.screen()[CommandId::Pass].enabled);
-    EXPECT_EQ(Comment(), "Move the red stick to its new location.");
+    EXPECT_EQ(Comment(), GetParam().why);
     EXPECT_TRUE(d.host.messages.empty());
     // No place was taken, so there is nothing to take back.
     d.game.Undo();
@@ -144,10 +145,10 @@ TEST_P(PlayerMoveRejected, BeepsAndKeepsTheStickSelected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PlayerMoveRejected,
-                         ::testing::Values(Rejection{"OnAnotherStick", 1750, 1000},
-                                           Rejection{"OnAnOccupiedPlace", 1900, 1200},
-                                           Rejection{"LeavesALoneStick", 4100, 4100},
-                                           Rejection{"AtTheRightEdgeAway", 5000, 3200}),
+                         ::testing::Values(Rejection{"OnAnotherStick", 1750, 1000, "That place is taken."},
+                                           Rejection{"OnAnOccupiedPlace", 1900, 1200, "That place is taken."},
+                                           Rejection{"LeavesALoneStick", 4100, 4100, "There the figure would fall apart."},
+                                           Rejection{"AtTheRightEdgeAway", 5000, 3200, "There the figure would fall apart."}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerMove, ClickOnTheRedStickCancelsTheSelection) {
@@ -187,12 +188,18 @@ TEST_F(PlayerMove, NoStickGoesBeyondTheBoardsRightEdge) {
     d.Click(2750, 1000);
     d.Click(5000, 1000);
     EXPECT_EQ(d.host.beeps, 1);
+    EXPECT_EQ(Comment(), "That place is taken.");  // the click is on the bar's last stick
     EXPECT_EQ(d.game.board().Sticks(), bar);
     EXPECT_EQ(d.game.SelectedStick(), 0);
     EXPECT_TRUE(d.game.MayMoveStick());
 
     d.Click(4999.7f, 1000);  // rounds to the edge line as well
     EXPECT_EQ(d.host.beeps, 2);
+    EXPECT_EQ(d.game.board().Sticks(), bar);
+
+    d.Click(5000, 2000);  // on no stick: a lying stick from the edge outwards
+    EXPECT_EQ(d.host.beeps, 3);
+    EXPECT_EQ(Comment(), "There the stick would leave the board.");
     EXPECT_EQ(d.game.board().Sticks(), bar);
 }
 

@@ -226,6 +226,12 @@ private slots:
         QCOMPARE(Interface(board)->text(QAccessible::Value), selected + QStringLiteral(" ") + target);
         QVERIFY(Announced(board, QAccessible::DescriptionChanged, target));
         QVERIFY(Announced(announcer, QAccessible::ObjectShow, target));
+        // Enter there is refused, and the comment line's word on why is heard.
+        caught.clear();
+        QTest::keyClick(ui.window.get(), Qt::Key_Return);
+        const QString why = QStringLiteral("There the figure would fall apart.");
+        QVERIFY(Announced(ui.Find<QLabel>("commentLine"), QAccessible::NameChanged, why));
+        QVERIFY(Announced(announcer, QAccessible::ObjectShow, why));
         QCOMPARE(Interface(board)->text(QAccessible::Description), BoardWords(ui));
     }
 

@@ -271,11 +271,15 @@ private slots:
                 for (const char* name : {"beforePicture", "afterPicture"}) {
                     auto* picture = Child<LastMovePicture>(dialog, name);
                     // Its edges are converted, not its size: a pixel either way at an odd scale.
-                    QVERIFY(std::abs(picture->width() - dialog->twips().ToPixels(kLastMovePictureSize)) <= 1);
+                    // Larger than the layout's picture, so that the figure reads.
+                    QVERIFY(std::abs(picture->width() - dialog->twips().ToPixels(kLastMoveShownSize)) <= 1);
+                    QVERIFY(picture->width() > dialog->twips().ToPixels(kLastMovePictureSize) * 3 / 2);
                     const QImage image = Grab(picture);
                     QVERIFY(CountColour(image, QColor(0x80, 0xFF, 0xFF)) > image.width() * image.height() / 2);
                     QVERIFY(CountColour(image, Qt::black) > 0);
                     QCOMPARE(CountColour(image, ToQColor(kSelectedStickColour)) > 0, stickMoved);
+                    // The moved stick stands in a white band, wider than itself: no other stick has one.
+                    QCOMPARE(CountColour(image, Qt::white) > CountColour(image, ToQColor(kSelectedStickColour)) / 4, stickMoved);
                 }
                 QVERIFY(Child<QPushButton>(dialog, "okButton")->isDefault());
                 QTest::keyClick(dialog, Qt::Key_Escape);
@@ -310,6 +314,8 @@ private slots:
                 QCOMPARE(name->maxLength(), 3);
                 QVERIFY(ok->x() > name->geometry().right());
                 QVERIFY(!TableShown(dialog));
+                // The empty list asks for the initials of its first score, not that there is none.
+                QCOMPARE(Child<QLabel>(dialog, "noScoresLabel")->text(), QStringLiteral("Yours is the first score of the list."));
 
                 QTest::keyClicks(name, QStringLiteral("jd"));
                 QTest::keyClick(name, key);
@@ -380,6 +386,56 @@ private slots:
                                                       "without a hint enters the list."));
             QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
             QVERIFY(!dialog->isVisible());
+        }));
+        QVERIFY(ui.Idle());
+    }
+
+    // The explanation's text keeps clear of the 3D frame round the client area, by more than the
+    // frame is wide, on every side.
+    void theTimerDialogsTextKeepsClearOfItsFrame() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Choose("optionsMenu", "setTimer");
+        QVERIFY(WhenOpen<ui::TimerDialog>([](ui::TimerDialog* dialog) {
+            const QImage image = Grab(dialog);
+            const QRect text = Child<QLabel>(dialog, "explanationLabel")->geometry();
+            const int frame = dialog->twips().ToPixels(45);
+            QRect ink;
+            for (int y = frame + 1; y <= text.bottom(); ++y)
+                for (int x = frame + 1; x < dialog->width() - frame - 1; ++x)
+                    if (qGray(image.pixel(x, y)) < 100) ink |= QRect(x, y, 1, 1);
+            QVERIFY(!ink.isEmpty());
+            QVERIFY2(ink.left() > 2 * frame && ink.top() > 2 * frame && ink.right() < dialog->width() - 2 * frame,
+                     qPrintable(QStringLiteral("ink from %1,%2 to %3").arg(ink.left()).arg(ink.top()).arg(ink.right())));
+            // Its lines end above the value's row, however many a language needs.
+            QVERIFY(text.bottom() < Child<QLineEdit>(dialog, "secondsField")->y());
+            QVERIFY(text.bottom() < Child<QLabel>(dialog, "secondsCaption")->y());
+            QVERIFY(ControlsFit(dialog));
+            dialog->reject();
+        }));
+        QVERIFY(ui.Idle());
+    }
+
+    // The line above the entry row is drawn level: the rows of its ink are the same at both ends.
+    void theScoresSeparatorIsLevel() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Choose("optionsMenu", "topTen");
+        QVERIFY(WhenOpen<ui::ScoresDialog>([](ui::ScoresDialog* dialog) {
+            const QImage image = Grab(dialog);
+            const QColor ink(dialog->palette().color(QPalette::WindowText).rgb());
+            const int around = dialog->twips().ToPixels(3750);
+            const auto inkRows = [&](int x) {
+                QList<int> rows;
+                for (int y = around - 10; y <= around + 10; ++y)
+                    if (image.pixelColor(x, y) == ink) rows << y;
+                return rows;
+            };
+            const QList<int> left = inkRows(dialog->width() / 10);
+            QVERIFY(!left.isEmpty());
+            QCOMPARE(inkRows(dialog->width() / 2), left);
+            QCOMPARE(inkRows(dialog->width() * 9 / 10), left);
+            dialog->accept();
         }));
         QVERIFY(ui.Idle());
     }

@@ -313,12 +313,53 @@ Figure BarsOfThreeAndTwo() {
             FigureRow{1000, 1500, 3000, 3000}, FigureRow{1500, 2000, 3000, 3000}};
 }
 
+// The lowest row of dark ink in a part of an image: where a line of digits and dots sits.
+int LowestInk(const QImage& image, QRect area) {
+    for (int y = area.bottom(); y >= area.top(); --y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) return y;
+    return -1;
+}
+
 }  // namespace
 
 class LooksTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { Apply(Scheme::Light); }
+
+    // Each count prints on its caption's baseline: the digits' lowest ink on the dot leader's.
+    void theCountsSitOnTheirCaptionsBaselines_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("layout size") << 1.0;
+        QTest::newRow("zoomed") << 2.0;
+    }
+    void theCountsSitOnTheirCaptionsBaselines() {
+        QFETCH(double, scale);
+        UiFixture ui;
+        ui.StartUp();
+        ui.window->resize(ui.window->WindowSizeAt(scale));
+        QTRY_VERIFY(std::abs(ui.window->twips().Scale() - scale) < 0.01);
+        ui.Deal();
+        QWidget* panel = ui.Find<QWidget>("countersPanel");
+        const QImage image = Grab(panel);
+        for (auto [caption, count] : {std::pair{"deckCaption", "deckCount"}, {"playerHandCaption", "playerCardCount"},
+                                      {"computerHandCaption", "computerCardCount"}, {"discardCaption", "discardCount"}}) {
+            const QRect captionBox = ui.Find<QLabel>(caption)->geometry();
+            const QFontMetrics metrics(ui.Find<QLabel>(caption)->font());
+            // The dots at the caption's end: its last few pixels of text.
+            const int textRight = captionBox.left() + metrics.horizontalAdvance(ui.Text(caption));
+            // One line of text from each box's top, which a taller box's neighbour below cannot reach.
+            const QRect dots(textRight - metrics.horizontalAdvance(QStringLiteral("...")), captionBox.top(),
+                             metrics.horizontalAdvance(QStringLiteral("...")), metrics.height());
+            const QRect countBox = ui.Find<QLabel>(count)->geometry();
+            const int dotsBaseline = LowestInk(image, dots);
+            const int digitsBaseline = LowestInk(image, QRect(countBox.topLeft(), QSize(countBox.width(), metrics.height())));
+            QVERIFY2(dotsBaseline > 0 && digitsBaseline > 0, caption);
+            QVERIFY2(dotsBaseline == digitsBaseline,
+                     qPrintable(QStringLiteral("%1: dots at %2, digits at %3").arg(caption).arg(dotsBaseline).arg(digitsBaseline)));
+        }
+    }
 
     void everyTextReadsInLightAndDark_data() {
         QTest::addColumn<bool>("dark");
@@ -495,7 +536,7 @@ private slots:
         after[4] = FigureRow{2000, 2500, 3000, 3000};
         const LastMoveDrawing drawing = PrepareLastMoveFigure({before, after}, 4, 0);
         LastMovePicture picture(drawing, Twips::Screen(), nullptr);
-        picture.resize(Twips::Screen().ToPixels(kLastMovePictureSize), Twips::Screen().ToPixels(kLastMovePictureSize));
+        picture.resize(Twips::Screen().ToPixels(kLastMoveShownSize), Twips::Screen().ToPixels(kLastMoveShownSize));
         const QImage image = Grab(&picture);
         const auto black = BlackOnCard;
         const QRect inside = image.rect().adjusted(2, 2, -2, -2);

@@ -192,6 +192,49 @@ private slots:
         for (int i = 0; i < 6; ++i) QVERIFY(ui.Card(i)->isEnabled());
     }
 
+    // The mirror buttons' arrows point the way each turns the figure over: across, or up and down.
+    void theMirrorButtonsShowTheirWayWithAnArrow() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Deal();
+        for (auto [name, across] : {std::pair{"mirrorLeftRight", true}, std::pair{"mirrorTopBottom", false}}) {
+            auto* button = ui.Find<QPushButton>(name);
+            QVERIFY2(!button->icon().isNull(), name);
+            const QImage arrow = button->icon().pixmap(button->iconSize()).toImage();
+            QRect ink;
+            for (int y = 0; y < arrow.height(); ++y)
+                for (int x = 0; x < arrow.width(); ++x)
+                    if (qAlpha(arrow.pixel(x, y)) > 128) ink |= QRect(x, y, 1, 1);
+            QVERIFY2(across ? ink.width() > ink.height() : ink.height() > ink.width(), name);
+            // Drawn in the text's own colour, which the style greys only while the button is disabled.
+            QCOMPARE(QColor(arrow.pixel(ink.center())).rgb(), button->palette().color(QPalette::Active, QPalette::ButtonText).rgb());
+            QVERIFY2(!button->toolTip().isEmpty(), name);
+        }
+        QVERIFY(ui.Find<QPushButton>("rotate")->icon().isNull());
+    }
+
+    // A watched search counts inside the comment line's box, under its text: off the board.
+    void aWatchedTurnCountsBesideTheBoard() {
+        UiFixture ui(ProfileKeys{{"Watch", "Yes"}});
+        ui.StartUp();
+        ui.Deal();
+        QVERIFY(ui.MoveAStick() >= 0);
+        ui.ClickButton("pass");
+        QTRY_VERIFY(ui.Find<QLabel>("flipsCaption")->isVisible());
+        QLabel* comment = ui.Find<QLabel>("commentLine");
+        const int textBottom = comment->y() + comment->fontMetrics().boundingRect(comment->contentsRect(), Qt::TextWordWrap, comment->text()).bottom();
+        for (const char* name : {"flipsCaption", "flipsCounter", "rotationsCaption", "rotationsCounter",
+                                 "placementsCaption", "placementsCounter"}) {
+            const QRect box = ui.Find<QLabel>(name)->geometry();
+            QVERIFY2(ui.Find<QLabel>(name)->isVisible(), name);
+            QVERIFY2(comment->geometry().contains(box), name);
+            QVERIFY2(box.top() > textBottom, name);
+            QVERIFY2(box.left() > ui.window->ToPixels(kBoardWidth, 0).x(), name);
+        }
+        ui.window->close();  // Exit, which ends the turn's flow
+        QTRY_VERIFY(ui.host.Ended());
+    }
+
     void pauseAndResumeThroughTheMenuAndByMinimising() {
         UiFixture ui({std::pair<std::string, std::string>{"Timer", "300"}});
         ui.StartUp();

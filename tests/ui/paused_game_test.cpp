@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A paused game in the window: the board shows no figure and the card row is gone, and no key or
 // click of the turn acts until the game resumes.
+#include <QPushButton>
 #include <QTest>
 
 #include "ui_fixture.h"
@@ -53,6 +54,9 @@ private slots:
         QCOMPARE(ui.Caption("pause"), QStringLiteral("&Resume"));
         QCOMPARE(SticksDrawn(ui), 0);
         QCOMPARE(CardsShown(ui), 0);
+        // The buttons of the turn look as they act: refused while paused.
+        for (const char* button : {"rotate", "mirrorLeftRight", "mirrorTopBottom"})
+            QVERIFY2(!ui.Find<QPushButton>(button)->isEnabled(), button);
 
         const Figure figure = ui.game->board().Sticks();
         Activate(ui);
@@ -74,6 +78,8 @@ private slots:
         QCOMPARE(ui.window->windowTitle(), QStringLiteral("Zendrix"));
         QCOMPARE(SticksDrawn(ui), kSticks);
         QCOMPARE(CardsShown(ui), 5);
+        for (const char* button : {"rotate", "mirrorLeftRight", "mirrorTopBottom"})
+            QVERIFY2(ui.Find<QPushButton>(button)->isEnabled(), button);
         Activate(ui);
         QTest::keyClick(ui.window.get(), Qt::Key_R);
         QVERIFY(ui.game->board().Sticks() != figure);  // the resumed turn takes the same key

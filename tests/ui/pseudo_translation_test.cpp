@@ -46,7 +46,9 @@ QStringList UntranslatedTexts(const QWidget* top) {
         if (!Translated(text)) found << where + QStringLiteral(": \"") + text + QStringLiteral("\"");
     };
     check(top->objectName() + QStringLiteral(" title"), top->windowTitle());
-    for (const QLabel* label : top->findChildren<QLabel*>()) check(label->objectName(), label->text());
+    for (const QLabel* label : top->findChildren<QLabel*>()) {
+        if (!label->property(kSystemsOwnWords).toBool()) check(label->objectName(), label->text());
+    }
     for (const QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
         check(button->objectName(), button->text());
         check(button->objectName() + QStringLiteral(" tooltip"), button->toolTip());

@@ -99,9 +99,10 @@ private slots:
             QVERIFY2(std::abs(ui.window->twips().Scale() - scale) < 0.01, qPrintable(QString::number(scale)));
             const Twips expected = Twips::Screen().Scaled(ui.window->twips().Scale());
             QCOMPARE(ui.window->board()->size(), QSize(expected.ToPixels(kClientWidth), expected.ToPixels(kClientHeight)));
-            QCOMPARE(ui.Find<QPushButton>("rotate")->geometry(), expected.ToPixels(5355, 4050, 705, 435));
+            // The row of PASS and UNDO, whose words fit their boxes (the mirror buttons' arrows widen theirs).
+            QCOMPARE(ui.Find<QPushButton>("pass")->geometry(), expected.ToPixels(5355, 4530, 1440, 435));
             QCOMPARE(ui.Find<QLabel>("commentLine")->geometry(), expected.ToPixels(5355, 2580, 2175, 1245));
-            QCOMPARE(ui.Find<QLabel>("deckCount")->geometry(), expected.ToPixels(1635, 285, 300, 285));
+            QCOMPARE(ui.Find<QLabel>("deckCount")->geometry(), expected.ToPixels(1635, 255, 300, 300));  // on its caption's line
             QVERIFY(std::abs(ui.Find<QLabel>("commentLine")->font().pointSizeF() - kLayoutPoints * scale) < 0.1);
             QVERIFY(std::abs(ui.Find<QPushButton>("pass")->font().pointSizeF() - kLayoutPoints * scale) < 0.1);
         }
@@ -263,9 +264,12 @@ private slots:
         }
     }
 
-    void theZoomKeysStepTheScaleAndCtrl0GoesBackToTheLayoutsSize() {
+    void theZoomKeysStepTheScaleAndCtrl0GoesBackToTheFirstStartsSize() {
         UiFixture ui;
         ui.StartUp();
+        const QSize firstStart = ui.window->size();
+        const double firstScale = ui.window->twips().Scale();
+        QVERIFY(firstScale > 1.2);
         ResizeTo(ui, ui.window->WindowSizeAt(1.0));
         ui.window->activateWindow();
         QTest::keyClick(ui.window.get(), Qt::Key_Plus, Qt::ControlModifier);
@@ -274,10 +278,10 @@ private slots:
         QTRY_VERIFY(std::abs(ui.window->twips().Scale() - 1.0) < 0.01);
         QTest::keyClick(ui.window.get(), Qt::Key_Minus, Qt::ControlModifier);
         QTRY_COMPARE(ui.window->size(), ui.window->WindowSizeAt(1.0));  // never below the layout's size
-        ResizeTo(ui, ui.window->WindowSizeAt(1.5));
+        ResizeTo(ui, ui.window->WindowSizeAt(2.5));
         QTest::keyClick(ui.window.get(), Qt::Key_0, Qt::ControlModifier);
-        QTRY_COMPARE(ui.window->size(), ui.window->WindowSizeAt(1.0));
-        QVERIFY(std::abs(ui.window->twips().Scale() - 1.0) < 0.01);
+        QTRY_COMPARE(ui.window->size(), firstStart);
+        QVERIFY(std::abs(ui.window->twips().Scale() - firstScale) < 0.01);
     }
 
     void theSizeIsRememberedUnderOneNewKey() {
@@ -304,13 +308,13 @@ private slots:
     }
 
     // On the 1600 x 1200 screen the tests run on.
-    void aFirstStartTakesTwoThirdsOfTheScreensHeight() {
+    void aFirstStartTakesHalfTheScreensHeight() {
         UiFixture ui;
         ui.StartUp();
         const QRect area = ui.window->screen()->availableGeometry();
         QCOMPARE(area.size(), QSize(1600, 1200));
-        QVERIFY(std::abs(ui.window->height() - 800) <= 2);
-        QVERIFY(ui.window->twips().Scale() > 1.9);
+        QVERIFY(std::abs(ui.window->height() - 600) <= 2);
+        QVERIFY(ui.window->twips().Scale() > 1.4);
         QCOMPARE(ui.window->board()->width(), ui.window->centralWidget()->width());
     }
 
@@ -335,7 +339,7 @@ private slots:
         ui.game->OpenAbout();
         AboutBox* about = nullptr;
         QTRY_VERIFY((about = qobject_cast<AboutBox*>(QApplication::activeModalWidget())) != nullptr);
-        QCOMPARE(about->size(), QSize(ui.window->twips().ToPixels(6852), ui.window->twips().ToPixels(5496)));
+        QCOMPARE(about->size(), QSize(ui.window->twips().ToPixels(6852), ui.window->twips().ToPixels(3996)));
         const QRect area = about->screen()->availableGeometry();
         QVERIFY(area.contains(about->frameGeometry()));
         if (area.contains(QRect(Centre(ui.window->frameGeometry()) - QPoint(about->width() / 2, about->height() / 2),

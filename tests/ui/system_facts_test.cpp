@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The formatting of the About box's platform facts.
+// The About box's facts about the system: how they are read and formatted.
 #include <QTest>
 
 #include "ui/system_facts.h"
@@ -27,19 +27,54 @@ private slots:
         QCOMPARE(VersionNumberFromRelease(release.toStdString()), number);
     }
 
-    void formatVersion_data() {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("3.10") << 310 << "3.10";
-        QTest::newRow("6.01") << 601 << "6.01";
-        QTest::newRow("10.00") << 1000 << "10.00";
-        QTest::newRow("no whole part") << 5 << ".05";
-        QTest::newRow("zero") << 0 << ".00";
+    void operatingSystemFromOsRelease_data() {
+        QTest::addColumn<QString>("osRelease");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pretty name in quotes")
+            << "NAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"
+            << "Debian GNU/Linux 12 (bookworm)";
+        QTest::newRow("single quotes") << "PRETTY_NAME='Fedora Linux 39'" << "Fedora Linux 39";
+        QTest::newRow("no quotes, blanks after") << "PRETTY_NAME=Alpine   \n" << "Alpine";
+        QTest::newRow("name and version") << "NAME=Gentoo\nVERSION=2.15\n" << "Gentoo 2.15";
+        QTest::newRow("name alone") << "NAME=Gentoo\n" << "Gentoo";
+        QTest::newRow("a key that only begins alike") << "PRETTY_NAME_X=no\nNAME=Arch Linux" << "Arch Linux";
+        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("a lone quote") << "PRETTY_NAME=\"" << "\"";
     }
-    void formatVersion() {
-        QFETCH(int, number);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(FormatVersion(number)), text);
+    void operatingSystemFromOsRelease() {
+        QFETCH(QString, osRelease);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdString(OperatingSystemFromOsRelease(osRelease.toStdString())), name);
+    }
+
+    void processorFromCpuinfo_data() {
+        QTest::addColumn<QString>("cpuinfo");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("first of several")
+            << "processor\t: 0\nmodel name\t: AMD EPYC 7B13 64-Core Processor\nprocessor\t: 1\nmodel name\t: Other\n"
+            << "AMD EPYC 7B13 64-Core Processor";
+        QTest::newRow("no model name") << "processor\t: 0\nBogoMIPS\t: 48.00\n" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no colon") << "model name AMD" << "";
+    }
+    void processorFromCpuinfo() {
+        QFETCH(QString, cpuinfo);
+        QFETCH(QString, model);
+        QCOMPARE(QString::fromStdString(ProcessorFromCpuinfo(cpuinfo.toStdString())), model);
+    }
+
+    void windowSystemName_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("xcb") << "xcb" << "X11";
+        QTest::newRow("wayland") << "wayland" << "Wayland";
+        QTest::newRow("wayland-egl") << "wayland-egl" << "Wayland";
+        QTest::newRow("another") << "offscreen" << "offscreen";
+    }
+    void windowSystemName() {
+        QFETCH(QString, platform);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdString(WindowSystemName(platform.toStdString())), name);
     }
 
     void formatFreeMemory_data() {
@@ -58,12 +93,9 @@ private slots:
         QCOMPARE(QString::fromStdString(FormatFreeMemory(bytes)), text);
     }
 
-    void thisSystemIsEnhancedWithACoprocessor() {
-        uint32_t flags = GetWinFlags();
-        QVERIFY(flags & WF_ENHANCED);
-#if defined(__x86_64__) || defined(__i386__)
-        QVERIFY(flags & WF_80x87);
-#endif
+    void thisSystemHasANameAProcessorAndAVersion() {
+        QVERIFY(!OperatingSystemName().empty());
+        QVERIFY(!ProcessorName().empty());
         QVERIFY(WindowsVersionNumber() > 0);
     }
 };

@@ -50,9 +50,14 @@ std::pair<QSize, QSize> LabelNeeds(const QLabel* label) {
     return {needed.size(), room.size()};
 }
 
-// A button's text with the style's margins around it, as the style lays a push button out.
+// A button's text, and its icon with the style's 4 pixels beside it, with the style's margins
+// around them, as the style lays a push button out.
 QSize ButtonNeeds(const QAbstractButton* button) {
-    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (!button->icon().isNull()) {
+        text.rwidth() += button->iconSize().width() + 4;
+        text.rheight() = std::max(text.height(), button->iconSize().height());
+    }
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
     return text + QSize(margin + 2 * frame, 2 * frame);

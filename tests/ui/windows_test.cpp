@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "ui/about_box.h"
@@ -76,8 +77,26 @@ private slots:
         auto* about = UiFixture::WaitForModal<AboutBox>();
         QVERIFY(about);
         QCOMPARE(about->findChild<QLabel*>(QStringLiteral("programNameLabel"))->text(), QStringLiteral("Zendrix -- Version 2.0a"));
-        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("modeLabel"))->text(), QStringLiteral("386 Enhanced"));
-        QVERIFY(about->findChild<QLabel*>(QStringLiteral("memoryLabel"))->text().endsWith(QStringLiteral(" KB")));
+        // A window of its own with a title bar.
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Zendrix"));
+        QVERIFY(!(about->windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(about->windowFlags() & Qt::WindowTitleHint);
+        // This system's facts under captions that fit it.
+        const auto shown = [about](const char* name) { return about->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+        QCOMPARE(shown("systemCaption"), QStringLiteral("Operating system . . ."));
+        QCOMPARE(shown("systemLabel"), QString::fromStdString(OperatingSystemName()));
+        QCOMPARE(shown("windowSystemCaption"), QStringLiteral("Window system . . ."));
+        QCOMPARE(shown("windowSystemLabel"), QStringLiteral("%1, Qt %2").arg(QGuiApplication::platformName(), qVersion()));
+        QCOMPARE(shown("memoryCaption"), QStringLiteral("Free memory . . ."));
+        QVERIFY(shown("memoryLabel").endsWith(QStringLiteral(" KB")));
+        QCOMPARE(shown("processorCaption"), QStringLiteral("Processor . . ."));
+        QCOMPARE(shown("processorLabel"), QString::fromStdString(ProcessorName()));
+        QVERIFY(!shown("processorLabel").isEmpty());
+        // No empty middle: the system's frame follows the program's at the gap of the box's edge.
+        const QRect program = about->findChild<QWidget*>(QStringLiteral("programFrame"))->geometry();
+        const QRect system = about->findChild<QWidget*>(QStringLiteral("systemFrame"))->geometry();
+        QVERIFY(system.top() - program.bottom() <= program.top() + 1);
+        QVERIFY(about->height() - system.bottom() <= program.top() + 2);
         QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
         QVERIFY(ui.Idle());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
