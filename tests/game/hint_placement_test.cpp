@@ -41,6 +41,20 @@ Hand HandOf(const std::vector<Figure>& cards) {
     return hand;
 }
 
+// A figure against one of the edges, by the seed, and a hand of one to ten cards for it.
+struct Position {
+    Figure board;
+    Hand hand;
+    int count;
+};
+
+Position EdgePosition(uint32_t seed) {
+    PositionMaker maker(seed);
+    const Figure board = AgainstEdge(maker.ConnectedFigure(), static_cast<int>(seed % 4));
+    const std::vector<Figure> cards = maker.HandFor(board, 1 + maker.Below(10));
+    return {board, HandOf(cards), static_cast<int>(cards.size())};
+}
+
 // The board after so many presses of Rotate.
 Board Rotated(const Figure& figure, int presses) {
     Board board(figure);
@@ -52,11 +66,7 @@ TEST(HintPlacement, EveryHintedPlaceIsOneThePlayersPlacementRuleAccepts) {
     int hintedMoves = 0, computerBeyondEdge = 0;
     for (uint32_t seed = 1; seed <= 3000; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        PositionMaker maker(seed);
-        const Figure board = AgainstEdge(maker.ConnectedFigure(), static_cast<int>(seed % 4));
-        const std::vector<Figure> cards = maker.HandFor(board, 1 + maker.Below(10));
-        const Hand hand = HandOf(cards);
-        const int count = static_cast<int>(cards.size());
+        const auto [board, hand, count] = EdgePosition(seed);
         ComputerPlayer computer;
         const auto [hint, rotationsFirst] = FindHint(computer, board, hand, count, true);
         if (hint.matched && hint.stick != kNoStick) {
@@ -80,11 +90,7 @@ TEST(HintPlacement, WhereOnlyTheTurnedFigureHasAMoveTheHintAsksForRotateFirst) {
     int rotateFirst = 0;
     for (uint32_t seed = 1; seed <= 20000; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        PositionMaker maker(seed);
-        const Figure board = AgainstEdge(maker.ConnectedFigure(), static_cast<int>(seed % 4));
-        const std::vector<Figure> cards = maker.HandFor(board, 1 + maker.Below(10));
-        const Hand hand = HandOf(cards);
-        const int count = static_cast<int>(cards.size());
+        const auto [board, hand, count] = EdgePosition(seed);
         ComputerPlayer computer;
         if (computer.DecideForPlayer(board, hand, count).matched) continue;
         int turnedWithMove = -1;
