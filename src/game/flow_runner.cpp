@@ -59,11 +59,11 @@ std::string Game::Pause::Description() const {
     case Kind::Dialog: what = std::string("the dialog ") + DialogName(dialog); break;
     }
     // A coroutine's name as the compiler gives it may carry its frame's type: the name alone.
-    std::string_view function = where_.function_name();
+    std::string_view function = where_.function;
     function = function.substr(0, function.find('('));
     function = function.substr(function.rfind(' ') + 1);
-    return std::string(function) + " at " + std::filesystem::path(where_.file_name()).filename().string() +
-           ":" + std::to_string(where_.line()) + " for " + what;
+    return std::string(function) + " at " + std::filesystem::path(where_.file).filename().string() +
+           ":" + std::to_string(where_.line) + " for " + what;
 }
 
 std::string Game::WaitingFor() const {

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -215,8 +214,17 @@ private:
     void Resumed(std::coroutine_handle<> handle, bool side);
     void FlowFinished();
     FlowSlot& Slot(bool side) { return side ? side_ : main_; }
-    // Each pause knows the line of the flow that awaits it.
-    using Where = std::source_location;
+    // Each pause knows the line of the flow that awaits it. The compilers' builtins rather than
+    // std::source_location, which clang 14 cannot build with this standard library.
+    struct Where {
+        const char* file = "";
+        const char* function = "";
+        int line = 0;
+        static constexpr Where current(const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
+                                       int line = __builtin_LINE()) {
+            return {file, function, line};
+        }
+    };
     Pause Yield(bool endable, Where where = Where::current());
     Pause Delay(double until, Where where = Where::current());
     Pause Ask(std::string_view text, Icon icon, Buttons buttons = Buttons::Ok, Where where = Where::current());
@@ -370,7 +378,7 @@ class Game::Pause {
 public:
     enum class Kind { Wait, Message, Dialog };
 
-    Pause(Game& game, Kind kind, bool endable, std::source_location where)
+    Pause(Game& game, Kind kind, bool endable, Where where)
         : game_(game), kind_(kind), endable_(endable), where_(where) {}
     Pause(Pause&&) = default;
 
@@ -420,7 +428,7 @@ private:
     Game& game_;
     Kind kind_;
     bool endable_;
-    std::source_location where_;
+    Where where_;
     bool inside_ = false;
     bool repliedAtOnce_ = false;
     Answer answer_ = Answer::Ok;

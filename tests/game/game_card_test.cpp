@@ -260,11 +260,11 @@ TEST_F(CardPlay, AWaitingFlowSaysWhereItWaitsAndForWhat) {
     d.host.hold = true;
     g.PlayCard(0);
     const std::string card = g.WaitingFor();
-    EXPECT_EQ(card.find("the main flow waits in zendrix::Game::PlayCardFlow at player_turn.cpp:"), 0u) << card;
+    EXPECT_EQ(card.find("the main flow waits in PlayCardFlow at player_turn.cpp:"), 0u) << card;
     EXPECT_NE(card.find(" for a wait until "), std::string::npos) << card;
     g.Deal();
     const std::string deal = g.WaitingFor();
-    EXPECT_EQ(deal.find(card + "; the side flow waits in zendrix::Game::DealFlow at deal_flow.cpp:"), 0u) << deal;
+    EXPECT_EQ(deal.find(card + "; the side flow waits in DealFlow at deal_flow.cpp:"), 0u) << deal;
     d.host.ReplyAll();
     EXPECT_EQ(g.WaitingFor(), "no flow waits");
 }
