@@ -76,13 +76,15 @@ bool BeginsWithDate(std::string_view text) {
     return text.size() >= 10 && text[2] == '-' && text[5] == '-' && year >= 1 && IsCalendarDate(year, month, day);
 }
 
-// "hh:mm:ss", a time of day, at the start of the text.
+// "hh:mm", a time of day, at the start of the text, with ":ss" after it where the save wrote its
+// seconds: the load shows hours and minutes, so a time written without seconds still serves.
 bool BeginsWithTime(std::string_view text) {
     const int hour = DigitsAt(text, 0, 2);
     const int minute = DigitsAt(text, 3, 2);
+    if (text.size() < 5 || text[2] != ':' || hour < 0 || hour > 23 || minute < 0 || minute > 59) return false;
+    if (text.size() == 5 || text[5] != ':') return true;
     const int second = DigitsAt(text, 6, 2);
-    return text.size() >= 8 && text[2] == ':' && text[5] == ':' && hour >= 0 && hour <= 23 && minute >= 0 &&
-           minute <= 59 && second >= 0 && second <= 59;
+    return second >= 0 && second <= 59;
 }
 
 // The reads of a load: every key must be there with a value. The first read that fails notes
@@ -221,7 +223,7 @@ SavedGameRead ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
                        read.Moment("SDAT", BeginsWithDate, text::kSaveDateNotADate,
                                    "a date written as 03-07-1996 (month, day, year)", 10, game.DateText) &&
                        read.Moment("STIM", BeginsWithTime, text::kSaveTimeNotATime,
-                                   "a time written as 14:05:33 (hours, minutes, seconds)", 5, game.TimeText);
+                                   "a time written as 14:05 or 14:05:33 (hours, minutes, seconds)", 5, game.TimeText);
     if (whole) game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
     return read.Result();
 }

@@ -57,8 +57,8 @@ struct SavedGameRead {
 // SavedGame. Refused at the first key that is missing or empty, and as well at a counter that
 // does not begin with its digits or lies outside 0 to 56, a USED index outside 0 to 55, a card
 // or CSHP record shorter than its 20 fields, an SDAT that does not begin with a day of the
-// calendar as mm-dd-yyyy, an STIM that does not begin with a time of day as hh:mm:ss, an empty player's hand (a game that could never
-// end) or a board figure the board cannot hold (not five different unit sticks forming a
+// calendar as mm-dd-yyyy, an STIM that does not begin with a time of day as hh:mm or hh:mm:ss,
+// an empty player's hand (a game that could never end) or a board figure the board cannot hold (not five different unit sticks forming a
 // connected figure inside the board, where nothing could be moved); `game` then holds what was
 // read before. HINT is read last and may be missing. Whether the cards are those of a game the
 // shape table deals is for the game to check.

@@ -310,7 +310,7 @@ struct Damage {
 };
 
 constexpr char kNotADate[] = "SDAT is not a date written as 03-07-1996 (month, day, year)";
-constexpr char kNotATime[] = "STIM is not a time written as 14:05:33 (hours, minutes, seconds)";
+constexpr char kNotATime[] = "STIM is not a time written as 14:05 or 14:05:33 (hours, minutes, seconds)";
 
 void Set(Profile& profile, const char* key, const std::string& value) {
     ASSERT_TRUE(profile.Write("Saved Game", key, value));
@@ -469,7 +469,9 @@ INSTANTIATE_TEST_SUITE_P(
                "the time of the save is no time of day", kNotATime},
         Damage{"STIM second 60", [](Profile& p) { Set(p, "STIM", "14:05:60"); },
                "the time of the save is no time of day", kNotATime},
-        Damage{"STIM without seconds", [](Profile& p) { Set(p, "STIM", "14:05"); },
+        Damage{"STIM seconds 61", [](Profile& p) { Set(p, "STIM", "14:05:61"); },
+               "the time of the save is no time of day", kNotATime},
+        Damage{"STIM cut short", [](Profile& p) { Set(p, "STIM", "14:0"); },
                "the time of the save is no time of day", kNotATime},
         Damage{"STIM letters", [](Profile& p) { Set(p, "STIM", "1a:05:33"); },
                "the time of the save is no time of day", kNotATime},

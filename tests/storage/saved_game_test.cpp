@@ -114,7 +114,9 @@ TEST_F(SavedGameTest, EveryDayAndTimeOfTheCalendarLoads) {
     const std::vector<std::array<std::string, 4>> cases{
         {"02-29-2000", "23:59:59", "02-29-2000", "23:59"},
         {"12-31-9999", "00:00:00", "12-31-9999", "00:00"},
-        {"02-29-1996 and more", "14:05:33.5", "02-29-1996", "14:05"}};
+        {"02-29-1996 and more", "14:05:33.5", "02-29-1996", "14:05"},
+        {"03-07-1996", "14:05", "03-07-1996", "14:05"},  // as a load of it writes it back
+        {"03-07-1996", "14:05 PM", "03-07-1996", "14:05"}};
     for (const auto& [date, time, shownDate, shownTime] : cases) {
         ASSERT_TRUE(WriteSavedGame(profile, SampleGame(2, 1)));
         SetStored("SDAT", &date);
