@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/catalogue.h"
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <libintl.h>
 #include <locale.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +19,7 @@
 #include <optional>
 #include <system_error>
 
+#include "core/guarded_file.h"
 #include "core/log.h"
 
 namespace zendrix::text {
@@ -83,7 +82,7 @@ private:
 
 constexpr std::uint32_t kMagic = 0x950412de;
 constexpr std::uint64_t kHeaderSize = 28;
-constexpr off_t kCatalogueLimit = off_t{16} << 20;  // many times the largest translation
+constexpr std::uintmax_t kCatalogueLimit = std::uintmax_t{16} << 20;  // many times the largest translation
 
 bool IsPrime(std::uint64_t n) {
     if (n < 2) return false;
@@ -119,37 +118,15 @@ std::string HashTableProblem(const CatalogueBytes& mo, std::uint32_t strings, st
     return empty ? std::string() : "the hash table has no empty slot";
 }
 
-// The whole of a catalogue file, read as no hostile file can stall or swamp: not blocking on
-// open, regular files only, and no larger than any catalogue could be. The problem otherwise.
-std::optional<std::string> ReadCatalogue(const std::filesystem::path& file, std::string& problem) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return std::nullopt;
+// Why a catalogue file could not be read, for the log.
+std::string RefusalText(const FileRefusal& refusal) {
+    switch (refusal.kind) {
+    case FileRefusal::Kind::None: break;
+    case FileRefusal::Kind::Unavailable: return std::strerror(refusal.error);
+    case FileRefusal::Kind::NotRegular: return "not a regular file";
+    case FileRefusal::Kind::TooLarge: return "larger than " + std::to_string(kCatalogueLimit) + " bytes";
     }
-    std::optional<std::string> bytes;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        problem = std::strerror(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-        problem = "not a regular file";
-    } else if (status.st_size > kCatalogueLimit) {
-        problem = "larger than " + std::to_string(kCatalogueLimit) + " bytes";
-    } else {
-        std::string read(static_cast<std::size_t>(status.st_size), '\0');
-        std::size_t at = 0;
-        while (at < read.size()) {
-            const ssize_t got = ::read(fd, read.data() + at, read.size() - at);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            at += static_cast<std::size_t>(got);
-        }
-        // gettext maps the file at the size it has now: a file that shrank is checked as it is.
-        read.resize(at);
-        bytes = std::move(read);
-    }
-    ::close(fd);
-    return bytes;
+    return {};
 }
 
 // Every catalogue of the game's domain under localeDir, checked as gettext would read it: the
@@ -160,8 +137,10 @@ std::string DamagedCatalogue(const std::filesystem::path& localeDir) {
         const std::filesystem::path file = it->path() / "LC_MESSAGES" / (std::string(kDomain) + ".mo");
         struct stat status {};
         if (::stat(file.c_str(), &status) != 0) continue;  // none, which gettext passes over too
-        std::string problem;
-        if (const std::optional<std::string> bytes = ReadCatalogue(file, problem)) problem = CatalogueProblem(*bytes);
+        FileRefusal refusal;
+        // gettext maps the file at the size it has then: a file that changes is checked as read.
+        const std::optional<std::string> bytes = ReadGuarded(file, kCatalogueLimit, refusal);
+        const std::string problem = bytes ? CatalogueProblem(*bytes) : RefusalText(refusal);
         if (!problem.empty()) return file.string() + ": " + problem;
     }
     return {};

@@ -17,6 +17,7 @@
 #include <random>
 #include <thread>
 
+#include "core/guarded_file.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "storage/ini_lines.h"
@@ -86,33 +87,6 @@ bool IsStorable(std::string_view section, const ProfileKeys& keys) {
 }
 
 // ---- Descriptors, locks and whole reads and writes ---------------------------------------------
-
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        if (this != &other) {
-            Close();
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
-    }
-    ~Descriptor() { Close(); }
-
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    // The error of close(), which is where some file systems report a failed write.
-    int Close() {
-        if (fd_ < 0) return 0;
-        const int result = ::close(std::exchange(fd_, -1));
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_ = -1;
-};
 
 // Says how long a lock held by another program kept this one waiting, for a bug report.
 void LogLockWait(const fs::path& file, Clock::time_point since, bool taken) {
@@ -205,25 +179,6 @@ Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point dead
             return {};
         }
     }
-}
-
-// Read straight into the text, which starts at the file's size and grows if the file does, to no
-// more than one byte past `most`.
-std::optional<std::string> ReadAll(int fd, std::size_t most = SIZE_MAX - 1) {
-    struct stat status {};
-    const std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
-    std::string text(std::min(expected, most) + 1, '\0');
-    std::size_t at = 0;
-    while (at <= most) {
-        if (at == text.size()) text.resize(std::min(text.size() * 2, most) + 1);
-        const ssize_t got = ::pread(fd, text.data() + at, text.size() - at, static_cast<off_t>(at));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
-        at += static_cast<std::size_t>(got);
-    }
-    text.resize(at);
-    return text;
 }
 
 bool WriteAllAt(int fd, std::string_view text, off_t at) {
@@ -1006,47 +961,31 @@ std::filesystem::path FollowLinks(const std::filesystem::path& file, std::error_
 
 namespace {
 
-// The file open for reading when it is a regular file of at most `limit` bytes; nothing, with why
-// in `problem`, otherwise. The open cannot block.
-Descriptor OpenGuarded(const fs::path& file, std::uintmax_t limit,
-                       const std::function<std::string(std::uintmax_t size)>& tooLarge, std::string& problem) {
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (!fd || ::fstat(fd.get(), &status) != 0) {
-        problem = ErrorText(errno);
-        return {};
+// A guarded open's refusal in the words of the settings file's messages.
+std::string RefusalText(const FileRefusal& refusal, const std::function<std::string(std::uintmax_t size)>& tooLarge) {
+    switch (refusal.kind) {
+    case FileRefusal::Kind::None: break;
+    case FileRefusal::Kind::Unavailable: return ErrorText(refusal.error);
+    case FileRefusal::Kind::NotRegular: return NotRegularReason(static_cast<mode_t>(refusal.mode));
+    case FileRefusal::Kind::TooLarge: return tooLarge(refusal.size);
     }
-    if (!S_ISREG(status.st_mode)) {
-        problem = NotRegularReason(status.st_mode);
-        return {};
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
-        problem = tooLarge(static_cast<std::uintmax_t>(status.st_size));
-        return {};
-    }
-    return fd;
+    return {};
 }
 
 }  // namespace
 
 std::string SettingsFileProblem(const std::filesystem::path& file) {
-    std::string problem;
-    OpenGuarded(file, kSettingsFileLimit, SettingsTooLarge, problem);
-    return problem;
+    FileRefusal refusal;
+    OpenGuarded(file, kSettingsFileLimit, refusal);
+    return RefusalText(refusal, SettingsTooLarge);
 }
 
 std::optional<std::string> ReadGuardedFile(const std::filesystem::path& file, std::uintmax_t limit,
                                            const std::function<std::string(std::uintmax_t size)>& tooLarge,
                                            std::string& problem) {
-    const Descriptor fd = OpenGuarded(file, limit, tooLarge, problem);
-    if (!fd) return std::nullopt;
-    std::optional<std::string> text = ReadAll(fd.get(), static_cast<std::size_t>(std::min<std::uintmax_t>(limit, SIZE_MAX - 1)));
-    if (!text) {
-        problem = ErrorText(errno);
-    } else if (text->size() > limit) {
-        problem = tooLarge(text->size());
-        text.reset();
-    }
+    FileRefusal refusal;
+    std::optional<std::string> text = ReadGuarded(file, limit, refusal);
+    problem = RefusalText(refusal, tooLarge);
     return text;
 }
 
