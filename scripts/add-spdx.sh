@@ -21,7 +21,7 @@ style_of() {
   case $1 in
     LICENSE | LICENSES/* | .reuse/dep5) echo licence ;;
     *.cpp | *.h) echo slashes ;;
-    *.sh | *.py | *.sed | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.desktop | .gitignore | .ci/run | \
+    *.sh | *.py | *.sed | *.cmake | *.cfg | */CMakeLists.txt | CMakeLists.txt | *.desktop | .gitignore | .ci/run | \
       packaging/debian/rules | packaging/debian/control) echo hash ;;
     *.svg | *.xml | *.HLP | *.md) echo markup ;;
     *.6) echo roff ;;
