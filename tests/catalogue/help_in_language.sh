@@ -7,6 +7,12 @@
 set -uo pipefail
 program=$1 locales=$2
 failed=0
+# glibc keeps the search path LOCPATH gives it and never frees it: the leak checker of a
+# sanitized build is told so.
+suppressions=$(mktemp)
+trap 'rm -f "$suppressions"' EXIT
+printf 'leak:__argz_add_sep\nleak:__argz_create_sep\n' >"$suppressions"
+export LSAN_OPTIONS=suppressions=$suppressions
 # LOCPATH, the variables, the usage line it begins with (French puts a no-break space before ":")
 while IFS='|' read -r locpath variables usage; do
   out=$(eval env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE LOCPATH="$locpath" "$variables" '"$program"' --help 2>&1)
