@@ -24,7 +24,7 @@ style_of() {
     *.sh | *.py | *.sed | *.cmake | *.cfg | */CMakeLists.txt | CMakeLists.txt | *.desktop | .gitignore | .ci/run | \
       packaging/debian/rules | packaging/debian/control) echo hash ;;
     *.svg | *.xml | *.HLP | *.md) echo markup ;;
-    *.6) echo roff ;;
+    *.6 | po/man/*.add) echo roff ;;
     *.INI | *.ini | *.in | *.out | *.json | *.png | *.expected | *.po | *.pot | fuzz/corpus/* | \
       packaging/debian/changelog | \
       packaging/debian/copyright | packaging/debian/source/format) echo dep5 ;;
