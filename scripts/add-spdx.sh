@@ -21,10 +21,10 @@ style_of() {
   case $1 in
     LICENSE | LICENSES/* | .reuse/dep5) echo licence ;;
     *.cpp | *.h) echo slashes ;;
-    *.sh | *.py | *.sed | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.desktop | .gitignore | .ci/run | \
+    *.sh | *.py | *.sed | *.cmake | *.cfg | */CMakeLists.txt | CMakeLists.txt | *.desktop | .gitignore | .ci/run | \
       packaging/debian/rules | packaging/debian/control) echo hash ;;
     *.svg | *.xml | *.HLP | *.md) echo markup ;;
-    *.6) echo roff ;;
+    *.6 | po/man/*.add) echo roff ;;
     *.INI | *.ini | *.in | *.out | *.json | *.png | *.expected | *.po | *.pot | fuzz/corpus/* | \
       packaging/debian/changelog | \
       packaging/debian/copyright | packaging/debian/source/format) echo dep5 ;;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev librsvg2-bin
-  gettext locales libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
+  gettext locales po4a groff-base libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
   clang libclang-rt-14-dev
   qt6-translations-l10n
   xvfb xauth openbox xdotool imagemagick qt6ct desktop-file-utils appstream

@@ -17,24 +17,24 @@ namespace {
 // its help text and what it sets.
 struct Option {
     std::string_view name;
-    std::string_view valueName;
+    text::Message valueName;
     text::Message help;
     void (*apply)(CommandLine& line, std::string_view value);
 };
 
 const std::array<Option, 5> kOptions{{
-    {"settings", "FILE", text::kSettingsOptionHelp,
+    {"settings", text::kFileValue, text::kSettingsOptionHelp,
      [](CommandLine& line, std::string_view value) { line.settings = std::string(value); }},
-    {"check-settings", "FILE", text::kCheckSettingsOptionHelp,
+    {"check-settings", text::kFileValue, text::kCheckSettingsOptionHelp,
      [](CommandLine& line, std::string_view value) {
          line.checkedSettings = std::string(value);
          line.action = CommandLine::Action::CheckSettings;
      }},
-    {"quit-after-startup", "", text::kQuitAfterStartupOptionHelp,
+    {"quit-after-startup", {}, text::kQuitAfterStartupOptionHelp,
      [](CommandLine& line, std::string_view) { line.quitAfterStartup = true; }},
-    {"help", "", text::kHelpOptionHelp,
+    {"help", {}, text::kHelpOptionHelp,
      [](CommandLine& line, std::string_view) { line.action = CommandLine::Action::ShowHelp; }},
-    {"version", "", text::kVersionOptionHelp,
+    {"version", {}, text::kVersionOptionHelp,
      [](CommandLine& line, std::string_view) { line.action = CommandLine::Action::ShowVersion; }},
 }};
 
@@ -51,6 +51,8 @@ bool Holds(const std::array<std::string_view, N>& names, std::string_view name) 
     }
     return false;
 }
+
+bool TakesValue(const Option& option) { return !option.valueName.Text().empty(); }
 
 const Option* FindOption(std::string_view name) {
     for (const Option& option : kOptions) {
@@ -95,11 +97,11 @@ bool ApplyOption(int argc, const char* const* argv, int& i, const Option& option
                  CommandLine& line) {
     const std::string dashed = "--" + std::string(option.name);
     std::optional<std::string_view> value = spelled.joinedValue;
-    if (option.valueName.empty() && value) {
+    if (!TakesValue(option) && value) {
         line.problem = text::OptionTakesNoValue(dashed);
         return false;
     }
-    if (!option.valueName.empty() && !value) {
+    if (TakesValue(option) && !value) {
         if (++i >= argc) {
             line.problem = text::OptionNeedsValue(dashed);
             return false;
@@ -107,7 +109,7 @@ bool ApplyOption(int argc, const char* const* argv, int& i, const Option& option
         value = argv[i];
     }
     // "--settings=" or "--settings ''" names no file: the game would play on its default one.
-    if (!option.valueName.empty() && value->empty()) {
+    if (TakesValue(option) && value->empty()) {
         line.problem = text::OptionNeedsValue(dashed);
         return false;
     }
@@ -142,23 +144,29 @@ bool ReadArgument(int argc, const char* const* argv, int& i, CommandLine& line) 
 constexpr std::size_t kHelpColumn = 24;
 constexpr std::size_t kLineWidth = 79;
 
-// The text in lines of at most kLineWidth, each after the first indented to kHelpColumn.
-std::string WrappedHelp(std::string_view help) {
+// The columns a text takes on a terminal: one for each character.
+std::size_t Columns(std::string_view text) { return text::Characters(text, text.size()).size(); }
+
+// The text, from `column` on, in lines of at most kLineWidth columns, each after the first
+// indented by `indent`.
+std::string Wrapped(std::string_view text, std::size_t column, std::size_t indent) {
     std::string wrapped;
-    std::size_t column = kHelpColumn;
-    while (!help.empty()) {
-        const std::size_t end = help.find(' ');
-        const std::string_view word = help.substr(0, end);
-        if (column > kHelpColumn && column + 1 + word.size() > kLineWidth) {
-            wrapped += '\n' + std::string(kHelpColumn, ' ');
-            column = kHelpColumn;
-        } else if (column > kHelpColumn) {
+    bool lineHasWord = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        const std::size_t width = Columns(word);
+        if (lineHasWord && column + 1 + width > kLineWidth) {
+            wrapped += '\n' + std::string(indent, ' ');
+            column = indent;
+        } else if (lineHasWord) {
             wrapped += ' ';
             ++column;
         }
         wrapped += word;
-        column += word.size();
-        help = end == std::string_view::npos ? std::string_view() : help.substr(end + 1);
+        column += width;
+        lineHasWord = true;
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
     return wrapped;
 }
@@ -179,16 +187,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string HelpText() {
-    std::string help = std::string(text::kUsage) + '\n' + std::string(text::kCommandLineSummary) + "\n\n";
+    std::string help = std::string(text::kUsage) + '\n' + Wrapped(text::kCommandLineSummary, 0, 0) + "\n\n";
     for (const Option& option : kOptions) {
         std::string names = "  ";
         if (option.name == "help") names += "-h, ";
         names += "--" + std::string(option.name);
-        if (!option.valueName.empty()) names += " " + std::string(option.valueName);
-        names.append(names.size() < kHelpColumn ? kHelpColumn - names.size() : 1, ' ');
-        help += names + WrappedHelp(option.help) + '\n';
+        if (TakesValue(option)) names += " " + std::string(option.valueName);
+        // Names that reach the help's column, as a language's longer value name may, stand alone.
+        const std::size_t column = Columns(names);
+        names += column < kHelpColumn ? std::string(kHelpColumn - column, ' ') : '\n' + std::string(kHelpColumn, ' ');
+        help += names + Wrapped(option.help, kHelpColumn, kHelpColumn) + '\n';
     }
-    return help + '\n' + std::string(text::kQtOptionsHelp) + '\n';
+    return help + '\n' + Wrapped(text::kQtOptionsHelp, 0, 0) + '\n';
 }
 
 std::string VersionText() { return "zendrix " + std::string(ui::ProgramVersion) + '\n'; }

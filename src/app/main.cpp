@@ -79,10 +79,10 @@ int main(int argc, char* argv[]) {
     const std::string language = text::Language();
     // Qt's own texts (the message boxes' buttons, the standard dialogs) in the game's language.
     QTranslator qtTexts;
-    if (!language.empty() &&
-        qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
+    const bool qtTranslated =
+        !language.empty() &&
+        qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (qtTranslated) QApplication::installTranslator(&qtTexts);
     // The desktop entry's id names the window for the desktop: Wayland's app_id comes from the
     // desktop file name, X11's WM_CLASS from the application name.
     QApplication::setApplicationName(QStringLiteral(ZENDRIX_APP_ID));
@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(ui::Artwork::ProgramIcon().Icon());
     // The splash closes while the main window is still hidden; only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::LogLanguageAndPalette();
+    ui::LogLanguageAndPalette(language, qtTranslated);
 
     // Paths stay the system's bytes from argv, the environment and /proc/self/exe: a round trip
     // through QString would mangle a name that is not valid UTF-8.

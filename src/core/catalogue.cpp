@@ -146,26 +146,28 @@ std::string DamagedCatalogue(const std::filesystem::path& localeDir) {
     return {};
 }
 
-// LANGUAGE without the parts that name a path: gettext would read a catalogue from wherever one
-// points.
-void DropPathsFromLanguage() {
-    const char* value = std::getenv("LANGUAGE");
-    if (value == nullptr) return;
-    const std::string_view all = value;
+// The languages of a list such as LANGUAGE's ("de_AT:de") without the parts that name a path:
+// gettext would read a catalogue from wherever one points.
+std::string WithoutPaths(std::string_view all) {
     std::string kept;
     for (std::size_t start = 0; start <= all.size();) {
         const std::size_t end = std::min(all.find(':', start), all.size());
         const std::string_view part = all.substr(start, end - start);
         if (part.find('/') != std::string_view::npos || part.find("..") != std::string_view::npos) {
-            log::Write(log::Area::Ui, "language: LANGUAGE's part \"" + std::string(part) + "\" is a path, not a language: left out");
+            log::Write(log::Area::Ui, "language: \"" + std::string(part) + "\" is a path, not a language: left out");
         } else if (!part.empty()) {
             kept += (kept.empty() ? "" : ":") + std::string(part);
         }
         start = end + 1;
     }
-    if (kept != all) ::setenv("LANGUAGE", kept.c_str(), 1);
+    return kept;
 }
 
+void DropPathsFromLanguage() {
+    const char* value = std::getenv("LANGUAGE");
+    if (value == nullptr) return;
+    if (const std::string kept = WithoutPaths(value); kept != value) ::setenv("LANGUAGE", kept.c_str(), 1);
+}
 
 // The locale of dates; none for the C locale or one the system does not have. Chosen with the
 // language, before any text is made.
@@ -197,6 +199,28 @@ void ChooseDateLocale() {
     const locale_t locale = newlocale(LC_TIME_MASK, name.c_str(), static_cast<locale_t>(nullptr));
     if (locale == nullptr) return;  // not generated on this system
     dateLocale = {locale, nl_langinfo_l(D_FMT, locale)};
+}
+
+// The locale the system names for messages, by the same rule as setlocale.
+std::string_view MessagesLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return {};
+}
+
+// A language asked for whose locale the system has not generated (LANG=de_DE.UTF-8 on a minimal
+// system) still chooses the texts, as it chooses Qt's own: gettext reads LANGUAGE under any
+// messages locale but C, so C.UTF-8 takes the messages and LANGUAGE, when empty, names the locale
+// asked for.
+void UseLanguageWithoutItsLocale() {
+    const std::string asked(MessagesLocaleName());
+    if (IsCLocale(asked) || std::setlocale(LC_MESSAGES, "C.UTF-8") == nullptr) return;
+    const char* language = std::getenv("LANGUAGE");
+    if (language == nullptr || *language == '\0') ::setenv("LANGUAGE", WithoutPaths(asked).c_str(), 1);
+    log::Write(log::Area::Ui, "language: the system has no locale " + asked + "; the messages take C.UTF-8 and follow LANGUAGE=" +
+                                  std::getenv("LANGUAGE"));
 }
 
 }  // namespace
@@ -272,7 +296,7 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
 void UseSystemLanguage(const std::filesystem::path& localeDir) {
     DropPathsFromLanguage();
     // Only the messages follow the locale: numbers and the files' bytes stay as they are.
-    std::setlocale(LC_MESSAGES, "");
+    if (std::setlocale(LC_MESSAGES, "") == nullptr) UseLanguageWithoutItsLocale();
     if (const std::string damaged = DamagedCatalogue(localeDir); !damaged.empty()) {
         // gettext would read past the file's end: the C locale's messages are the English texts,
         // whatever LANGUAGE says.

@@ -48,10 +48,11 @@ std::string_view TrN(const char* singular, const char* plural, long n);
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 // The translations live in <localeDir>/<language>/LC_MESSAGES/zendrix.mo; the language is the
-// first the system's locale names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that has one. Texts are
-// read in UTF-8 whatever the locale's character set. A part of LANGUAGE that names a path (with
-// "/" or "..") is left out of it. Every catalogue there is checked first: where one is damaged
-// the texts stay English, and the log says why.
+// first the system's locale names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that has one, whether or
+// not the system has generated that locale. Texts are read in UTF-8 whatever the locale's
+// character set. A part of LANGUAGE that names a path (with "/" or "..") is left out of it. Every
+// catalogue there is checked first: where one is damaged the texts stay English, and the log says
+// why.
 void UseSystemLanguage(const std::filesystem::path& localeDir);
 
 // A date in the form of the locale the system chooses for dates (LC_ALL, LC_TIME, LANG), such as

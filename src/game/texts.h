@@ -268,6 +268,8 @@ inline constexpr Message kHelpNotFound = Tr("Not found");
 inline constexpr Message kUsage = Tr("Usage: zendrix [OPTION]...");
 inline constexpr Message kCommandLineSummary =
     Tr("A puzzle game: move five sticks to match your cards before the computer does.");
+// TRANSLATORS: the name of an option's value, as in "--settings FILE"; the options' texts name it.
+inline constexpr Message kFileValue = Tr("FILE");
 inline constexpr Message kSettingsOptionHelp = Tr("Use FILE as the settings file.");
 inline constexpr Message kCheckSettingsOptionHelp =
     Tr("Tell what the game makes of the settings file FILE (its shapes, saved game, top ten and options) and exit: "

@@ -28,6 +28,12 @@ const QLoggingCategory& Category(log::Area area) {
     return lcUi();
 }
 
+// "German (de)", as a log names the language a catalogue names ("de", "fr_CA").
+QString LanguageName(std::string_view language) {
+    const QString code = QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size()));
+    return QLocale::languageToString(QLocale(code).language()) + " (" + code + ")";
+}
+
 }  // namespace
 
 void LogToCategories(log::Area area, std::string_view message) {
@@ -37,10 +43,12 @@ void LogToCategories(log::Area area, std::string_view message) {
         << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
 }
 
-void LogLanguageAndPalette() {
+void LogLanguageAndPalette(std::string_view language, bool qtTranslated) {
     const QLocale locale = QLocale::system();
+    const QString texts = language.empty() ? QStringLiteral("English")
+                                           : LanguageName(language) + (qtTranslated ? ", Qt's own too" : ", Qt's own English");
     qCDebug(lcUi).noquote() << "language: the system's locale is" << locale.name()
-                            << "(" + locale.uiLanguages().join(QStringLiteral(", ")) + "); the texts are English";
+                            << "(" + locale.uiLanguages().join(QStringLiteral(", ")) + "); the texts are" << texts;
     const QPalette palette = QApplication::palette();
     const bool dark = palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
     qCDebug(lcUi).noquote() << "palette: the" << QApplication::style()->name() << "style's,"

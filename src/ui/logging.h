@@ -17,7 +17,8 @@ namespace zendrix::ui {
 // Sends what the layers below the window say to the categories.
 void LogToCategories(log::Area area, std::string_view message);
 
-// Says which language and palette the program took.
-void LogLanguageAndPalette();
+// Says which language and palette the program took: the system's locale and the language the
+// texts are in (empty for English), with whether Qt's own texts are in it too.
+void LogLanguageAndPalette(std::string_view language, bool qtTranslated);
 
 }  // namespace zendrix::ui

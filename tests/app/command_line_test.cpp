@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "core/catalogue.h"
+#include "game/texts.h"
 
 namespace zendrix::app {
 namespace {
@@ -85,6 +92,56 @@ TEST(CommandLine, HelpNamesEveryOptionInLinesThatFitATerminal) {
         EXPECT_LE(end - start, 79U) << help.substr(start, end - start);
         start = end + 1;
     }
+}
+
+// The languages the build has catalogues for, as their folders name them.
+std::vector<std::string> BuiltLanguages() {
+    std::vector<std::string> languages;
+    for (const auto& entry : std::filesystem::directory_iterator(ZENDRIX_LOCALE_DIR)) {
+        languages.push_back(entry.path().filename().string());
+    }
+    std::sort(languages.begin(), languages.end());
+    return languages;
+}
+
+void UseLanguage(const std::string& language) {
+    ::setenv("LANGUAGE", language.c_str(), 1);
+    text::UseSystemLanguage(ZENDRIX_LOCALE_DIR);
+}
+
+// Each line of --help fits a terminal of 80 columns in every language, a character a column.
+TEST(CommandLineLanguages, HelpFitsATerminalInEveryLanguage) {
+    const std::vector<std::string> languages = BuiltLanguages();
+    for (const char* shipped : {"de", "fr", "en@pseudo"}) {
+        EXPECT_NE(std::find(languages.begin(), languages.end(), shipped), languages.end()) << shipped;
+    }
+    for (const std::string& language : languages) {
+        UseLanguage(language);
+        ASSERT_EQ(text::Language(), language);
+        std::istringstream help(HelpText());
+        for (std::string line; std::getline(help, line);) {
+            EXPECT_LE(text::Characters(line, line.size()).size(), 79U) << language << ": " << line;
+        }
+    }
+    UseLanguage("");
+}
+
+// The options' value names are the language's, as their texts name them.
+TEST(CommandLineLanguages, HelpNamesTheValueInTheLanguage) {
+    struct Case {
+        const char* language;
+        const char* settings;
+        const char* checkSettings;
+    };
+    for (const Case& c : {Case{"", "  --settings FILE ", "  --check-settings FILE "},
+                          Case{"de", "  --settings DATEI ", "  --check-settings DATEI\n"},
+                          Case{"fr", "  --settings FICHIER ", "  --check-settings FICHIER\n"}}) {
+        UseLanguage(c.language);
+        const std::string help = HelpText();
+        EXPECT_NE(help.find(c.settings), std::string::npos) << help;
+        EXPECT_NE(help.find(c.checkSettings), std::string::npos) << help;
+    }
+    UseLanguage("");
 }
 
 TEST(CommandLine, VersionNamesTheProgramAndItsVersion) { EXPECT_EQ(VersionText(), "zendrix 2.0a\n"); }

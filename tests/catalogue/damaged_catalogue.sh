@@ -24,6 +24,11 @@ expect_english() {
   if [ $status -ne 0 ] || [[ $out != *"shapes"* ]]; then
     echo "$what: --check-settings exit status $status, said: ${out:0:200}"; failed=1
   fi
+  # A German desktop reads the catalogue too, whether or not the system has the German locale.
+  out=$(env -u LC_ALL -u LANGUAGE LANG=de_DE.UTF-8 "$scratch/game/zendrix" --help 2>&1); status=$?
+  if [ $status -ne 0 ] || [[ $out != Usage:* ]]; then
+    echo "$what: --help with LANG=de_DE.UTF-8 exit status $status, said: ${out:0:200}"; failed=1
+  fi
 }
 
 for cut in $(seq 100 100 2000); do

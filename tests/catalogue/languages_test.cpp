@@ -281,6 +281,68 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The language of a locale the system has not generated still chooses the texts, as it chooses Qt's
+// own; LANGUAGE, where it names one, still comes first.
+struct MissingLocaleCase {
+    const char* variable;  // the one that names the locale
+    const char* locale;
+    const char* language;  // LANGUAGE; unset when null
+    const char* locales;   // the folder of locales
+    const char* chosen;    // as the catalogue in use names it
+};
+
+class LanguageWithoutItsLocale : public ::testing::TestWithParam<MissingLocaleCase> {
+protected:
+    void SetUp() override {
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) ::unsetenv(variable);
+        ::setenv(GetParam().variable, GetParam().locale, 1);
+        ::setenv("LOCPATH", GetParam().locales, 1);
+        if (GetParam().language == nullptr) {
+            ::unsetenv("LANGUAGE");
+        } else {
+            ::setenv("LANGUAGE", GetParam().language, 1);
+        }
+        text::UseSystemLanguage(ZENDRIX_LOCALE_DIR);
+    }
+    void TearDown() override {
+        for (const char* variable : {"LC_MESSAGES", "LANG", "LOCPATH"}) ::unsetenv(variable);
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        UseLanguage("");
+    }
+};
+
+TEST_P(LanguageWithoutItsLocale, ChoosesTheTexts) {
+    EXPECT_EQ(text::Language(), GetParam().chosen);
+    const std::string_view chosen = GetParam().chosen;
+    EXPECT_EQ(std::string_view(text::kDeal), chosen == "de" ? "&Geben" : chosen == "fr" ? "&Distribuer" : "&Deal");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, LanguageWithoutItsLocale,
+    ::testing::Values(MissingLocaleCase{"LANG", "de_DE.UTF-8", nullptr, kNoLocales, "de"},
+                      MissingLocaleCase{"LANG", "de_DE.UTF-8", "", kNoLocales, "de"},
+                      MissingLocaleCase{"LC_MESSAGES", "fr_FR.UTF-8", nullptr, kNoLocales, "fr"},
+                      MissingLocaleCase{"LC_ALL", "de_AT", nullptr, kNoLocales, "de"},
+                      MissingLocaleCase{"LANG", "de_DE.UTF-8", "fr", kNoLocales, "fr"},
+                      MissingLocaleCase{"LANG", "xx_YY.UTF-8", "xx:de", kNoLocales, "de"},
+                      // Generated, the locale chooses as it always did.
+                      MissingLocaleCase{"LANG", "de_DE.UTF-8", nullptr, ZENDRIX_TEST_LOCALES, "de"},
+                      MissingLocaleCase{"LANG", "fr_FR.UTF-8", "de", ZENDRIX_TEST_LOCALES, "de"},
+                      // English where the locale names none the game has, or a path.
+                      MissingLocaleCase{"LANG", "xx_YY.UTF-8", nullptr, kNoLocales, ""},
+                      MissingLocaleCase{"LANG", "C.UTF-8", "de", kNoLocales, "de"},
+                      MissingLocaleCase{"LC_ALL", "C", "de", kNoLocales, ""},
+                      MissingLocaleCase{"LANG", "../../locale/de", nullptr, kNoLocales, ""}),
+    [](const ::testing::TestParamInfo<MissingLocaleCase>& test) {
+        const MissingLocaleCase& c = test.param;
+        std::string name = std::string(c.variable) + "_" + c.locale + "_" + (c.language ? c.language : "unset") +
+                           (std::string_view(c.locales) == kNoLocales ? "_missing" : "_made");
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return name;
+    });
+
 // The restore message and the top ten show the locale's form; the file keeps the dates as written.
 class LocaleDateFiles : public LocaleDates {};
 

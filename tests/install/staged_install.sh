@@ -16,6 +16,8 @@ for file in usr/bin/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zend
             usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/$app.svg usr/bin/zendrix-analyze \
             usr/share/man/man6/zendrix.6 usr/share/man/man6/zendrix-analyze.6 usr/share/zendrix/help/card.png \
+            usr/share/man/de/man6/zendrix.6 usr/share/man/de/man6/zendrix-analyze.6 \
+            usr/share/man/fr/man6/zendrix.6 usr/share/man/fr/man6/zendrix-analyze.6 \
             usr/share/zendrix/zendrix.de.HLP usr/share/zendrix/zendrix.fr.HLP usr/share/zendrix/zendrix.it.HLP \
             usr/share/zendrix/locale/de/LC_MESSAGES/zendrix.mo usr/share/zendrix/locale/fr/LC_MESSAGES/zendrix.mo \
             usr/share/zendrix/locale/it/LC_MESSAGES/zendrix.mo; do
@@ -29,6 +31,10 @@ for side in 16 24 32 48 64 128; do
   size=$(od -An -tu1 -j16 -N8 "$stage/$file" | tr -s ' ')
   [ "$size" = " 0 0 0 $side 0 0 0 $side" ] || { echo "the ${side}x$side icon measures$size"; exit 1; }
 done
+
+# The installed man pages are the translated ones.
+grep -q '^\.SH BEZEICHNUNG' "$stage/usr/share/man/de/man6/zendrix.6" || { echo "the German man page is not German"; exit 1; }
+grep -q '^\.SH NOM' "$stage/usr/share/man/fr/man6/zendrix.6" || { echo "the French man page is not French"; exit 1; }
 
 # The installed program finds its translations beside its data.
 for answer in "de:Aufruf: zendrix" "fr:Utilisation" "it:Uso: zendrix"; do
