@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in English, German, French and Italian, switched within one run as the system's LANGUAGE would
-// choose them: the texts with values in each language's form, and the settings file the same byte
-// for byte whichever language wrote it.
+// The game in English, German, French, Italian and Brazilian Portuguese, switched within one run
+// as the system's LANGUAGE would choose them: the texts with values in each language's form, and
+// the settings file the same byte for byte whichever language wrote it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -86,7 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"xx:fr", "fr", "07/03/1996", "25/12/26", "14h05", "20\u202f397\u202f520",
                      "La partie du 07/03/1996 à 14h05\r\na bien été restaurée.", "&Distribuer"},
         LanguageCase{"it_IT.UTF-8", "it", "07/03/1996", "25/12/26", "14:05", "20.397.520",
-                     "La partita del 07/03/1996 alle 14:05\r\nè stata ripristinata.", "&Distribuisci"}),
+                     "La partita del 07/03/1996 alle 14:05\r\nè stata ripristinata.", "&Distribuisci"},
+        // A language with a region: its catalogue is chosen by the whole name, not by "pt".
+        LanguageCase{"pt_BR", "pt_BR", "07/03/1996", "25/12/26", "14:05", "20.397.520",
+                     "A partida de 07/03/1996 às 14:05\r\nfoi restaurada com sucesso.", "&Dar as cartas"},
+        LanguageCase{"pt_BR.UTF-8", "pt_BR", "07/03/1996", "25/12/26", "14:05", "20.397.520",
+                     "A partida de 07/03/1996 às 14:05\r\nfoi restaurada com sucesso.", "&Dar as cartas"},
+        LanguageCase{"pt", "", "03-07-1996", "12-25-26", "14:05", "20,397,520",
+                     "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.", "&Deal"}),
     [](const auto& info) { return std::string(*info.param.chosen ? info.param.chosen : "en") + "_" + std::to_string(info.index); });
 
 // The winner's banner shows one letter on each card of the row: in every language it fits the row,
@@ -119,8 +126,8 @@ TEST(LanguageCharacters, ATextSplitsIntoItsCharactersUpToTheMost) {
     EXPECT_EQ(text::Characters("\x80\x80" "A", 10), (std::vector<std::string>{"\x80\x80", "A"}));
 }
 
-// The form for a number follows the language's plural rule: French says "0 forme", German and Italian
-// "0 Formen" and "0 forme abbinate".
+// The form for a number follows the language's plural rule: French and Brazilian Portuguese say
+// "0 forme" and "0 forma", German and Italian "0 Formen" and "0 forme abbinate".
 TEST(LanguagePlurals, EachLanguageCountsItsOwnWay) {
     struct Case {
         const char* language;
@@ -130,7 +137,8 @@ TEST(LanguagePlurals, EachLanguageCountsItsOwnWay) {
     for (const Case& c : {Case{"de", 0, " 0 gelegte Formen "}, Case{"de", 1, " 1 gelegte Form "},
                           Case{"de", 2, " 2 gelegte Formen "}, Case{"fr", 0, " 0 forme,"}, Case{"fr", 1, " 1 forme,"},
                           Case{"fr", 2, " 2 formes,"}, Case{"it", 0, " 0 forme abbinate "},
-                          Case{"it", 1, " 1 forma abbinata "}, Case{"it", 2, " 2 forme abbinate "}}) {
+                          Case{"it", 1, " 1 forma abbinata "}, Case{"it", 2, " 2 forme abbinate "},
+                          Case{"pt_BR", 0, " 0 forma "}, Case{"pt_BR", 1, " 1 forma "}, Case{"pt_BR", 2, " 2 formas "}}) {
         UseLanguage(c.language);
         EXPECT_NE(text::ScoreDoesNotQualify(254, c.matched).find(c.word), std::string::npos)
             << c.language << " " << c.matched << ": " << text::ScoreDoesNotQualify(254, c.matched);
@@ -174,6 +182,7 @@ TEST(LanguageFiles, TheSettingsFileIsTheSameWhicheverLanguageWroteIt) {
     EXPECT_EQ(SettingsWrittenIn("de"), english);
     EXPECT_EQ(SettingsWrittenIn("fr"), english);
     EXPECT_EQ(SettingsWrittenIn("it"), english);
+    EXPECT_EQ(SettingsWrittenIn("pt_BR"), english);
 }
 
 TEST(LanguageFiles, AGameSavedInGermanIsRestoredInEnglish) {
@@ -199,7 +208,7 @@ TEST(LanguageFiles, TheTopTenShowsItsDatesInTheLanguagesForm) {
         const char* shown;
     };
     for (const Case& c : {Case{"", "03-07-96"}, Case{"de", "07.03.96"}, Case{"fr", "07/03/96"},
-                          Case{"it", "07/03/96"}}) {
+                          Case{"it", "07/03/96"}, Case{"pt_BR", "07/03/96"}}) {
         UseLanguage(c.language);
         GameDriver d(game_test::Options() + game_test::ShapesSection(game_test::DistinctShapes()));
         RecordScore(d.profile, 254, 12, d.host.today, "JD");
@@ -262,6 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"de", "de_DE.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996", "25.12.26"},
                       LocaleCase{"fr", "fr_FR.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996", "25/12/26"},
                       LocaleCase{"it", "it_IT.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996", "25/12/26"},
+                      LocaleCase{"pt_BR", "pt_BR.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996", "25/12/26"},
                       // The locale's form for dates whatever the language of the texts.
                       LocaleCase{"fr", "de_DE.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996", "25.12.26"},
                       LocaleCase{"", "de_DE.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996", "25.12.26"},
@@ -370,13 +380,48 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, LocaleDateFiles,
                                            LocaleCase{"fr", "fr_FR.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996",
                                                       "07/03/96"},
                                            LocaleCase{"it", "it_IT.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996",
+                                                      "07/03/96"},
+                                           LocaleCase{"pt_BR", "pt_BR.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996",
                                                       "07/03/96"}));
+
+// With no LANGUAGE, the locale that LANG names chooses the language, its region included.
+class LanguageOfTheLocale : public ::testing::TestWithParam<std::array<const char*, 3>> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::is_directory(std::string(ZENDRIX_TEST_LOCALES) + "/pt_BR.UTF-8"))
+            << "the test's locales were not made (test_locales)";
+        ::unsetenv("LC_ALL");
+        ::setenv("LANG", GetParam()[0], 1);
+        ::setenv("LOCPATH", ZENDRIX_TEST_LOCALES, 1);
+        UseLanguage("");
+    }
+    void TearDown() override {
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        for (const char* variable : {"LANG", "LOCPATH"}) ::unsetenv(variable);
+        UseLanguage("");
+    }
+};
+
+TEST_P(LanguageOfTheLocale, TheLocaleChoosesTheTexts) {
+    EXPECT_EQ(text::Language(), GetParam()[1]);
+    EXPECT_EQ(std::string_view(text::kDeal), GetParam()[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, LanguageOfTheLocale,
+                         ::testing::Values(std::array<const char*, 3>{"pt_BR.UTF-8", "pt_BR", "&Dar as cartas"},
+                                           std::array<const char*, 3>{"de_DE.UTF-8", "de", "&Geben"},
+                                           std::array<const char*, 3>{"fr_FR.UTF-8", "fr", "&Distribuer"}),
+                         [](const ::testing::TestParamInfo<std::array<const char*, 3>>& test) {
+                             return std::string(test.param[1]);
+                         });
 
 TEST(LanguageFiles, TheHelpIsTheLanguagesOwnWhereItHasOne) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zendrix_help_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    for (const char* name : {"zendrix.HLP", "zendrix.de.HLP", "zendrix.fr_CA.HLP"}) std::ofstream(folder / name) << name;
+    for (const char* name : {"zendrix.HLP", "zendrix.de.HLP", "zendrix.fr_CA.HLP", "zendrix.pt_BR.HLP"}) {
+        std::ofstream(folder / name) << name;
+    }
     const std::filesystem::path english = folder / "zendrix.HLP";
     struct Case {
         const char* language;
@@ -384,7 +429,8 @@ TEST(LanguageFiles, TheHelpIsTheLanguagesOwnWhereItHasOne) {
     };
     for (const Case& c : {Case{"", "zendrix.HLP"}, Case{"de", "zendrix.de.HLP"}, Case{"de_AT", "zendrix.de.HLP"},
                           Case{"fr", "zendrix.HLP"}, Case{"fr_CA", "zendrix.fr_CA.HLP"},
-                          Case{"fr_CA@euro", "zendrix.fr_CA.HLP"}, Case{"it", "zendrix.HLP"}}) {
+                          Case{"fr_CA@euro", "zendrix.fr_CA.HLP"}, Case{"it", "zendrix.HLP"},
+                          Case{"pt_BR", "zendrix.pt_BR.HLP"}, Case{"pt", "zendrix.HLP"}}) {
         EXPECT_EQ(text::InLanguage(english, c.language), folder / c.file) << c.language;
     }
     std::filesystem::remove_all(folder);
