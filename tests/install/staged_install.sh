@@ -16,8 +16,9 @@ for file in usr/bin/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zend
             usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/$app.svg usr/bin/zendrix-analyze \
             usr/share/man/man6/zendrix.6 usr/share/man/man6/zendrix-analyze.6 usr/share/zendrix/help/card.png \
-            usr/share/zendrix/zendrix.de.HLP usr/share/zendrix/zendrix.fr.HLP \
-            usr/share/zendrix/locale/de/LC_MESSAGES/zendrix.mo usr/share/zendrix/locale/fr/LC_MESSAGES/zendrix.mo; do
+            usr/share/zendrix/zendrix.de.HLP usr/share/zendrix/zendrix.fr.HLP usr/share/zendrix/zendrix.es.HLP \
+            usr/share/zendrix/locale/de/LC_MESSAGES/zendrix.mo usr/share/zendrix/locale/fr/LC_MESSAGES/zendrix.mo \
+            usr/share/zendrix/locale/es/LC_MESSAGES/zendrix.mo; do
   [ -f "$stage/$file" ] || { echo "not installed: /$file"; exit 1; }
 done
 
@@ -30,7 +31,7 @@ for side in 16 24 32 48 64 128; do
 done
 
 # The installed program finds its translations beside its data.
-for answer in "de:Aufruf: zendrix" "fr:Utilisation"; do
+for answer in "de:Aufruf: zendrix" "fr:Utilisation" "es:Uso: zendrix"; do
   LC_ALL=C.UTF-8 LANGUAGE=${answer%%:*} "$stage/usr/bin/zendrix" --help | grep -q "^${answer#*:}" ||
     { echo "the installed program does not answer --help in ${answer%%:*}"; exit 1; }
 done
