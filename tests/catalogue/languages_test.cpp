@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in English, German, French, Italian and Brazilian Portuguese, switched within one run
-// as the system's LANGUAGE would choose them: the texts with values in each language's form, and
-// the settings file the same byte for byte whichever language wrote it.
+// The game in English, German, French, Spanish, Italian and Brazilian Portuguese, switched within
+// one run as the system's LANGUAGE would choose them: the texts with values in each language's
+// form, and the settings file the same byte for byte whichever language wrote it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -85,6 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "La partie du 07/03/1996 à 14h05\r\na bien été restaurée.", "&Distribuer"},
         LanguageCase{"xx:fr", "fr", "07/03/1996", "25/12/26", "14h05", "20\u202f397\u202f520",
                      "La partie du 07/03/1996 à 14h05\r\na bien été restaurée.", "&Distribuer"},
+        LanguageCase{"es", "es", "07/03/1996", "25/12/26", "14:05", "20.397.520",
+                     "La partida del 07/03/1996 a las 14:05\r\nse ha restaurado correctamente.", "&Repartir"},
+        LanguageCase{"es_MX.UTF-8", "es", "07/03/1996", "25/12/26", "14:05", "20.397.520",
+                     "La partida del 07/03/1996 a las 14:05\r\nse ha restaurado correctamente.", "&Repartir"},
         LanguageCase{"it_IT.UTF-8", "it", "07/03/1996", "25/12/26", "14:05", "20.397.520",
                      "La partita del 07/03/1996 alle 14:05\r\nè stata ripristinata.", "&Distribuisci"},
         // A language with a region: its catalogue is chosen by the whole name, not by "pt".
@@ -136,7 +140,8 @@ TEST(LanguagePlurals, EachLanguageCountsItsOwnWay) {
     };
     for (const Case& c : {Case{"de", 0, " 0 gelegte Formen "}, Case{"de", 1, " 1 gelegte Form "},
                           Case{"de", 2, " 2 gelegte Formen "}, Case{"fr", 0, " 0 forme,"}, Case{"fr", 1, " 1 forme,"},
-                          Case{"fr", 2, " 2 formes,"}, Case{"it", 0, " 0 forme abbinate "},
+                          Case{"fr", 2, " 2 formes,"}, Case{"es", 0, " 0 formas,"}, Case{"es", 1, " 1 forma,"},
+                          Case{"es", 2, " 2 formas,"}, Case{"it", 0, " 0 forme abbinate "},
                           Case{"it", 1, " 1 forma abbinata "}, Case{"it", 2, " 2 forme abbinate "},
                           Case{"pt_BR", 0, " 0 forma "}, Case{"pt_BR", 1, " 1 forma "}, Case{"pt_BR", 2, " 2 formas "}}) {
         UseLanguage(c.language);
@@ -181,6 +186,7 @@ TEST(LanguageFiles, TheSettingsFileIsTheSameWhicheverLanguageWroteIt) {
     EXPECT_NE(english.find("00025400012960307JD"), std::string::npos) << english;
     EXPECT_EQ(SettingsWrittenIn("de"), english);
     EXPECT_EQ(SettingsWrittenIn("fr"), english);
+    EXPECT_EQ(SettingsWrittenIn("es"), english);
     EXPECT_EQ(SettingsWrittenIn("it"), english);
     EXPECT_EQ(SettingsWrittenIn("pt_BR"), english);
 }
@@ -207,7 +213,7 @@ TEST(LanguageFiles, TheTopTenShowsItsDatesInTheLanguagesForm) {
         const char* language;
         const char* shown;
     };
-    for (const Case& c : {Case{"", "03-07-96"}, Case{"de", "07.03.96"}, Case{"fr", "07/03/96"},
+    for (const Case& c : {Case{"", "03-07-96"}, Case{"de", "07.03.96"}, Case{"fr", "07/03/96"}, Case{"es", "07/03/96"},
                           Case{"it", "07/03/96"}, Case{"pt_BR", "07/03/96"}}) {
         UseLanguage(c.language);
         GameDriver d(game_test::Options() + game_test::ShapesSection(game_test::DistinctShapes()));
@@ -270,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"", "en_US.UTF-8", ZENDRIX_TEST_LOCALES, "03/07/1996", "12/25/26"},
                       LocaleCase{"de", "de_DE.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996", "25.12.26"},
                       LocaleCase{"fr", "fr_FR.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996", "25/12/26"},
+                      LocaleCase{"es", "es_ES.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/96", "25/12/26"},
                       LocaleCase{"it", "it_IT.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996", "25/12/26"},
                       LocaleCase{"pt_BR", "pt_BR.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996", "25/12/26"},
                       // The locale's form for dates whatever the language of the texts.
@@ -279,6 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"", "de_DE.UTF-8", kNoLocales, "03-07-1996", "12-25-26"},
                       LocaleCase{"de", "de_DE.UTF-8", kNoLocales, "07.03.1996", "25.12.26"},
                       LocaleCase{"fr", "en_US.UTF-8", kNoLocales, "07/03/1996", "25/12/26"},
+                      LocaleCase{"es", "en_US.UTF-8", kNoLocales, "07/03/1996", "25/12/26"},
                       LocaleCase{"de", "C.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996", "25.12.26"},
                       LocaleCase{"", "POSIX", ZENDRIX_TEST_LOCALES, "03-07-1996", "12-25-26"}),
     [](const ::testing::TestParamInfo<LocaleCase>& test) {
@@ -378,6 +386,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, LocaleDateFiles,
                                            LocaleCase{"de", "de_DE.UTF-8", ZENDRIX_TEST_LOCALES, "07.03.1996",
                                                       "07.03.96"},
                                            LocaleCase{"fr", "fr_FR.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996",
+                                                      "07/03/96"},
+                                           LocaleCase{"es", "es_ES.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/96",
                                                       "07/03/96"},
                                            LocaleCase{"it", "it_IT.UTF-8", ZENDRIX_TEST_LOCALES, "07/03/1996",
                                                       "07/03/96"},

@@ -21,7 +21,8 @@ for file in usr/bin/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zend
             usr/share/zendrix/zendrix.de.HLP usr/share/zendrix/zendrix.fr.HLP usr/share/zendrix/zendrix.it.HLP \
             usr/share/zendrix/zendrix.pt_BR.HLP usr/share/zendrix/locale/pt_BR/LC_MESSAGES/zendrix.mo \
             usr/share/zendrix/locale/de/LC_MESSAGES/zendrix.mo usr/share/zendrix/locale/fr/LC_MESSAGES/zendrix.mo \
-            usr/share/zendrix/locale/it/LC_MESSAGES/zendrix.mo; do
+            usr/share/zendrix/locale/it/LC_MESSAGES/zendrix.mo usr/share/zendrix/zendrix.es.HLP \
+            usr/share/zendrix/locale/es/LC_MESSAGES/zendrix.mo; do
   [ -f "$stage/$file" ] || { echo "not installed: /$file"; exit 1; }
 done
 
@@ -38,7 +39,7 @@ grep -q '^\.SH BEZEICHNUNG' "$stage/usr/share/man/de/man6/zendrix.6" || { echo "
 grep -q '^\.SH NOM' "$stage/usr/share/man/fr/man6/zendrix.6" || { echo "the French man page is not French"; exit 1; }
 
 # The installed program finds its translations beside its data.
-for answer in "de:Aufruf: zendrix" "fr:Utilisation" "it:Uso: zendrix" "pt_BR:Uso: zendrix"; do
+for answer in "de:Aufruf: zendrix" "fr:Utilisation" "es:Uso: zendrix" "it:Uso: zendrix" "pt_BR:Uso: zendrix"; do
   LC_ALL=C.UTF-8 LANGUAGE=${answer%%:*} "$stage/usr/bin/zendrix" --help | grep -q "^${answer#*:}" ||
     { echo "the installed program does not answer --help in ${answer%%:*}"; exit 1; }
 done
