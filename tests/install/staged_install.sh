@@ -7,6 +7,7 @@
 # settings file, leaving the shipped file untouched.
 set -euo pipefail
 build=$(realpath "$1")
+bindir=$2  # relative to the prefix: bin, or games as Debian installs games
 source=$(realpath "$(dirname "$0")/../..")
 stage=$(mktemp -d)
 trap 'chmod -R u+w "$stage"; rm -rf "$stage"' EXIT
@@ -16,9 +17,9 @@ trap 'chmod -R u+w "$stage"; rm -rf "$stage"' EXIT
 DESTDIR=$stage cmake --install "$build" --prefix /usr --strip >/dev/null
 
 app=io.github.zendrix.zendrix
-for file in usr/bin/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zendrix.HLP \
+for file in usr/$bindir/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zendrix.HLP \
             usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/$app.svg usr/bin/zendrix-analyze \
+            usr/share/icons/hicolor/scalable/apps/$app.svg usr/$bindir/zendrix-analyze \
             usr/share/man/man6/zendrix.6 usr/share/man/man6/zendrix-analyze.6 usr/share/zendrix/help/card.png \
             usr/share/zendrix/zendrix.de.HLP usr/share/zendrix/zendrix.fr.HLP \
             usr/share/locale/de/LC_MESSAGES/zendrix.mo usr/share/locale/fr/LC_MESSAGES/zendrix.mo; do
@@ -42,20 +43,20 @@ done
 
 # The installed program finds its translations in the system's locale directory.
 for answer in "de:Aufruf: zendrix" "fr:Utilisation"; do
-  LC_ALL=C.UTF-8 LANGUAGE=${answer%%:*} "$stage/usr/bin/zendrix" --help | grep -q "^${answer#*:}" ||
+  LC_ALL=C.UTF-8 LANGUAGE=${answer%%:*} "$stage/usr/$bindir/zendrix" --help | grep -q "^${answer#*:}" ||
     { echo "the installed program does not answer --help in ${answer%%:*}"; exit 1; }
 done
 
 # The installed expert knows the shapes of the installed settings file.
 cases=$source/tools/analyze/tests
-"$stage/usr/bin/zendrix-analyze" --level expert <"$cases/positions.in" | cmp -s - "$cases/positions_expert.out" ||
+"$stage/usr/$bindir/zendrix-analyze" --level expert <"$cases/positions.in" | cmp -s - "$cases/positions_expert.out" ||
   { echo "the installed zendrix-analyze --level expert does not answer as the expert"; exit 1; }
 
 shipped=$stage/usr/share/zendrix/zendrix.INI
 shipped_sum=$(sha256sum <"$shipped")
 export XDG_CONFIG_HOME=$stage/home/.config
 chmod -R a-w "$stage/usr"
-"$stage/usr/bin/zendrix" --quit-after-startup || { echo "the installed program did not start cleanly"; exit 1; }
+"$stage/usr/$bindir/zendrix" --quit-after-startup || { echo "the installed program did not start cleanly"; exit 1; }
 
 copy=$(find "$XDG_CONFIG_HOME" -name zendrix.INI)
 [ -n "$copy" ] || { echo "no settings file was made in $XDG_CONFIG_HOME"; exit 1; }
