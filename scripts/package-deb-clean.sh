@@ -23,6 +23,7 @@ suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 mirror=${MIRROR:-http://deb.debian.org/debian}
 version=$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)
 root=$(mktemp -d)
+chmod 755 "$root"  # the chroot's /, which its ordinary users must be able to enter
 log=$root.log
 cleanup() {
   umount "$root/dev/shm" "$root/proc" 2>/dev/null || true
