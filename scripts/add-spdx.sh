@@ -4,7 +4,8 @@
 # Gives every tracked file that can hold a comment the two REUSE lines, the copyright and the
 # SPDX-License-Identifier, at its top (after a #! line, an XML declaration or a DOCTYPE), and
 # leaves a file that has them alone, so that it can run again at any time. Files that cannot
-# hold a comment (data, pictures, test inputs) are named in .reuse/dep5 instead.
+# hold a comment (data, pictures, test inputs) are named in .reuse/dep5 instead: its Files
+# patterns are read from it, as reuse reads them, so that the two never disagree.
 #
 #   scripts/add-spdx.sh          adds the lines where they are missing
 #   scripts/add-spdx.sh --check  changes nothing; lists the files without them, exit status 1
@@ -16,18 +17,32 @@ check=false
 # REUSE-IgnoreStart: the lines this script writes are not its own.
 readonly copyright="SPDX-FileCopyrightText: 2026 The Zendrix developers"
 
-# The comment style of a file, or "dep5" for the files .reuse/dep5 covers, or "none".
+# The Files patterns of .reuse/dep5: "*" matches any characters, "/" among them, "?" one.
+dep5_patterns=()
+while IFS= read -r pattern; do dep5_patterns+=("$pattern"); done < <(
+  awk '/^Files:/ { files = 1; sub(/^Files:/, ""); print; next }
+       /^[ \t]/ && files { print; next }
+       { files = 0 }' .reuse/dep5 | tr ' \t' '\n\n' | grep -v '^$')
+
+named_in_dep5() {
+  local pattern
+  for pattern in "${dep5_patterns[@]}"; do
+    # Unquoted on purpose: the pattern matches as a glob.
+    # shellcheck disable=SC2053
+    [[ $1 == $pattern ]] && return 0
+  done
+  return 1
+}
+
+# The comment style of a file, or "none".
 style_of() {
   case $1 in
     LICENSE | LICENSES/* | .reuse/dep5) echo licence ;;
     *.cpp | *.h) echo slashes ;;
     *.sh | *.py | *.sed | *.cmake | *.cfg | */CMakeLists.txt | CMakeLists.txt | *.desktop | .gitignore | .ci/run | \
-      packaging/debian/rules | packaging/debian/control) echo hash ;;
+      packaging/debian/rules | packaging/debian/control | packaging/debian/tests/control) echo hash ;;
     *.svg | *.xml | *.HLP | *.md) echo markup ;;
     *.6 | po/man/*.add) echo roff ;;
-    *.INI | *.ini | *.in | *.out | *.json | *.png | *.expected | *.po | *.pot | fuzz/corpus/* | \
-      packaging/debian/changelog | \
-      packaging/debian/copyright | packaging/debian/source/format) echo dep5 ;;
     *) echo none ;;
   esac
 }
@@ -66,9 +81,10 @@ lead_lines() {
 missing=()
 unruled=0
 while IFS= read -r file; do
+  named_in_dep5 "$file" && continue
   style=$(style_of "$file")
   case $style in
-    licence | dep5) continue ;;
+    licence) continue ;;
     none) echo "no rule for $file: give it a comment style or name it in .reuse/dep5"; unruled=1; continue ;;
   esac
   head -n 5 "$file" | grep -q "$licence_tag" && continue

@@ -11,7 +11,7 @@ packages=(
   qt6-translations-l10n
   xvfb xauth openbox xdotool imagemagick qt6ct desktop-file-utils appstream
   at-spi2-core python3-pyatspi dbus-daemon
-  dpkg-dev debhelper fakeroot lintian
+  dpkg-dev debhelper fakeroot lintian reuse debootstrap
   valgrind
 )
 missing=()

@@ -4,7 +4,9 @@
 # Installs what is missing, builds Zendrix and runs every test: once in a plain build and once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run;
 # between the two, every reader of outside input is fuzzed for a bounded time, and the Debian
-# package is built and checked by lintian (about a minute).
+# package is built with its tests and checked by lintian, built twice more in two folders to
+# show the same bytes, and once more as a build daemon builds it, in a new chroot (about
+# fifteen minutes in all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,6 +22,11 @@ ctest --test-dir build/release --output-on-failure -j "$jobs"
 scripts/fuzz.sh 30
 
 scripts/package-deb.sh build/package
+# The package may not depend on its build folder, and builds where a build daemon builds it.
+scripts/package-deb-twice.sh build/package-twice
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+"${sudo_cmd[@]}" scripts/package-deb-clean.sh build/package-clean
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRIX_SANITIZE=ON -DZENDRIX_BUILD_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"

@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     log::SetSink(ui::LogToCategories);
     // The language next, so that --help answers in it; all of it before the application object,
     // so that --help, --version and --check-settings answer without a display.
-    text::UseSystemLanguage(text::LocaleDir(RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR));
+    text::UseSystemLanguage(text::LocaleDir(RunningProgramFile(argv[0]), ZENDRIX_LOCALE_DIR));
     const app::CommandLine commandLine = app::ParseCommandLine(argc, argv);
     if (const std::optional<int> status = AnswerCommandLine(commandLine)) return *status;
     // A settings write past a file-size limit then fails and says so instead of ending the game.

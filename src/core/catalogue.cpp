@@ -336,11 +336,11 @@ std::filesystem::path InLanguage(const std::filesystem::path& file, std::string_
     return file;
 }
 
-std::filesystem::path LocaleDir(const std::filesystem::path& programFile, const std::filesystem::path& dataDir) {
+std::filesystem::path LocaleDir(const std::filesystem::path& programFile, const std::filesystem::path& installedLocaleDir) {
     const std::filesystem::path beside = programFile.parent_path() / "locale";
     std::error_code error;
-    if (std::filesystem::is_directory(beside, error) || dataDir.empty()) return beside;
-    return (programFile.parent_path() / dataDir / "locale").lexically_normal();
+    if (std::filesystem::is_directory(beside, error) || installedLocaleDir.empty()) return beside;
+    return (programFile.parent_path() / installedLocaleDir).lexically_normal();
 }
 
 }  // namespace zendrix::text

@@ -73,8 +73,8 @@ std::string Language();
 // "zendrix.fr_CA.HLP", then "zendrix.fr.HLP" in Canadian French), where there is one; else the file.
 std::filesystem::path InLanguage(const std::filesystem::path& file, std::string_view language);
 
-// Where the program's translations are: beside the program (a build tree), else in its
-// installed data directory, given relative to the program's directory.
-std::filesystem::path LocaleDir(const std::filesystem::path& programFile, const std::filesystem::path& dataDir);
+// Where the program's translations are: beside the program (a build tree), else in the system's
+// locale directory where it is installed (share/locale), given relative to the program's directory.
+std::filesystem::path LocaleDir(const std::filesystem::path& programFile, const std::filesystem::path& installedLocaleDir);
 
 }  // namespace zendrix::text

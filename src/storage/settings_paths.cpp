@@ -23,14 +23,10 @@ namespace {
 
 constexpr std::string_view kConfigFolder = "Zendrix";
 
-// The file beside the program when it is there, else the installed one when that is there, else
-// the file beside the program, whose absence then reads as an empty settings file.
-fs::path FindShippedFile(const SettingsSearch& search, std::string_view extension) {
-    std::error_code error;
-    fs::path beside = FileBesideProgram(search.programFile, extension);
-    if (fs::exists(beside, error) || search.dataDir.empty()) return beside;
-    fs::path installed = (search.programFile.parent_path() / search.dataDir / beside.filename()).lexically_normal();
-    return fs::exists(installed, error) ? installed : beside;
+// The program's own file of this extension; where none is found, the one beside the program,
+// whose absence then reads as an empty settings file.
+fs::path ShippedFileOfProgram(const SettingsSearch& search, std::string_view extension) {
+    return FindShippedFile(search.programFile, search.dataDir, FileBesideProgram(search.programFile, extension).filename());
 }
 
 // The copy is written as every settings write is (temporary file, rename), so a full disk or a
@@ -84,6 +80,14 @@ fs::path RunningProgramFile(const char* argv0) {
     return argv0 != nullptr ? fs::absolute(argv0, error) : fs::path();
 }
 
+fs::path FindShippedFile(const fs::path& programFile, const fs::path& dataDir, const fs::path& fileName) {
+    std::error_code error;
+    fs::path beside = programFile.parent_path() / fileName;
+    if (fs::exists(beside, error) || dataDir.empty()) return beside;
+    fs::path installed = (programFile.parent_path() / dataDir / fileName).lexically_normal();
+    return fs::exists(installed, error) ? installed : beside;
+}
+
 bool IsPartialCopy(const std::string& copy, const std::string& shipped) {
     if (copy.size() >= shipped.size() || !std::string_view(shipped).starts_with(copy)) return false;
     return copy.empty() || (copy.back() != '\n' && copy.back() != '\r');
@@ -91,12 +95,12 @@ bool IsPartialCopy(const std::string& copy, const std::string& shipped) {
 
 SettingsPaths LocateSettings(const SettingsSearch& search, const std::function<bool(const fs::path&)>& canWrite) {
     SettingsPaths paths;
-    paths.help = FindShippedFile(search, ".HLP");
+    paths.help = ShippedFileOfProgram(search, ".HLP");
     if (!search.option.empty()) {
         paths.settings = paths.shapes = search.option;
         return Chosen(paths, "given with --settings");
     }
-    fs::path shipped = FindShippedFile(search, ".INI");
+    fs::path shipped = ShippedFileOfProgram(search, ".INI");
     paths.settings = paths.shapes = shipped;
     bool besideProgram = shipped.parent_path() == search.programFile.parent_path();
     if (besideProgram && canWrite(shipped)) return Chosen(paths, "beside the program, and it can be written");

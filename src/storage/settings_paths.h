@@ -46,6 +46,12 @@ std::filesystem::path UserConfigDir(const char* xdgConfigHome, const char* home,
 // The running program's file as the system names it, for finding the files beside it.
 std::filesystem::path RunningProgramFile(const char* argv0);
 
+// The shipped file of this name beside the program when it is there, else the one in the
+// installed data directory (relative to the program's directory) when that is there, else the
+// one beside the program.
+std::filesystem::path FindShippedFile(const std::filesystem::path& programFile, const std::filesystem::path& dataDir,
+                                      const std::filesystem::path& fileName);
+
 // A user's copy that an interrupted copy left: the start of the shipped file, cut off in a line.
 bool IsPartialCopy(const std::string& copy, const std::string& shipped);
 

@@ -644,6 +644,7 @@ protected:
 };
 
 TEST_F(GameSavedGameReadOnly, AFailedFirstSaveIsReportedAndLeavesLoadDisabled) {
+    ZENDRIX_SKIP_WITHOUT_ROOT();
     const std::string before = dir.Get("z.INI");
     SaveReadOnly();
     ExpectNotSaved();
@@ -652,6 +653,7 @@ TEST_F(GameSavedGameReadOnly, AFailedFirstSaveIsReportedAndLeavesLoadDisabled) {
 }
 
 TEST_F(GameSavedGameReadOnly, AFailedSaveKeepsThePreviousSavedGame) {
+    ZENDRIX_SKIP_WITHOUT_ROOT();
     game->SaveGame();
     ASSERT_EQ(host.LastMessage(), "The current game has been saved.");
     const Position saved(*game);

@@ -110,6 +110,10 @@ class ProfileInPlaceTest : public ::testing::TestWithParam<InPlaceCase> {};
 
 TEST_P(ProfileInPlaceTest, AWritableFileIsWrittenWhereItsDirectoryIsNot) {
     const InPlaceCase& c = GetParam();
+    // Only another account's file in a sticky directory cannot be replaced.
+    if (c.directory == fs::perms(01777)) {
+        ZENDRIX_SKIP_WITHOUT_ROOT();
+    }
     ScratchDir dir;
     const std::string name = std::string(c.nameLength - 4, 'z') + ".INI";
     dir.Put(name, kBefore);

@@ -155,6 +155,7 @@ TEST(Profile, RefusesNamesAndValuesThatWouldNotReadBack) {
 }
 
 TEST(Profile, WriteIntoAReadOnlyDirectoryFailsAndLeavesTheFile) {
+    ZENDRIX_SKIP_WITHOUT_ROOT();
     ScratchDir dir;
     dir.Put("z.INI", kSettings);
     std::filesystem::permissions(dir.Path(), std::filesystem::perms(0555));

@@ -292,6 +292,7 @@ TEST_F(SavedGameTest, RefusesCountsTheHandsCannotHold) {
 }
 
 TEST_F(SavedGameTest, AFailedSaveLeavesThePreviousOne) {
+    ZENDRIX_SKIP_WITHOUT_ROOT();
     ASSERT_TRUE(WriteSavedGame(profile, SampleGame(3, 3)));
     const std::string before = dir.Get("z.INI");
     std::filesystem::permissions(dir.Path(), std::filesystem::perms(0555));

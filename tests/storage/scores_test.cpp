@@ -253,6 +253,7 @@ TEST(Recording, OnlyTheRankedKeysAreRewritten) {
 
 // The list shown afterwards is the file's: an entry that was not written is not shown as recorded.
 TEST(Recording, AFailedWriteIsReportedAndLeavesTheFile) {
+    ZENDRIX_SKIP_WITHOUT_ROOT();
     ScratchDir dir;
     const std::string before = ScoresFile({"00025400012960307JD"});
     dir.Put("z.INI", before);

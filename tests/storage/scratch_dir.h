@@ -80,6 +80,11 @@ private:
     bool wasRoot_;
 };
 
+// A test of a file or directory of another account needs root, the only one that can make them:
+// where the tests run without it, as in a package build, the test is skipped.
+#define ZENDRIX_SKIP_WITHOUT_ROOT() \
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give files to another account"
+
 // Where the fault would be a hang: runs `body` in a child process that an alarm ends after
 // `seconds`, and gives the child's exit status (body's result), or kHung when the alarm ended it.
 inline constexpr int kHung = -1;

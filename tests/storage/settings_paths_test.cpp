@@ -154,6 +154,7 @@ TEST_F(SettingsPathsTest, MissingShippedFileLeavesTheShapesMissingEvenWithAUserC
 }
 
 TEST_F(SettingsPathsTest, CanWriteFileNeedsTheFileAndItsDirectory) {
+    ZENDRIX_SKIP_WITHOUT_ROOT();
     const fs::path open = root / "open";
     fs::create_directories(open);
     fs::permissions(open, fs::perms::all);

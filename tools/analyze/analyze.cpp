@@ -34,6 +34,7 @@
 //                                           Rotate first, then the move on the turned figure
 //   HINT none                               no move on the board shows a card of the row
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -41,6 +42,7 @@
 #include "analyze_input.h"
 #include "game/shapes.h"
 #include "storage/profile.h"
+#include "storage/settings_paths.h"
 #include "ui/version.h"
 
 namespace {
@@ -84,9 +86,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const zendrix::ShapeTable shapes = level == zendrix::ComputerLevel::Expert
-                                           ? zendrix::LoadShapeTable(zendrix::Profile(ZENDRIX_SHIPPED_INI))
-                                           : zendrix::ShapeTable{};
+    zendrix::ShapeTable shapes;
+    if (level == zendrix::ComputerLevel::Expert) {
+        // The shipped file beside the program (a build tree) or in the installed data directory.
+        const std::filesystem::path shipped =
+            zendrix::FindShippedFile(zendrix::RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR, "zendrix.INI");
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(shipped, error)) {
+            // Without the shapes every answer would be NOMATCH.
+            std::cerr << "zendrix-analyze: the expert's shapes are read from " << shipped.string() << ", which is missing\n";
+            return 1;
+        }
+        shapes = zendrix::LoadShapeTable(zendrix::Profile(shipped));
+    }
     try {
         zendrix::analyze::Analyze(std::cin, std::cout, mode, level, shapes);
     } catch (const zendrix::analyze::InputError& error) {
