@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game.h"
+#include "game/flows/game.h"
 #include "headless/game_invariants.h"
 #include "headless/scripted_host.h"
 #include "input_file.h"

@@ -44,13 +44,13 @@
 #include <system_error>
 #include <vector>
 
-#include "game/board.h"
 #include "core/figure.h"
-#include "game/game.h"
-#include "game/scores_dialog.h"
-#include "game/screen.h"
-#include "game/self_play.h"
-#include "game/texts.h"
+#include "game/computer/self_play.h"
+#include "game/flows/game.h"
+#include "game/present/scores_dialog.h"
+#include "game/present/screen.h"
+#include "game/present/texts.h"
+#include "game/rules/board.h"
 #include "headless/game_invariants.h"
 #include "headless/scratch_parent.h"
 #include "headless/scripted_host.h"

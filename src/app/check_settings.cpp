@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/card_conservation.h"
-#include "game/computer_level.h"
-#include "game/shapes.h"
-#include "game/texts.h"
+#include "game/computer/computer_level.h"
+#include "game/present/texts.h"
+#include "game/rules/card_conservation.h"
+#include "game/rules/shapes.h"
 #include "storage/profile.h"
 #include "storage/saved_game.h"
 #include "storage/scores.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "game/commands.h"
+#include "game/flows/commands.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {

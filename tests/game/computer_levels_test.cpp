@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "figure_builders.h"
-#include "game/computers.h"
-#include "game/game_result.h"
-#include "game/shape_reach.h"
+#include "game/computer/computers.h"
+#include "game/present/game_result.h"
+#include "game/rules/shape_reach.h"
 #include "game_driver.h"
 #include "search_positions.h"
 #include "storage/settings.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/scores_dialog.h"
-#include "game/timer_dialog.h"
+#include "game/present/scores_dialog.h"
+#include "game/present/timer_dialog.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/game.h"
-#include "headless/scripted_host.h"
+#include "game/flows/game.h"
 #include "game_driver.h"
+#include "headless/scripted_host.h"
 #include "storage/profile.h"
 
 namespace zendrix::game_test {

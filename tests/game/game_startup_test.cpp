@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/board.h"
+#include "game/rules/board.h"
 #include "game_driver.h"
 #include "storage/scratch_dir.h"
 

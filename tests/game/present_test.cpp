@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "game/present.h"
+#include "game/present/present.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {

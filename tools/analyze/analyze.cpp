@@ -39,7 +39,7 @@
 #include <string_view>
 
 #include "analyze_input.h"
-#include "game/shapes.h"
+#include "game/rules/shapes.h"
 #include "storage/profile.h"
 #include "ui/version.h"
 
