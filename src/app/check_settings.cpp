@@ -38,7 +38,7 @@ void PrintSavedGame(const ProfileSnapshot& snapshot, const ShapeTable& shapes, s
 // One line for each level that has games, as the statistics count them.
 void PrintStatistics(const ProfileSnapshot& snapshot, std::ostream& out) {
     for (const ComputerLevel level : kAllLevels) {
-        const LevelStatistics s = LoadStatistics(snapshot, LevelName(level));
+        const LevelStatistics s = LoadStatistics(snapshot, LevelOf(level).statistics);
         if (s.played == 0) continue;
         out << text::Format(text::kCheckStatistics, {LevelWord(level), StatisticsText(s)}) << '\n';
     }

@@ -145,7 +145,7 @@ protected:
 TEST_F(TwoCopiesOptions, TheMenuShowsWhatTheOtherCopyChoseWhenItOpens) {
     ASSERT_FALSE(Checked(CommandId::Watch));
     ASSERT_FALSE(Checked(CommandId::ConfirmEnd));
-    ASSERT_TRUE(Checked(CommandId::Standard));
+    ASSERT_TRUE(Checked(LevelCommand(ComputerLevel::Standard)));
     first.game.ToggleWatch();
     first.game.ToggleConfirmEnd();
     first.game.ChooseComputer(ComputerLevel::Expert);
@@ -154,8 +154,8 @@ TEST_F(TwoCopiesOptions, TheMenuShowsWhatTheOtherCopyChoseWhenItOpens) {
     second.Invoke(CommandId::OptionsMenu);
     EXPECT_TRUE(Checked(CommandId::Watch));
     EXPECT_TRUE(Checked(CommandId::ConfirmEnd));
-    EXPECT_TRUE(Checked(CommandId::Expert));
-    EXPECT_FALSE(Checked(CommandId::Standard));
+    EXPECT_TRUE(Checked(LevelCommand(ComputerLevel::Expert)));
+    EXPECT_FALSE(Checked(LevelCommand(ComputerLevel::Standard)));
     EXPECT_TRUE(second.WatchComputer());
 
     // Its own choice stands until the file changes again.

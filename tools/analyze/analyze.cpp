@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const zendrix::ShapeTable shapes = level == zendrix::ComputerLevel::Expert
+    const zendrix::ShapeTable shapes = zendrix::LevelOf(level).player == zendrix::PlayerKind::Expert
                                            ? zendrix::LoadShapeTable(zendrix::Profile(ZENDRIX_SHIPPED_INI))
                                            : zendrix::ShapeTable{};
     try {

@@ -6,28 +6,10 @@
 
 namespace zendrix {
 
-std::string_view LevelName(ComputerLevel level) {
-    switch (level) {
-        case ComputerLevel::Beginner: return "Beginner";
-        case ComputerLevel::Expert: return "Expert";
-        case ComputerLevel::Standard: break;
-    }
-    return "Standard";
-}
-
-std::string_view LevelWord(ComputerLevel level) {
-    switch (level) {
-        case ComputerLevel::Beginner: return "beginner";
-        case ComputerLevel::Expert: return "expert";
-        case ComputerLevel::Standard: break;
-    }
-    return "standard";
-}
-
 std::optional<ComputerLevel> ParseLevel(std::string_view text) {
     const std::string wanted = UpperCase(Trim(text));
-    for (const ComputerLevel level : kAllLevels) {
-        if (UpperCase(LevelName(level)) == wanted) return level;
+    for (const LevelRow& row : kLevels) {
+        if (UpperCase(row.name) == wanted || UpperCase(row.word) == wanted) return row.level;
     }
     return std::nullopt;
 }

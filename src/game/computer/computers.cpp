@@ -4,13 +4,20 @@
 
 namespace zendrix {
 
-ComputerMove Computers::Decide(ComputerLevel level, const ComputerView& view, const ShapeTable& shapes, bool watched) {
-    switch (level) {
-        case ComputerLevel::Beginner: return beginner_.Decide(view.board, view.hand, view.count, watched);
-        case ComputerLevel::Expert: return expert_.Decide(view, shapes, standard_);
-        case ComputerLevel::Standard: break;
+Computers::Computers() {
+    for (const LevelRow& row : kLevels) {
+        ComputerPlayer& searcher = searchers_[LevelIndex(row.level)];
+        searcher.SetTryMirrorImages(row.tryMirrorImages);
+        searcher.SetSticksMoved(row.sticksMoved);
     }
-    return standard_.Decide(view.board, view.hand, view.count, watched);
+}
+
+ComputerMove Computers::Decide(ComputerLevel level, const ComputerView& view, const ShapeTable& shapes, bool watched) {
+    switch (LevelOf(level).player) {
+        case PlayerKind::Expert: return expert_.Decide(view, shapes, Standard());
+        case PlayerKind::Searcher: break;
+    }
+    return searchers_[LevelIndex(level)].Decide(view.board, view.hand, view.count, watched);
 }
 
 }  // namespace zendrix

@@ -3,6 +3,7 @@
 #include "game/flows/commands.h"
 
 #include <cassert>
+#include <utility>
 
 #include "game/flows/game.h"
 #include "game/present/present.h"
@@ -23,6 +24,11 @@ void PlayCardAt(Game& game) {
 }
 
 template <ComputerLevel Level>
+void Choose(Game& game) {
+    game.ChooseComputer(Level);
+}
+
+template <ComputerLevel Level>
 bool Chosen(In in) {
     return in.options.chosenLevel == Level;
 }
@@ -30,11 +36,22 @@ bool Chosen(In in) {
 // While a game at another level runs, the chosen level's item says when it applies.
 template <ComputerLevel Level>
 text::Message LevelCaption(In in) {
-    constexpr std::array<std::array<text::Message, 2>, 3> kCaptions{{{text::kBeginner, text::kBeginnerNextDeal},
-                                                                        {text::kStandard, text::kStandardNextDeal},
-                                                                        {text::kExpert, text::kExpertNextDeal}}};
     const bool pending = Chosen<Level>(in) && InProgress(in.round) && in.round.level != Level;
-    return kCaptions[static_cast<std::size_t>(Level)][pending ? 1 : 0];
+    return pending ? text::TextsOf(Level).itemNextDeal : text::TextsOf(Level).item;
+}
+
+template <std::size_t Index>
+constexpr CommandRow LevelItem() {
+    constexpr ComputerLevel level = kLevels[Index].level;
+    return {.id = static_cast<CommandId>(static_cast<std::size_t>(C::FirstLevel) + Index),
+            .name = kLevels[Index].command, .place = P::MenuItem, .menu = C::ComputerMenu,
+            .caption = text::TextsOf(level).item, .act = Choose<level>, .checked = Chosen<level>,
+            .captionNow = LevelCaption<level>, .radio = true};
+}
+
+template <std::size_t... Index>
+constexpr std::array<CommandRow, kLevelCount> LevelItems(std::index_sequence<Index...>) {
+    return {LevelItem<Index>()...};
 }
 
 bool MenusOpen(In in) { return in.moment.menus; }
@@ -56,7 +73,8 @@ constexpr CommandRow CardRow(const char* name, const char* key) {
             .keys = {key}, .act = PlayCardAt<Slot>, .enabled = CardPlayable<Slot>};
 }
 
-constexpr std::array kCommands{
+// The rows up to the Computer menu, its items, and the rows after them.
+constexpr std::array kUpToLevels{
     CommandRow{.id = C::GameMenu, .name = "gameMenu", .place = P::Menu, .caption = text::kGameMenu,
                .act = [](Game& g) { g.GameMenuOpening(); }, .enabled = MenusOpen,
                .refreshItems = [](Game& g) { g.UpdateGameMenuItems(); }},
@@ -101,18 +119,9 @@ constexpr std::array kCommands{
                .checked = [](In in) { return in.options.watch; }},
     CommandRow{.id = C::ComputerMenu, .name = "computerMenu", .place = P::Menu, .menu = C::OptionsMenu,
                .caption = text::kComputerMenu},
-    CommandRow{.id = C::Beginner, .name = "computerBeginner", .place = P::MenuItem, .menu = C::ComputerMenu,
-               .caption = text::kBeginner, .act = [](Game& g) { g.ChooseComputer(ComputerLevel::Beginner); },
-               .checked = Chosen<ComputerLevel::Beginner>, .captionNow = LevelCaption<ComputerLevel::Beginner>,
-               .radio = true},
-    CommandRow{.id = C::Standard, .name = "computerStandard", .place = P::MenuItem, .menu = C::ComputerMenu,
-               .caption = text::kStandard, .act = [](Game& g) { g.ChooseComputer(ComputerLevel::Standard); },
-               .checked = Chosen<ComputerLevel::Standard>, .captionNow = LevelCaption<ComputerLevel::Standard>,
-               .radio = true},
-    CommandRow{.id = C::Expert, .name = "computerExpert", .place = P::MenuItem, .menu = C::ComputerMenu,
-               .caption = text::kExpert, .act = [](Game& g) { g.ChooseComputer(ComputerLevel::Expert); },
-               .checked = Chosen<ComputerLevel::Expert>, .captionNow = LevelCaption<ComputerLevel::Expert>,
-               .radio = true},
+};
+
+constexpr std::array kAfterLevels{
     CommandRow{.id = C::TopTen, .name = "topTen", .place = P::MenuItem, .menu = C::OptionsMenu,
                .caption = text::kTopTen, .act = [](Game& g) { g.OpenTopTen(); }},
 
@@ -172,6 +181,19 @@ constexpr std::array kCommands{
     CardRow<8>("card8", "9"), CardRow<9>("card9", "0"),
 };
 
+template <std::size_t A, std::size_t B, std::size_t Z>
+constexpr std::array<CommandRow, A + B + Z> Joined(const std::array<CommandRow, A>& a, const std::array<CommandRow, B>& b,
+                                                   const std::array<CommandRow, Z>& c) {
+    std::array<CommandRow, A + B + Z> rows{};
+    std::size_t at = 0;
+    for (const CommandRow& row : a) rows[at++] = row;
+    for (const CommandRow& row : b) rows[at++] = row;
+    for (const CommandRow& row : c) rows[at++] = row;
+    return rows;
+}
+
+constexpr auto kCommands = Joined(kUpToLevels, LevelItems(std::make_index_sequence<kLevelCount>()), kAfterLevels);
+
 static_assert(kCommands.size() == kCommandCount);
 
 constexpr bool InIdOrder() {
@@ -191,6 +213,10 @@ const CommandRow& Row(CommandId id) { return kCommands[static_cast<std::size_t>(
 CommandId CardCommand(int slot) {
     assert(slot >= 0 && slot < kCardRowSize);
     return static_cast<CommandId>(static_cast<int>(CommandId::Card0) + slot);
+}
+
+CommandId LevelCommand(ComputerLevel level) {
+    return static_cast<CommandId>(static_cast<std::size_t>(CommandId::FirstLevel) + LevelIndex(level));
 }
 
 bool MayAct(const Screen& screen, CommandId id) {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/catalogue.h"
+#include "game/computer/computer_level.h"
 
 namespace zendrix {
 
@@ -24,7 +25,7 @@ struct PresentInput;
 enum class CommandId : uint8_t {
     GameMenu, Deal, Hint, Pause, LoadGame, SaveGame, Statistics, Exit,
     OptionsMenu, ConfirmEnd, SetTimer, OtherHand, LastMove, Watch,
-    ComputerMenu, Beginner, Standard, Expert, TopTen,
+    ComputerMenu, FirstLevel, TopTen = FirstLevel + kLevelCount,  // an item for each computer level
     HelpMenu, Rules, About,
     DebugMenu, Analyze, Record, Restart,
     Rotate, MirrorLeftRight, MirrorTopBottom, Pass, Undo,
@@ -67,6 +68,7 @@ struct CommandRow {
 std::span<const CommandRow> Commands();
 const CommandRow& Row(CommandId id);
 CommandId CardCommand(int slot);
+CommandId LevelCommand(ComputerLevel level);
 
 // The command may act now: it and every menu it stands in are shown and enabled.
 bool MayAct(const Screen& screen, CommandId id);

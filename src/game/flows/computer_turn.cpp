@@ -50,7 +50,7 @@ Task<> Game::ComputerTurn() {
     EnableTurnControls(false);
     for (CardPicture& card : moment_.cardRow) card.enabled = false;
     // The expert weighs whole turns: a watched turn of it says that its search is not shown.
-    const bool searchShown = round_.level != ComputerLevel::Expert;
+    const bool searchShown = LevelOf(round_.level).player == PlayerKind::Searcher;
     const bool watched = options_.watch && searchShown;
     moment_.comment = std::string(options_.watch && !searchShown ? text::kThinkingSearchNotShown : text::kThinking);
     round_.computerThinking = true;

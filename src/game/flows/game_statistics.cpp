@@ -20,7 +20,7 @@ void Game::GameStarted() {
 
 void Game::CountGame(const GameEnd& end) {
     const GameRecord& record = end.record;
-    const StatisticsRecording recording = RecordGame(settings_, LevelName(end.level), record);
+    const StatisticsRecording recording = RecordGame(settings_, LevelOf(end.level).statistics, record);
     GameResult result;
     result.level = end.level;
     result.outcome = record.outcome;

@@ -9,14 +9,7 @@ namespace zendrix::text {
 
 std::string Percent(int percent) { return Format(Tr("%1%"), {std::to_string(percent)}); }
 
-std::string ResultLevel(ComputerLevel level) {
-    switch (level) {
-    case ComputerLevel::Beginner: return std::string(Tr("Against the Beginner computer."));
-    case ComputerLevel::Standard: break;
-    case ComputerLevel::Expert: return std::string(Tr("Against the Expert computer."));
-    }
-    return std::string(Tr("Against the Standard computer."));
-}
+std::string ResultLevel(ComputerLevel level) { return std::string(TextsOf(level).against); }
 
 std::string CardsStillHeld(int player, int computer) {
     return Format(Tr("Cards still held: you %1, the computer %2."),
@@ -30,7 +23,7 @@ std::string TopTenTime(int32_t seconds) { return Format(Tr("Your time for the to
 std::string TimedWin(int32_t seconds) { return Format(Tr("Time on the play clock: %1."), {ClockText(seconds)}); }
 
 std::string BeatOtherComputer(ComputerLevel level) {
-    return std::string(level == ComputerLevel::Beginner ? kBeatBeginner : kBeatExpert);
+    return std::string(TextsOf(level).beaten);
 }
 
 std::string ShapesMatchedInGame(int32_t shapes) {

@@ -22,10 +22,6 @@ inline constexpr Message kStatisticsTitle = Tr("Statistics");
 inline constexpr Message kStatisticsReset = Tr("&Reset");
 inline constexpr Message kResetStatisticsQuestion =
     Tr("Reset the statistics of all three computers? This cannot be undone.");
-// The columns' headings.
-inline constexpr Message kBeginnerColumn = Tr("Beginner");
-inline constexpr Message kStandardColumn = Tr("Standard");
-inline constexpr Message kExpertColumn = Tr("Expert");
 // The rows' labels.
 inline constexpr Message kPlayedRow = Tr("Games played");
 inline constexpr Message kWonRow = Tr("Won");

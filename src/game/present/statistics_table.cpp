@@ -5,8 +5,8 @@
 #include <functional>
 #include <utility>
 
-#include "game/computer/computer_level.h"
 #include "game/present/result_texts.h"
+#include "game/present/texts.h"
 #include "game/rules/play_clock.h"
 
 namespace zendrix {
@@ -38,10 +38,9 @@ const std::vector<std::pair<text::Message, Cell>>& Rows() {
 
 }  // namespace
 
-StatisticsTable StatisticsTableOf(const std::array<LevelStatistics, 3>& levels) {
+StatisticsTable StatisticsTableOf(const LevelsStatistics& levels) {
     StatisticsTable table;
-    table.headings = {std::string(text::kBeginnerColumn), std::string(text::kStandardColumn),
-                      std::string(text::kExpertColumn)};
+    for (std::size_t i = 0; i < kLevelCount; ++i) table.headings[i] = std::string(text::kLevelTexts[i].column);
     for (const auto& [label, cell] : Rows()) {
         StatisticsTable::Row row{std::string(label), {}};
         for (std::size_t i = 0; i < levels.size(); ++i) row.cells[i] = cell(levels[i]);
@@ -50,9 +49,9 @@ StatisticsTable StatisticsTableOf(const std::array<LevelStatistics, 3>& levels) 
     return table;
 }
 
-std::array<LevelStatistics, 3> ReadAllStatistics(const ProfileSnapshot& snapshot) {
-    std::array<LevelStatistics, 3> levels;
-    for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = LoadStatistics(snapshot, LevelName(kAllLevels[i]));
+LevelsStatistics ReadAllStatistics(const ProfileSnapshot& snapshot) {
+    LevelsStatistics levels;
+    for (const LevelRow& row : kLevels) levels[LevelIndex(row.level)] = LoadStatistics(snapshot, row.statistics);
     return levels;
 }
 

@@ -8,22 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "game/computer/computer_level.h"
 #include "storage/profile.h"
 #include "storage/statistics.h"
 
 namespace zendrix {
 
+// Each level's figures, in the order of the levels.
+using LevelsStatistics = std::array<LevelStatistics, kLevelCount>;
+
 struct StatisticsTable {
-    std::array<std::string, 3> headings;  // Beginner, Standard, Expert
+    std::array<std::string, kLevelCount> headings;  // in the order of the levels
     struct Row {
         std::string label;
-        std::array<std::string, 3> cells;
+        std::array<std::string, kLevelCount> cells;
     };
     std::vector<Row> rows;
 };
 
-StatisticsTable StatisticsTableOf(const std::array<LevelStatistics, 3>& levels);
-// Each level's figures as the file holds them now, Beginner first.
-std::array<LevelStatistics, 3> ReadAllStatistics(const ProfileSnapshot& snapshot);
+StatisticsTable StatisticsTableOf(const LevelsStatistics& levels);
+// Each level's figures as the file holds them now.
+LevelsStatistics ReadAllStatistics(const ProfileSnapshot& snapshot);
 
 }  // namespace zendrix

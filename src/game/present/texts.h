@@ -6,6 +6,7 @@
 // that take values are functions that fill a whole sentence's placeholders. "&" marks a menu
 // item's access letter. A new text is `inline constexpr Message kName = Tr("...");`.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,11 +43,26 @@ inline constexpr Message kComputerWon = Tr("OH BABY! OH BABY!");
 inline constexpr Message kThinking = Tr("Hmmm... I'm thinking.");
 // A watched turn of the expert, whose search weighs whole turns and has no places to show.
 inline constexpr Message kThinkingSearchNotShown = Tr("Hmmm... I'm thinking. (The Expert's search is not shown.)");
-// In the result, in place of the top ten's score entry, after a win against another computer than the Standard one.
-inline constexpr Message kBeatBeginner =
-    Tr("You beat the Beginner computer! Only wins against the Standard computer enter the top ten list.");
-inline constexpr Message kBeatExpert =
-    Tr("You beat the Expert computer! Only wins against the Standard computer enter the top ten list.");
+// ---- Each computer's texts, in the order of its levels (kLevels) -------------------------------
+struct LevelTexts {
+    Message item;          // its item of the Computer menu
+    Message itemNextDeal;  // the same while a game at another level runs: the choice holds from the next deal
+    Message column;        // its column's heading in the statistics
+    Message against;       // the result's line for a game against it
+    // In the result, in place of the top ten's score entry, after a win against it; none for the
+    // Standard computer, whose wins enter the top ten.
+    Message beaten;
+};
+inline constexpr std::array<LevelTexts, kLevelCount> kLevelTexts{{
+    {Tr("&Beginner"), Tr("&Beginner (from the next deal)"), Tr("Beginner"), Tr("Against the Beginner computer."),
+     Tr("You beat the Beginner computer! Only wins against the Standard computer enter the top ten list.")},
+    {Tr("&Standard"), Tr("&Standard (from the next deal)"), Tr("Standard"), Tr("Against the Standard computer."),
+     Message()},
+    {Tr("&Expert"), Tr("&Expert (from the next deal)"), Tr("Expert"), Tr("Against the Expert computer."),
+     Tr("You beat the Expert computer! Only wins against the Standard computer enter the top ten list.")},
+}};
+constexpr const LevelTexts& TextsOf(ComputerLevel level) { return kLevelTexts[LevelIndex(level)]; }
+
 
 // ---- The computer's remarks -------------------------------------------------------------------
 // After the computer played a card: whether it moved a stick for it.
@@ -205,13 +221,6 @@ inline constexpr Message kLastMove = Tr("Computer's last &move...");
 inline constexpr Message kWatch = Tr("&Watch computer think");
 inline constexpr Message kTopTen = Tr("Top ten &scores...");
 inline constexpr Message kComputerMenu = Tr("Com&puter");
-// Each level's item, and the same while a game at another level runs: the choice holds from the next deal.
-inline constexpr Message kBeginner = Tr("&Beginner");
-inline constexpr Message kStandard = Tr("&Standard");
-inline constexpr Message kExpert = Tr("&Expert");
-inline constexpr Message kBeginnerNextDeal = Tr("&Beginner (from the next deal)");
-inline constexpr Message kStandardNextDeal = Tr("&Standard (from the next deal)");
-inline constexpr Message kExpertNextDeal = Tr("&Expert (from the next deal)");
 inline constexpr Message kHelpMenu = Tr("&Help");
 inline constexpr Message kRules = Tr("&Rules");
 inline constexpr Message kAbout = Tr("&About...");
