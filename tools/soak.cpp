@@ -236,7 +236,7 @@ private:
     // Options as the menus and the time-limit dialog write them, read as at start-up.
     void ChooseOptions() {
         WriteTimer(profile, Chance(0.3) ? std::to_string(3 + Pick(38)) : "0");
-        WriteWatch(profile, Chance(0.1));
+        WriteSwitch(profile, option::Watch, Chance(0.1));
         game.ReloadOptions();
     }
 

@@ -146,8 +146,8 @@ TEST_F(TwoCopiesOptions, TheMenuShowsWhatTheOtherCopyChoseWhenItOpens) {
     ASSERT_FALSE(Checked(CommandId::Watch));
     ASSERT_FALSE(Checked(CommandId::ConfirmEnd));
     ASSERT_TRUE(Checked(LevelCommand(ComputerLevel::Standard)));
-    first.game.ToggleWatch();
-    first.game.ToggleConfirmEnd();
+    first.game.ToggleOption(option::Watch);
+    first.game.ToggleOption(option::Confirm);
     first.game.ChooseComputer(ComputerLevel::Expert);
     EXPECT_FALSE(Checked(CommandId::Watch)) << "nothing is read before the menu opens";
 
@@ -156,10 +156,10 @@ TEST_F(TwoCopiesOptions, TheMenuShowsWhatTheOtherCopyChoseWhenItOpens) {
     EXPECT_TRUE(Checked(CommandId::ConfirmEnd));
     EXPECT_TRUE(Checked(LevelCommand(ComputerLevel::Expert)));
     EXPECT_FALSE(Checked(LevelCommand(ComputerLevel::Standard)));
-    EXPECT_TRUE(second.WatchComputer());
+    EXPECT_TRUE(second.OptionOn(option::Watch));
 
     // Its own choice stands until the file changes again.
-    second.ToggleWatch();
+    second.ToggleOption(option::Watch);
     second.Invoke(CommandId::OptionsMenu);
     EXPECT_FALSE(Checked(CommandId::Watch));
     first.game.OptionsMenuOpening();
@@ -167,7 +167,7 @@ TEST_F(TwoCopiesOptions, TheMenuShowsWhatTheOtherCopyChoseWhenItOpens) {
 }
 
 TEST_F(TwoCopiesOptions, AnItemActsOnTheOptionAsTheFileHoldsIt) {
-    first.game.ToggleWatch();
+    first.game.ToggleOption(option::Watch);
     ASSERT_EQ(profile.Read("Zendrix", "Watch", 20), "Yes");
     second.Invoke(CommandId::Watch);  // without the menu opened since, as a test or a script may
     EXPECT_FALSE(Checked(CommandId::Watch)) << "the file's Yes turned off, not the stale No turned on";

@@ -129,8 +129,8 @@ protected:
     }
 
     void Watched() {
-        game.ToggleWatch();
-        ASSERT_TRUE(game.WatchComputer());
+        game.ToggleOption(option::Watch);
+        ASSERT_TRUE(game.OptionOn(option::Watch));
     }
 
     const Screen& screen() const { return game.screen(); }

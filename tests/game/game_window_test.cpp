@@ -267,18 +267,18 @@ TEST_F(WindowCommands, UnreachableHelpSaysBelowWhichFileAndWhy) {
 TEST_F(WindowCommands, OptionTogglesWriteAtOnce) {
     Begin("0", false);
     ASSERT_TRUE(S()[CommandId::ConfirmEnd].checked);
-    g().ToggleConfirmEnd();
+    g().ToggleOption(option::Confirm);
     EXPECT_FALSE(S()[CommandId::ConfirmEnd].checked);
     EXPECT_EQ(d->profile.Read("Zendrix", "Confirm", 20), "NO");
-    g().ToggleConfirmEnd();
+    g().ToggleOption(option::Confirm);
     EXPECT_EQ(d->profile.Read("Zendrix", "Confirm", 20), "YES");
 
-    g().ToggleWatch();
-    EXPECT_TRUE(g().WatchComputer());
+    g().ToggleOption(option::Watch);
+    EXPECT_TRUE(g().OptionOn(option::Watch));
     EXPECT_TRUE(S()[CommandId::Watch].checked);
     EXPECT_EQ(d->profile.Read("Zendrix", "Watch", 20), "Yes");
-    g().ToggleWatch();
-    EXPECT_FALSE(g().WatchComputer());
+    g().ToggleOption(option::Watch);
+    EXPECT_FALSE(g().OptionOn(option::Watch));
     EXPECT_EQ(d->profile.Read("Zendrix", "Watch", 20), "No");
 }
 

@@ -23,6 +23,17 @@ void PlayCardAt(Game& game) {
     game.PlayCard(Slot);
 }
 
+// An item of the Options menu that turns its option on and off, checked while it is on.
+template <const OptionSpec& Option>
+void Toggle(Game& game) {
+    game.ToggleOption(Option);
+}
+
+template <const OptionSpec& Option>
+bool OptionOn(In in) {
+    return in.options.On(Option);
+}
+
 template <ComputerLevel Level>
 void Choose(Game& game) {
     game.ChooseComputer(Level);
@@ -101,8 +112,8 @@ constexpr std::array kUpToLevels{
                .act = [](Game& g) { g.OptionsMenuOpening(); }, .enabled = MenusOpen,
                .refreshItems = [](Game& g) { g.UpdateOptionsMenuItems(); }},
     CommandRow{.id = C::ConfirmEnd, .name = "confirmEnd", .place = P::MenuItem, .menu = C::OptionsMenu,
-               .caption = text::kConfirmEnd, .act = [](Game& g) { g.ToggleConfirmEnd(); },
-               .checked = [](In in) { return in.options.confirmEnd; }},
+               .caption = text::kConfirmEnd, .act = Toggle<option::Confirm>,
+               .checked = OptionOn<option::Confirm>},
     CommandRow{.id = C::SetTimer, .name = "setTimer", .place = P::MenuItem, .menu = C::OptionsMenu,
                .caption = text::kSetTimer, .act = [](Game& g) { g.OpenTimerDialog(); }},
     CommandRow{.id = C::OtherHand, .name = "otherHand", .place = P::MenuItem, .menu = C::OptionsMenu,
@@ -115,8 +126,8 @@ constexpr std::array kUpToLevels{
                .caption = text::kLastMove, .act = [](Game& g) { g.OpenLastMove(); },
                .enabled = [](In in) { return in.moment.lastMove; }},
     CommandRow{.id = C::Watch, .name = "watchComputer", .place = P::MenuItem, .menu = C::OptionsMenu,
-               .caption = text::kWatch, .act = [](Game& g) { g.ToggleWatch(); },
-               .checked = [](In in) { return in.options.watch; }},
+               .caption = text::kWatch, .act = Toggle<option::Watch>,
+               .checked = OptionOn<option::Watch>},
     CommandRow{.id = C::ComputerMenu, .name = "computerMenu", .place = P::Menu, .menu = C::OptionsMenu,
                .caption = text::kComputerMenu},
 };
@@ -134,7 +145,7 @@ constexpr std::array kAfterLevels{
 
     // The Debug menu's items do nothing.
     CommandRow{.id = C::DebugMenu, .name = "debugMenu", .place = P::Menu, .caption = text::kDebugMenu,
-               .visible = [](In in) { return in.options.debug; }},
+               .visible = OptionOn<option::Debug>},
     CommandRow{.id = C::Analyze, .name = "analyze", .place = P::MenuItem, .menu = C::DebugMenu,
                .caption = text::kAnalyze},
     CommandRow{.id = C::Record, .name = "record", .place = P::MenuItem, .menu = C::DebugMenu, .caption = text::kRecord},

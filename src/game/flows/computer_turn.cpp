@@ -51,8 +51,8 @@ Task<> Game::ComputerTurn() {
     for (CardPicture& card : moment_.cardRow) card.enabled = false;
     // The expert weighs whole turns: a watched turn of it says that its search is not shown.
     const bool searchShown = LevelOf(round_.level).player == PlayerKind::Searcher;
-    const bool watched = options_.watch && searchShown;
-    moment_.comment = std::string(options_.watch && !searchShown ? text::kThinkingSearchNotShown : text::kThinking);
+    const bool watched = options_.On(option::Watch) && searchShown;
+    moment_.comment = std::string(options_.On(option::Watch) && !searchShown ? text::kThinkingSearchNotShown : text::kThinking);
     round_.computerThinking = true;
     Repaint();
     // After the comment: a timed game's caption then reads " - Thinking...".

@@ -82,7 +82,7 @@ Task<> Game::DealFlow(bool restoring) {
 }
 
 Task<bool> Game::ConfirmEndGame() {
-    if (!InProgress(round_) || !options_.confirmEnd) co_return true;
+    if (!InProgress(round_) || !options_.On(option::Confirm)) co_return true;
     const bool pausedHere = round_.clock.Running();
     if (pausedHere) TogglePauseNow();
     const Answer answer = co_await Ask(text::kEndGame, Icon::Question, Buttons::YesNo);

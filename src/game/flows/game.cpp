@@ -121,7 +121,7 @@ Task<> Game::StartupFlow() {
 Task<bool> Game::StartUp() {
     round_.phase = Phase::NoGame;
     scoreEntryPending_ = false;
-    options_.debug = false;
+    options_.Set(option::Debug, false);
     ShowDealPrompt();
     moment_.sticksShown = false;
 
@@ -173,21 +173,22 @@ void Game::ReloadOptions() {
 }
 
 void Game::ApplyOptions(const Options& options) {
-    round_.clock.SetLimit(options.TimeLimit);
+    round_.clock.SetLimit(options.TimeLimit());
     moment_.clock = round_.clock.Timed() ? ClockShown::Time(0) : ClockShown::Blank();
-    const GameOptions menu = MenuOptions(options);
     options_.read = true;
-    options_.debug = options.Debug;
-    options_.watch = menu.watch;
-    options_.confirmEnd = menu.confirmEnd;
-    options_.chosenLevel = menu.chosenLevel;
-    fileOptions_ = menu;
+    for (const OptionSpec* option : kOptionSchema) {
+        if (option->type == OptionType::Switch) options_.Set(*option, options.On(*option));
+    }
+    fileOptions_ = MenuOptions(options);
+    options_.chosenLevel = fileOptions_.chosenLevel;
 }
 
 GameOptions Game::MenuOptions(const Options& options) {
-    return {.watch = options.Watch,
-            .confirmEnd = options.Confirm,
-            .chosenLevel = ParseLevel(options.Computer).value_or(ComputerLevel::Standard)};
+    GameOptions menu{.chosenLevel = ParseLevel(options.Computer).value_or(ComputerLevel::Standard)};
+    for (const OptionSpec* option : kOptionSchema) {
+        if (option->menuItem) menu.Set(*option, options.On(*option));
+    }
+    return menu;
 }
 
 void Game::ApplyTimeLimit(int32_t seconds, std::string_view typed) {
@@ -228,8 +229,9 @@ void Game::OptionsMenuOpening() {
 // did not take when this copy chose it stays as chosen, as long as the file does not change it.
 void Game::UpdateOptionsMenuItems() {
     const GameOptions inFile = MenuOptions(LoadSettings(settings_));
-    if (inFile.watch != fileOptions_.watch) options_.watch = inFile.watch;
-    if (inFile.confirmEnd != fileOptions_.confirmEnd) options_.confirmEnd = inFile.confirmEnd;
+    for (const OptionSpec* option : kOptionSchema) {
+        if (option->menuItem && inFile.On(*option) != fileOptions_.On(*option)) options_.Set(*option, inFile.On(*option));
+    }
     if (inFile.chosenLevel != fileOptions_.chosenLevel) options_.chosenLevel = inFile.chosenLevel;
     fileOptions_ = inFile;
     moment_.otherHand = InProgress(round_);
@@ -242,11 +244,11 @@ void Game::HelpMenuOpening() {
     Publish();
 }
 
-void Game::ToggleConfirmEnd() {
+void Game::ToggleOption(const OptionSpec& option) {
     if (!Admits(Command::Plain)) return;
-    options_.confirmEnd = !options_.confirmEnd;
+    options_.Set(option, !options_.On(option));
     Publish();
-    Written(&GameOptions::confirmEnd, WriteConfirm(settings_, options_.confirmEnd));
+    Written(option, WriteSwitch(settings_, option, options_.On(option)));
 }
 
 void Game::ChooseComputer(ComputerLevel level) {
@@ -254,13 +256,6 @@ void Game::ChooseComputer(ComputerLevel level) {
     options_.chosenLevel = level;
     Publish();
     Written(&GameOptions::chosenLevel, WriteComputer(settings_, LevelName(level)));
-}
-
-void Game::ToggleWatch() {
-    if (!Admits(Command::Plain)) return;
-    options_.watch = !options_.watch;
-    Publish();
-    Written(&GameOptions::watch, WriteWatch(settings_, options_.watch));
 }
 
 // The option holds for this run, as the menu shows it, even when the file did not take it.

@@ -107,8 +107,8 @@ public:
     void LoadSavedGame();
     void SaveGame();
     void Exit();
-    void ToggleConfirmEnd();
-    void ToggleWatch();
+    // An item of the Options menu: its Switch option (one with menuItem) on or off, written at once.
+    void ToggleOption(const OptionSpec& option);
     // Options / Computer: the level of the computer from the next deal on.
     void ChooseComputer(ComputerLevel level);
     void ShowOtherHand();  // the computer's cards, or the player's again
@@ -154,7 +154,7 @@ public:
     bool MayMoveStick() const { return zendrix::MayMoveStick(round_); }
     int SelectedStick() const { return round_.move.Selected(); }
     int Winner() const { return static_cast<int>(round_.winner); }  // 0 none, 1 player, 2 computer
-    bool WatchComputer() const { return options_.watch; }
+    bool OptionOn(const OptionSpec& option) const { return options_.On(option); }
     ComputerLevel ChosenLevel() const { return options_.chosenLevel; }
     ComputerLevel PlayingLevel() const { return round_.level; }  // of the game dealt last
     int32_t ShapesMatched() const { return round_.shapesMatched; }
@@ -296,6 +296,10 @@ private:
     template <typename Value>
     void Written(Value GameOptions::*option, const WriteResult& written) {
         if (written) fileOptions_.*option = options_.*option;
+        TellIfNotWritten(written);
+    }
+    void Written(const OptionSpec& option, const WriteResult& written) {
+        if (written) fileOptions_.Set(option, options_.On(option));
         TellIfNotWritten(written);
     }
     void TellIfNotWritten(const WriteResult& written);

@@ -16,6 +16,7 @@
 #include "game/computer/computer_level.h"
 #include "game/present/screen.h"
 #include "game/rules/board.h"
+#include "storage/option_schema.h"
 
 namespace zendrix {
 
@@ -103,10 +104,12 @@ struct Moment {
 // The options as the game holds them for this run.
 struct GameOptions {
     bool read = false;  // the settings file's options have been read: the time limit is known
-    bool watch = false;
-    bool confirmEnd = false;
-    bool debug = false;
+    // Each Switch option as it holds for this run, by its place in the schema.
+    std::array<bool, kOptionCount> switches{};
     ComputerLevel chosenLevel = ComputerLevel::Standard;
+
+    bool On(const OptionSpec& option) const { return switches[OptionIndex(option)]; }
+    void Set(const OptionSpec& option, bool on) { switches[OptionIndex(option)] = on; }
 };
 
 }  // namespace zendrix

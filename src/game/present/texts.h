@@ -311,9 +311,9 @@ inline constexpr Message kCheckSavedGameValid = Tr("saved game: valid");
 // TRANSLATORS: %1 why the load would refuse the saved game ("card U002 is held twice").
 inline constexpr Message kCheckSavedGameRefused = Tr("saved game: refused: %1");
 std::string CheckTopTen(int entries, int ignored);  // "top ten: 2 entries, 1 ignored"
-// TRANSLATORS: the keys and their values (Yes, No, Standard) as the settings file names them: keep
-// them as they are.
-inline constexpr Message kCheckOptions = Tr("options: Timer=%1 Debug=%2 Watch=%3 Confirm=%4 Computer=%5");
+// TRANSLATORS: %1 each option as "Timer=20 Debug=No ...", with the keys and values as the settings
+// file names them.
+inline constexpr Message kCheckOptions = Tr("options: %1");
 // TRANSLATORS: %1 a computer level (standard); %2 every count as the settings file holds it
 // ("played=12 won=5 lost=6 ..."), in the file's own words.
 inline constexpr Message kCheckStatistics = Tr("statistics %1: %2");
