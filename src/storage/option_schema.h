@@ -53,9 +53,8 @@ inline constexpr OptionSpec Computer{.section = AppTitle, .key = "Computer", .ty
 }  // namespace option
 
 // In the order the start-up reads them, and --check-settings names them.
-inline constexpr std::array<const OptionSpec*, 6> kOptionSchema{&option::Timer,   &option::Debug,
-                                                                &option::Watch,   &option::Confirm,
-                                                                &option::WindowSize, &option::Computer};
+inline constexpr std::array kOptionSchema{&option::Timer, &option::Debug,      &option::Watch,
+                                         &option::Confirm, &option::WindowSize, &option::Computer};
 inline constexpr std::size_t kOptionCount = kOptionSchema.size();
 
 // The option's place in the schema; every option is one of its rows.
