@@ -57,7 +57,8 @@ inline constexpr std::array kOptionSchema{&option::Timer, &option::Debug,      &
                                          &option::Confirm, &option::WindowSize, &option::Computer};
 inline constexpr std::size_t kOptionCount = kOptionSchema.size();
 
-// The option's place in the schema; every option is one of its rows.
+// The option's place in the schema; kOptionCount for a row that is not in it, which no file
+// holds and nothing stores.
 constexpr std::size_t OptionIndex(const OptionSpec& option) {
     std::size_t i = 0;
     while (i < kOptionCount && kOptionSchema[i] != &option) ++i;

@@ -30,7 +30,10 @@ struct Options {
     // the game takes anything but a level's name as Standard.
     std::string Computer;
 
-    int32_t Value(const OptionSpec& option) const { return values[OptionIndex(option)]; }
+    int32_t Value(const OptionSpec& option) const {
+        const std::size_t index = OptionIndex(option);
+        return index < kOptionCount ? values[index] : option.fallback;
+    }
     bool On(const OptionSpec& option) const { return Value(option) != 0; }
     int32_t TimeLimit() const { return Value(option::Timer); }  // 0 = untimed
 

@@ -108,8 +108,13 @@ struct GameOptions {
     std::array<bool, kOptionCount> switches{};
     ComputerLevel chosenLevel = ComputerLevel::Standard;
 
-    bool On(const OptionSpec& option) const { return switches[OptionIndex(option)]; }
-    void Set(const OptionSpec& option, bool on) { switches[OptionIndex(option)] = on; }
+    bool On(const OptionSpec& option) const {
+        const std::size_t index = OptionIndex(option);
+        return index < kOptionCount && switches[index];
+    }
+    void Set(const OptionSpec& option, bool on) {
+        if (const std::size_t index = OptionIndex(option); index < kOptionCount) switches[index] = on;
+    }
 };
 
 }  // namespace zendrix
