@@ -29,6 +29,7 @@ void Toggle(Game& game) {
     game.ToggleOption(Option);
 }
 
+// An item's check, or a menu's rule for being shown (the Debug menu).
 template <const OptionSpec& Option>
 bool OptionOn(In in) {
     return in.options.On(Option);
