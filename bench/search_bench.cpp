@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "core/figure_record.h"
-#include "game/computer_player.h"
-#include "game/expert_player.h"
-#include "game/orientation_search.h"
-#include "game/shapes.h"
+#include "game/computer/computer_player.h"
+#include "game/computer/expert_player.h"
+#include "game/computer/orientation_search.h"
+#include "game/rules/shapes.h"
 #include "storage/profile.h"
 
 namespace zendrix {

@@ -32,8 +32,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game.h"
-#include "game/shapes.h"
+#include "game/flows/game.h"
+#include "game/rules/shapes.h"
 #include "headless/scripted_host.h"
 #include "storage/profile.h"
 #include "storage/saved_game.h"

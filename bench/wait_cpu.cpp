@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "game/game.h"
+#include "game/flows/game.h"
 #include "storage/profile.h"
 #include "storage/saved_game.h"
 #include "ui/main_window.h"

@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "game/game.h"
+#include "game/flows/game.h"
 #include "storage/profile.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game.h"
+#include "game/flows/game.h"
 #include "headless/game_invariants.h"
 #include "headless/scripted_host.h"
 #include "input_file.h"
@@ -79,7 +79,7 @@ void Command(Game& game, ScriptedHost& host, Bytes& in) {
     case 22: game.PlayClockTick(); break;
     case 23: game.BannerStep(); break;
     case 24: host.clock += in.Below(5); break;
-    case 25: game.ToggleWatch(); break;
+    case 25: game.ToggleOption(option::Watch); break;
     case 26: zendrix::PassToComputer(game); break;
     case 27: zendrix::ClickCards(game); break;
     // Any command of the window's table, as a click or a key passes it in.

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "game/game.h"
+#include "game/flows/game.h"
 #include "headless/scripted_host.h"
 #include "input_file.h"
 #include "play.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/figure.h"
-#include "game/game.h"
+#include "game/flows/game.h"
 #include "input_file.h"
 
 namespace zendrix {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "input_file.h"
-#include "game/texts.h"
-#include "storage/saved_game.h"
 #include "core/text.h"
+#include "game/present/texts.h"
+#include "input_file.h"
+#include "storage/saved_game.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/present/texts.h"
 #include "input_file.h"
-#include "game/texts.h"
 #include "storage/scores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

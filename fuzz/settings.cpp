@@ -18,12 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zendrix::Profile profile(zendrix::WriteInputFile(input.ConsumeRemainingBytesAsString()));
 
     zendrix::Options options = zendrix::LoadSettings(profile);
-    if (options.TimeLimit < 0 || options.TimeLimit > 3600) zendrix::Fail("time limit out of range");
+    if (options.TimeLimit() < 0 || options.TimeLimit() > 3600) zendrix::Fail("time limit out of range");
 
-    bool written = zendrix::WriteConfirm(profile, confirm) && zendrix::WriteWatch(profile, watch);
+    bool written = zendrix::WriteSwitch(profile, zendrix::option::Confirm, confirm) &&
+                   zendrix::WriteSwitch(profile, zendrix::option::Watch, watch);
     zendrix::WriteTimer(profile, timer);
     options = zendrix::LoadSettings(profile);
-    if (options.TimeLimit < 0 || options.TimeLimit > 3600) zendrix::Fail("written time limit out of range");
-    if (written && (options.Confirm != confirm || options.Watch != watch)) zendrix::Fail("written option does not read back");
+    if (options.TimeLimit() < 0 || options.TimeLimit() > 3600) zendrix::Fail("written time limit out of range");
+    if (written && (options.On(zendrix::option::Confirm) != confirm || options.On(zendrix::option::Watch) != watch)) {
+        zendrix::Fail("written option does not read back");
+    }
     return 0;
 }

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/board.h"
-#include "game/scaled_figure.h"
-#include "game/orientation_search.h"
-#include "game/shapes.h"
+#include "game/computer/orientation_search.h"
+#include "game/present/scaled_figure.h"
+#include "game/rules/board.h"
+#include "game/rules/shapes.h"
 #include "input_file.h"
 #include "storage/profile.h"
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/board.h"
-#include "game/shapes.h"
+#include "game/rules/board.h"
+#include "game/rules/shapes.h"
 
 namespace {
 

@@ -44,13 +44,13 @@
 #include <system_error>
 #include <vector>
 
-#include "game/board.h"
 #include "core/figure.h"
-#include "game/game.h"
-#include "game/scores_dialog.h"
-#include "game/screen.h"
-#include "game/self_play.h"
-#include "game/texts.h"
+#include "game/computer/self_play.h"
+#include "game/flows/game.h"
+#include "game/present/scores_dialog.h"
+#include "game/present/screen.h"
+#include "game/present/texts.h"
+#include "game/rules/board.h"
 #include "headless/game_invariants.h"
 #include "headless/scratch_parent.h"
 #include "headless/scripted_host.h"
@@ -133,7 +133,7 @@ public:
     }
 
     Stats stats;
-    std::array<LevelStatistics, 3> tally;  // the games the run saw end, by level: Beginner first
+    std::array<LevelStatistics, kLevelCount> tally;  // the games the run saw end, by level
 
 private:
     ScriptedHost host;
@@ -181,9 +181,9 @@ private:
     }
 
     void CountEnding(ComputerLevel level, const GameRecord& record) {
-        LevelStatistics& own = tally[static_cast<std::size_t>(level)];
+        LevelStatistics& own = tally[LevelIndex(level)];
         own = Counted(own, record);
-        const LevelStatistics stored = LoadStatistics(profile.Snapshot(), LevelName(level));
+        const LevelStatistics stored = LoadStatistics(profile.Snapshot(), LevelOf(level).statistics);
         if (!shared_) {
             if (stored != own) {
                 Fail("the file's statistics " + StatisticsText(stored) + " differ from the run's " + StatisticsText(own));
@@ -236,7 +236,7 @@ private:
     // Options as the menus and the time-limit dialog write them, read as at start-up.
     void ChooseOptions() {
         WriteTimer(profile, Chance(0.3) ? std::to_string(3 + Pick(38)) : "0");
-        WriteWatch(profile, Chance(0.1));
+        WriteSwitch(profile, option::Watch, Chance(0.1));
         game.ReloadOptions();
     }
 
@@ -801,9 +801,9 @@ void Report(const Stats& s) {
               << "), " << s.scoresEntered << " scores entered; every invariant held\n";
 }
 
-void ReportStatistics(const std::array<LevelStatistics, 3>& tally) {
+void ReportStatistics(const std::array<LevelStatistics, kLevelCount>& tally) {
     for (const ComputerLevel level : kAllLevels) {
-        const LevelStatistics& s = tally[static_cast<std::size_t>(level)];
+        const LevelStatistics& s = tally[LevelIndex(level)];
         if (s.played == 0) continue;
         std::cout << "STATISTICS " << LevelWord(level) << ": played=" << s.played << " won=" << s.won
                   << " lost=" << s.lost << " lost_after_timeout=" << s.lostAfterTimeOut << " given_up=" << s.givenUp

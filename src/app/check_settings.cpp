@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/card_conservation.h"
-#include "game/computer_level.h"
-#include "game/shapes.h"
-#include "game/texts.h"
+#include "game/computer/computer_level.h"
+#include "game/present/texts.h"
+#include "game/rules/card_conservation.h"
+#include "game/rules/shapes.h"
 #include "storage/profile.h"
 #include "storage/saved_game.h"
 #include "storage/scores.h"
@@ -35,10 +35,36 @@ void PrintSavedGame(const ProfileSnapshot& snapshot, const ShapeTable& shapes, s
         << '\n';
 }
 
+// An option as the game reads it, in the file's key: "Timer=20", "Watch=No".
+std::string CheckedOption(const OptionSpec& option, const Options& options) {
+    std::string value;
+    switch (option.type) {
+        case OptionType::Seconds: value = std::to_string(options.Value(option)); break;
+        case OptionType::Switch: value = YesNo(options.On(option)); break;
+        // The one word the game reads is the level: a missing or unknown name plays Standard.
+        case OptionType::Word:
+            value = LevelName(ParseLevel(options.Computer).value_or(ComputerLevel::Standard));
+            break;
+        case OptionType::WindowSize: break;
+    }
+    return std::string(option.key) + "=" + value;
+}
+
+// Each option the check names, in the schema's order, a blank between them.
+std::string OptionsLine(const Options& options) {
+    std::string line;
+    for (const OptionSpec* option : kOptionSchema) {
+        if (!option->checked) continue;
+        if (!line.empty()) line += ' ';
+        line += CheckedOption(*option, options);
+    }
+    return line;
+}
+
 // One line for each level that has games, as the statistics count them.
 void PrintStatistics(const ProfileSnapshot& snapshot, std::ostream& out) {
     for (const ComputerLevel level : kAllLevels) {
-        const LevelStatistics s = LoadStatistics(snapshot, LevelName(level));
+        const LevelStatistics s = LoadStatistics(snapshot, LevelOf(level).statistics);
         if (s.played == 0) continue;
         out << text::Format(text::kCheckStatistics, {LevelWord(level), StatisticsText(s)}) << '\n';
     }
@@ -65,12 +91,7 @@ int CheckSettings(const std::filesystem::path& file, std::ostream& out) {
     PrintSavedGame(snapshot, shapes, out);
     const ScoreListRead scores = ReadScoreList(snapshot);
     out << text::CheckTopTen(static_cast<int>(scores.list.size()), scores.ignored) << '\n';
-    const Options options = LoadSettings(snapshot);
-    // The level the game plays at: a missing or unknown name plays Standard.
-    const ComputerLevel level = ParseLevel(options.Computer).value_or(ComputerLevel::Standard);
-    out << text::Format(text::kCheckOptions, {std::to_string(options.TimeLimit), YesNo(options.Debug),
-                                              YesNo(options.Watch), YesNo(options.Confirm), LevelName(level)})
-        << '\n';
+    out << text::Format(text::kCheckOptions, {OptionsLine(LoadSettings(snapshot))}) << '\n';
     PrintStatistics(snapshot, out);
     return shapes.NumShapes > 0 ? 0 : 1;
 }

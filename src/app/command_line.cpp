@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "ui/version.h"
 
 namespace zendrix::app {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/figure_record.h"
-#include "game/card_conservation.h"
-#include "game/game.h"
+#include "game/flows/game.h"
+#include "game/rules/card_conservation.h"
 
 namespace zendrix {
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/host.h"
+#include "game/flows/host.h"
 
 namespace zendrix {
 

@@ -31,21 +31,38 @@ struct OptionSpec {
     int32_t fallback = 0;
     int32_t low = 0, high = 0;
     std::string_view on{}, off{};  // a Switch's words as written
+    // A Switch that an item of the Options menu turns on and off: the item writes it at once,
+    // and opening the menu takes it again from the file when another copy of the game changed it.
+    bool menuItem = false;
+    bool checked = true;  // --check-settings names it on its options line
 };
 
 namespace option {
-inline constexpr OptionSpec Timer{AppTitle, "Timer", OptionType::Seconds, 20, 0, 1, 3600};
-inline constexpr OptionSpec Debug{AppTitle, "Debug", OptionType::Switch, 20, 0, 0, 0, "Yes", "No"};
-inline constexpr OptionSpec Watch{AppTitle, "Watch", OptionType::Switch, 20, 0, 0, 0, "Yes", "No"};
-inline constexpr OptionSpec Confirm{AppTitle, "Confirm", OptionType::Switch, 20, 1, 0, 0, "YES", "NO"};
-inline constexpr OptionSpec WindowSize{AppTitle, "WindowSize", OptionType::WindowSize, 40, 0, 1, 32767};
+inline constexpr OptionSpec Timer{.section = AppTitle, .key = "Timer", .type = OptionType::Seconds, .capacity = 20,
+                                  .fallback = 0, .low = 1, .high = 3600};
+inline constexpr OptionSpec Debug{.section = AppTitle, .key = "Debug", .type = OptionType::Switch, .capacity = 20,
+                                  .on = "Yes", .off = "No"};
+inline constexpr OptionSpec Watch{.section = AppTitle, .key = "Watch", .type = OptionType::Switch, .capacity = 20,
+                                  .on = "Yes", .off = "No", .menuItem = true};
+inline constexpr OptionSpec Confirm{.section = AppTitle, .key = "Confirm", .type = OptionType::Switch, .capacity = 20,
+                                    .fallback = 1, .on = "YES", .off = "NO", .menuItem = true};
+inline constexpr OptionSpec WindowSize{.section = AppTitle, .key = "WindowSize", .type = OptionType::WindowSize,
+                                       .capacity = 40, .low = 1, .high = 32767, .checked = false};
 // The computer's level: "Beginner", "Standard" or "Expert"; anything else plays as Standard.
-inline constexpr OptionSpec Computer{AppTitle, "Computer", OptionType::Word, 20};
+inline constexpr OptionSpec Computer{.section = AppTitle, .key = "Computer", .type = OptionType::Word, .capacity = 20};
 }  // namespace option
 
-// In the order the start-up reads them.
-inline constexpr std::array<const OptionSpec*, 6> kOptionSchema{&option::Timer,   &option::Debug,
-                                                                &option::Watch,   &option::Confirm,
-                                                                &option::WindowSize, &option::Computer};
+// In the order the start-up reads them, and --check-settings names them.
+inline constexpr std::array kOptionSchema{&option::Timer, &option::Debug,      &option::Watch,
+                                         &option::Confirm, &option::WindowSize, &option::Computer};
+inline constexpr std::size_t kOptionCount = kOptionSchema.size();
+
+// The option's place in the schema; kOptionCount for a row that is not in it, which no file
+// holds and nothing stores.
+constexpr std::size_t OptionIndex(const OptionSpec& option) {
+    std::size_t i = 0;
+    while (i < kOptionCount && kOptionSchema[i] != &option) ++i;
+    return i;
+}
 
 }  // namespace zendrix

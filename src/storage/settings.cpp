@@ -75,10 +75,7 @@ Options LoadSettings(const Profile& profile) { return LoadSettings(profile.Snaps
 
 Options LoadSettings(const ProfileSnapshot& snapshot) {
     Options options;
-    options.TimeLimit = ReadOption(snapshot, option::Timer);
-    options.Debug = ReadOption(snapshot, option::Debug) != 0;
-    options.Watch = ReadOption(snapshot, option::Watch) != 0;
-    options.Confirm = ReadOption(snapshot, option::Confirm) != 0;
+    for (std::size_t i = 0; i < kOptionCount; ++i) options.values[i] = ReadOption(snapshot, *kOptionSchema[i]);
     options.Computer = std::string(Trim(StoredText(snapshot, option::Computer)));
     return options;
 }
@@ -86,10 +83,6 @@ Options LoadSettings(const ProfileSnapshot& snapshot) {
 WriteResult WriteComputer(Profile& profile, std::string_view level) {
     return WriteOptionText(profile, option::Computer, level);
 }
-
-WriteResult WriteConfirm(Profile& profile, bool checked) { return WriteSwitch(profile, option::Confirm, checked); }
-
-WriteResult WriteWatch(Profile& profile, bool checked) { return WriteSwitch(profile, option::Watch, checked); }
 
 WriteResult WriteTimer(Profile& profile, std::string_view text) { return WriteOptionText(profile, option::Timer, text); }
 

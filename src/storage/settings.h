@@ -3,6 +3,7 @@
 #pragma once
 // The options section [Zendrix] and the file name rule.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,13 +23,26 @@ std::filesystem::path IniFileName(const std::filesystem::path& programFile);  //
 bool IsYes(std::string_view value);
 
 struct Options {
-    int32_t TimeLimit = 0;  // 0 = untimed
-    bool Debug = false;
-    bool Watch = false;
-    bool Confirm = true;
+    // Each Switch and Seconds option as its schema row reads it (a Switch as 1 or 0), by its
+    // place in the schema; the others hold their fallback.
+    std::array<int32_t, kOptionCount> values = Fallbacks();
     // "Computer": the name of the level the computer plays at, as stored (empty when missing);
     // the game takes anything but a level's name as Standard.
     std::string Computer;
+
+    int32_t Value(const OptionSpec& option) const {
+        const std::size_t index = OptionIndex(option);
+        return index < kOptionCount ? values[index] : option.fallback;
+    }
+    bool On(const OptionSpec& option) const { return Value(option) != 0; }
+    int32_t TimeLimit() const { return Value(option::Timer); }  // 0 = untimed
+
+private:
+    static constexpr std::array<int32_t, kOptionCount> Fallbacks() {
+        std::array<int32_t, kOptionCount> values{};
+        for (std::size_t i = 0; i < kOptionCount; ++i) values[i] = kOptionSchema[i]->fallback;
+        return values;
+    }
 };
 
 // One option as its schema row reads it: a Switch as 1 or 0, Seconds as its number.
@@ -37,13 +51,11 @@ int32_t ReadOption(const ProfileSnapshot& snapshot, const OptionSpec& option);
 WriteResult WriteSwitch(Profile& profile, const OptionSpec& option, bool on);
 WriteResult WriteOptionText(Profile& profile, const OptionSpec& option, std::string_view text);
 
-// Reads "Timer", "Debug", "Watch" and "Confirm" in this order.
+// Reads the Switch and Seconds options and the computer's level, in the schema's order.
 Options LoadSettings(const ProfileSnapshot& snapshot);
 Options LoadSettings(const Profile& profile);  // from one snapshot
 
 // A failure names the file and the reason; the option still holds for this run.
-WriteResult WriteConfirm(Profile& profile, bool checked);        // "YES" / "NO"
-WriteResult WriteWatch(Profile& profile, bool checked);          // "Yes" / "No"
 WriteResult WriteTimer(Profile& profile, std::string_view text);  // the dialog's text, blanks trimmed
 WriteResult WriteComputer(Profile& profile, std::string_view level);  // "Beginner", "Standard", "Expert"
 

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <iterator>
 
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "ui/artwork.h"
-#include "ui/qt_text.h"
 #include "ui/game_dialog.h"
 #include "ui/look3d.h"
+#include "ui/qt_text.h"
 #include "ui/system_facts.h"
 #include "ui/version.h"
 

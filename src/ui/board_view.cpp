@@ -9,12 +9,12 @@
 #include <cmath>
 #include <vector>
 
+#include "game/present/spoken_words.h"
+#include "game/present/texts.h"
 #include "ui/figure_drawing.h"
-#include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
-#include "game/spoken_words.h"
-#include "game/texts.h"
+#include "ui/style.h"
 
 namespace zendrix::ui {
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/board.h"
-#include "game/game.h"
+#include "game/flows/game.h"
+#include "game/rules/board.h"
 #include "ui/twips.h"
 
 namespace zendrix::ui {

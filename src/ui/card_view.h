@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "game/screen.h"
+#include "game/present/screen.h"
 #include "ui/twips.h"
 
 namespace zendrix::ui {

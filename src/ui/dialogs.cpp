@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs.h"
 
-#include "game/game.h"
+#include "game/flows/game.h"
 #include "ui/about_box.h"
 #include "ui/game_dialog.h"
 #include "ui/last_move_dialog.h"

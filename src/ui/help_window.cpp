@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "core/log.h"
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "storage/help_file.h"
 #include "storage/storage_texts.h"
 #include "ui/qt_text.h"

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "game/host.h"
+#include "game/flows/host.h"
 
 class QLabel;
 class QLineEdit;

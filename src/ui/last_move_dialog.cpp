@@ -8,13 +8,13 @@
 #include <optional>
 #include <utility>
 
-#include "game/game.h"
-#include "game/texts.h"
+#include "game/flows/game.h"
+#include "game/present/texts.h"
 #include "ui/figure_drawing.h"
-#include "ui/style.h"
 #include "ui/game_dialog.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
+#include "ui/style.h"
 
 namespace zendrix::ui {
 

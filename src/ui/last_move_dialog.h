@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "game/last_move_dialog.h"
+#include "game/present/last_move_dialog.h"
 #include "ui/game_dialog.h"
 
 namespace zendrix {

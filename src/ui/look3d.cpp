@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "ui/qt_text.h"
 #include "ui/system_facts.h"
 

@@ -23,17 +23,17 @@
 #include <array>
 #include <optional>
 
+#include "game/present/spoken_words.h"
+#include "game/present/texts.h"
+#include "storage/settings.h"
 #include "ui/accessibility.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
+#include "ui/look3d.h"
 #include "ui/qt_text.h"
 #include "ui/screen_area.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
-#include "ui/look3d.h"
-#include "game/spoken_words.h"
-#include "game/texts.h"
-#include "storage/settings.h"
 
 namespace zendrix::ui {
 

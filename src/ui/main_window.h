@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
-#include "game/game.h"
+#include "game/flows/game.h"
 #include "ui/twips.h"
 
 class QLabel;

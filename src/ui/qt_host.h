@@ -14,7 +14,7 @@
 #include <memory>
 #include <random>
 
-#include "game/host.h"
+#include "game/flows/host.h"
 #include "ui/help_window.h"
 
 class QDialog;

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
-#include "game/result_texts.h"
-#include "game/scaled_figure.h"
-#include "game/spoken_words.h"
+#include "game/flows/game.h"
+#include "game/present/result_texts.h"
+#include "game/present/scaled_figure.h"
+#include "game/present/spoken_words.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
 #include "ui/qt_text.h"

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "ui/qt_text.h"
 #include "ui/style.h"
 

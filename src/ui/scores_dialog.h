@@ -3,7 +3,7 @@
 #pragma once
 // The Top Ten dialog: the top-ten list, with the initials row when a winning score qualifies.
 
-#include "game/scores_dialog.h"
+#include "game/present/scores_dialog.h"
 #include "ui/game_dialog.h"
 
 class QLabel;

@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "game/present/texts.h"
 #include "storage/settings.h"
-#include "game/texts.h"
 #include "ui/artwork.h"
-#include "ui/qt_text.h"
-#include "ui/style.h"
 #include "ui/look3d.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
+#include "ui/style.h"
 #include "ui/version.h"
 
 namespace zendrix::ui {

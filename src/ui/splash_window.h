@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "game/game.h"
+#include "game/flows/game.h"
 #include "ui/twips.h"
 
 class QFrame;

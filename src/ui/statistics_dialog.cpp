@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "game/game.h"
-#include "game/result_texts.h"
-#include "game/statistics_table.h"
-#include "game/texts.h"
+#include "game/flows/game.h"
+#include "game/present/result_texts.h"
+#include "game/present/statistics_table.h"
+#include "game/present/texts.h"
 #include "storage/statistics.h"
 #include "ui/qt_text.h"
 #include "ui/style.h"

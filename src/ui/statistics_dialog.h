@@ -23,7 +23,7 @@ class StatisticsDialog : public GameDialog {
 public:
     StatisticsDialog(Game& game, QWidget* parent, const Twips& twips = Twips::Screen());
 
-    // The cell of a row (0 for the first figure) and a level's column (0 Beginner, 1 Standard, 2 Expert).
+    // The cell of a row (0 for the first figure) and a level's column, in the order of the levels.
     QString Cell(int row, int column) const;
 
 private:

@@ -10,7 +10,7 @@
 #include <QFont>
 #include <QPalette>
 
-#include "game/screen.h"
+#include "game/present/screen.h"
 
 namespace zendrix::ui {
 

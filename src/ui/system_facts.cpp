@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/texts.h"
+#include "game/present/texts.h"
 
 namespace zendrix {
 

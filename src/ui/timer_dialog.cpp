@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "ui/game_dialog.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"

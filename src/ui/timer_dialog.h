@@ -4,7 +4,7 @@
 // The Timer dialog: the time allowed per play, typed in seconds or changed with the spin arrows, Up,
 // Down, Page Up and Page Down.
 
-#include "game/timer_dialog.h"
+#include "game/present/timer_dialog.h"
 #include "ui/game_dialog.h"
 
 class QLineEdit;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
-#include "game/texts.h"
+#include "game/present/texts.h"
 
 namespace zendrix::app {
 namespace {

@@ -18,8 +18,8 @@
 
 #include "core/catalogue.h"
 #include "game/game_driver.h"
-#include "game/scores_dialog.h"
-#include "game/texts.h"
+#include "game/present/scores_dialog.h"
+#include "game/present/texts.h"
 #include "storage/scores.h"
 
 // glibc's newlocale keeps the search path that LOCPATH gives it and never frees it; only these

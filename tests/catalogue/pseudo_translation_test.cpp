@@ -20,7 +20,7 @@
 
 #include "core/catalogue.h"
 #include "game/game_driver.h"
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "storage/settings_paths.h"
 
 namespace zendrix {

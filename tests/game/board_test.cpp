@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/board.h"
+#include "game/rules/board.h"
 
 #include <gtest/gtest.h>
 

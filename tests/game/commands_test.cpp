@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "game/commands.h"
+#include "game/flows/commands.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {
@@ -145,21 +145,21 @@ protected:
 TEST_F(TwoCopiesOptions, TheMenuShowsWhatTheOtherCopyChoseWhenItOpens) {
     ASSERT_FALSE(Checked(CommandId::Watch));
     ASSERT_FALSE(Checked(CommandId::ConfirmEnd));
-    ASSERT_TRUE(Checked(CommandId::Standard));
-    first.game.ToggleWatch();
-    first.game.ToggleConfirmEnd();
+    ASSERT_TRUE(Checked(LevelCommand(ComputerLevel::Standard)));
+    first.game.ToggleOption(option::Watch);
+    first.game.ToggleOption(option::Confirm);
     first.game.ChooseComputer(ComputerLevel::Expert);
     EXPECT_FALSE(Checked(CommandId::Watch)) << "nothing is read before the menu opens";
 
     second.Invoke(CommandId::OptionsMenu);
     EXPECT_TRUE(Checked(CommandId::Watch));
     EXPECT_TRUE(Checked(CommandId::ConfirmEnd));
-    EXPECT_TRUE(Checked(CommandId::Expert));
-    EXPECT_FALSE(Checked(CommandId::Standard));
-    EXPECT_TRUE(second.WatchComputer());
+    EXPECT_TRUE(Checked(LevelCommand(ComputerLevel::Expert)));
+    EXPECT_FALSE(Checked(LevelCommand(ComputerLevel::Standard)));
+    EXPECT_TRUE(second.OptionOn(option::Watch));
 
     // Its own choice stands until the file changes again.
-    second.ToggleWatch();
+    second.ToggleOption(option::Watch);
     second.Invoke(CommandId::OptionsMenu);
     EXPECT_FALSE(Checked(CommandId::Watch));
     first.game.OptionsMenuOpening();
@@ -167,7 +167,7 @@ TEST_F(TwoCopiesOptions, TheMenuShowsWhatTheOtherCopyChoseWhenItOpens) {
 }
 
 TEST_F(TwoCopiesOptions, AnItemActsOnTheOptionAsTheFileHoldsIt) {
-    first.game.ToggleWatch();
+    first.game.ToggleOption(option::Watch);
     ASSERT_EQ(profile.Read("Zendrix", "Watch", 20), "Yes");
     second.Invoke(CommandId::Watch);  // without the menu opened since, as a test or a script may
     EXPECT_FALSE(Checked(CommandId::Watch)) << "the file's Yes turned off, not the stale No turned on";

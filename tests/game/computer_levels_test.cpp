@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "figure_builders.h"
-#include "game/computers.h"
-#include "game/game_result.h"
-#include "game/shape_reach.h"
+#include "game/computer/computers.h"
+#include "game/flows/commands.h"
+#include "game/present/game_result.h"
+#include "game/present/texts.h"
+#include "game/rules/shape_reach.h"
 #include "game_driver.h"
 #include "search_positions.h"
 #include "storage/settings.h"
@@ -144,7 +146,8 @@ TEST_P(StoredLevelTest, IsReadAtStartUpWithStandardForAnythingElse) {
     GameDriver d(Options() + line + ShapesSection(DistinctShapes()));
     d.Start();
     EXPECT_EQ(d.game.ChosenLevel(), c.level);
-    constexpr std::array kLevelItems{CommandId::Beginner, CommandId::Standard, CommandId::Expert};
+    const std::array kLevelItems{LevelCommand(ComputerLevel::Beginner), LevelCommand(ComputerLevel::Standard),
+                                 LevelCommand(ComputerLevel::Expert)};
     for (std::size_t i = 0; i < 3; ++i) {
         const CommandView& item = d.game.screen()[kLevelItems[i]];
         EXPECT_TRUE(item.radio);
@@ -171,15 +174,42 @@ TEST(ComputerOption, AChoiceIsStoredAtOnceAndPlaysFromTheNextDeal) {
     d.game.ChooseComputer(ComputerLevel::Expert);
     EXPECT_EQ(LoadSettings(d.profile).Computer, "Expert");
     EXPECT_EQ(d.game.PlayingLevel(), ComputerLevel::Standard);
-    EXPECT_EQ(d.game.screen()[CommandId::Expert].caption, "&Expert (from the next deal)");
-    EXPECT_TRUE(d.game.screen()[CommandId::Expert].checked);
-    EXPECT_FALSE(d.game.screen()[CommandId::Standard].checked);
+    EXPECT_EQ(d.game.screen()[LevelCommand(ComputerLevel::Expert)].caption, "&Expert (from the next deal)");
+    EXPECT_TRUE(d.game.screen()[LevelCommand(ComputerLevel::Expert)].checked);
+    EXPECT_FALSE(d.game.screen()[LevelCommand(ComputerLevel::Standard)].checked);
     d.Deal();
     EXPECT_EQ(d.game.PlayingLevel(), ComputerLevel::Expert);
-    EXPECT_EQ(d.game.screen()[CommandId::Expert].caption, "&Expert");
+    EXPECT_EQ(d.game.screen()[LevelCommand(ComputerLevel::Expert)].caption, "&Expert");
     d.game.ChooseComputer(ComputerLevel::Beginner);
     EXPECT_EQ(LoadSettings(d.profile).Computer, "Beginner");
-    EXPECT_EQ(d.game.screen()[CommandId::Beginner].caption, "&Beginner (from the next deal)");
+    EXPECT_EQ(d.game.screen()[LevelCommand(ComputerLevel::Beginner)].caption, "&Beginner (from the next deal)");
+}
+
+// Each level is one row and one row of texts: both spellings read back as it, its menu item
+// stands under its own name, and every level but Standard says when it was beaten.
+TEST(ComputerLevels, EachRowReadsBackAndHasItsItemAndTexts) {
+    std::vector<std::string_view> names, statistics, commands;
+    for (const LevelRow& row : kLevels) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ParseLevel(row.name), row.level);
+        EXPECT_EQ(ParseLevel(row.word), row.level);
+        const CommandRow& item = Row(LevelCommand(row.level));
+        EXPECT_STREQ(item.name, row.command);
+        EXPECT_EQ(item.menu, CommandId::ComputerMenu);
+        EXPECT_EQ(std::string_view(item.caption), std::string_view(text::TextsOf(row.level).item));
+        const text::LevelTexts& texts = text::TextsOf(row.level);
+        for (const text::Message message : {texts.item, texts.itemNextDeal, texts.column, texts.against}) {
+            EXPECT_FALSE(std::string_view(message).empty());
+        }
+        EXPECT_EQ(std::string_view(texts.beaten).empty(), row.level == ComputerLevel::Standard);
+        names.push_back(row.name);
+        statistics.push_back(row.statistics);
+        commands.push_back(row.command);
+    }
+    for (std::vector<std::string_view>* list : {&names, &statistics, &commands}) {
+        std::sort(list->begin(), list->end());
+        EXPECT_EQ(std::adjacent_find(list->begin(), list->end()), list->end());
+    }
 }
 
 // ---- The top ten --------------------------------------------------------------------------------

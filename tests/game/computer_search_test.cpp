@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "game/computer_player.h"
-#include "game/shapes.h"
+#include "game/computer/computer_player.h"
+#include "game/rules/shapes.h"
 #include "search_positions.h"
 
 namespace zendrix {

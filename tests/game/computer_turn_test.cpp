@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "case_names.h"
-#include "game/scaled_figure.h"
-#include "game/computer_player.h"
-#include "game/game.h"
+#include "game/computer/computer_player.h"
+#include "game/flows/game.h"
+#include "game/present/scaled_figure.h"
 #include "game_driver.h"
 #include "headless/scripted_host.h"
 #include "search_positions.h"
@@ -129,8 +129,8 @@ protected:
     }
 
     void Watched() {
-        game.ToggleWatch();
-        ASSERT_TRUE(game.WatchComputer());
+        game.ToggleOption(option::Watch);
+        ASSERT_TRUE(game.OptionOn(option::Watch));
     }
 
     const Screen& screen() const { return game.screen(); }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {

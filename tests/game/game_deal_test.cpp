@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "game_driver.h"
 #include "storage/saved_game.h"
 

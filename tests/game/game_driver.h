@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "figure_builders.h"
-#include "game/game.h"
-#include "game/texts.h"
+#include "game/flows/game.h"
+#include "game/present/texts.h"
+#include "game/rules/shapes.h"
 #include "headless/scripted_host.h"
-#include "game/shapes.h"
-#include "storage/saved_game.h"
 #include "storage/profile.h"
+#include "storage/saved_game.h"
 
 namespace zendrix::game_test {
 

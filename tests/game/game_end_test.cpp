@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "case_names.h"
-#include "game/game_end.h"
-#include "game/texts.h"
-#include "storage/storage_texts.h"
+#include "game/flows/game_end.h"
+#include "game/present/texts.h"
 #include "game_driver.h"
+#include "storage/storage_texts.h"
 
 namespace zendrix::game_test {
 namespace {

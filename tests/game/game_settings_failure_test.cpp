@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/scores_dialog.h"
-#include "game/timer_dialog.h"
+#include "game/present/scores_dialog.h"
+#include "game/present/timer_dialog.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {
@@ -51,9 +51,9 @@ TEST_F(SettingsFailure, AnOptionThatWasNotStoredIsToldAndHoldsForTheRun) {
         std::function<bool(const Game&)> checked;
     };
     const Case cases[] = {
-        {"Confirm", [](Game& game) { game.ToggleConfirmEnd(); },
+        {"Confirm", [](Game& game) { game.ToggleOption(option::Confirm); },
          [](const Game& game) { return game.screen()[CommandId::ConfirmEnd].checked; }},
-        {"Watch", [](Game& game) { game.ToggleWatch(); }, [](const Game& game) { return game.WatchComputer(); }},
+        {"Watch", [](Game& game) { game.ToggleOption(option::Watch); }, [](const Game& game) { return game.OptionOn(option::Watch); }},
     };
     StartThenLoseTheFile();
     for (const Case& c : cases) {
@@ -78,8 +78,8 @@ TEST_F(SettingsFailure, AnOptionThatWasNotStoredIsToldAndHoldsForTheRun) {
 TEST_F(SettingsFailure, AStoredOptionSaysNothing) {
     driver_.Start();
     driver_.host.messages.clear();
-    driver_.game.ToggleWatch();
-    driver_.game.ToggleConfirmEnd();
+    driver_.game.ToggleOption(option::Watch);
+    driver_.game.ToggleOption(option::Confirm);
     EXPECT_TRUE(driver_.host.messages.empty());
     EXPECT_EQ(driver_.profile.Read("Zendrix", "Watch", 20), "Yes");
     EXPECT_EQ(driver_.profile.Read("Zendrix", "Confirm", 20), "NO");

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/game.h"
-#include "headless/scripted_host.h"
+#include "game/flows/game.h"
 #include "game_driver.h"
+#include "headless/scripted_host.h"
 #include "storage/profile.h"
 
 namespace zendrix::game_test {
@@ -37,7 +37,7 @@ TEST(GameShapeProfile, ShapesFromTheShippedFileOptionsAndWritesInTheUsersCopy) {
     EXPECT_EQ(game.shapes().Shapes[0], DistinctShapes()[0]);
     EXPECT_EQ(game.clock().Limit(), 90);
     EXPECT_FALSE(game.screen()[CommandId::ConfirmEnd].checked);
-    game.ToggleWatch();
+    game.ToggleOption(option::Watch);
     EXPECT_EQ(settings.Read("Zendrix", "Watch", 20), "Yes");
     EXPECT_EQ(Contents(shipped.Path()), shippedText);
 }

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/board.h"
+#include "game/rules/board.h"
 #include "game_driver.h"
 #include "storage/scratch_dir.h"
 
@@ -88,7 +88,7 @@ TEST(GameStartup, DeferredOpenDoesNothingThenTheStartupTickStartsOnce) {
     EXPECT_EQ(g.clock().Limit(), 90);
     EXPECT_EQ(s.timeLimit.text, "Timer=90");
     EXPECT_EQ(s.playClock.text, "00:00:00");
-    EXPECT_TRUE(g.WatchComputer());
+    EXPECT_TRUE(g.OptionOn(option::Watch));
     EXPECT_TRUE(s[CommandId::Watch].checked);
     EXPECT_TRUE(s[CommandId::ConfirmEnd].checked);
     EXPECT_FALSE(s[CommandId::DebugMenu].visible);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_result.h"
+#include "game/present/game_result.h"
 #include "game_driver.h"
 #include "storage/statistics.h"
 

@@ -267,19 +267,41 @@ TEST_F(WindowCommands, UnreachableHelpSaysBelowWhichFileAndWhy) {
 TEST_F(WindowCommands, OptionTogglesWriteAtOnce) {
     Begin("0", false);
     ASSERT_TRUE(S()[CommandId::ConfirmEnd].checked);
-    g().ToggleConfirmEnd();
+    g().ToggleOption(option::Confirm);
     EXPECT_FALSE(S()[CommandId::ConfirmEnd].checked);
     EXPECT_EQ(d->profile.Read("Zendrix", "Confirm", 20), "NO");
-    g().ToggleConfirmEnd();
+    g().ToggleOption(option::Confirm);
     EXPECT_EQ(d->profile.Read("Zendrix", "Confirm", 20), "YES");
 
-    g().ToggleWatch();
-    EXPECT_TRUE(g().WatchComputer());
+    g().ToggleOption(option::Watch);
+    EXPECT_TRUE(g().OptionOn(option::Watch));
     EXPECT_TRUE(S()[CommandId::Watch].checked);
     EXPECT_EQ(d->profile.Read("Zendrix", "Watch", 20), "Yes");
-    g().ToggleWatch();
-    EXPECT_FALSE(g().WatchComputer());
+    g().ToggleOption(option::Watch);
+    EXPECT_FALSE(g().OptionOn(option::Watch));
     EXPECT_EQ(d->profile.Read("Zendrix", "Watch", 20), "No");
+}
+
+// Every switch the schema gives an item of the Options menu: a toggle writes the row's own words
+// and flips the check of exactly one item, the option's.
+TEST_F(WindowCommands, EachMenuSwitchOfTheSchemaHasOneItemAndWritesItsWords) {
+    Begin("0", false);
+    for (const OptionSpec* option : kOptionSchema) {
+        if (!option->menuItem) continue;
+        SCOPED_TRACE(option->key);
+        const bool was = g().OptionOn(*option);
+        std::vector<CommandId> flipped;
+        const Screen before = S();
+        g().ToggleOption(*option);
+        for (const CommandRow& row : Commands()) {
+            if (row.menu == CommandId::OptionsMenu && before[row.id].checked != S()[row.id].checked) {
+                flipped.push_back(row.id);
+            }
+        }
+        EXPECT_EQ(flipped.size(), 1u);
+        EXPECT_EQ(g().OptionOn(*option), !was);
+        EXPECT_EQ(d->profile.Read(option->section, option->key, option->capacity), was ? option->off : option->on);
+    }
 }
 
 }  // namespace

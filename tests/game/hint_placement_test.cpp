@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/computer_player.h"
-#include "game/hint.h"
-#include "game/player_move.h"
+#include "game/computer/computer_player.h"
+#include "game/computer/hint.h"
+#include "game/rules/player_move.h"
 #include "search_positions.h"
 
 namespace zendrix::game_test {

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"ComputersCards", [](GameDriver& d) { d.game.ShowOtherHand(); }, false},
         ActionCase{"LastMoveDialog", [](GameDriver& d) { d.game.OpenLastMove(); }, false},
         ActionCase{"GameMenu", [](GameDriver& d) { d.game.GameMenuOpening(); }, false},
-        ActionCase{"WatchOption", [](GameDriver& d) { d.game.ToggleWatch(); }, false}),
+        ActionCase{"WatchOption", [](GameDriver& d) { d.game.ToggleOption(option::Watch); }, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MoveMarksTest, AClickOnTheMovedStickSelectsItInRed) {

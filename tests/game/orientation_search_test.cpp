@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "case_names.h"
-#include "game/orientation_search.h"
-#include "game/shapes.h"
+#include "game/computer/orientation_search.h"
+#include "game/rules/shapes.h"
 #include "search_positions.h"
 
 namespace zendrix {

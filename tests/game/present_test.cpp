@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "game/present.h"
+#include "game/present/present.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {
@@ -40,7 +40,8 @@ Drawn Busy() {
     busy.moment.clock = ClockShown::Time(75);
     busy.moment.hint = ShownHint{kHook, 4, {1000, 1000, 1500, 2000}, "Move the stick.", "Then turn it.", false};
     busy.moment.watch = {.shown = true, .started = true, .placements = 7, .flips = 1, .rotations = 2};
-    busy.options = {.read = true, .watch = true, .confirmEnd = true, .debug = true};
+    busy.options.read = true;
+    for (const OptionSpec* option : {&option::Watch, &option::Confirm, &option::Debug}) busy.options.Set(*option, true);
     return busy;
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
-#include "game/round.h"
+#include "game/rules/round.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {

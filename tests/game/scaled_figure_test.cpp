@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/scaled_figure.h"
+#include "game/present/scaled_figure.h"
 
 #include <gtest/gtest.h>
 

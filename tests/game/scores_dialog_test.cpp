@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/scores_dialog.h"
+#include "game/present/scores_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "figure_builders.h"
-#include "game/board.h"
 #include "core/figure.h"
+#include "figure_builders.h"
+#include "game/rules/board.h"
 
 namespace zendrix::testing {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/shapes.h"
+#include "game/rules/shapes.h"
 
 #include <gtest/gtest.h>
 

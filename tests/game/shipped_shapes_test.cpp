@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/board.h"
-#include "game/shapes.h"
+#include "game/rules/board.h"
+#include "game/rules/shapes.h"
 #include "storage/settings.h"
 
 namespace zendrix {

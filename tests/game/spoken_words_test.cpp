@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board, the cards and the counters as a screen reader says them.
 
-#include "game/spoken_words.h"
+#include "game/present/spoken_words.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "case_names.h"
 #include "figure_builders.h"
-#include "game/scaled_figure.h"
-#include "game/shapes.h"
+#include "game/present/scaled_figure.h"
+#include "game/rules/shapes.h"
 #include "storage/profile.h"
 
 namespace zendrix {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/timer_dialog.h"
+#include "game/present/timer_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/game.h"
+#include "game/flows/game.h"
 #include "game_driver.h"
 
 namespace zendrix {

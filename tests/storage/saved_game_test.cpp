@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "storage/scratch_dir.h"
 
 namespace zendrix {

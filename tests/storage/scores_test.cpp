@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "storage/scratch_dir.h"
 
 namespace zendrix {

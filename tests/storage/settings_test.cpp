@@ -30,7 +30,7 @@ struct TimerCase {
 class TimerSettingTest : public ::testing::TestWithParam<TimerCase> {};
 
 TEST_P(TimerSettingTest, OnlyWholeNumbersFrom1To3600AreTimed) {
-    EXPECT_EQ(LoadWith("Timer", GetParam().stored).TimeLimit, GetParam().timeLimit)
+    EXPECT_EQ(LoadWith("Timer", GetParam().stored).TimeLimit(), GetParam().timeLimit)
         << '"' << GetParam().stored.value_or("(absent)") << '"';
 }
 
@@ -51,9 +51,9 @@ struct SwitchCase {
 class SwitchSettingTest : public ::testing::TestWithParam<SwitchCase> {};
 
 bool SwitchOf(const Options& options, std::string_view key) {
-    if (key == "Debug") return options.Debug;
-    if (key == "Watch") return options.Watch;
-    return options.Confirm;
+    if (key == "Debug") return options.On(option::Debug);
+    if (key == "Watch") return options.On(option::Watch);
+    return options.On(option::Confirm);
 }
 
 TEST_P(SwitchSettingTest, ConfirmIsOnUnlessStoredOtherwiseTheOthersOffUnlessYes) {
@@ -72,10 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Values, SwitchSettingTest, ::testing::Values(
 TEST(Settings, MissingFileGivesEveryDefault) {
     ScratchDir dir;
     const Options options = LoadSettings(Profile(dir.File("absent.INI")));
-    EXPECT_EQ(options.TimeLimit, 0);
-    EXPECT_FALSE(options.Debug);
-    EXPECT_FALSE(options.Watch);
-    EXPECT_TRUE(options.Confirm);
+    EXPECT_EQ(options.TimeLimit(), 0);
+    EXPECT_FALSE(options.On(option::Debug));
+    EXPECT_FALSE(options.On(option::Watch));
+    EXPECT_TRUE(options.On(option::Confirm));
 }
 
 TEST(IsYes, BeginsWithYesAfterTrimmingAndUpperCasing) {
@@ -87,15 +87,15 @@ TEST(Settings, OptionWritersUseTheirOwnLetterCase) {
     ScratchDir dir;
     dir.Put("z.INI", "[Zendrix]\nTimer=0\nConfirm=YES\nWatch=No\n");
     Profile profile(dir.File("z.INI"));
-    ASSERT_TRUE(WriteConfirm(profile, false));
+    ASSERT_TRUE(WriteSwitch(profile, option::Confirm, false));
     EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nTimer=0\nConfirm=NO\nWatch=No\n");
-    ASSERT_TRUE(WriteConfirm(profile, true));
-    ASSERT_TRUE(WriteWatch(profile, true));
+    ASSERT_TRUE(WriteSwitch(profile, option::Confirm, true));
+    ASSERT_TRUE(WriteSwitch(profile, option::Watch, true));
     EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nTimer=0\nConfirm=YES\nWatch=Yes\n");
-    ASSERT_TRUE(WriteWatch(profile, false));
+    ASSERT_TRUE(WriteSwitch(profile, option::Watch, false));
     ASSERT_TRUE(WriteTimer(profile, "  90 "));
     EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nTimer=90\nConfirm=YES\nWatch=No\n");
-    EXPECT_EQ(LoadSettings(profile).TimeLimit, 90);
+    EXPECT_EQ(LoadSettings(profile).TimeLimit(), 90);
 }
 
 TEST(Settings, SettingsFileLiesBesideTheProgram) {
@@ -116,7 +116,8 @@ TEST(SettingsWrites, AFailedOptionWriteNamesTheFileAndTheReason) {
     dir.Put("z.INI", "[Zendrix]\nWatch=No\n");
     Profile profile(dir.File("z.INI"));
     profile.SetReadOnly("no copy of the settings could be made");
-    for (const WriteResult& result : {WriteConfirm(profile, false), WriteWatch(profile, true), WriteTimer(profile, "30")}) {
+    for (const WriteResult& result : {WriteSwitch(profile, option::Confirm, false),
+                                      WriteSwitch(profile, option::Watch, true), WriteTimer(profile, "30")}) {
         EXPECT_FALSE(result);
         EXPECT_EQ(result.file, dir.File("z.INI"));
         EXPECT_EQ(result.reason, "no copy of the settings could be made");
@@ -130,9 +131,9 @@ TEST(SettingsWrites, OptionsLoadFromOneSnapshot) {
     Profile profile(dir.File("z.INI"));
     const ProfileSnapshot snapshot = profile.Snapshot();
     ASSERT_TRUE(WriteTimer(profile, "45"));
-    EXPECT_EQ(LoadSettings(snapshot).TimeLimit, 30);
-    EXPECT_TRUE(LoadSettings(snapshot).Watch);
-    EXPECT_EQ(LoadSettings(profile).TimeLimit, 45);
+    EXPECT_EQ(LoadSettings(snapshot).TimeLimit(), 30);
+    EXPECT_TRUE(LoadSettings(snapshot).On(option::Watch));
+    EXPECT_EQ(LoadSettings(profile).TimeLimit(), 45);
 }
 
 struct WindowSizeCase {

@@ -12,7 +12,7 @@
 #include <qpa/qplatformintegration.h>
 #include <vector>
 
-#include "game/spoken_words.h"
+#include "game/present/spoken_words.h"
 #include "ui/qt_text.h"
 #include "ui/splash_window.h"
 #include "ui_fixture.h"

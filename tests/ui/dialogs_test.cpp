@@ -12,7 +12,8 @@
 #include <QToolButton>
 #include <functional>
 
-#include "game/scaled_figure.h"
+#include "game/figure_builders.h"
+#include "game/present/scaled_figure.h"
 #include "ui/about_box.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
@@ -20,10 +21,9 @@
 #include "ui/result_dialog.h"
 #include "ui/scores_dialog.h"
 #include "ui/statistics_dialog.h"
-#include "ui/timer_dialog.h"
 #include "ui/style.h"
+#include "ui/timer_dialog.h"
 #include "ui/twips.h"
-#include "game/figure_builders.h"
 #include "ui_fixture.h"
 
 using namespace zendrix;

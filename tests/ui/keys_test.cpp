@@ -11,10 +11,10 @@
 #include <array>
 #include <functional>
 
-#include "game/board.h"
-#include "game/computer_player.h"
+#include "game/computer/computer_player.h"
 #include "game/figure_builders.h"
-#include "game/commands.h"
+#include "game/flows/commands.h"
+#include "game/rules/board.h"
 #include "ui/qt_text.h"
 #include "ui/scores_dialog.h"
 #include "ui_fixture.h"

@@ -20,8 +20,8 @@
 #include <map>
 #include <tuple>
 
-#include "game/cards.h"
-#include "game/last_move_dialog.h"
+#include "game/present/last_move_dialog.h"
+#include "game/rules/cards.h"
 #include "ui/about_box.h"
 #include "ui/help_window.h"
 #include "ui/last_move_dialog.h"

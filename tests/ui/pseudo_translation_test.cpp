@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "core/catalogue.h"
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "ui/about_box.h"
 #include "ui/help_window.h"
 #include "ui/last_move_dialog.h"

@@ -17,7 +17,7 @@
 #include <map>
 
 #include "core/catalogue.h"
-#include "game/texts.h"
+#include "game/present/texts.h"
 #include "ui/about_box.h"
 #include "ui/last_move_dialog.h"
 #include "ui/scores_dialog.h"

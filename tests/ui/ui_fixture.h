@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "game/board.h"
 #include "game/figure_builders.h"
-#include "game/game.h"
+#include "game/flows/game.h"
+#include "game/rules/board.h"
 #include "storage/profile.h"
 #include "storage/saved_game.h"
 #include "ui/board_view.h"

@@ -40,7 +40,7 @@
 #include <string_view>
 
 #include "analyze_input.h"
-#include "game/shapes.h"
+#include "game/rules/shapes.h"
 #include "storage/profile.h"
 #include "storage/settings_paths.h"
 #include "ui/version.h"
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         }
     }
     zendrix::ShapeTable shapes;
-    if (level == zendrix::ComputerLevel::Expert) {
+    if (zendrix::LevelOf(level).player == zendrix::PlayerKind::Expert) {
         // The shipped file beside the program (a build tree) or in the installed data directory.
         const std::filesystem::path shipped =
             zendrix::FindShippedFile(zendrix::RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR, "zendrix.INI");

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/figure_record.h"
-#include "game/computers.h"
-#include "game/hint.h"
+#include "game/computer/computers.h"
+#include "game/computer/hint.h"
 
 namespace zendrix::analyze {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "game/computer_level.h"
-#include "game/shapes.h"
+#include "game/computer/computer_level.h"
+#include "game/rules/shapes.h"
 
 namespace zendrix::analyze {
 

@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <string>
 
-#include "game/board.h"
-#include "game/scaled_figure.h"
-#include "game/screen.h"
+#include "game/present/scaled_figure.h"
+#include "game/present/screen.h"
+#include "game/rules/board.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
 #include "ui/twips.h"

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Zendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The computers of the levels and the one that plays a turn: each is given only the view of its side.
+
+#include <array>
+
+#include "game/computer/computer_level.h"
+#include "game/computer/computer_player.h"
+#include "game/computer/computer_view.h"
+#include "game/computer/expert_player.h"
+
+namespace zendrix {
+
+class Computers {
+public:
+    Computers();
+
+    // A watched search records its frames; the expert's search records none.
+    ComputerMove Decide(ComputerLevel level, const ComputerView& view, const ShapeTable& shapes, bool watched);
+
+    // The computer of the rules: it plays the standard level and finds the hint.
+    ComputerPlayer& Standard() { return searchers_[LevelIndex(ComputerLevel::Standard)]; }
+
+private:
+    std::array<ComputerPlayer, kLevelCount> searchers_;  // each searcher level's own, by level
+    ExpertPlayer expert_;
+};
+
+}  // namespace zendrix
