@@ -8,6 +8,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 bindir=$2  # relative to the prefix: bin, or games as Debian installs games
+folders=${3:-no-folders}  # keep-folders: a sanitized build, whose reports name its sources
 source=$(realpath "$(dirname "$0")/../..")
 stage=$(mktemp -d)
 trap 'chmod -R u+w "$stage"; rm -rf "$stage"' EXIT
@@ -46,6 +47,7 @@ grep -q '^\.SH NOM' "$stage/usr/share/man/fr/man6/zendrix.6" || { echo "the Fren
 # An installed file that names the build or source folder would only work on the machine that
 # built it, and makes two builds in different folders differ.
 for folder in "$build" "$source"; do
+  [ "$folders" = no-folders ] || break
   named=$(grep -rlaF "$folder" "$stage" || true)
   [ -z "$named" ] || { echo "installed files name the folder $folder:"; echo "$named"; exit 1; }
 done
