@@ -21,7 +21,7 @@ inline constexpr Message kClose = Tr("&Close");
 inline constexpr Message kStatisticsTitle = Tr("Statistics");
 inline constexpr Message kStatisticsReset = Tr("&Reset");
 inline constexpr Message kResetStatisticsQuestion =
-    Tr("Reset the statistics of all three computers? This cannot be undone.");
+    Tr("Reset the statistics of every computer? This cannot be undone.");
 // The rows' labels.
 inline constexpr Message kPlayedRow = Tr("Games played");
 inline constexpr Message kWonRow = Tr("Won");
