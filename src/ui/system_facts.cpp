@@ -6,9 +6,9 @@
 #include <sys/utsname.h>
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
+#include "core/guarded_file.h"
 #include "game/present/texts.h"
 
 namespace zendrix {
@@ -45,20 +45,6 @@ int WindowsVersionNumber() {
     return VersionNumberFromRelease(name.release);
 }
 
-uint64_t FreeMemoryBytes() {
-    std::ifstream meminfo("/proc/meminfo");
-    std::string line;
-    while (std::getline(meminfo, line)) {
-        std::istringstream fields(line);
-        std::string key;
-        uint64_t kilobytes = 0;
-        if (fields >> key >> kilobytes && key == "MemAvailable:") return kilobytes * 1024;
-    }
-    struct sysinfo info {};
-    if (sysinfo(&info) != 0) return 0;
-    return static_cast<uint64_t>(info.freeram) * info.mem_unit;
-}
-
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -92,15 +78,30 @@ std::string OsReleaseValue(std::string_view osRelease, std::string_view key) {
     return value;
 }
 
+// A system file read with the guards of every file the game reads; empty when it cannot serve.
 std::string FileText(const char* path) {
-    std::ifstream file(path);
-    if (!file) return {};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    constexpr std::uintmax_t kLimit = std::uintmax_t{1} << 20;  // /proc/cpuinfo of many cores
+    FileRefusal refusal;
+    return ReadGuarded(path, kLimit, refusal).value_or(std::string());
 }
 
 }  // namespace
+
+uint64_t FreeMemoryBytes() {
+    uint64_t available = 0;
+    EachLine(FileText("/proc/meminfo"), [&](std::string_view line) {
+        std::istringstream fields{std::string(line)};
+        std::string key;
+        uint64_t kilobytes = 0;
+        if (!(fields >> key >> kilobytes) || key != "MemAvailable:") return false;
+        available = kilobytes * 1024;
+        return true;
+    });
+    if (available > 0) return available;
+    struct sysinfo info {};
+    if (sysinfo(&info) != 0) return 0;
+    return static_cast<uint64_t>(info.freeram) * info.mem_unit;
+}
 
 std::string OperatingSystemFromOsRelease(std::string_view osRelease) {
     if (std::string pretty = OsReleaseValue(osRelease, "PRETTY_NAME"); !pretty.empty()) return pretty;

@@ -93,6 +93,9 @@ private slots:
         QCOMPARE(QString::fromStdString(FormatFreeMemory(bytes)), text);
     }
 
+    // Read from /proc/meminfo through the guarded read: some memory is always free.
+    void thisSystemHasFreeMemory() { QVERIFY(FreeMemoryBytes() > 0); }
+
     void thisSystemHasANameAProcessorAndAVersion() {
         QVERIFY(!OperatingSystemName().empty());
         QVERIFY(!ProcessorName().empty());
