@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
 
     double cpuBefore = ProcessorSeconds();
     auto wallBefore = std::chrono::steady_clock::now();
-    game.PlayCard(0);
+    game.Invoke(CardCommand(0));
     window.SyncFromGame();
     RunWhileWaiting(game);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();

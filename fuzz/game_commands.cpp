@@ -58,16 +58,21 @@ void Command(Game& game, ScriptedHost& host, Bytes& in) {
         game.ClickBoard(in.Below(4) == 0 ? MouseButton::Right : MouseButton::Left, x, in.Twips());
         break;
     }
-    case 4: game.Rotate(); break;
-    case 5: game.MirrorLeftRight(); break;
-    case 6: game.MirrorTopBottom(); break;
-    case 7: game.Undo(); break;
-    case 8: game.Pass(); break;
-    case 9: game.PlayCard(in.Below(kCardRowSize)); break;
-    case 10: game.SelectNextStick(); break;
-    case 11: game.MoveTarget(in.Below(3) - 1, in.Below(3) - 1); break;
-    case 12: game.TurnTarget(); break;
-    case 13: game.PlaceAtTarget(); break;
+    case 4: game.Invoke(CommandId::Rotate); break;
+    case 5: game.Invoke(CommandId::MirrorLeftRight); break;
+    case 6: game.Invoke(CommandId::MirrorTopBottom); break;
+    case 7: game.Invoke(CommandId::Undo); break;
+    case 8: game.Invoke(CommandId::Pass); break;
+    case 9: game.Invoke(CardCommand(in.Below(kCardRowSize))); break;
+    case 10: game.Invoke(CommandId::NextStick); break;
+    case 11: {
+        constexpr CommandId kArrows[] = {CommandId::TargetLeft, CommandId::TargetRight, CommandId::TargetUp,
+                                         CommandId::TargetDown};
+        game.Invoke(kArrows[in.Below(4)]);
+        break;
+    }
+    case 12: game.Invoke(CommandId::TurnTarget); break;
+    case 13: game.Invoke(CommandId::PlaceStick); break;
     case 14: game.TogglePause(); break;
     case 15: game.Hint(); break;
     case 16: game.SaveGame(); break;

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zendrix::CheckSettled(game);
     if (!game.GameInProgress()) return 0;
     zendrix::ClickCards(game);
-    game.Rotate();
-    game.MirrorLeftRight();
+    game.Invoke(zendrix::CommandId::Rotate);
+    game.Invoke(zendrix::CommandId::MirrorLeftRight);
     zendrix::PassToComputer(game);
     zendrix::CheckSettled(game);
     for (int tick = 0; tick < 3 && game.screen().bannerTicks.running; ++tick) game.BannerStep();

@@ -17,7 +17,7 @@ inline bool PlayOn(const Game& game) { return game.GameInProgress() && game.Winn
 // Every card the row lets the player click, left to right, while the game goes on.
 inline void ClickCards(Game& game) {
     for (int slot = 0; slot < kCardRowSize && PlayOn(game); ++slot) {
-        if (game.screen().cardRow[static_cast<std::size_t>(slot)].enabled) game.PlayCard(slot);
+        if (game.screen().cardRow[static_cast<std::size_t>(slot)].enabled) game.Invoke(CardCommand(slot));
     }
 }
 
@@ -57,7 +57,7 @@ inline bool MoveAStick(Game& game) {
 
 // The computer's turn, as the player's pass after a stick move starts it.
 inline void PassToComputer(Game& game) {
-    if (PlayOn(game) && MoveAStick(game)) game.Pass();
+    if (PlayOn(game) && MoveAStick(game)) game.Invoke(CommandId::Pass);
 }
 
 // Every request of the scripted host is answered at once, so no flow may still wait.

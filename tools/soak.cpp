@@ -18,7 +18,9 @@
 // After every game that ends (won, lost, or given up by a deal or a load over it) the file's
 // statistics for the level must equal the run's own tally; on a shared file, where other runs
 // count too, every count must be at least the run's own. Every load must give the position the
-// file's save held, unless another run saved during it. The run ends with its summary (the games
+// file's save held, unless another run saved during it. Before each load and after each game the
+// game's history must replay: its moves, made on its first round, give every round it recorded
+// (the play clock aside, which the flows keep). The run ends with its summary (the games
 // left unfinished are those the player stopped and the next deal gave up) and its tally:
 // STATISTICS <level>: played=P won=W lost=L lost_after_timeout=T given_up=G, for each level played.
 //
@@ -231,6 +233,14 @@ private:
         for (int tick = 0; tick < 3 && game.screen().bannerTicks.running; ++tick) {
             Event("banner", [this] { game.BannerStep(); });
         }
+        CheckReplay();
+    }
+
+    // The game's history, from the deal or the last load to its end, replays with its moves alone.
+    void CheckReplay() {
+        if (const std::string problem = ReplayProblem(game.history()); !problem.empty()) {
+            Fail("the history does not replay: " + problem);
+        }
     }
 
     // Options as the menus and the time-limit dialog write them, read as at start-up.
@@ -259,7 +269,7 @@ private:
         }
         if (PlayMatchingCard()) return;
         ++stats.passes;
-        Event("pass", [this] { game.Pass(); });
+        Event("pass", [this] { game.Invoke(CommandId::Pass); });
     }
 
     // The clock of a timed game ticks a second or two while the player looks; true when the play
@@ -312,12 +322,12 @@ private:
     bool PlayMatchingCard() {
         const bool mirrorLeftRight = Chance(0.5);
         for (int orientation = 0; orientation < 8; ++orientation) {
-            if (orientation > 0) Event("rotate", [this] { game.Rotate(); });
+            if (orientation > 0) Event("rotate", [this] { game.Invoke(CommandId::Rotate); });
             if (orientation == 4) {
                 if (mirrorLeftRight) {
-                    Event("H-flip", [this] { game.MirrorLeftRight(); });
+                    Event("H-flip", [this] { game.Invoke(CommandId::MirrorLeftRight); });
                 } else {
-                    Event("V-flip", [this] { game.MirrorTopBottom(); });
+                    Event("V-flip", [this] { game.Invoke(CommandId::MirrorTopBottom); });
                 }
             }
             const int slot = MatchingCard();
@@ -331,7 +341,7 @@ private:
 
     void PlayCard(int slot) {
         const int16_t before = PlayerCards();
-        Event("card " + std::to_string(slot), [this, slot] { game.PlayCard(slot); });
+        Event("card " + std::to_string(slot), [this, slot] { game.Invoke(CardCommand(slot)); });
         if (PlayerCards() != before - 1) Fail("the matching card " + std::to_string(slot) + " was refused");
         ++stats.cardsPlayed;
     }
@@ -344,7 +354,7 @@ private:
             if (FiguresEqual(board, Normal(hand[static_cast<std::size_t>(slot)]))) continue;
             const Snapshot before = Current();
             const int beeps = host.beeps;
-            Event("wrong card " + std::to_string(slot), [this, slot] { game.PlayCard(slot); });
+            Event("wrong card " + std::to_string(slot), [this, slot] { game.Invoke(CardCommand(slot)); });
             if (Current() != before || host.beeps != beeps + 1 || !game.MayMoveStick()) {
                 Fail("a card that does not match was not refused with a beep");
             }
@@ -471,7 +481,7 @@ private:
     }
 
     void Undo() {
-        Event("undo", [this] { game.Undo(); });
+        Event("undo", [this] { game.Invoke(CommandId::Undo); });
         if (BoardFigure() != undoTo_ || !game.MayMoveStick() || game.screen()[CommandId::Pass].enabled) {
             Fail("the undo did not restore the figure and the turn");
         }
@@ -552,6 +562,7 @@ private:
     }
 
     void Load() {
+        CheckReplay();  // the game that the load gives up
         if (Chance(0.2)) {
             const Snapshot now = Current();
             host.answers.push_back(Answer::No);

@@ -165,7 +165,7 @@ void PlayASaveAndAScore(GameDriver& d) {
     SavedGame position = d.game.Position();
     position.PlayerHand[0] = position.BoardFigure;
     d.game.RestorePosition(position);
-    d.game.PlayCard(0);
+    d.game.Invoke(CardCommand(0));
     d.host.ReplyAll();
     d.game.SaveGame();
     RecordScore(d.profile, 254, 12, d.host.today, "JD");

@@ -139,7 +139,7 @@ TEST_F(PseudoTranslationTest, TheScreenAndTheMessagesShowOnlyTheCatalogue) {
     CheckScreen();
     d.Tick();
     d.game.Hint();
-    d.game.Pass();
+    d.game.Invoke(CommandId::Pass);
     CheckScreen();
     d.game.TogglePause();
     CheckScreen();

@@ -85,7 +85,7 @@ TEST(CommandTable, ACommandThatMayNotActDoesNothing) {
     d.game.TogglePause();
     // While the computer shows its matched card nothing of the player's may act.
     d.host.hold = true;
-    d.game.Pass();
+    d.game.Invoke(CommandId::Pass);
     d.game.Invoke(CommandId::Undo);
     d.SetBoard(d.game.cards().HandOf(Side::Player)[0]);
     ExpectEveryRefusedCommandDoesNothing(d, "while a flow waits");

@@ -239,7 +239,7 @@ TEST_P(WinAgainstLevelTest, OnlyAWinAgainstTheStandardComputerEntersTheTopTen) {
     position.PlayerHand[0] = ShiftedCells(LShape(), 1, 0);
     position.PlayerCardCount = 1;
     d.game.RestorePosition(position);
-    d.game.PlayCard(0);
+    d.game.Invoke(CardCommand(0));
     ASSERT_EQ(d.game.Winner(), 1);
     // Another computer's win says so in the one window that follows, the result.
     if (c.told) {

@@ -119,7 +119,7 @@ protected:
         });
         shown.clear();
         turnStarted = false;
-        game.PlayCard(0);
+        game.Invoke(CardCommand(0));
     }
 
     void Timed(const char* limit) {

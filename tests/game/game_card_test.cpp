@@ -55,15 +55,15 @@ TEST_F(CardPlay, TranslateMatchesButAQuarterTurnDoesNotUntilTurnedBack) {
     const Figure staircase = PlayerHand()[1];  // shape 2
     d.SetBoard(Shifted(staircase, 1000, 500));
     // A card that does not match is refused with a beep and stays in the hand.
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     EXPECT_EQ(d.host.beeps, 1);
     EXPECT_EQ(S().commentLine.text, text::kNoMatch);
-    g.Rotate();
-    g.PlayCard(1);
+    g.Invoke(CommandId::Rotate);
+    g.Invoke(CardCommand(1));
     EXPECT_EQ(d.host.beeps, 2);
     EXPECT_EQ(g.ShapesMatched(), 0);
-    for (int turn = 0; turn < 3; ++turn) g.Rotate();
-    g.PlayCard(1);
+    for (int turn = 0; turn < 3; ++turn) g.Invoke(CommandId::Rotate);
+    g.Invoke(CardCommand(1));
     EXPECT_EQ(d.host.beeps, 2);
     EXPECT_EQ(g.ShapesMatched(), 1);
 
@@ -71,7 +71,7 @@ TEST_F(CardPlay, TranslateMatchesButAQuarterTurnDoesNotUntilTurnedBack) {
     GameDriver e(Options() + ShapesSection(DistinctShapes()));
     DealKnownGame(e);
     e.SetBoard(Shifted(staircase, 1000, 500));
-    e.game.PlayCard(1);
+    e.game.Invoke(CardCommand(1));
     EXPECT_EQ(e.host.beeps, 0);
     EXPECT_EQ(e.game.ShapesMatched(), 1);
 }
@@ -79,7 +79,7 @@ TEST_F(CardPlay, TranslateMatchesButAQuarterTurnDoesNotUntilTurnedBack) {
 TEST_F(CardPlay, NonMatchingCardTwiceGivesTwoBeepsAndTheSameMessage) {
     Game& g = d.game;
     for (int click = 0; click < 2; ++click) {
-        g.PlayCard(3);
+        g.Invoke(CardCommand(3));
         EXPECT_EQ(S().commentLine.text, "Sorry, your shape doesn't match. Try again or PASS.");
     }
     EXPECT_EQ(d.host.beeps, 2);
@@ -99,7 +99,7 @@ TEST_F(CardPlay, MatchingCardWithoutAMoveIsPlayedAndTheComputerAnswers) {
     d.host.onRequest = [&](const ScriptedHost::Request&) {
         if (commentDuringPlay.empty()) commentDuringPlay = g.screen().commentLine.text;
     };
-    g.PlayCard(1);
+    g.Invoke(CardCommand(1));
     EXPECT_EQ(commentDuringPlay, "Good work!");
     EXPECT_EQ(g.ShapesMatched(), 1);
     EXPECT_EQ(g.cards().CountOf(Side::Player), 4);
@@ -125,10 +125,10 @@ TEST_F(CardPlay, MatchingCardWithoutAMoveIsPlayedAndTheComputerAnswers) {
 
 TEST_F(CardPlay, HiddenOrFaceUpComputerCardsTakeNoClick) {
     Game& g = d.game;
-    g.PlayCard(7);  // beyond the hand
+    g.Invoke(CardCommand(7));  // beyond the hand
     g.ShowOtherHand();
     d.SetBoard(ComputerHand()[0]);
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     EXPECT_EQ(d.host.beeps, 0);
     EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
     EXPECT_FALSE(S()[CommandId::SaveGame].enabled);
@@ -145,7 +145,7 @@ TEST_F(TimedCardPlay, PlayerWinsWithTheLastCard) {
     d.host.onDialog = [&](Dialog dialog) {
         if (dialog == Dialog::Scores) seen = {g.ScoreEntryPending(), g.screen().playClock.text, g.screen().caption};
     };
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
 
     EXPECT_EQ(d.host.beeps, 5);
     EXPECT_EQ(S().commentLine.text, "You're so good!");
@@ -190,7 +190,7 @@ TEST_F(TimedCardPlay, PlayerWinsWithTheLastCard) {
 TEST_F(CardPlay, UntimedWinFreezesTheBoardToo) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     EXPECT_EQ(g.Winner(), 1);
     EXPECT_FALSE(S().playClockTicks.running);
     EXPECT_EQ(S().caption, "Zendrix");
@@ -211,7 +211,7 @@ TEST_F(CardPlay, WinningWithAStickStillSelectedReleasesIt) {
         d.Click(static_cast<float>(first.X1), static_cast<float>(first.Y1 + 250));
     }
     ASSERT_EQ(g.SelectedStick(), 0);
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     EXPECT_EQ(g.SelectedStick(), kNoStick);
     EXPECT_EQ(S().sticks[0].colour, kBlack);
 }
@@ -234,7 +234,7 @@ TEST_P(LateTick, ThePlayedCardCountsAndNoTimeOutFollows) {
         d.SetBoard(PlayerHand()[0]);
     }
     d.host.hold = true;
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     ASSERT_TRUE(g.Waiting());
     ASSERT_EQ(S().commentLine.text, "Good work!");
     // The tick was on its way when the card was played.
@@ -258,7 +258,7 @@ TEST_F(CardPlay, AWaitingFlowSaysWhereItWaitsAndForWhat) {
     Game& g = d.game;
     d.SetBoard(PlayerHand()[0]);
     d.host.hold = true;
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     const std::string card = g.WaitingFor();
     EXPECT_EQ(card.find("the main flow waits in PlayCardFlow at player_turn.cpp:"), 0u) << card;
     EXPECT_NE(card.find(" for a wait until "), std::string::npos) << card;
@@ -273,9 +273,9 @@ TEST_F(CardPlay, CardClicksDuringThePlayAreRefused) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
     d.host.hold = true;
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     ASSERT_TRUE(g.Waiting());
-    g.PlayCard(0);  // a second click while the first one is shown
+    g.Invoke(CardCommand(0));  // a second click while the first one is shown
     d.host.ReplyAll();
     EXPECT_EQ(g.ShapesMatched(), 1);
     EXPECT_EQ(g.cards().DiscardCount(), 1);
@@ -289,7 +289,7 @@ TEST_F(CardPlay, DealWhileAPlayedCardWaitsEndsThePlayBeforeTheComputersTurn) {
     const std::vector<Figure> shapes = DistinctShapes();
     d.SetBoard(Shifted(PlayerHand()[1], 500, 500));
     d.host.hold = true;
-    g.PlayCard(1);
+    g.Invoke(CardCommand(1));
     ASSERT_TRUE(g.Waiting());
     ASSERT_EQ(S().commentLine.text, "Good work!");
     DealOverTheWaitingTurn(d);
@@ -309,7 +309,7 @@ TEST_F(CardPlay, DealWhileAPlayedCardWaitsEndsThePlayBeforeTheComputersTurn) {
 TEST_F(CardPlay, PlayerBannerSpellsYouWinOnEightCards) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     // No parade step has run in this game, so the banner's parade begins with the first shape.
     g.BannerStep();
     const std::string banner = "YOU WIN!";
@@ -343,7 +343,7 @@ class DealDuringTheBanner : public CardPlay, public ::testing::WithParamInterfac
 TEST_P(DealDuringTheBanner, StopsItBeforeItPaintsOverTheHandOrTheBoard) {
     Game& g = d.game;
     OneCardLeftMatchingTheBoard();
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     d.host.hold = true;
     g.BannerStep();
     for (int pause = 1; pause < GetParam(); ++pause) ASSERT_TRUE(d.host.ReplyNext()) << pause;
@@ -393,7 +393,7 @@ TEST_P(ComputerWin, ResetsTheWindowAndShowsIWin) {
         if (g.lastMove().figures[0] != Figure{}) lastMoveShown = true;
         captionDuringTurn = g.screen().caption;
     };
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     const Screen& s = g.screen();
     ASSERT_TRUE(lastMoveShown);
     EXPECT_EQ(d.host.beeps, 5);
@@ -456,7 +456,7 @@ TEST(GameHand, RowShowsOnlyTenCardsAndRemoveCloses) {
     for (const CardPicture& card : s.cardRow) EXPECT_TRUE(card.visible && card.enabled);
 
     d.host.hold = true;
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     ASSERT_TRUE(d.ReplyUntil([&] { return g.cards().CountOf(Side::Player) == 10; }));
     EXPECT_EQ(g.cards().HandOf(Side::Player)[0], shapes[1]);
     EXPECT_EQ(g.cards().HandOf(Side::Player)[9], shapes[10]);

@@ -161,7 +161,7 @@ TEST(GameDeal, RestoreModeKeepsTheLoadedGameAndAsksNothing) {
     Game& g = d.game;
     for (int t = 0; t < 4; ++t) d.Tick();
     d.SetBoard(g.cards().HandOf(Side::Player)[0]);
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     ASSERT_EQ(g.ShapesMatched(), 1);
     ASSERT_EQ(g.clock().ElapsedSeconds(), 4);
     ASSERT_TRUE(d.host.messages.empty());
@@ -227,7 +227,7 @@ TEST(GameDeal, DealWhileAPassWaitsEndsThePassBeforeTheComputersTurn) {
     ASSERT_TRUE(g.screen()[CommandId::Pass].enabled);
 
     d.host.hold = true;
-    g.Pass();
+    g.Invoke(CommandId::Pass);
     ASSERT_TRUE(g.Waiting());
     ASSERT_EQ(g.screen().commentLine.text, "You passed? So sorry...");
     ASSERT_EQ(g.cards().CountOf(Side::Player), 6);

@@ -108,6 +108,14 @@ inline std::string Options(const std::string& timer = "0", const std::string& co
     return "[Zendrix]\nTimer=" + timer + "\nConfirm=" + confirm + "\nWatch=" + watch + "\n";
 }
 
+// The keyboard's target moved as the arrow keys move it, one grid step a press.
+inline void MoveTarget(Game& game, int columns, int rows) {
+    for (; columns < 0; ++columns) game.Invoke(CommandId::TargetLeft);
+    for (; columns > 0; --columns) game.Invoke(CommandId::TargetRight);
+    for (; rows < 0; ++rows) game.Invoke(CommandId::TargetUp);
+    for (; rows > 0; --rows) game.Invoke(CommandId::TargetDown);
+}
+
 // One game with its own host and settings file.
 struct GameDriver {
     explicit GameDriver(const std::string& ini, uint32_t seed = 1)

@@ -36,7 +36,7 @@ void PlayerMatchesTheLastCard(GameDriver& d) {
         p.PlayerHand[0] = p.BoardFigure;
         p.PlayerCardCount = 1;
     });
-    d.game.PlayCard(0);
+    d.game.Invoke(CardCommand(0));
 }
 
 void ComputerMatchesTheLastCard(GameDriver& d) {
@@ -45,7 +45,7 @@ void ComputerMatchesTheLastCard(GameDriver& d) {
         p.ComputerCardCount = 1;
         p.BoardFigure = p.PlayerHand[0];
     });
-    d.game.PlayCard(0);
+    d.game.Invoke(CardCommand(0));
 }
 
 bool SameShapeShifted(Figure a, Figure b) {

@@ -46,15 +46,15 @@ const Figure kCorner = {{{4000, 4500, 5000, 5000},
 void Press(Game& game, std::string_view keys) {
     for (const char key : keys) {
         switch (key) {
-        case '>': game.SelectNextStick(); break;
-        case '<': game.SelectPreviousStick(); break;
-        case 'l': game.MoveTarget(-1, 0); break;
-        case 'r': game.MoveTarget(1, 0); break;
-        case 'u': game.MoveTarget(0, -1); break;
-        case 'd': game.MoveTarget(0, 1); break;
-        case 's': game.TurnTarget(); break;
-        case 'e': game.PlaceAtTarget(); break;
-        case 'x': game.ReleaseStick(); break;
+        case '>': game.Invoke(CommandId::NextStick); break;
+        case '<': game.Invoke(CommandId::PreviousStick); break;
+        case 'l': MoveTarget(game, -1, 0); break;
+        case 'r': MoveTarget(game, 1, 0); break;
+        case 'u': MoveTarget(game, 0, -1); break;
+        case 'd': MoveTarget(game, 0, 1); break;
+        case 's': game.Invoke(CommandId::TurnTarget); break;
+        case 'e': game.Invoke(CommandId::PlaceStick); break;
+        case 'x': game.Invoke(CommandId::ReleaseStick); break;
         default: FAIL() << "no key '" << key << "'";
         }
     }
@@ -120,15 +120,15 @@ std::vector<FigureRow> ClickablePlaces() {
 
 // Tab until this stick is the selected one, as a player would who looks for it.
 void SelectByTab(Game& game, int stick) {
-    for (int presses = 0; presses < kSticks && game.SelectedStick() != stick; ++presses) game.SelectNextStick();
+    for (int presses = 0; presses < kSticks && game.SelectedStick() != stick; ++presses) game.Invoke(CommandId::NextStick);
     ASSERT_EQ(game.SelectedStick(), stick);
 }
 
 // Turns the target to the place's direction and steps it onto the place.
 void Aim(Game& game, const FigureRow& place) {
     const TargetView& target = game.screen().stickTarget;
-    if ((target.X1 == target.X2) != (place[X1] == place[X2])) game.TurnTarget();
-    game.MoveTarget((place[X1] - target.X1) / kGridStep, (place[Y1] - target.Y1) / kGridStep);
+    if ((target.X1 == target.X2) != (place[X1] == place[X2])) game.Invoke(CommandId::TurnTarget);
+    MoveTarget(game, (place[X1] - target.X1) / kGridStep, (place[Y1] - target.Y1) / kGridStep);
 }
 
 // A game dealt and given this figure.
@@ -249,8 +249,9 @@ TEST_F(KeyboardMove, EscapeReleasesAsAClickOnTheRedStick) {
     EXPECT_FALSE(Shows().stickTarget.visible);
     // Nothing is left to undo, and Escape without a selection does nothing.
     Press(d.game, "x");
-    d.game.Undo();
-    EXPECT_EQ(d.host.beeps, 1);
+    EXPECT_FALSE(d.game.screen()[CommandId::Undo].enabled);
+    d.game.Invoke(CommandId::Undo);
+    EXPECT_EQ(d.host.beeps, 0);
     EXPECT_EQ(d.game.board().Sticks(), kHook);
 }
 
@@ -337,12 +338,13 @@ INSTANTIATE_TEST_SUITE_P(
                       AtTheEdge{"TurnedAtTheTopLeftCorner", "<" + Times(12, 'u') + Times(12, 'l') + "s", {0, 0, 0, 500}}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The keys step once a press; the move itself takes any count of steps without overflowing.
 TEST_F(KeyboardMove, AStepCountBeyondTheBoardStopsAtItsEdge) {
     Press(d.game, ">");
-    d.game.MoveTarget(INT_MAX, INT_MIN);
-    EXPECT_EQ(Where(Shows().stickTarget), Shown({5000, 5000, 0, 500}));
-    d.game.MoveTarget(INT_MIN, INT_MAX);
-    EXPECT_EQ(Where(Shows().stickTarget), Shown({0, 0, 4500, 5000}));
+    Round round = Apply(d.game.round(), move::MoveTarget{INT_MAX, INT_MIN}).round;
+    EXPECT_EQ(round.move.Target(), std::optional(FigureRow{5000, 5000, 0, 500}));
+    round = Apply(round, move::MoveTarget{INT_MIN, INT_MAX}).round;
+    EXPECT_EQ(round.move.Target(), std::optional(FigureRow{0, 0, 4500, 5000}));
 }
 
 TEST_F(KeyboardMove, AClickSelectionShowsNoTargetUntilItMoves) {
@@ -363,7 +365,7 @@ TEST_F(KeyboardMove, EnterAfterAClickSelectionReleasesTheStick) {
 // The target is a place on the board: the figure turns under it.
 TEST_F(KeyboardMove, TheTargetStaysOnItsPlaceWhenTheFigureTurns) {
     Press(d.game, "<");
-    d.game.Rotate();
+    d.game.Invoke(CommandId::Rotate);
     EXPECT_EQ(Where(Shows().stickTarget), Shown(kHook[kBarEnd]));
     EXPECT_NE(d.game.board().Sticks()[kBarEnd], kHook[kBarEnd]);
 }
@@ -392,7 +394,7 @@ TEST_P(KeyboardPlacement, FollowsTheClicksRule) {
     Press(d.game, GetParam().keys);
     const int stick = d.game.SelectedStick();
     const TargetView aimed = d.game.screen().stickTarget;
-    d.game.PlaceAtTarget();
+    d.game.Invoke(CommandId::PlaceStick);
     const Screen& shows = d.game.screen();
     switch (GetParam().result) {
     case Result::Placed:
@@ -465,18 +467,18 @@ TEST_P(KeyboardAgainstClick, EnterDoesWhatTheClickDoesOnEveryPlace) {
         for (const FigureRow& place : ClickablePlaces()) {
             SelectByTab(keys.game, stick);
             Aim(keys.game, place);
-            keys.game.PlaceAtTarget();
+            keys.game.Invoke(CommandId::PlaceStick);
             ClickOn(mouse, figure[stick]);
             ClickOn(mouse, place);
             ASSERT_EQ(Seen(keys), Seen(mouse)) << "stick " << stick << " to " << Shown(place);
             if (!keys.game.MayMoveStick()) {
                 ++placed;
-                keys.game.Undo();
-                mouse.game.Undo();
+                keys.game.Invoke(CommandId::Undo);
+                mouse.game.Invoke(CommandId::Undo);
             } else if (keys.game.SelectedStick() != kNoStick) {
                 ++refused;
-                keys.game.ReleaseStick();
-                mouse.game.ReleaseStick();
+                keys.game.Invoke(CommandId::ReleaseStick);
+                mouse.game.Invoke(CommandId::ReleaseStick);
             } else {
                 ++released;
             }
@@ -528,7 +530,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](GameDriver& d) {
                                     DealWith(d, kHook);
                                     Press(d.game, "<sllld");
-                                    d.game.PlaceAtTarget();
+                                    d.game.Invoke(CommandId::PlaceStick);
                                 }},
                       Situation{"WhileAMessageIsUp", "0",
                                 [](GameDriver& d) {

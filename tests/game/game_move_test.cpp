@@ -37,7 +37,7 @@ TEST_F(PlayerMove, SelectionMakesTheStickRed) {
     EXPECT_EQ(d.host.beeps, 0);
     // The figure as it was at the selection is the one an undo goes back to.
     d.Click(1100, 1900);
-    d.game.Undo();
+    d.game.Invoke(CommandId::Undo);
     EXPECT_EQ(d.game.board().Sticks(), kHook);
 }
 
@@ -138,9 +138,9 @@ TEST_P(PlayerMoveRejected, BeepsAndKeepsTheStickSelected) {
     EXPECT_FALSE(d.game.screen()[CommandId::Pass].enabled);
     EXPECT_EQ(Comment(), GetParam().why);
     EXPECT_TRUE(d.host.messages.empty());
-    // No place was taken, so there is nothing to take back.
-    d.game.Undo();
-    EXPECT_EQ(d.host.beeps, 2);
+    // No place was taken, so there is nothing to take back: UNDO refuses without a sound.
+    d.game.Invoke(CommandId::Undo);
+    EXPECT_EQ(d.host.beeps, 1);
     EXPECT_EQ(d.game.board().Sticks(), kHook);
 }
 
@@ -158,8 +158,9 @@ TEST_F(PlayerMove, ClickOnTheRedStickCancelsTheSelection) {
     EXPECT_EQ(Stick(kBarEnd).colour, kBlack);
     EXPECT_EQ(Comment(), "Select a stick to move or match a shape.");
     EXPECT_TRUE(d.game.MayMoveStick());
-    d.game.Undo();
-    EXPECT_EQ(d.host.beeps, 1);  // nothing to undo: the cancelled selection left no target
+    EXPECT_FALSE(d.game.screen()[CommandId::Undo].enabled);  // the cancelled selection left no target
+    d.game.Invoke(CommandId::Undo);
+    EXPECT_EQ(d.host.beeps, 0);
     EXPECT_EQ(d.game.board().Sticks(), kHook);
 }
 
@@ -216,16 +217,17 @@ TEST_F(PlayerMove, AfterAMoveTheBoardIgnoresClicksUntilUndo) {
 TEST_F(PlayerMove, UndoRestoresTheFigureOnce) {
     d.Click(kStick5X, kStick5Y);
     d.Click(1100, 1900);
-    d.game.Undo();
+    d.game.Invoke(CommandId::Undo);
     EXPECT_EQ(d.game.board().Sticks(), kHook);
     EXPECT_TRUE(d.game.MayMoveStick());
     EXPECT_FALSE(d.game.screen()[CommandId::Undo].enabled);
     EXPECT_FALSE(d.game.screen()[CommandId::Pass].enabled);
     EXPECT_EQ(Comment(), "Last move undone.  Select a stick to move or match a shape.");
     EXPECT_EQ(d.host.beeps, 0);
-    // The figure to go back to is spent.
-    d.game.Undo();
-    EXPECT_EQ(d.host.beeps, 1);
+    // The figure to go back to is spent: UNDO does nothing.
+    d.game.Invoke(CommandId::Undo);
+    EXPECT_EQ(d.game.board().Sticks(), kHook);
+    EXPECT_EQ(d.host.beeps, 0);
     EXPECT_EQ(Comment(), "Last move undone.  Select a stick to move or match a shape.");
     // A new move is possible again.
     d.Click(kStick5X, kStick5Y);
@@ -234,28 +236,31 @@ TEST_F(PlayerMove, UndoRestoresTheFigureOnce) {
 
 TEST_F(PlayerMove, UndoAlsoTakesBackATurnMadeAfterTheSelection) {
     d.Click(kStick5X, kStick5Y);
-    d.game.Rotate();
+    d.game.Invoke(CommandId::Rotate);
     const Figure turned = d.game.board().Sticks();
     EXPECT_NE(turned, kHook);
     EXPECT_EQ(Stick(kBarEnd).colour, kSelectedStickColour);
     // The turned figure: find a free place next to the first stick's end and move the selected stick there.
     d.Click(static_cast<float>(Stick(0).X1) + 10, static_cast<float>(Stick(0).Y1) + 250);
     ASSERT_EQ(d.game.SelectedStick(), kNoStick) << "the move on the turned figure is completed";
-    d.game.Undo();
+    d.game.Invoke(CommandId::Undo);
     EXPECT_EQ(d.game.board().Sticks(), kHook);
 }
 
-TEST_F(PlayerMove, UndoBeepsWithoutAGame) {
+TEST_F(PlayerMove, UndoDoesNothingWithoutAGame) {
     GameDriver idle(Options() + ShapesSection(DistinctShapes()));
     idle.Start();
-    idle.game.Undo();
-    EXPECT_EQ(idle.host.beeps, 1);
+    const Figure before = idle.game.board().Sticks();
+    EXPECT_FALSE(idle.game.screen()[CommandId::Undo].enabled);
+    idle.game.Invoke(CommandId::Undo);
+    EXPECT_EQ(idle.host.beeps, 0);
+    EXPECT_EQ(idle.game.board().Sticks(), before);
 }
 
 TEST_F(PlayerMove, FlipsKeepTheShapeAndCentreIt) {
-    d.game.MirrorLeftRight();
+    d.game.Invoke(CommandId::MirrorLeftRight);
     Figure flipped = d.game.board().Sticks();
-    d.game.MirrorLeftRight();
+    d.game.Invoke(CommandId::MirrorLeftRight);
     Figure back = d.game.board().Sticks();
     Figure original = kHook;
     NormalizeFigure(back);
@@ -263,8 +268,8 @@ TEST_F(PlayerMove, FlipsKeepTheShapeAndCentreIt) {
     EXPECT_TRUE(FiguresEqual(back, original));
     NormalizeFigure(flipped);
     EXPECT_FALSE(FiguresEqual(flipped, original));
-    d.game.MirrorTopBottom();
-    d.game.MirrorTopBottom();
+    d.game.Invoke(CommandId::MirrorTopBottom);
+    d.game.Invoke(CommandId::MirrorTopBottom);
     Figure twice = d.game.board().Sticks();
     NormalizeFigure(twice);
     EXPECT_TRUE(FiguresEqual(twice, original));

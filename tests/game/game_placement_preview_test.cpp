@@ -74,12 +74,12 @@ TEST_P(PreviewAgainstClick, ThePreviewShowsWhatTheClickDoes) {
                           now)
                     << where;
                 ++placed;
-                d.game.Undo();
+                d.game.Invoke(CommandId::Undo);
             } else if (d.game.SelectedStick() == stick) {
                 EXPECT_TRUE(preview.visible && preview.refused) << where;
                 EXPECT_EQ(d.host.beeps, beeps + 1) << where;
                 ++refused;
-                d.game.ReleaseStick();
+                d.game.Invoke(CommandId::ReleaseStick);
             } else {
                 EXPECT_FALSE(preview.visible) << where;
                 ++released;
@@ -133,10 +133,10 @@ TEST_F(PlacementPreview, AKeyTakesOverFromThePointerAndShowsItsOwnRefusal) {
     ClickOn(d, kHook[4]);
     d.game.PointAt(1040, 1760);  // under the leg: a click would put the stick there
     EXPECT_EQ(Target(), (TargetView{1000, 1500, 1000, 2000, true, false}));
-    d.game.MoveTarget(0, 2);  // two steps down from the stick's own place: the figure would break
+    MoveTarget(d.game, 0, 2);  // two steps down from the stick's own place: the figure would break
     EXPECT_EQ(Target(), (TargetView{2500, 2000, 3000, 2000, true, true}));
-    d.game.MoveTarget(0, -2);
-    d.game.TurnTarget();  // upright at the bar's end: it stays connected
+    MoveTarget(d.game, 0, -2);
+    d.game.Invoke(CommandId::TurnTarget);  // upright at the bar's end: it stays connected
     EXPECT_EQ(Target(), (TargetView{2500, 1000, 2500, 1500, true, false}));
 }
 
@@ -147,8 +147,8 @@ TEST_F(PlacementPreview, ARefusalShowsItsPlaceForTheBoardToFlash) {
     const RefusalView& refusal = d.game.screen().refusal;
     EXPECT_EQ(refusal.count, before + 1);
     EXPECT_EQ((std::array{refusal.X1, refusal.Y1, refusal.X2, refusal.Y2}), (std::array{4000, 4000, 4000, 4500}));
-    d.game.MoveTarget(0, 2);
-    d.game.PlaceAtTarget();
+    MoveTarget(d.game, 0, 2);
+    d.game.Invoke(CommandId::PlaceStick);
     EXPECT_EQ(d.game.screen().refusal.count, before + 2);
     EXPECT_EQ((std::array{refusal.X1, refusal.Y1, refusal.X2, refusal.Y2}), (std::array{2500, 2000, 3000, 2000}));
     EXPECT_EQ(d.host.beeps, 2);

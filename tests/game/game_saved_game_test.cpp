@@ -41,7 +41,7 @@ void PlayIntoAPosition(GameDriver& d) {
     SavedGame position = d.game.Position();
     position.PlayerHand[0] = position.BoardFigure;
     g.RestorePosition(position);
-    g.PlayCard(0);
+    g.Invoke(CardCommand(0));
     ASSERT_EQ(g.ShapesMatched(), 1);
 
     const std::vector<Figure> shapes = ChainShapes(40);
@@ -191,7 +191,7 @@ TEST(GameSavedGame, LoadAfterAWonGameClearsTheWinnerAndTheBanner) {
     position.PlayerHand[0] = position.BoardFigure;
     position.PlayerCardCount = 1;
     d.game.RestorePosition(position);
-    d.game.PlayCard(0);
+    d.game.Invoke(CardCommand(0));
     ASSERT_EQ(d.game.Winner(), 1);
     ASSERT_TRUE(d.game.screen().bannerTicks.running);
     ASSERT_FALSE(d.game.GameInProgress());
@@ -561,7 +561,7 @@ TEST(GameSavedGame, ARestoredGameWithFullHandsPlaysOn) {
     for (int t = 0; t < 60 && d.host.messages.size() == before; ++t) d.Tick();
     ASSERT_EQ(d.host.messages.size(), before + 1);
     EXPECT_EQ(d.host.LastMessage().substr(0, 34), "Sorry. The time limit has expired.");
-    d.game.PlayCard(0);
+    d.game.Invoke(CardCommand(0));
     EXPECT_TRUE(d.game.GameInProgress());
 
     // Whatever the hands hold now, a save stores a game that loads again.

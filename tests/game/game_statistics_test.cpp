@@ -61,7 +61,7 @@ TEST_F(GameStatistics, AWinIsCountedAndItsResultFollowsTheTopTen) {
     d->host.onDialog = [&](Dialog dialog) {
         if (dialog == Dialog::Result) atResult = Stored();
     };
-    g().PlayCard(0);
+    g().Invoke(CardCommand(0));
     ASSERT_EQ(g().Winner(), 1);
     EXPECT_EQ(d->host.dialogs, (std::vector<Dialog>{Dialog::Scores, Dialog::Result}));
     const LevelStatistics expected{.played = 1, .won = 1, .streak = 1, .bestStreak = 1, .mostShapes = 1};
@@ -91,7 +91,7 @@ TEST_F(GameStatistics, ATimedWinIsTheFastestAndAHintIsCounted) {
     for (int t = 0; t < 7; ++t) d->Tick();
     PlayerHoldsTheBoardsShape();
     Arrange([](SavedGame& p) { p.HintTaken = true; });
-    g().PlayCard(0);
+    g().Invoke(CardCommand(0));
     ASSERT_EQ(g().Winner(), 1);
     EXPECT_EQ(Stored().fastestTimedWin, 7);
     EXPECT_EQ(Stored().wonAfterHint, 1);
@@ -107,7 +107,7 @@ TEST_F(GameStatistics, ATimedWinForTheTopTenSaysWhichTimeTheListTakes) {
     Begin("60");
     for (int t = 0; t < 7; ++t) d->Tick();
     PlayerHoldsTheBoardsShape();
-    g().PlayCard(0);
+    g().Invoke(CardCommand(0));
     ASSERT_EQ(g().Winner(), 1);
     EXPECT_TRUE(g().LastResult()->topTen);
     const std::vector<std::string> details = ResultDetails(*g().LastResult());
@@ -125,7 +125,7 @@ TEST_F(GameStatistics, TheResultKeepsTheFigureAndTheCardOfTheEnd) {
         p.BoardFigure = p.PlayerHand[0];
     });
     const Figure card = g().Position().PlayerHand[0];
-    g().PlayCard(0);
+    g().Invoke(CardCommand(0));
     ASSERT_EQ(g().Winner(), 2);
     EXPECT_EQ(g().screen().deckCount.text, " " + std::to_string(g().shapes().NumShapes));
     const GameResult& result = *g().LastResult();
@@ -151,7 +151,7 @@ class ComputerWins : public GameStatistics, public ::testing::WithParamInterface
 TEST_P(ComputerWins, CountsTheLossAndShowsTheResult) {
     Begin("5");
     PlayerHoldsTheBoardsShape();  // a winning streak first, which the loss ends
-    g().PlayCard(0);
+    g().Invoke(CardCommand(0));
     d->Deal();
     ComputerHoldsTheBoardsShape();
     GetParam().end(*this, *d);
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    SavedGame p = d.game.Position();
                                    p.ComputerHand[0] = p.BoardFigure;
                                    d.game.RestorePosition(p);
-                                   d.game.Pass();
+                                   d.game.Invoke(CommandId::Pass);
                                },
                                GameOutcome::Lost, "The computer won: it matched its last card."},
                       LossCase{"AfterATimeOut",
@@ -247,7 +247,7 @@ const auto kExit = [](GameDriver& d) { d.game.Exit(); };
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeftGame,
     ::testing::Values(UnplayedCase{"DealDeal", kNothing, kDeal, false},
-                      UnplayedCase{"DealTurnTheFigureDeal", [](GameDriver& d) { d.game.Rotate(); }, kDeal, false},
+                      UnplayedCase{"DealTurnTheFigureDeal", [](GameDriver& d) { d.game.Invoke(CommandId::Rotate); }, kDeal, false},
                       UnplayedCase{"DealRefusedLoad", kNothing, kLoad, false},
                       UnplayedCase{"DealLoad", [](GameDriver& d) { d.game.SaveGame(); }, kLoad, false},
                       UnplayedCase{"DealExit", kNothing, kExit, false},
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnplayedCase{"DealMoveUndoDeal",
                                    [](GameDriver& d) {
                                        d.MoveAStick();
-                                       d.game.Undo();
+                                       d.game.Invoke(CommandId::Undo);
                                    },
                                    kDeal, true},
                       UnplayedCase{"DealMoveLoad",
@@ -286,7 +286,7 @@ TEST_F(GameStatistics, DealAgainFromTheResultDealsAndCloseDoesNot) {
         Begin();
         PlayerHoldsTheBoardsShape();
         d->host.dialogAnswers = {Answer::Ok, answer};  // the top ten, then the result
-        g().PlayCard(0);
+        g().Invoke(CardCommand(0));
         EXPECT_EQ(g().GameInProgress(), answer == Answer::Yes);
         EXPECT_EQ(g().Winner(), answer == Answer::Yes ? 0 : 1);
         EXPECT_EQ(Stored().played, 1);
@@ -298,7 +298,7 @@ TEST_F(GameStatistics, TheBoardKeepsTheLastFigureWhileTheResultIsUp) {
     PlayerHoldsTheBoardsShape();
     const Figure last = g().board().Sticks();
     d->host.hold = true;
-    g().PlayCard(0);
+    g().Invoke(CardCommand(0));
     ASSERT_TRUE(d->ReplyUntil([&] { return !d->host.dialogs.empty() && d->host.dialogs.back() == Dialog::Result; }));
     d->host.hold = false;  // the banner's steps go on at once; the result stays up
     for (int step = 0; step < 3; ++step) g().BannerStep();
@@ -314,7 +314,7 @@ TEST_F(GameStatistics, AWinTheFileDoesNotTakeIsShownWithTheReason) {
     Begin();
     d->profile.SetReadOnly("the disk is full");
     PlayerHoldsTheBoardsShape();
-    g().PlayCard(0);
+    g().Invoke(CardCommand(0));
     ASSERT_EQ(g().Winner(), 1);
     EXPECT_EQ(d->host.dialogs.back(), Dialog::Result);
     EXPECT_EQ(Stored().played, 0);

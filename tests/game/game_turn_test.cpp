@@ -81,7 +81,7 @@ TEST_P(PassRule, DeckCountRunsOneAboveTheUndealtShapes) {
     Arrange([this](SavedGame& p) { p.DeckCount = GetParam().deckBefore; });
     MoveAStick();
     WatchThePass();
-    g().Pass();
+    g().Invoke(CommandId::Pass);
     EXPECT_EQ(seen.comment, "You passed? So sorry...");
     EXPECT_EQ(seen.deck, GetParam().deckAfter);
     EXPECT_EQ(seen.deckLabel, " " + std::to_string(GetParam().deckAfter));
@@ -119,7 +119,7 @@ TEST_F(TurnFlow, PassCountsOnlyACardThatWasDrawn) {
     });
     MoveAStick();
     WatchThePass();
-    g().Pass();
+    g().Invoke(CommandId::Pass);
     EXPECT_EQ(seen.playerCards, 5);
     EXPECT_EQ(seen.deck, 0);
     EXPECT_EQ(seen.deckLabel, " 0");
@@ -131,7 +131,7 @@ TEST_F(TurnFlow, PassWithAFullHandAddsNoCard) {
     Arrange([](SavedGame& p) { p.PlayerCardCount = kHandCapacity; });
     MoveAStick();
     WatchThePass();
-    g().Pass();
+    g().Invoke(CommandId::Pass);
     EXPECT_EQ(seen.playerCards, kHandCapacity);
     EXPECT_LE(g().cards().CountOf(Side::Player), kHandCapacity);
 }
@@ -155,7 +155,7 @@ TEST_P(PassReentry, NoSecondPassCardPlayOrMoveSlipsIn) {
         if (screen().commentLine.text == "You passed? So sorry...") ++passShown;
     };
     d->host.hold = true;
-    g().Pass();
+    g().Invoke(CommandId::Pass);
     ASSERT_EQ(passShown, 1);
     ASSERT_TRUE(g().Waiting());
     GetParam().intrude(*d);
@@ -176,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
     Events, PassReentry,
     ::testing::Values(PassIntruder{"SecondPass",
                                    [](GameDriver& d) {
-                                       if (d.game.screen()[CommandId::Pass].enabled) d.game.Pass();
+                                       if (d.game.screen()[CommandId::Pass].enabled) d.game.Invoke(CommandId::Pass);
                                    }},
-                      PassIntruder{"MatchingCard", [](GameDriver& d) { d.game.PlayCard(0); }},
+                      PassIntruder{"MatchingCard", [](GameDriver& d) { d.game.Invoke(CardCommand(0)); }},
                       PassIntruder{"BoardClick",
                                    [](GameDriver& d) {
                                        const FigureRow& stick = d.game.board().Sticks()[0];
@@ -267,7 +267,7 @@ TEST_F(TurnFlow, PauseWhileTheComputerThinksSaysSo) {
     Begin("60");
     MoveAStick();
     d->host.hold = true;
-    g().Pass();
+    g().Invoke(CommandId::Pass);
     while (screen().commentLine.text != "Hmmm... I'm thinking." && d->host.ReplyNext()) {
     }
     ASSERT_EQ(screen().commentLine.text, "Hmmm... I'm thinking.");
@@ -312,7 +312,7 @@ TEST_F(TurnFlow, ComputerTurnDuringAPauseKeepsTheClockStoppedAndTheNextPlayRuns)
     MoveAStick();
     g().TogglePause();
     const int cards = g().cards().CountOf(Side::Player);
-    g().Pass();
+    g().Invoke(CommandId::Pass);
     EXPECT_EQ(g().cards().CountOf(Side::Player), cards) << "the paused turn takes no card";
     EXPECT_TRUE(d->host.messages.empty());
     EXPECT_EQ(screen().caption, "Paused");
@@ -324,7 +324,7 @@ TEST_F(TurnFlow, ComputerTurnDuringAPauseKeepsTheClockStoppedAndTheNextPlayRuns)
         clockRanWhileThinking = clockRanWhileThinking || screen().playClockTicks.running;
         captionWhileThinking = screen().caption;
     };
-    g().Pass();
+    g().Invoke(CommandId::Pass);
     EXPECT_FALSE(clockRanWhileThinking);
     EXPECT_EQ(captionWhileThinking, "Thinking...");
     EXPECT_TRUE(screen().playClockTicks.running);
@@ -338,7 +338,7 @@ TEST_F(TurnFlow, PauseRightAfterTheComputerCountsTheNewPlayFromZero) {
     Begin("60");
     for (int t = 0; t < 40; ++t) d->Tick();
     MoveAStick();
-    g().Pass();
+    g().Invoke(CommandId::Pass);
     g().TogglePause();
     g().TogglePause();
     d->Tick();

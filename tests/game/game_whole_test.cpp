@@ -41,14 +41,14 @@ public:
                 if (!TryMove(stick, x, y)) continue;
                 anyMove = true;
                 if (PlayMatchingCard()) return true;
-                g.Undo();
+                g.Invoke(CommandId::Undo);
             }
         }
         if (!anyMove) return false;
         for (int stick = 0; stick < kSticks; ++stick) {
             for (const auto& [x, y] : Places()) {
                 if (!TryMove(stick, x, y)) continue;
-                g.Pass();
+                g.Invoke(CommandId::Pass);
                 return true;
             }
         }
@@ -92,13 +92,13 @@ private:
                 const int shown = std::min<int>(g.cards().CountOf(Side::Player), kCardRowSize);
                 for (int card = 0; card < shown; ++card) {
                     if (!Matches(g.cards().HandOf(Side::Player)[static_cast<std::size_t>(card)])) continue;
-                    g.PlayCard(card);
+                    g.Invoke(CardCommand(card));
                     ++cardsPlayed;
                     return true;
                 }
-                g.Rotate();
+                g.Invoke(CommandId::Rotate);
             }
-            g.MirrorLeftRight();
+            g.Invoke(CommandId::MirrorLeftRight);
         }
         return false;
     }

@@ -48,13 +48,13 @@ TEST_F(WindowCommands, OptionsMenuEnablesWhatCanBeUsed) {
     EXPECT_FALSE(S()[CommandId::LastMove].enabled);
     // A played card gives the computer a turn to show; then the player wins with the last card.
     d->SetBoard(g().cards().HandOf(Side::Player)[0]);
-    g().PlayCard(0);
+    g().Invoke(CardCommand(0));
     ASSERT_NE(g().lastMove().figures[0], Figure{});
     SavedGame position = d->game.Position();
     position.PlayerCardCount = 1;
     position.BoardFigure = position.PlayerHand[0];
     g().RestorePosition(position);
-    g().PlayCard(0);
+    g().Invoke(CardCommand(0));
     ASSERT_EQ(g().Winner(), 1);
     ASSERT_FALSE(g().GameInProgress());
     g().OptionsMenuOpening();

@@ -161,10 +161,10 @@ void FollowHint(GameDriver& d, int order, int card) {
         ASSERT_FALSE(d.game.MayMoveStick());
     }
     const int mirror = (order - 1) / 4;
-    if (mirror == 1) d.game.MirrorTopBottom();
-    if (mirror == 2) d.game.MirrorLeftRight();
-    for (int turn = 0; turn < (order - 1) % 4; ++turn) d.game.Rotate();
-    d.game.PlayCard(card);
+    if (mirror == 1) d.game.Invoke(CommandId::MirrorTopBottom);
+    if (mirror == 2) d.game.Invoke(CommandId::MirrorLeftRight);
+    for (int turn = 0; turn < (order - 1) % 4; ++turn) d.game.Invoke(CommandId::Rotate);
+    d.game.Invoke(CardCommand(card));
     EXPECT_EQ(d.game.ShapesMatched(), 1);
 }
 
@@ -324,7 +324,7 @@ TEST_F(HintTest, ATurnBeforeTheHintedMoveEndsItAndTheCommentLineNeverChanged) {
     HintAMove();
     EXPECT_EQ(screen().commentLine.text, kSelectOrMatch);
     EXPECT_TRUE(screen().hintLine.visible);
-    game.Rotate();
+    game.Invoke(CommandId::Rotate);
     EXPECT_EQ(screen().ghost.kind, GhostKind::None);
     EXPECT_EQ(screen().sticks[0].colour, kBlack);
     EXPECT_FALSE(screen().hintLine.visible);
@@ -398,12 +398,12 @@ void MakeTheHintedMove(GameDriver& d) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, HintLifeTest,
     ::testing::Values(
-        LifeCase{"TabStepsTheSelection", [](GameDriver& d) { d.game.SelectNextStick(); }, GhostKind::Hint, kMoveThenTurn},
+        LifeCase{"TabStepsTheSelection", [](GameDriver& d) { d.game.Invoke(CommandId::NextStick); }, GhostKind::Hint, kMoveThenTurn},
         LifeCase{"TheTargetMoves",
                  [](GameDriver& d) {
-                     d.game.SelectNextStick();
-                     d.game.MoveTarget(1, 1);
-                     d.game.TurnTarget();
+                     d.game.Invoke(CommandId::NextStick);
+                     MoveTarget(d.game, 1, 1);
+                     d.game.Invoke(CommandId::TurnTarget);
                  },
                  GhostKind::Hint, kMoveThenTurn},
         LifeCase{"TheMarkedStickSelectedAndLetGo",
@@ -425,37 +425,37 @@ INSTANTIATE_TEST_SUITE_P(
         LifeCase{"TheHintedMoveThenTheTurnItAsks",
                  [](GameDriver& d) {
                      MakeTheHintedMove(d);
-                     d.game.Rotate();
+                     d.game.Invoke(CommandId::Rotate);
                  },
                  GhostKind::None, "The figure shows your second card as it stands."},
         LifeCase{"TheHintedMoveThenTurns",
                  [](GameDriver& d) {
                      MakeTheHintedMove(d);
-                     d.game.Rotate();
-                     d.game.MirrorLeftRight();
+                     d.game.Invoke(CommandId::Rotate);
+                     d.game.Invoke(CommandId::MirrorLeftRight);
                  },
                  GhostKind::None, "Mirror the figure top to bottom, then turn it half round: it shows your second card."},
         LifeCase{"TheHintedMoveThenTurnsBack",
                  [](GameDriver& d) {
                      MakeTheHintedMove(d);
-                     d.game.Rotate();
-                     d.game.Rotate();
-                     d.game.Rotate();
-                     d.game.Rotate();
+                     d.game.Invoke(CommandId::Rotate);
+                     d.game.Invoke(CommandId::Rotate);
+                     d.game.Invoke(CommandId::Rotate);
+                     d.game.Invoke(CommandId::Rotate);
                  },
                  GhostKind::None, kRemainingTurn},
         LifeCase{"TheHintedMoveThenAWrongCard",
                  [](GameDriver& d) {
                      MakeTheHintedMove(d);
-                     d.game.PlayCard(0);
+                     d.game.Invoke(CardCommand(0));
                      ASSERT_EQ(d.game.ShapesMatched(), 0);
                  },
                  GhostKind::None, kRemainingTurn},
         LifeCase{"TheHintedMoveTakenBack",
                  [](GameDriver& d) {
                      MakeTheHintedMove(d);
-                     d.game.Rotate();
-                     d.game.Undo();
+                     d.game.Invoke(CommandId::Rotate);
+                     d.game.Invoke(CommandId::Undo);
                  },
                  GhostKind::Hint, kMoveThenTurn},
         LifeCase{"AnotherMove",
@@ -469,14 +469,14 @@ INSTANTIATE_TEST_SUITE_P(
         LifeCase{"APass",
                  [](GameDriver& d) {
                      MakeTheHintedMove(d);
-                     d.game.Pass();
+                     d.game.Invoke(CommandId::Pass);
                  },
                  GhostKind::None, ""},
         LifeCase{"ThePlayedCard",
                  [](GameDriver& d) {
                      MakeTheHintedMove(d);
-                     d.game.Rotate();
-                     d.game.PlayCard(1);
+                     d.game.Invoke(CommandId::Rotate);
+                     d.game.Invoke(CardCommand(1));
                      ASSERT_EQ(d.game.ShapesMatched(), 1);
                  },
                  GhostKind::None, ""},
@@ -498,13 +498,13 @@ TEST_F(HintTest, LeavesASelectedStickRed) {
 
 // What a hint's steps say, done with the buttons.
 void FollowSteps(GameDriver& d, const std::string& steps) {
-    if (steps.find("Mirror the figure top to bottom") != std::string::npos) d.game.MirrorTopBottom();
-    if (steps.find("Mirror the figure left to right") != std::string::npos) d.game.MirrorLeftRight();
+    if (steps.find("Mirror the figure top to bottom") != std::string::npos) d.game.Invoke(CommandId::MirrorTopBottom);
+    if (steps.find("Mirror the figure left to right") != std::string::npos) d.game.Invoke(CommandId::MirrorLeftRight);
     const int turns = steps.find("three quarters") != std::string::npos ? 3
                       : steps.find("half round") != std::string::npos ? 2
                       : steps.find("quarter") != std::string::npos    ? 1
                                                                       : 0;
-    for (int turn = 0; turn < turns; ++turn) d.game.Rotate();
+    for (int turn = 0; turn < turns; ++turn) d.game.Invoke(CommandId::Rotate);
 }
 
 // A figure against the top edge whose only matching move would put stick 0 above the board: the
@@ -517,7 +517,7 @@ TEST_F(HintTest, AgainstTheEdgeAsksForRotateFirstThenMarksTheMove) {
     EXPECT_EQ(screen().hintLine.text,
               "Press Rotate first: the figure comes away from the board's edge, and the hint then marks the stick to move.");
     EXPECT_EQ(screen().ghost.kind, GhostKind::None);
-    game.Rotate();
+    game.Invoke(CommandId::Rotate);
     ASSERT_EQ(screen().ghost.kind, GhostKind::Hint);
     EXPECT_TRUE(screen().hintLine.text.starts_with("Move the marked stick")) << screen().hintLine.text;
     const Ghost ghost = screen().ghost;
@@ -527,7 +527,7 @@ TEST_F(HintTest, AgainstTheEdgeAsksForRotateFirstThenMarksTheMove) {
     ASSERT_TRUE(screen().hintLine.visible);
     FollowSteps(d, screen().hintLine.text);
     EXPECT_EQ(screen().hintLine.text, "The figure shows your first card as it stands.");
-    game.PlayCard(0);
+    game.Invoke(CardCommand(0));
     EXPECT_EQ(game.ShapesMatched(), 1);
 }
 
@@ -538,13 +538,13 @@ TEST_F(HintTest, AskedAfterTheMoveItsTurnsFollowTheFigure) {
     MoveTheHooksBarEnd(d);
     game.Hint();
     ASSERT_EQ(screen().hintLine.text, "Turn the figure a quarter clockwise: it shows your second card.");
-    game.MirrorTopBottom();
+    game.Invoke(CommandId::MirrorTopBottom);
     const std::string afterMirror = screen().hintLine.text;
     EXPECT_NE(afterMirror, "Turn the figure a quarter clockwise: it shows your second card.");
     EXPECT_TRUE(afterMirror.ends_with("it shows your second card.")) << afterMirror;
     FollowSteps(d, afterMirror);
     EXPECT_EQ(screen().hintLine.text, "The figure shows your second card as it stands.");
-    game.PlayCard(1);
+    game.Invoke(CardCommand(1));
     EXPECT_EQ(game.ShapesMatched(), 1);
 }
 
@@ -614,7 +614,7 @@ TEST_P(TopTenAfterHintTest, AGameWonAfterAHintOpensNoScoreEntry) {
     };
     Load(d, LShape(), {ShiftedCells(LShape(), 1, 0)});
     if (hinted) game.Hint();
-    game.PlayCard(0);
+    game.Invoke(CardCommand(0));
     ASSERT_EQ(game.Winner(), 1);
     EXPECT_EQ(entryPending, hinted ? std::vector<bool>{} : std::vector<bool>{true});
     game.OpenTopTen();
@@ -643,7 +643,7 @@ TEST_F(HintTest, AGameSavedAfterAHintStaysOutOfTheTopTenWhenLoaded) {
     EXPECT_TRUE(game.Position().HintTaken);
     game.Hint();
     EXPECT_EQ(d.host.messages.size(), messages + 2) << "the end question and the restore; the hint was told already";
-    game.PlayCard(0);
+    game.Invoke(CardCommand(0));
     ASSERT_EQ(game.Winner(), 1);
     EXPECT_EQ(entryPending, std::vector<bool>{});
 }
@@ -695,7 +695,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      d.Deal();
                                      Load(d, LShape(), {LShape(), StraightRow()});
                                      d.host.hold = true;
-                                     d.game.PlayCard(0);
+                                     d.game.Invoke(CardCommand(0));
                                      ASSERT_TRUE(d.ReplyUntil(
                                          [&] { return d.game.screen().commentLine.text == "Hmmm... I'm thinking."; }));
                                      ASSERT_TRUE(d.game.Waiting());
@@ -705,7 +705,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](GameDriver& d) {
                                      d.Deal();
                                      Load(d, LShape(), {LShape()});
-                                     d.game.PlayCard(0);
+                                     d.game.Invoke(CardCommand(0));
                                      ASSERT_EQ(d.game.Winner(), 1);
                                  },
                                  false}),

@@ -49,7 +49,7 @@ protected:
         position.PlayerHand[1] = PlusWithTail();
         position.PlayerCardCount = 2;
         game.RestorePosition(position);
-        game.PlayCard(0);
+        game.Invoke(CardCommand(0));
         ASSERT_FALSE(game.Waiting());
     }
 
@@ -159,12 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ActionCase{"ClickOnAnEmptyPlace", [](GameDriver& d) { d.Click(4900, 4900); }, true},
         ActionCase{"RightClick", [](GameDriver& d) { d.game.ClickBoard(MouseButton::Right, 4900, 4900); }, true},
-        ActionCase{"Rotate", [](GameDriver& d) { d.game.Rotate(); }, true},
-        ActionCase{"MirrorLeftRight", [](GameDriver& d) { d.game.MirrorLeftRight(); }, true},
-        ActionCase{"MirrorTopBottom", [](GameDriver& d) { d.game.MirrorTopBottom(); }, true},
-        ActionCase{"UndoWithNothingToUndo", [](GameDriver& d) { d.game.Undo(); }, true},
-        ActionCase{"PassBeforeAMove", [](GameDriver& d) { d.game.Pass(); }, true},
-        ActionCase{"CardThatDoesNotMatch", [](GameDriver& d) { d.game.PlayCard(0); }, true},
+        ActionCase{"Rotate", [](GameDriver& d) { d.game.Invoke(CommandId::Rotate); }, true},
+        ActionCase{"MirrorLeftRight", [](GameDriver& d) { d.game.Invoke(CommandId::MirrorLeftRight); }, true},
+        ActionCase{"MirrorTopBottom", [](GameDriver& d) { d.game.Invoke(CommandId::MirrorTopBottom); }, true},
+        // UNDO and PASS are disabled before a move: their keys do nothing.
+        ActionCase{"UndoWithNothingToUndo", [](GameDriver& d) { d.game.Invoke(CommandId::Undo); }, false},
+        ActionCase{"PassBeforeAMove", [](GameDriver& d) { d.game.Invoke(CommandId::Pass); }, false},
+        ActionCase{"CardThatDoesNotMatch", [](GameDriver& d) { d.game.Invoke(CardCommand(0)); }, true},
         ActionCase{"Deal", [](GameDriver& d) { d.game.Deal(); }, true},
         ActionCase{"Load", [](GameDriver& d) { d.game.LoadSavedGame(); }, true},
         // No one-stick move of the long L makes four sticks meet, as the plus of the player's card does.
@@ -200,7 +201,7 @@ TEST_F(MoveMarksTest, AreNoPartOfThePosition) {
     holding.PlayerCardCount = 2;
     game.RestorePosition(holding);
     ASSERT_EQ(screen().ghost.kind, GhostKind::ComputerMove);
-    game.PlayCard(0);
+    game.Invoke(CardCommand(0));
     EXPECT_EQ(game.ShapesMatched(), 2);
     EXPECT_EQ(game.lastMove().figures[0], position.BoardFigure);
 }

@@ -98,7 +98,7 @@ TEST_P(PausedTurn, TakesTheCommandOnceResumed) {
 }
 
 const auto kNothing = [](GameDriver&) {};
-const auto kSelectTheBarEnd = [](GameDriver& d) { d.game.SelectPreviousStick(); };
+const auto kSelectTheBarEnd = [](GameDriver& d) { d.game.Invoke(CommandId::PreviousStick); };
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, PausedTurn,
@@ -106,20 +106,20 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCommand{"ClickOnAStick", kNothing, [](GameDriver& d) { d.Click(2750, 1000); }},
         TurnCommand{"ClickOnAPlace", [](GameDriver& d) { d.Click(2750, 1000); },
                     [](GameDriver& d) { d.Click(1030, 1750); }},
-        TurnCommand{"Rotate", kNothing, [](GameDriver& d) { d.game.Rotate(); }},
-        TurnCommand{"MirrorLeftRight", kNothing, [](GameDriver& d) { d.game.MirrorLeftRight(); }},
-        TurnCommand{"MirrorTopBottom", kNothing, [](GameDriver& d) { d.game.MirrorTopBottom(); }},
-        TurnCommand{"Tab", kNothing, [](GameDriver& d) { d.game.SelectNextStick(); }},
-        TurnCommand{"ShiftTab", kNothing, [](GameDriver& d) { d.game.SelectPreviousStick(); }},
-        TurnCommand{"Arrow", kSelectTheBarEnd, [](GameDriver& d) { d.game.MoveTarget(0, 1); }},
-        TurnCommand{"Space", kSelectTheBarEnd, [](GameDriver& d) { d.game.TurnTarget(); }},
-        TurnCommand{"Enter", [](GameDriver& d) { d.game.SelectPreviousStick(); d.game.TurnTarget(); d.game.MoveTarget(-3, 1); },
-                    [](GameDriver& d) { d.game.PlaceAtTarget(); }},
-        TurnCommand{"Escape", kSelectTheBarEnd, [](GameDriver& d) { d.game.ReleaseStick(); }},
-        TurnCommand{"Undo", MoveTheBarEndUnderTheLeg, [](GameDriver& d) { d.game.Undo(); }},
-        TurnCommand{"Pass", MoveTheBarEndUnderTheLeg, [](GameDriver& d) { d.game.Pass(); }},
-        TurnCommand{"MatchingCard", HoldTheBoardsShape, [](GameDriver& d) { d.game.PlayCard(0); }},
-        TurnCommand{"CardThatDoesNotMatch", kNothing, [](GameDriver& d) { d.game.PlayCard(1); }},
+        TurnCommand{"Rotate", kNothing, [](GameDriver& d) { d.game.Invoke(CommandId::Rotate); }},
+        TurnCommand{"MirrorLeftRight", kNothing, [](GameDriver& d) { d.game.Invoke(CommandId::MirrorLeftRight); }},
+        TurnCommand{"MirrorTopBottom", kNothing, [](GameDriver& d) { d.game.Invoke(CommandId::MirrorTopBottom); }},
+        TurnCommand{"Tab", kNothing, [](GameDriver& d) { d.game.Invoke(CommandId::NextStick); }},
+        TurnCommand{"ShiftTab", kNothing, [](GameDriver& d) { d.game.Invoke(CommandId::PreviousStick); }},
+        TurnCommand{"Arrow", kSelectTheBarEnd, [](GameDriver& d) { MoveTarget(d.game, 0, 1); }},
+        TurnCommand{"Space", kSelectTheBarEnd, [](GameDriver& d) { d.game.Invoke(CommandId::TurnTarget); }},
+        TurnCommand{"Enter", [](GameDriver& d) { d.game.Invoke(CommandId::PreviousStick); d.game.Invoke(CommandId::TurnTarget); MoveTarget(d.game, -3, 1); },
+                    [](GameDriver& d) { d.game.Invoke(CommandId::PlaceStick); }},
+        TurnCommand{"Escape", kSelectTheBarEnd, [](GameDriver& d) { d.game.Invoke(CommandId::ReleaseStick); }},
+        TurnCommand{"Undo", MoveTheBarEndUnderTheLeg, [](GameDriver& d) { d.game.Invoke(CommandId::Undo); }},
+        TurnCommand{"Pass", MoveTheBarEndUnderTheLeg, [](GameDriver& d) { d.game.Invoke(CommandId::Pass); }},
+        TurnCommand{"MatchingCard", HoldTheBoardsShape, [](GameDriver& d) { d.game.Invoke(CardCommand(0)); }},
+        TurnCommand{"CardThatDoesNotMatch", kNothing, [](GameDriver& d) { d.game.Invoke(CardCommand(1)); }},
         TurnCommand{"Hint", kNothing, [](GameDriver& d) { d.game.Hint(); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -139,7 +139,7 @@ protected:
 
 TEST_F(PlayHidden, WhileThePlayerHasPausedAndShownAgainOnResume) {
     Begin("60");
-    d->game.SelectPreviousStick();
+    d->game.Invoke(CommandId::PreviousStick);
     const Turn before = Seen(*d);
     EXPECT_FALSE(screen().playHidden);
     d->game.TogglePause();
@@ -175,7 +175,7 @@ TEST_F(PlayHidden, NeverInAnUntimedGame) {
     Begin("0");
     d->game.TogglePause();
     EXPECT_FALSE(screen().playHidden);
-    d->game.SelectNextStick();
+    d->game.Invoke(CommandId::NextStick);
     EXPECT_EQ(d->game.SelectedStick(), 0) << "an untimed game has no pause";
 }
 
@@ -189,7 +189,7 @@ TEST_F(PlayHidden, NeverWhileTheComputerThinks) {
         thought = true;
         hiddenWhileThinking = hiddenWhileThinking || screen().playHidden;
     };
-    d->game.Pass();
+    d->game.Invoke(CommandId::Pass);
     ASSERT_TRUE(thought);
     EXPECT_FALSE(hiddenWhileThinking);
     EXPECT_FALSE(screen().playHidden);
@@ -202,7 +202,7 @@ TEST_F(PlayHidden, NeverAfterThePlayersWin) {
     position.PlayerHand[0] = position.BoardFigure;
     position.PlayerCardCount = 1;
     d->game.RestorePosition(position);
-    d->game.PlayCard(0);
+    d->game.Invoke(CardCommand(0));
     ASSERT_EQ(d->game.Winner(), 1);
     EXPECT_FALSE(screen().playHidden);
     d->game.TogglePause();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "case_names.h"
 #include "game/rules/round.h"
 #include "game_driver.h"
@@ -64,18 +66,18 @@ TEST(RoundOfAGame, GoesFromNoGameThroughTheTurnsPhases) {
     EXPECT_EQ(d.game.round().move.Selected(), 4);
     d.Click(1100, 1900);
     EXPECT_EQ(d.game.round().phase, Phase::PlayerHasMoved);
-    d.game.Undo();
+    d.game.Invoke(CommandId::Undo);
     EXPECT_EQ(d.game.round().phase, Phase::PlayerMayMove);
     d.Click(kStick5X, kStick5Y);
     d.Click(1100, 1900);
     d.host.hold = true;  // the computer's turn waits for its replies
-    d.game.Pass();
+    d.game.Invoke(CommandId::Pass);
     EXPECT_EQ(d.game.round().phase, Phase::ComputersTurn);
     d.host.ReplyAll();
     EXPECT_EQ(d.game.round().phase, d.game.Winner() == 0 ? Phase::PlayerMayMove : Phase::Over);
 }
 
-TEST(RoundOfAGame, HistoryHoldsEachTurnFromTheStateItStartedAt) {
+TEST(RoundOfAGame, HistoryHoldsEachTurnWithItsMovesAndTheRoundsAroundThem) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()));
     d.Start();
     d.Deal();
@@ -83,23 +85,28 @@ TEST(RoundOfAGame, HistoryHoldsEachTurnFromTheStateItStartedAt) {
     const Game& g = d.game;
     ASSERT_EQ(g.history().size(), 1u);
     EXPECT_EQ(g.history()[0].side, Side::Player);
-    EXPECT_EQ(g.history()[0].start.phase, Phase::PlayerMayMove);
+    EXPECT_EQ(g.history()[0].before.phase, Phase::PlayerMayMove);
     d.Click(kStick5X, kStick5Y);
     d.Click(1100, 1900);
     const Figure moved = g.board().Sticks();
-    d.game.Pass();
+    d.game.Invoke(CommandId::Pass);
     d.host.ReplyAll();
     ASSERT_GE(g.history().size(), 2u);
     const Turn& pass = g.history()[0];
-    EXPECT_EQ(pass.card, -1);
+    ASSERT_EQ(pass.moves.size(), 3u);  // the selection, the placement and the pass
+    EXPECT_TRUE(std::holds_alternative<move::Click>(pass.moves[0]));
+    EXPECT_TRUE(std::holds_alternative<move::Pass>(pass.moves[2]));
+    EXPECT_EQ(pass.after.board.Sticks(), moved);
     const Turn& computers = g.history()[1];
     EXPECT_EQ(computers.side, Side::Computer);
-    EXPECT_EQ(computers.start.board.Sticks(), moved);
-    EXPECT_EQ(computers.start.cards.CountOf(Side::Player), 6);  // the pass drew a card
+    EXPECT_TRUE(SamePlay(computers.before, pass.after));
+    EXPECT_EQ(computers.before.board.Sticks(), moved);
+    EXPECT_EQ(computers.before.cards.CountOf(Side::Player), 6);  // the pass drew a card
+    EXPECT_TRUE(std::holds_alternative<move::ComputerThinks>(computers.moves.front()));
     if (g.Winner() == 0) {
         ASSERT_EQ(g.history().size(), 3u);
         EXPECT_EQ(g.history()[2].side, Side::Player);
-        EXPECT_EQ(g.history()[2].start.board.Sticks(), g.board().Sticks());
+        EXPECT_EQ(g.history()[2].before.board.Sticks(), g.board().Sticks());
     }
     d.Deal();
     EXPECT_EQ(g.history().size(), 1u);

@@ -82,14 +82,14 @@ protected:
 
         for (int left = win.shapes; left > 1; --left) {
             d.SetBoard(testing::StraightRow());  // back from the computer's move
-            d.game.PlayCard(0);
+            d.game.Invoke(CardCommand(0));
             ASSERT_FALSE(d.game.Waiting());
             ASSERT_EQ(d.game.cards().CountOf(Side::Player), left - 1);
             ASSERT_EQ(d.game.Winner(), 0);
         }
         d.SetBoard(testing::StraightRow());
         d.host.hold = true;
-        d.game.PlayCard(0);
+        d.game.Invoke(CardCommand(0));
         while (!d.host.held.empty() && d.host.held.front().kind != ScriptedHost::RequestKind::Dialog) {
             d.host.ReplyNext();
         }

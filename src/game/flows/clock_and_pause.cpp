@@ -62,11 +62,9 @@ Task<> Game::TimeOut() {
     host_.Beep();
     co_await Ask(text::kTimeLimitExpired, Icon::Exclamation);
     // The play is over: the selection, the hint and the computer's mark leave the board.
-    round_.move.Release();
     ClearComputerMoveMark();
     EndHint();
-    history_.back().timedOut = true;
-    co_await PassFlow();
+    co_await PassFlow(move::TimeOut{});
     if (round_.phase == Phase::Over) co_return;
     moment_.clock = ClockShown::Time(0);
     StartNewPlay();

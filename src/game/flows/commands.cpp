@@ -19,8 +19,8 @@ using C = CommandId;
 using In = const PresentInput&;
 
 template <int Slot>
-void PlayCardAt(Game& game) {
-    game.PlayCard(Slot);
+Move PlayCardAt() {
+    return move::PlayCard{Slot};
 }
 
 // An item of the Options menu that turns its option on and off, checked while it is on.
@@ -82,7 +82,7 @@ bool CardPlayable(In in) {
 template <int Slot>
 constexpr CommandRow CardRow(const char* name, const char* key) {
     return {.id = static_cast<CommandId>(static_cast<int>(C::Card0) + Slot), .name = name, .place = P::CardKey,
-            .keys = {key}, .act = PlayCardAt<Slot>, .enabled = CardPlayable<Slot>};
+            .keys = {key}, .move = PlayCardAt<Slot>, .enabled = CardPlayable<Slot>};
 }
 
 // The rows up to the Computer menu, its items, and the rows after them.
@@ -154,38 +154,38 @@ constexpr std::array kAfterLevels{
                .caption = text::kRestart},
 
     CommandRow{.id = C::Rotate, .name = "rotate", .place = P::Button, .caption = text::kRotate,
-               .tip = text::kRotateTip, .keys = {"R"}, .act = [](Game& g) { g.Rotate(); }, .enabled = TurnButtons},
+               .tip = text::kRotateTip, .keys = {"R"}, .move = []() -> Move { return move::Reorient{move::Turning::QuarterTurn}; }, .enabled = TurnButtons},
     CommandRow{.id = C::MirrorLeftRight, .name = "mirrorLeftRight", .place = P::Button,
                .caption = text::kMirrorLeftRight, .tip = text::kMirrorLeftRightTip, .keys = {"H"},
-               .act = [](Game& g) { g.MirrorLeftRight(); }, .enabled = TurnButtons},
+               .move = []() -> Move { return move::Reorient{move::Turning::MirrorLeftRight}; }, .enabled = TurnButtons},
     CommandRow{.id = C::MirrorTopBottom, .name = "mirrorTopBottom", .place = P::Button,
                .caption = text::kMirrorTopBottom, .tip = text::kMirrorTopBottomTip, .keys = {"V"},
-               .act = [](Game& g) { g.MirrorTopBottom(); }, .enabled = TurnButtons},
+               .move = []() -> Move { return move::Reorient{move::Turning::MirrorTopBottom}; }, .enabled = TurnButtons},
     CommandRow{.id = C::Pass, .name = "pass", .place = P::Button, .caption = text::kPass, .tip = text::kPassTip,
-               .keys = {"P"}, .act = [](Game& g) { g.Pass(); }, .enabled = [](In in) { return PassAllowed(in.round); }},
+               .keys = {"P"}, .move = []() -> Move { return move::Pass{}; }, .enabled = [](In in) { return PassAllowed(in.round); }},
     CommandRow{.id = C::Undo, .name = "undo", .place = P::Button, .caption = text::kUndo, .tip = text::kUndoTip,
-               .keys = {"Ctrl+Z", "Backspace"}, .act = [](Game& g) { g.Undo(); },
+               .keys = {"Ctrl+Z", "Backspace"}, .move = []() -> Move { return move::Undo{}; },
                .enabled = [](In in) { return in.moment.undo; }},
 
     CommandRow{.id = C::NextStick, .name = "nextStick", .place = P::BoardKey, .keys = {"Tab"},
-               .act = [](Game& g) { g.SelectNextStick(); }, .enabled = BoardKey},
+               .move = []() -> Move { return move::StepSelection{1}; }, .enabled = BoardKey},
     // The system's Backtab matches Shift+Tab too; naming both would make the key ambiguous.
     CommandRow{.id = C::PreviousStick, .name = "previousStick", .place = P::BoardKey, .keys = {"Shift+Tab"},
-               .act = [](Game& g) { g.SelectPreviousStick(); }, .enabled = BoardKey},
+               .move = []() -> Move { return move::StepSelection{-1}; }, .enabled = BoardKey},
     CommandRow{.id = C::ReleaseStick, .name = "releaseStick", .place = P::BoardKey, .keys = {"Esc"},
-               .act = [](Game& g) { g.ReleaseStick(); }, .enabled = BoardKey},
+               .move = []() -> Move { return move::Release{}; }, .enabled = BoardKey},
     CommandRow{.id = C::TargetLeft, .name = "targetLeft", .place = P::BoardKey, .keys = {"Left"},
-               .act = [](Game& g) { g.MoveTarget(-1, 0); }, .enabled = BoardKey},
+               .move = []() -> Move { return move::MoveTarget{-1, 0}; }, .enabled = BoardKey},
     CommandRow{.id = C::TargetRight, .name = "targetRight", .place = P::BoardKey, .keys = {"Right"},
-               .act = [](Game& g) { g.MoveTarget(1, 0); }, .enabled = BoardKey},
+               .move = []() -> Move { return move::MoveTarget{1, 0}; }, .enabled = BoardKey},
     CommandRow{.id = C::TargetUp, .name = "targetUp", .place = P::BoardKey, .keys = {"Up"},
-               .act = [](Game& g) { g.MoveTarget(0, -1); }, .enabled = BoardKey},
+               .move = []() -> Move { return move::MoveTarget{0, -1}; }, .enabled = BoardKey},
     CommandRow{.id = C::TargetDown, .name = "targetDown", .place = P::BoardKey, .keys = {"Down"},
-               .act = [](Game& g) { g.MoveTarget(0, 1); }, .enabled = BoardKey},
+               .move = []() -> Move { return move::MoveTarget{0, 1}; }, .enabled = BoardKey},
     CommandRow{.id = C::TurnTarget, .name = "turnTarget", .place = P::BoardKey, .keys = {"Space"},
-               .act = [](Game& g) { g.TurnTarget(); }, .enabled = BoardKey},
+               .move = []() -> Move { return move::TurnTarget{}; }, .enabled = BoardKey},
     CommandRow{.id = C::PlaceStick, .name = "placeStick", .place = P::BoardKey, .keys = {"Return", "Enter"},
-               .act = [](Game& g) { g.PlaceAtTarget(); }, .enabled = BoardKey},
+               .move = []() -> Move { return move::PlaceAtTarget{}; }, .enabled = BoardKey},
 
     // 1 to 9 play the first nine cards of the row, 0 the tenth, as a click on the card would.
     CardRow<0>("card0", "1"), CardRow<1>("card1", "2"), CardRow<2>("card2", "3"), CardRow<3>("card3", "4"),

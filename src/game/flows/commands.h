@@ -15,6 +15,7 @@
 
 #include "core/catalogue.h"
 #include "game/computer/computer_level.h"
+#include "game/rules/moves.h"
 
 namespace zendrix {
 
@@ -53,7 +54,9 @@ struct CommandRow {
     text::Message tip{};      // a button's tooltip, before its keys
     // Qt's portable key names ("Ctrl+N"); the first is the one the menus show first.
     std::array<const char*, 2> keys{};
-    void (*act)(Game&) = nullptr;  // nothing: the item does nothing
+    // The move it makes, as the rules allow it; or what it starts; neither: the item does nothing.
+    Move (*move)() = nullptr;
+    void (*act)(Game&) = nullptr;
     bool (*enabled)(const PresentInput&) = nullptr;  // nothing: always
     bool (*checked)(const PresentInput&) = nullptr;
     bool (*visible)(const PresentInput&) = nullptr;  // nothing: always

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "game/flows/game.h"
 #include "game/present/texts.h"
@@ -43,8 +44,8 @@ void Game::RestartClockAfterTurn(bool boardWasLive) {
 Task<> Game::ComputerTurn() {
     ClearComputerMoveMark();  // after a time-out, no command of the player's has cleared them
     EndHint();
-    round_.played = true;  // the player passed, played a card or let the time run out
     BeginTurn(Side::Computer);
+    Make(move::ComputerThinks{});
     moment_.pointer = Pointer::Hourglass;
 
     EnableTurnControls(false);
@@ -53,7 +54,6 @@ Task<> Game::ComputerTurn() {
     const bool searchShown = LevelOf(round_.level).player == PlayerKind::Searcher;
     const bool watched = options_.On(option::Watch) && searchShown;
     moment_.comment = std::string(options_.On(option::Watch) && !searchShown ? text::kThinkingSearchNotShown : text::kThinking);
-    round_.computerThinking = true;
     Repaint();
     // After the comment: a timed game's caption then reads " - Thinking...".
     const bool boardWasLive = StopClockForTurn();
@@ -64,17 +64,15 @@ Task<> Game::ComputerTurn() {
     thinkStart_ = thinkClockShown_ = WholeSeconds();
     if (watched) {
         moment_.watch = {.shown = true, .started = true};
-        round_.board.Centre();
+        Make(move::ComputerCentres{});
         co_await Yield(false);
     }
 
     const ComputerMove move =
         computers_.Decide(round_.level, ViewFor(round_.cards, round_.board.Sticks(), Side::Computer), shapes_, watched);
     if (watched) co_await ShowWatchedSearch(move);
-    round_.board.SetFigure(move.after);
+    Make(move::ComputerMoves{move.stick, move.after});
     lastMove_ = {{move.before, move.after}, move.stick};
-    history_.back().card = move.matched ? move.card : -1;
-    history_.back().stick = move.stick;
     if (move.stick != kNoStick) moment_.computerMoveMark = {GhostKind::ComputerMove, move.from, move.stick};
     if (move.matched) {
         const bool won = co_await PlayMatchedCard(move.card, text::ComputerMatched(move.stick != kNoStick));
@@ -143,16 +141,14 @@ Task<bool> Game::PlayMatchedCard(int card, std::string_view remark) {
     HighlightCard(slot, card, round_.cards.HandOf(Side::Computer));
     co_await Delay(std::round(host_.Now() + kMatchedCardSeconds));
 
-    round_.lastCardPlayed = round_.cards.HandOf(Side::Computer)[static_cast<std::size_t>(card)];
-    round_.cards.Discard(Side::Computer, card);
+    const Applied played = Make(move::ComputerPlays{card});
     SetCount(Count::Discards, round_.cards.DiscardCount());
     SetCount(Count::ComputerHand, round_.cards.CountOf(Side::Computer));
-    if (round_.cards.CountOf(Side::Computer) < 1) {
+    if (played.handEmptied) {
         ComputerWins();
         co_return true;
     }
     moment_.comment = std::string(remark);
-    round_.computerThinking = false;
     co_return false;
 }
 
@@ -160,13 +156,15 @@ Task<bool> Game::PlayMatchedCard(int card, std::string_view remark) {
 // and the deck count is shown after the draw, which sets it to 0 on finding no shape left.
 void Game::TakeCardForComputer() {
     std::string_view remark = text::kCouldNotMatch;
-    if (round_.cards.TakeFromDeck(Side::Computer, [this] { return host_.Random(); })) {
+    move::ComputerTakes take;
+    Cards drawn = round_.cards;
+    drawn.TakeFromDeck(Side::Computer, Recording([this] { return host_.Random(); }, take.draws));
+    if (Make(std::move(take)).tookCard) {
         remark = text::kTookACard;
         SetCount(Count::ComputerHand, round_.cards.CountOf(Side::Computer));
     }
     SetCount(Count::Deck, round_.cards.DeckCount());
     moment_.comment = text::ComputerTookCard(remark, text::Taunt(round_.cards.CountOf(Side::Computer)));
-    round_.computerThinking = false;
 }
 
 }  // namespace zendrix

@@ -72,9 +72,9 @@ Task<> Game::DealFlow(bool restoring) {
         restoreMessage_.clear();
     }
     round_.phase = Phase::PlayerMayMove;
+    round_.level = options_.chosenLevel;
     history_.clear();
     BeginTurn(Side::Player);
-    round_.level = options_.chosenLevel;
     GameStarted();
     moment_.turnButtons = true;
     StartNewPlay();

@@ -459,8 +459,9 @@ void Game::Invoke(CommandId id) {
     if (row.place == CommandPlace::MenuItem) {
         if (const auto refresh = Row(row.menu).refreshItems) refresh(*this);
     }
-    if (!MayAct(screen_, id) || !row.act) return;
-    row.act(*this);
+    if (!MayAct(screen_, id)) return;
+    if (row.move) return Play(row.move());
+    if (row.act) row.act(*this);
 }
 
 void Game::Repaint() {

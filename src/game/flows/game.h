@@ -34,6 +34,7 @@
 #include "game/rules/board.h"
 #include "game/rules/cards.h"
 #include "game/rules/play_clock.h"
+#include "game/rules/moves.h"
 #include "game/rules/player_move.h"
 #include "game/rules/round.h"
 #include "game/rules/shapes.h"
@@ -69,25 +70,10 @@ public:
     void ArmStartup(int milliseconds);  // the splash hands over: the start-up tick comes next
     void FinishStartup();           // the deferred start-up, then the window is shown
 
-    // ---- Commands of the board, the buttons and the card row ----------------------------------
-    void ClickBoard(MouseButton button, float x, float y);  // twips of the client area
-    void Rotate();
-    void MirrorLeftRight();
-    void MirrorTopBottom();
-    void Undo();
-    void Pass();
-    void PlayCard(int slot);
-
-    // ---- The stick move from the keyboard -------------------------------------------------------
-    // Each works exactly when a click on the board would, and does nothing otherwise; the target
-    // commands also need a selected stick. The keys they are meant for stand after each.
-    // The board's order: left to right, then top to bottom, by the sticks' middles.
-    void SelectNextStick();      // Tab: the stick after the selected one, round the five; else the first
-    void SelectPreviousStick();  // Shift+Tab: the stick before it; else the last
-    void ReleaseStick();         // Escape: as a click on the red stick
-    void MoveTarget(int columns, int rows);  // arrows: by grid steps, stopping at the board's edges
-    void TurnTarget();           // Space: lying becomes upright and back, still on the board
-    void PlaceAtTarget();        // Enter: the click's rule at the target; on the stick's own place, released
+    // ---- The board ----------------------------------------------------------------------------
+    // A click on the board (twips of the client area): the buttons, the keys of the stick move
+    // and the cards are commands of the table (Invoke), each naming its move.
+    void ClickBoard(MouseButton button, float x, float y);
     // The pointer over the board (twips of the client area), or gone from it: while a stick is
     // selected the target shows where a click would put it.
     void PointAt(float x, float y);
@@ -95,7 +81,8 @@ public:
 
     // ---- The window's commands by the table ---------------------------------------------------
     // A menu item, a button, a key or a card as the window passes it in: it acts when MayAct says
-    // it may, after its menu's items are brought up to date.
+    // it may, after its menu's items are brought up to date. A row that names a move makes it as
+    // the rules allow; the others start their flow.
     void Invoke(CommandId id);
 
     // ---- Menu commands ----------------------------------------------------------------------
@@ -145,7 +132,7 @@ public:
     const PlayClock& clock() const { return round_.clock; }
     const ShapeTable& shapes() const { return shapes_; }
     const LastMove& lastMove() const { return lastMove_; }
-    // The turns of the game dealt or loaded last, each from the state it started at.
+    // The turns of the game dealt or loaded last, each with its moves and the rounds around them.
     const std::vector<Turn>& history() const { return history_; }
     Host& host() { return host_; }
     Profile& settings() { return settings_; }
@@ -232,7 +219,7 @@ private:
 
     Task<> DealFlow(bool restoring);
     Task<bool> ConfirmEndGame();
-    Task<> PassFlow();
+    Task<> PassFlow(Move pass);  // a pass or the time-out's
     Task<> PlayCardFlow(int slot);
     Task<> ComputerTurn();
     Task<> ShowWatchedSearch(const ComputerMove& move);
@@ -264,10 +251,11 @@ private:
 
     // ---- Steps without pauses -------------------------------------------------------------------
     bool BoardTakesInput() const;  // a click on the board, or a key of the stick move, counts now
-    bool SelectionTakesInput() const { return BoardTakesInput() && round_.move.Selected() != kNoStick; }
-    void StepSelection(int step);
-    bool TakeStickKey(bool onTheSelection);
-    void FollowMoveResult(MoveResult result);
+    // A move of the player's that a command or the board let through.
+    void Play(Move move);
+    // The move made on the round and kept in the history.
+    Applied Make(Move move);
+    void FollowMoveResult(const Applied& applied);
     PresentInput Shown() const { return {round_, moment_, options_, Admits(Command::Plain)}; }
     bool PlayerMayAct() const { return Shown().PlayerMayAct(); }
     bool TurnPaused() const { return Shown().TurnPaused(); }
@@ -284,7 +272,7 @@ private:
     void HintStepsLeft();
     void HintAfterPlacement();
     void HintAfterTurn();
-    void Reorient(Reoriented::Kind kind);  // what a screen reader says of the turn
+    void Reorient(move::Turning turning);  // what a screen reader says of the turn
     void HintAfterUndo();
     void EndHint();
     void LayOutControls();
@@ -308,7 +296,7 @@ private:
     void ResumeClock();
     void TogglePauseNow();
     int32_t WholeSeconds();
-    void EndPlayersTurn();
+    void EndPlayersTurn();  // what the player sees once the turn is over
     void BeginTurn(Side side);  // into the history, from the state as it stands
     void BeginPlayersTurn();  // after the computer's: unless the game is over
     void CloseGame();
@@ -333,7 +321,6 @@ private:
     bool StopClockForTurn();
     void Repaint();  // the screen up to date and shown now
     void Publish();  // the screen drawn anew from the state and the moment
-    bool ShapeMatchesCard(const Hand& hand, int card) const;
 
     Host& host_;
     Profile& settings_;

@@ -21,15 +21,11 @@ void BeepTimes(Host& host, int times) {
 
 // Whoever won, the game is over: the board, PASS and UNDO stop taking input and no question
 // about ending the game is asked any more.
-void Game::CloseGame() {
-    round_.clock.SetRunning(false);
-    moment_.undo = false;
-    round_.phase = Phase::Over;
-}
+void Game::CloseGame() { moment_.undo = false; }
 
 Task<> Game::PlayerWins() {
     PauseClock();
-    round_.winner = zendrix::Winner::Player;
+    Make(move::Win{});
     EndGame(EndedBy::PlayerWon);
     BeepTimes(host_, 5);
     moment_.comment = std::string(text::kPlayerWon);
@@ -49,11 +45,10 @@ Task<> Game::PlayerWins() {
 void Game::ComputerWins() {
     ClearComputerMoveMark();  // the banner and the parade take the board
     moment_.pointer = Pointer::Normal;
-    round_.computerThinking = false;
+    Make(move::Win{});
     BeepTimes(host_, 5);
-    round_.winner = zendrix::Winner::Computer;
     // The computer's turn is the last of the history, the player's before it.
-    const bool afterTimeOut = history_.size() >= 2 && history_[history_.size() - 2].timedOut;
+    const bool afterTimeOut = history_.size() >= 2 && TimedOut(history_[history_.size() - 2]);
     EndGame(afterTimeOut ? EndedBy::ComputerWonAfterTimeOut : EndedBy::ComputerWon);
     EndGameReset();
     moment_.comment = std::string(text::kComputerWon);

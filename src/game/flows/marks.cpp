@@ -45,7 +45,7 @@ Task<> Game::HintFlow() {
     if (!round_.hintTaken) {
         const Answer answer = co_await Ask(text::AskBeforeHint(round_.level), Icon::Question, Buttons::YesNo);
         if (answer != Answer::Yes) co_return;
-        round_.hintTaken = true;
+        Make(move::TakeHint{});
     }
     ShowHint();
 }

@@ -5,7 +5,10 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "game/flows/game.h"
 #include "game/present/texts.h"
@@ -25,11 +28,11 @@ bool OnBoard(float x, float y) {
 bool Game::BoardTakesInput() const { return PlayerMayAct() && zendrix::MayMoveStick(round_); }
 
 void Game::ClickBoard(MouseButton button, float x, float y) {
-    if (!TurnCommandAdmitted()) return;
-    ClearComputerMoveMark();
-    if (!BoardTakesInput() || button != MouseButton::Left || !OnBoard(x, y)) return;
-    FollowMoveResult(round_.move.Click(round_.board, x, y));
-    Publish();
+    if (button != MouseButton::Left) {
+        if (TurnCommandAdmitted()) ClearComputerMoveMark();
+        return;
+    }
+    Play(move::Click{x, y});
 }
 
 void Game::PointAt(float x, float y) {
@@ -41,54 +44,6 @@ void Game::PointerLeft() { FollowPointer(std::nullopt); }
 void Game::FollowPointer(std::optional<std::pair<float, float>> at) {
     if (at == moment_.pointerAt) return;
     moment_.pointerAt = at;
-    Publish();
-}
-
-// A key of the stick move is an action of the player's; the board takes it when it would take a
-// click (on the selected stick, for a key that moves it), and the key's target then shows in
-// place of the pointer's.
-bool Game::TakeStickKey(bool onTheSelection) {
-    if (!TurnCommandAdmitted()) return false;
-    ClearComputerMoveMark();
-    if (!(onTheSelection ? SelectionTakesInput() : BoardTakesInput())) return false;
-    moment_.pointerAt.reset();
-    return true;
-}
-
-void Game::SelectNextStick() { StepSelection(1); }
-
-void Game::SelectPreviousStick() { StepSelection(-1); }
-
-// Stepping on from a selected stick lets it go first, as a click on it would.
-void Game::StepSelection(int step) {
-    if (!TakeStickKey(false)) return;
-    round_.move.StepSelection(round_.board, step);
-    FollowMoveResult(MoveResult::Selected);
-    Publish();
-}
-
-void Game::ReleaseStick() {
-    if (!TakeStickKey(true)) return;
-    round_.move.Release();
-    FollowMoveResult(MoveResult::Released);
-    Publish();
-}
-
-void Game::MoveTarget(int columns, int rows) {
-    if (!TakeStickKey(true)) return;
-    round_.move.MoveTarget(round_.board, columns, rows);
-    Publish();
-}
-
-void Game::TurnTarget() {
-    if (!TakeStickKey(true)) return;
-    round_.move.TurnTarget(round_.board);
-    Publish();
-}
-
-void Game::PlaceAtTarget() {
-    if (!TakeStickKey(true)) return;
-    FollowMoveResult(round_.move.PlaceAtTarget(round_.board));
     Publish();
 }
 
@@ -104,14 +59,67 @@ text::Message RefusalReason(Refusal why) {
     return text::kPlaceTaken;
 }
 
+template <typename... Each>
+struct Cases : Each... {
+    using Each::operator()...;
+};
+template <typename... Each>
+Cases(Each...) -> Cases<Each...>;
+
+// A move of the stick move by the keys: it counts when the board would take a click; a key
+// then shows its target in place of the pointer's.
+template <typename M>
+constexpr bool kStickKey = std::is_same_v<M, move::StepSelection> || std::is_same_v<M, move::Release> ||
+                           std::is_same_v<M, move::MoveTarget> || std::is_same_v<M, move::TurnTarget> ||
+                           std::is_same_v<M, move::PlaceAtTarget>;
+
 }  // namespace
+
+// A move of the player's from the board, a button, a key or a card, once the command table or
+// the board has let it through: the rules say whether the round allows it, and the turn and what
+// the player sees follow what it did.
+void Game::Play(Move move) {
+    if (!TurnCommandAdmitted()) return;
+    ClearComputerMoveMark();
+    const Illegal why = Legal(round_, move);
+    std::visit(Cases{
+                   [&](const move::PlayCard& play) {
+                       if (why == Illegal::None || why == Illegal::NoMatch) Run(PlayCardFlow(play.card));
+                   },
+                   [&](const move::Pass&) {
+                       if (why == Illegal::None) Run(PassFlow(move::Pass{}));
+                   },
+                   [&](const move::Undo&) {
+                       if (why != Illegal::None) return;
+                       Make(move);
+                       moment_.undo = false;
+                       moment_.comment = std::string(text::kMoveUndone);
+                       HintAfterUndo();
+                       Publish();
+                   },
+                   [&](const move::Reorient& reorient) {
+                       if (why != Illegal::None) return;
+                       Make(move);
+                       Reorient(reorient.turning);
+                       HintAfterTurn();
+                       Publish();
+                   },
+                   [&]<typename M>(const M&) {
+                       if (why != Illegal::None || !PlayerMayAct()) return;
+                       if constexpr (kStickKey<M>) moment_.pointerAt.reset();
+                       FollowMoveResult(Make(move));
+                       Publish();
+                   },
+               },
+               move);
+}
 
 // The turn and what the player sees follow a click or a key of the stick move: the comment
 // line, UNDO, and after a placement the end of the stick move and PASS. The selected stick is
 // drawn red, and a stick let go shows the hint's colour again.
-void Game::FollowMoveResult(MoveResult result) {
-    round_.phase = AfterMove(round_.phase, result);
-    switch (result) {
+void Game::FollowMoveResult(const Applied& applied) {
+    if (!applied.stickMove) return;
+    switch (*applied.stickMove) {
     case MoveResult::Missed: break;
     case MoveResult::Selected:
         moment_.undo = false;
@@ -127,7 +135,6 @@ void Game::FollowMoveResult(MoveResult result) {
         break;
     }
     case MoveResult::Placed:
-        round_.played = true;
         moment_.undo = true;
         moment_.comment = std::string(text::kMatchOrPass);
         HintAfterPlacement();
@@ -135,108 +142,59 @@ void Game::FollowMoveResult(MoveResult result) {
     }
 }
 
-void Game::Rotate() {
-    if (!TurnCommandAdmitted()) return;
-    ClearComputerMoveMark();
-    round_.board.Rotate();
-    Reorient(Reoriented::Kind::QuarterTurn);
-    HintAfterTurn();
-    Publish();
+void Game::Reorient(move::Turning turning) {
+    const Reoriented::Kind kinds[] = {Reoriented::Kind::QuarterTurn, Reoriented::Kind::MirrorLeftRight,
+                                      Reoriented::Kind::MirrorTopBottom};
+    moment_.reoriented = {kinds[static_cast<int>(turning)], moment_.reoriented.count + 1};
 }
 
-void Game::MirrorLeftRight() {
-    if (!TurnCommandAdmitted()) return;
-    ClearComputerMoveMark();
-    round_.board.Reflect(Mirror::LeftRight);
-    Reorient(Reoriented::Kind::MirrorLeftRight);
-    HintAfterTurn();
-    Publish();
-}
-
-void Game::MirrorTopBottom() {
-    if (!TurnCommandAdmitted()) return;
-    ClearComputerMoveMark();
-    round_.board.Reflect(Mirror::TopBottom);
-    Reorient(Reoriented::Kind::MirrorTopBottom);
-    HintAfterTurn();
-    Publish();
-}
-
-void Game::Reorient(Reoriented::Kind kind) { moment_.reoriented = {kind, moment_.reoriented.count + 1}; }
-
-void Game::Undo() {
-    if (!TurnCommandAdmitted()) return;
-    ClearComputerMoveMark();
-    if (!InProgress(round_) || !round_.move.Undo(round_.board)) {
-        host_.Beep();
-        return;
+// The move made on the round and kept in the turn it belongs to.
+Applied Game::Make(Move move) {
+    Applied applied = Apply(round_, move);
+    round_ = applied.round;
+    if (!history_.empty()) {
+        Turn& turn = history_.back();
+        turn.moves.push_back(std::move(move));
+        turn.after = round_;
     }
-    moment_.undo = false;
-    round_.phase = Phase::PlayerMayMove;
-    moment_.comment = std::string(text::kMoveUndone);
-    HintAfterUndo();
-    Publish();
+    return applied;
 }
 
-// A played card or a pass ends the player's turn at once; a selected stick is released.
+// A played card or a pass ends the player's turn at once: what the player could still use goes.
 void Game::EndPlayersTurn() {
     EndHint();
     for (CardPicture& card : moment_.cardRow) card.enabled = false;
-    round_.phase = Phase::ComputersTurn;
     moment_.undo = false;
-    round_.move.Release();
-    // A timed clock stays off until the computer's turn starts the next play. An untimed game's
-    // clock counts nothing; the computer's turn reads it to hand the board back, so it stays on.
-    if (round_.clock.Timed()) round_.clock.SetRunning(false);
 }
 
-void Game::BeginTurn(Side side) { history_.push_back({side, round_}); }
+void Game::BeginTurn(Side side) { history_.push_back({side, round_, {}, round_}); }
 
+// After the computer's turn, unless the game is over.
 void Game::BeginPlayersTurn() {
-    round_.phase = AfterComputersTurn(round_.phase);
     if (round_.phase != Phase::Over) BeginTurn(Side::Player);
 }
 
 // ---- The player's cards and the pass ------------------------------------------------------------
 
-bool Game::ShapeMatchesCard(const Hand& hand, int card) const {
-    Figure onBoard = round_.board.Sticks();
-    Figure shown = hand[static_cast<std::size_t>(card)];
-    NormalizeFigure(shown);
-    NormalizeFigure(onBoard);
-    return FiguresEqual(onBoard, shown);
-}
-
-void Game::PlayCard(int slot) {
-    if (!TurnCommandAdmitted()) return;
-    ClearComputerMoveMark();
-    if (slot < 0 || slot >= kCardRowSize || slot >= round_.cards.CountOf(Side::Player) || !InProgress(round_)) return;
-    // Only the player's own cards on show take a click: not the computer's, nor a banner letter.
-    const CardPicture& card = moment_.cardRow[static_cast<std::size_t>(slot)];
-    if (!card.visible || !card.enabled) return;
-    Run(PlayCardFlow(slot));
-}
-
+// Only the player's own cards on show take a click, not the computer's nor a banner letter: the
+// card row's rule in the command table says so.
 Task<> Game::PlayCardFlow(int slot) {
     moment_.saveGame = true;
-    if (!ShapeMatchesCard(round_.cards.HandOf(Side::Player), slot)) {
+    if (Legal(round_, move::PlayCard{slot}) != Illegal::None) {
         host_.Beep();
         moment_.comment = std::string(text::kNoMatch);
         co_return;
     }
-    history_.back().card = slot;
-    round_.played = true;
+    Make(move::PlayCard{slot});
     EndPlayersTurn();
-    ++round_.shapesMatched;
     moment_.comment = std::string(text::kGoodWork);
     HighlightCard(slot, slot, round_.cards.HandOf(Side::Player));
     co_await Yield(true);
-    round_.lastCardPlayed = round_.cards.HandOf(Side::Player)[static_cast<std::size_t>(slot)];
-    round_.cards.Discard(Side::Player, slot);
+    const Applied played = Make(move::Discard{slot});
     SetCount(Count::Discards, round_.cards.DiscardCount());
     SetCount(Count::PlayerHand, round_.cards.CountOf(Side::Player));
     co_await Yield(true);
-    if (round_.cards.CountOf(Side::Player) < 1) {
+    if (played.handEmptied) {
         co_await PlayerWins();
         co_return;
     }
@@ -246,17 +204,14 @@ Task<> Game::PlayCardFlow(int slot) {
     BeginPlayersTurn();
 }
 
-void Game::Pass() {
-    if (!TurnCommandAdmitted()) return;
-    ClearComputerMoveMark();
-    if (!PassAllowed(round_)) return;
-    Run(PassFlow());
-}
-
-Task<> Game::PassFlow() {
+// A pass, or the time-out's pass: the draw takes its random numbers here, and the move keeps them.
+Task<> Game::PassFlow(Move pass) {
     moment_.saveGame = true;
-    if (round_.cards.TakeFromDeck(Side::Player, [this] { return host_.Random(); }))
-        SetCount(Count::PlayerHand, round_.cards.CountOf(Side::Player));
+    std::vector<double>& draws =
+        std::holds_alternative<move::Pass>(pass) ? std::get<move::Pass>(pass).draws : std::get<move::TimeOut>(pass).draws;
+    Cards drawn = round_.cards;
+    drawn.TakeFromDeck(Side::Player, Recording([this] { return host_.Random(); }, draws));
+    if (Make(std::move(pass)).tookCard) SetCount(Count::PlayerHand, round_.cards.CountOf(Side::Player));
     // Shown after the draw, which sets the count to 0 when no undealt shape was left.
     SetCount(Count::Deck, round_.cards.DeckCount());
     moment_.comment = std::string(text::kPassed);

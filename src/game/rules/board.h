@@ -17,6 +17,7 @@ constexpr int kNoStick = -1;
 
 struct HitBox {
     float left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const HitBox&) const = default;
 };
 
 enum class Mirror { TopBottom, LeftRight };
@@ -57,6 +58,8 @@ public:
     void Centre();                // in the middle of the board, on the grid
     void Rotate();                // a quarter turn, then centred
     void Reflect(Mirror mirror);  // then centred
+
+    bool operator==(const Board&) const = default;
 
 private:
     Figure sticks_{};

@@ -43,6 +43,8 @@ public:
     // The shapes dealt that neither hand holds: the discards and the starting figure's shape.
     std::array<bool, kShapeTableRows> OutOfPlay() const;
 
+    bool operator==(const Cards&) const = default;
+
 private:
     int RandomShapeIndex(const RandomSource& random) const;  // (NumShapes - 1) x r, rounded
     bool DrawCard(int slot, Hand& hand, const RandomSource& random);  // false when no card went in

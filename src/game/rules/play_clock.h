@@ -46,6 +46,8 @@ public:
     int32_t PlayElapsed() const { return playElapsed_; }
     int32_t ElapsedSeconds() const { return elapsedSeconds_; }  // ticks of this game: its score
 
+    bool operator==(const PlayClock&) const = default;
+
 private:
     int32_t limit_ = 0;
     bool running_ = false;

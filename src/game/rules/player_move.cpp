@@ -164,8 +164,10 @@ MoveResult PlayerMove::PlaceAt(Board& board, const FigureRow& place) {
     return MoveResult::Placed;
 }
 
+bool PlayerMove::CanUndo() const { return moved_ != kNoStick && !IsEmpty(undoFigure_[0]) && targetChosen_; }
+
 bool PlayerMove::Undo(Board& board) {
-    if (moved_ == kNoStick || IsEmpty(undoFigure_[0]) || !targetChosen_) return false;
+    if (!CanUndo()) return false;
     board.SetFigure(undoFigure_);
     undoFigure_ = Figure{};
     return true;

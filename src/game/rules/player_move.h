@@ -70,6 +70,7 @@ public:
     Refusal RefusedBecause() const { return refusedBecause_; }
     // Puts the moved stick back; false when there is no move to take back.
     bool Undo(Board& board);
+    bool CanUndo() const;
     // The one placement rule, for a click, Enter and the hint alike: the place is on the board and
     // free, and the figure stays connected with the stick there.
     static bool Fits(const Board& board, int stick, const FigureRow& place) { return !WhyNot(board, stick, place); }
@@ -81,6 +82,8 @@ public:
     // target, and gone with the selection. A click selection has none until the target moves.
     // It is a place on the board: a turned or mirrored figure leaves it where it is.
     const std::optional<FigureRow>& Target() const { return target_; }
+
+    bool operator==(const PlayerMove&) const = default;
 
 private:
     MoveResult Select(const Board& board, int stick);

@@ -47,16 +47,7 @@ struct Round {
     ComputerLevel level = ComputerLevel::Standard;  // the computer's, as it was chosen at the deal
 
     explicit Round(const ShapeTable& shapes) : cards(shapes) {}
-};
-
-// One turn of a game as the history keeps it, for a replay, an undo or a record of the game: the
-// state it started from and what its side did.
-struct Turn {
-    Side side = Side::Player;
-    Round start;
-    int card = -1;          // the card of the hand that was played; -1 for a pass or a drawn card
-    int stick = kNoStick;   // the stick the computer moved
-    bool timedOut = false;  // the player's turn ran out of time
+    bool operator==(const Round&) const = default;
 };
 
 // A game is dealt and not over: the turns go on, and a deal or a load asks first.
