@@ -596,7 +596,7 @@ void MainWindow::SyncFromGame() {
 void MainWindow::SyncWords() {
     const Screen& screen = game_.screen();
     const BoardWordsOf board{screen.sticks,    screen.stickTarget, screen.ghost,          screen.playHidden,
-                             screen.paradeTicks, screen.bannerTicks, game_.SelectedStick()};
+                             screen.paradeTicks, screen.bannerTicks, screen.selectedStick};
     if (board != boardWordsOf_) {
         boardWordsOf_ = board;
         boardWords_ = {ToQString(text::SelectionWords(screen, board.selected)),
@@ -609,7 +609,7 @@ void MainWindow::SyncWords() {
     }));
     // A hidden card is out of the tree: its words wait until it shows, so that no change of it
     // is announced before.
-    const bool players = game_.ShownHand() == HandView::Player;
+    const bool players = screen.shownHand == HandView::Player;
     const bool namesChanged = shown != wordsOfCardCount_ || players != wordsOfPlayersCards_;
     wordsOfCardCount_ = shown;
     wordsOfPlayersCards_ = players;

@@ -20,9 +20,6 @@
 
 namespace zendrix {
 
-// Which hand the card row shows.
-enum class HandView { Player, Computer, ComputerBacks };
-
 enum class CaptionKind { Title, Paused, Thinking };
 
 // The play clock's label: blank in an untimed game, a time, or the mark of a game over.

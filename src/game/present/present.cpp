@@ -162,7 +162,9 @@ void Present(const PresentInput& in, Screen& screen) {
     PresentBoard(in, screen);
     screen.stickTarget = Target(in);
     PresentLabels(in, screen);
+    screen.selectedStick = in.round.move.Selected();
     screen.cardRow = moment.cardRow;
+    screen.shownHand = moment.shownHand;
     screen.computerPlays = ComputerPlays(moment);
     PresentCommands(in, screen);
 

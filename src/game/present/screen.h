@@ -139,6 +139,9 @@ struct WatchLabels {
     bool operator==(const WatchLabels&) const = default;
 };
 
+// Which hand the card row shows.
+enum class HandView { Player, Computer, ComputerBacks };
+
 struct Screen {
     std::string caption;
     Pointer pointer = Pointer::Normal;
@@ -152,6 +155,7 @@ struct Screen {
     int boardWidth = 5000;
     int boardHeight = 5000;
     std::array<StickView, kSticks> sticks{};
+    int selectedStick = -1;  // the stick drawn red for the player's move; -1 for none
     TargetView stickTarget;
     RefusalView refusal;
     Reoriented reoriented;
@@ -164,6 +168,7 @@ struct Screen {
     WatchLabels watch;
 
     std::array<CardPicture, kCardRowSize> cardRow{};
+    HandView shownHand = HandView::Player;
     // The slot of the card the computer plays while it shows face up among the card backs; -1
     // at any other time.
     int computerPlays = -1;
