@@ -46,7 +46,6 @@ public:
     bool helpReachable = true;
     std::string helpProblem;  // why, when help is not reachable
     int beeps = 0;
-    int repaints = 0;
     int waits = 0;
     bool ended = false;
     bool hold = false;                     // keep requests for ReplyNext instead of answering
@@ -66,7 +65,6 @@ public:
     }
     LocalTime Today() override { return today; }
     void Beep() override { ++beeps; }
-    void Repaint() override { ++repaints; }
 
     void Wait(double until, Reply reply) override {
         ++waits;

@@ -780,11 +780,6 @@ void MainWindow::SyncPointer() {
     shownPointer_ = game_.screen().pointer;
 }
 
-void MainWindow::RepaintNow() {
-    SyncFromGame();
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-}
-
 void MainWindow::CentreOnScreen() {
     const QScreen* screen = this->screen();
     if (!screen) return;

@@ -49,7 +49,6 @@ public:
     MainWindow(Game& game, const Twips& twips = Twips::Screen());
 
     void SyncFromGame();
-    void RepaintNow();  // sync, then paint what changed at once without running other events
 
     BoardView* board() const { return board_; }
     enum class Tick { PlayClock, Parade, Startup, Banner };

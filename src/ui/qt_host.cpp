@@ -100,23 +100,16 @@ LocalTime QtHost::Today() {
 
 void QtHost::Beep() { QApplication::beep(); }
 
-void QtHost::Sync() {
-    if (window_ && !ended_) window_->SyncFromGame();
-}
-
+// A reply comes from the event loop: the window draws what the game published once the game
+// has taken it.
 void QtHost::ReplyThenSync(const Reply& reply, Answer answer) {
     if (ended_) return;
     reply(answer);
-    Sync();
-}
-
-void QtHost::Repaint() {
-    if (window_ && !ended_) window_->RepaintNow();
+    if (window_ && !ended_) window_->SyncFromGame();
 }
 
 void QtHost::Wait(double until, Reply reply) {
     if (ended_) return;
-    Sync();
     // A minute at most per round, so that no wait overflows the timer's milliseconds.
     const double left = std::clamp(std::ceil((until - Now()) * 1000.0), 0.0, 60000.0);
     QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &waits_, [this, until, reply = std::move(reply)] {
@@ -133,7 +126,6 @@ QWidget* QtHost::ActiveWindow() const {
 
 void QtHost::Ask(const MessageBox& request, Reply reply) {
     if (ended_) return;
-    Sync();
     if (messageHandler_) return ReplyThenSync(reply, messageHandler_(request));
     const bool yesNo = request.buttons == Buttons::YesNo;
     auto* box = new QMessageBox(ToMessageBoxIcon(request.icon), ToQString(request.title), ToQString(request.text),
@@ -152,7 +144,6 @@ void QtHost::Ask(const MessageBox& request, Reply reply) {
 void QtHost::Open(Dialog dialog, Reply reply) {
     auto factory = dialogs_.find(dialog);
     if (ended_) return;
-    Sync();
     QDialog* window = factory == dialogs_.end() ? nullptr : factory->second(window_).release();
     if (!window) return ReplyThenSync(reply, Answer::Ok);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -50,7 +50,6 @@ public:
     double Random() override;
     LocalTime Today() override;
     void Beep() override;
-    void Repaint() override;
     void Wait(double until, Reply reply) override;
     void Ask(const MessageBox& box, Reply reply) override;
     void Open(Dialog dialog, Reply reply) override;
@@ -58,7 +57,6 @@ public:
     void EndProgram() override;
 
 private:
-    void Sync();
     void ReplyThenSync(const Reply& reply, Answer answer);
     QWidget* ActiveWindow() const;
     HelpResult OpenHelp();

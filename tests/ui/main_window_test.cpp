@@ -21,16 +21,12 @@ namespace {
 
 using Tick = MainWindow::Tick;
 
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
+// A vertical stick at the left under a bar of four; the bar's right stick can go under the leg.
+const Figure kHook = {{{1000, 1000, 1000, 1500},
+                       {1000, 1500, 1000, 1000},
+                       {1500, 2000, 1000, 1000},
+                       {2000, 2500, 1000, 1000},
+                       {2500, 3000, 1000, 1000}}};
 
 }  // namespace
 
@@ -282,26 +278,26 @@ private slots:
         ui.CloseMenu(options);
     }
 
-    void aRepaintShowsTheStateAtOnceWithoutRunningEvents() {
+    // A flow that pauses returns from the call into the game: the window draws what the game
+    // published afterwards, never from inside the call.
+    void aPauseDrawsNothingUntilTheCallHasReturned() {
         UiFixture ui;
         ui.StartUp();
         ui.Deal();
         QTest::qWait(50);
-        PaintCounter counter;
         QLabel* comment = ui.Find<QLabel>("commentLine");
-        comment->installEventFilter(&counter);
-        bool ticked = false;
-        QObject scope;  // the pending tick dies with the test
-        QTimer::singleShot(0, &scope, [&ticked] { ticked = true; });
-        // A command on the game alone changes the comment line; the window has not looked yet.
-        const StickView& stick = ui.game->screen().sticks[0];
-        ui.game->ClickBoard(MouseButton::Left, static_cast<float>(stick.X1 + stick.X2) / 2,
-                            static_cast<float>(stick.Y1 + stick.Y2) / 2);
-        QCOMPARE(comment->text(), QStringLiteral("Select a stick to move or match a shape."));
-        ui.host.Repaint();
-        QCOMPARE(comment->text(), QStringLiteral("Move the red stick to its new location."));
-        QVERIFY(counter.paints > 0);
-        QVERIFY(!ticked);  // no other event ran
+        const QString dealt = comment->text();
+        // The game's own commands, without the window: the pass waits for the computer's turn.
+        SavedGame position = ui.game->Position();
+        position.BoardFigure = kHook;
+        ui.game->RestorePosition(position);
+        ui.game->ClickBoard(MouseButton::Left, 2750, 1000);
+        ui.game->ClickBoard(MouseButton::Left, 1100, 1900);
+        ui.game->Invoke(CommandId::Pass);
+        QVERIFY(ui.game->Waiting());
+        QCOMPARE(comment->text(), dealt);
+        QTRY_VERIFY(!ui.game->Waiting());
+        QCOMPARE(comment->text(), QString::fromStdString(ui.game->screen().commentLine.text));
     }
 
     void theTimersMirrorTheGamesTimers() {

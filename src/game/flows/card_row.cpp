@@ -36,7 +36,7 @@ void Game::ShowHand(int first, Side side, HandView view) {
         moment_.cardRow[static_cast<std::size_t>(s)].enabled = false;
     }
     moment_.shownHand = view;
-    Repaint();
+    Publish();
 }
 
 void Game::ScaleCardShape(int card, const Hand& hand, int slot) {
@@ -53,7 +53,7 @@ void Game::HighlightCard(int slot, int card, const Hand& hand) {
     savedCardColour_ = picture.background;
     picture.background = kRed;
     ScaleCardShape(card, hand, slot);
-    Repaint();
+    Publish();
 }
 
 void Game::HideCards() {

@@ -54,7 +54,7 @@ Task<> Game::ComputerTurn() {
     const bool searchShown = LevelOf(round_.level).player == PlayerKind::Searcher;
     const bool watched = options_.On(option::Watch) && searchShown;
     moment_.comment = std::string(options_.On(option::Watch) && !searchShown ? text::kThinkingSearchNotShown : text::kThinking);
-    Repaint();
+    Publish();
     // After the comment: a timed game's caption then reads " - Thinking...".
     const bool boardWasLive = StopClockForTurn();
     co_await Yield(false);
@@ -105,16 +105,16 @@ Task<> Game::ShowWatchedSearch(const ComputerMove& move) {
     for (const WatchFrame& frame : move.frames) {
         if (frame.stick == kNoStick) {
             showCounters(frame);
-            Repaint();
+            Publish();
             continue;
         }
         moment_.watchedFrame = WatchedFrame{frame.figure, frame.stick};
         watch.placements = frame.placements;
-        Repaint();
+        Publish();
         if (frame.connected) {
             const double shownUntil = std::round(host_.Now() + kPlacementSeconds);
             showCounters(frame);
-            Repaint();
+            Publish();
             co_await Delay(shownUntil);
         }
         if (host_.Now() - thinkClockShown_ > kPlacementSeconds) {
@@ -129,7 +129,7 @@ Task<> Game::ShowWatchedSearch(const ComputerMove& move) {
 void Game::ShowThinkingTime() {
     const auto elapsed = static_cast<int>(std::lround(host_.Now() - thinkStart_));
     moment_.clock = ClockShown::Time(elapsed);
-    Repaint();
+    Publish();
 }
 
 // Shows the matched card face up on red among the face-down cards, removes it after a while.

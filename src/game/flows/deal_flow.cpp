@@ -46,7 +46,7 @@ Task<> Game::DealFlow(bool restoring) {
     moment_.parade = {0, false};
     moment_.watch.shown = false;
     moment_.dealPromptShown = false;
-    Repaint();
+    Publish();
     moment_.clock = round_.clock.Timed() ? ClockShown::Time(0) : ClockShown::Blank();
     round_.clock.ResetGame();
     if (InProgress(round_)) EndGame(restoring ? EndedBy::Load : EndedBy::Deal);

@@ -326,7 +326,7 @@ void Game::WindowStateChanged(bool minimized, bool normal) {
     if (!normal) return Publish();
     if (autoPaused_) TogglePauseNow();
     moment_.caption = round_.clock.Paused() ? CaptionKind::Paused : CaptionKind::Title;
-    Repaint();
+    Publish();
 }
 
 // ---- Saved game ---------------------------------------------------------------------------------
@@ -451,7 +451,8 @@ void Game::PutPosition(const SavedGame& position) {
 // ---- The screen ---------------------------------------------------------------------------------
 
 // The screen drawn anew, before the window can read it: after every command, tick and reply, and
-// before every pause.
+// before every pause. The window draws it once the call into the game has returned, never from
+// inside it.
 void Game::Publish() { Present(Shown(), screen_); }
 
 void Game::Invoke(CommandId id) {
@@ -462,11 +463,6 @@ void Game::Invoke(CommandId id) {
     if (!MayAct(screen_, id)) return;
     if (row.move) return Play(row.move());
     if (row.act) row.act(*this);
-}
-
-void Game::Repaint() {
-    Publish();
-    host_.Repaint();
 }
 
 void Game::ShowCounters() {

@@ -319,7 +319,6 @@ private:
     Task<bool> StartUp();
     void RestartClockAfterTurn(bool boardWasLive);
     bool StopClockForTurn();
-    void Repaint();  // the screen up to date and shown now
     void Publish();  // the screen drawn anew from the state and the moment
 
     Host& host_;

@@ -49,7 +49,6 @@ public:
     virtual double Random() = 0;       // uniform on [0, 1)
     virtual LocalTime Today() = 0;     // the calendar date and time of day, for records
     virtual void Beep() = 0;
-    virtual void Repaint() = 0;        // show the state now, in the middle of a step
     // Replies once Now() has reached `until`; a time already past replies as soon as pending
     // input and painting have had their turn.
     virtual void Wait(double until, Reply reply) = 0;
