@@ -66,10 +66,19 @@ constexpr std::array<CommandRow, kLevelCount> LevelItems(std::index_sequence<Ind
     return {LevelItem<Index>()...};
 }
 
-bool MenusOpen(In in) { return in.moment.menus; }
-// Enabled by the deal and after the computer's turn, and only while their own rule admits them:
-// a paused turn refuses them.
-bool TurnButtons(In in) { return in.moment.turnButtons && in.TurnCommandAdmitted(); }
+// The Game, Options and Help menus close while the computer thinks.
+bool MenusOpen(In in) { return !in.round.computerThinking; }
+// Rotate, H-flip and V-flip: in the player's turn, and only while their own rule admits them: a
+// paused turn refuses them.
+bool TurnButtons(In in) {
+    return InProgress(in.round) && in.round.phase != Phase::ComputersTurn && in.TurnCommandAdmitted();
+}
+// After the stick move, until the move is taken back or the turn ends; before the start-up has
+// read the settings, as the layout gives it.
+bool UndoOpen(In in) {
+    if (!in.options.read) return true;
+    return in.round.phase == Phase::PlayerHasMoved && in.round.move.CanUndo();
+}
 // The board's own rules then decide whether it takes the key: a selected stick, a free stick move.
 bool BoardKey(In in) { return in.TurnCommandAdmitted(); }
 
@@ -165,7 +174,7 @@ constexpr std::array kAfterLevels{
                .keys = {"P"}, .move = []() -> Move { return move::Pass{}; }, .enabled = [](In in) { return PassAllowed(in.round); }},
     CommandRow{.id = C::Undo, .name = "undo", .place = P::Button, .caption = text::kUndo, .tip = text::kUndoTip,
                .keys = {"Ctrl+Z", "Backspace"}, .move = []() -> Move { return move::Undo{}; },
-               .enabled = [](In in) { return in.moment.undo; }},
+               .enabled = UndoOpen},
 
     CommandRow{.id = C::NextStick, .name = "nextStick", .place = P::BoardKey, .keys = {"Tab"},
                .move = []() -> Move { return move::StepSelection{1}; }, .enabled = BoardKey},

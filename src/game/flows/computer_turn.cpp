@@ -48,7 +48,6 @@ Task<> Game::ComputerTurn() {
     Make(move::ComputerThinks{});
     moment_.pointer = Pointer::Hourglass;
 
-    EnableTurnControls(false);
     for (CardPicture& card : moment_.cardRow) card.enabled = false;
     // The expert weighs whole turns: a watched turn of it says that its search is not shown.
     const bool searchShown = LevelOf(round_.level).player == PlayerKind::Searcher;
@@ -88,7 +87,6 @@ Task<> Game::ComputerTurn() {
     }
     moment_.pointer = Pointer::Normal;
     ShowHand(0, Side::Player, HandView::Player);
-    EnableTurnControls(true);
     if (watched) moment_.watch.shown = false;
 }
 

@@ -64,7 +64,6 @@ Task<> Game::DealFlow(bool restoring) {
     moment_.sticksShown = true;
     ShowCounters();
     round_.move.Clear();
-    moment_.undo = false;
     ShowHand(0, Side::Player, HandView::Player);
     moment_.comment = std::string(text::kSelectOrMatch);
     if (restoring) {
@@ -76,7 +75,6 @@ Task<> Game::DealFlow(bool restoring) {
     history_.clear();
     BeginTurn(Side::Player);
     GameStarted();
-    moment_.turnButtons = true;
     StartNewPlay();
     round_.clock.SetRunning(true);
 }

@@ -147,7 +147,6 @@ Task<bool> Game::StartUp() {
     ApplyOptions(LoadSettings(settings));
     // The host's random generator is seeded from the clock when the host is made.
 
-    moment_.undo = false;
     LayOutCardRow();
     SetCount(Count::Deck, shapes_.NumShapes);
     moment_.comment = std::string(text::kDealWhenReady);
@@ -470,13 +469,6 @@ void Game::ShowCounters() {
     SetCount(Count::PlayerHand, round_.cards.CountOf(Side::Player));
     SetCount(Count::ComputerHand, round_.cards.CountOf(Side::Computer));
     SetCount(Count::Discards, round_.cards.DiscardCount());
-}
-
-// The controls the player could use to act during the computer's turn. PASS stays disabled
-// afterwards until the player moves a stick; the card row comes back with the player's hand.
-void Game::EnableTurnControls(bool enabled) {
-    moment_.turnButtons = enabled;
-    moment_.menus = enabled;
 }
 
 int32_t Game::WholeSeconds() { return static_cast<int32_t>(std::lround(host_.Now())); }

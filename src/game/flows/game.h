@@ -299,7 +299,6 @@ private:
     void EndPlayersTurn();  // what the player sees once the turn is over
     void BeginTurn(Side side);  // into the history, from the state as it stands
     void BeginPlayersTurn();  // after the computer's: unless the game is over
-    void CloseGame();
     void EndGameReset();
     void EndGame(EndedBy how);  // the one place where a game ends
     void ComputerWins();
@@ -311,7 +310,6 @@ private:
     void HighlightCard(int slot, int card, const Hand& hand);
     void HideCards();
     void ShowCounters();
-    void EnableTurnControls(bool enabled);
     void StopParade() { moment_.parade.running = false; }
     void ShowThinkingTime();
     void FollowPointer(std::optional<std::pair<float, float>> at);

@@ -19,10 +19,8 @@ void BeepTimes(Host& host, int times) {
 
 // ---- The end of a game --------------------------------------------------------------------------
 
-// Whoever won, the game is over: the board, PASS and UNDO stop taking input and no question
-// about ending the game is asked any more.
-void Game::CloseGame() { moment_.undo = false; }
-
+// Whoever won, the Win move ends the game: the board, PASS, UNDO and the turn's buttons stop
+// taking input and no question about ending the game is asked any more.
 Task<> Game::PlayerWins() {
     PauseClock();
     Make(move::Win{});
@@ -31,8 +29,6 @@ Task<> Game::PlayerWins() {
     moment_.comment = std::string(text::kPlayerWon);
     StartBanner();
     moment_.saveGame = false;
-    CloseGame();
-    moment_.turnButtons = false;
     // Only wins against the standard computer enter the top ten, and none after a hint; the list
     // can still be opened from the menu. The result says so after a win against another computer.
     if (EntersTopTen(round_)) {
@@ -57,14 +53,12 @@ void Game::ComputerWins() {
 }
 
 void Game::EndGameReset() {
-    CloseGame();
     round_.clock.Unpause();
     moment_.clock = round_.clock.Timed() ? ClockShown::AfterGame() : ClockShown::Blank();
     scoreEntryPending_ = false;
     moment_.watch.shown = false;
     SetCount(Count::Deck, shapes_.NumShapes);
     for (Count count : {Count::PlayerHand, Count::ComputerHand, Count::Discards}) moment_.CountOf(count).reset();
-    moment_.menus = true;
     moment_.lastMove = false;
     for (CardPicture& card : moment_.cardRow) {
         card.content = CardContent::Nothing;

@@ -92,7 +92,6 @@ void Game::Play(Move move) {
                    [&](const move::Undo&) {
                        if (why != Illegal::None) return;
                        Make(move);
-                       moment_.undo = false;
                        moment_.comment = std::string(text::kMoveUndone);
                        HintAfterUndo();
                        Publish();
@@ -122,12 +121,10 @@ void Game::FollowMoveResult(const Applied& applied) {
     switch (*applied.stickMove) {
     case MoveResult::Missed: break;
     case MoveResult::Selected:
-        moment_.undo = false;
         moment_.comment = std::string(text::kMoveRedStick);
         break;
     case MoveResult::Released: moment_.comment = std::string(text::kSelectOrMatch); break;
     case MoveResult::Refused: {
-        moment_.undo = false;
         const FigureRow& place = round_.move.Refused();
         moment_.refusal = {place[X1], place[Y1], place[X2], place[Y2], moment_.refusal.count + 1};
         moment_.comment = std::string(RefusalReason(round_.move.RefusedBecause()));
@@ -135,7 +132,6 @@ void Game::FollowMoveResult(const Applied& applied) {
         break;
     }
     case MoveResult::Placed:
-        moment_.undo = true;
         moment_.comment = std::string(text::kMatchOrPass);
         HintAfterPlacement();
         break;
@@ -164,7 +160,6 @@ Applied Game::Make(Move move) {
 void Game::EndPlayersTurn() {
     EndHint();
     for (CardPicture& card : moment_.cardRow) card.enabled = false;
-    moment_.undo = false;
 }
 
 void Game::BeginTurn(Side side) { history_.push_back({side, round_, {}, round_}); }

@@ -72,10 +72,7 @@ struct Moment {
     ClockShown clock;
     WatchCounts watch;
 
-    // What the flows have opened or closed.
-    bool turnButtons = false;  // Rotate, H-flip and V-flip
-    bool undo = true;
-    bool menus = true;  // the Game, Options and Help menus, closed during the computer's turn
+    // What the flows have opened or closed as they last checked.
     bool loadGame = false;
     bool saveGame = false;
     bool pause = true;
