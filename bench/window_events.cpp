@@ -38,6 +38,7 @@ void Tick(QTimer& timer) {
 }
 
 void Measure(const char* name, int count, const std::function<void(int)>& step) {
+    QCoreApplication::processEvents();  // what the steps before asked to paint is not the steps' own
     CALLGRIND_TOGGLE_COLLECT;
     for (int i = 0; i < count; ++i) {
         step(i);

@@ -139,7 +139,7 @@ Task<bool> Game::PlayMatchedCard(int card, std::string_view remark) {
     HighlightCard(slot, card, round_.cards.HandOf(Side::Computer));
     co_await Delay(std::round(host_.Now() + kMatchedCardSeconds));
 
-    const Applied played = Make(move::ComputerPlays{card});
+    const Outcome played = Make(move::ComputerPlays{card});
     SetCount(Count::Discards, round_.cards.DiscardCount());
     SetCount(Count::ComputerHand, round_.cards.CountOf(Side::Computer));
     if (played.handEmptied) {

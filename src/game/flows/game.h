@@ -254,8 +254,8 @@ private:
     // A move of the player's that a command or the board let through.
     void Play(Move move);
     // The move made on the round and kept in the history.
-    Applied Make(Move move);
-    void FollowMoveResult(const Applied& applied);
+    Outcome Make(Move move);
+    void FollowMoveResult(const Outcome& applied);
     PresentInput Shown() const { return {round_, moment_, options_, Admits(Command::Plain)}; }
     bool PlayerMayAct() const { return Shown().PlayerMayAct(); }
     bool TurnPaused() const { return Shown().TurnPaused(); }

@@ -116,7 +116,7 @@ void Game::Play(Move move) {
 // The turn and what the player sees follow a click or a key of the stick move: the comment
 // line, UNDO, and after a placement the end of the stick move and PASS. The selected stick is
 // drawn red, and a stick let go shows the hint's colour again.
-void Game::FollowMoveResult(const Applied& applied) {
+void Game::FollowMoveResult(const Outcome& applied) {
     if (!applied.stickMove) return;
     switch (*applied.stickMove) {
     case MoveResult::Missed: break;
@@ -145,9 +145,8 @@ void Game::Reorient(move::Turning turning) {
 }
 
 // The move made on the round and kept in the turn it belongs to.
-Applied Game::Make(Move move) {
-    Applied applied = Apply(round_, move);
-    round_ = applied.round;
+Outcome Game::Make(Move move) {
+    const Outcome applied = ApplyInPlace(round_, move);
     if (!history_.empty()) {
         Turn& turn = history_.back();
         turn.moves.push_back(std::move(move));
@@ -185,7 +184,7 @@ Task<> Game::PlayCardFlow(int slot) {
     moment_.comment = std::string(text::kGoodWork);
     HighlightCard(slot, slot, round_.cards.HandOf(Side::Player));
     co_await Yield(true);
-    const Applied played = Make(move::Discard{slot});
+    const Outcome played = Make(move::Discard{slot});
     SetCount(Count::Discards, round_.cards.DiscardCount());
     SetCount(Count::PlayerHand, round_.cards.CountOf(Side::Player));
     co_await Yield(true);

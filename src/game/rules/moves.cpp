@@ -60,23 +60,22 @@ void EndComputersTurn(Round& round) {
     round.phase = AfterComputersTurn(round.phase);
 }
 
-void FollowStickMove(Applied& applied, MoveResult result) {
+void FollowStickMove(Round& round, Outcome& applied, MoveResult result) {
     applied.stickMove = result;
-    applied.round.phase = AfterMove(applied.round.phase, result);
-    if (result == MoveResult::Placed) applied.round.played = true;
+    round.phase = AfterMove(round.phase, result);
+    if (result == MoveResult::Placed) round.played = true;
 }
 
-void PlayTheCard(Applied& applied, Side side, int card) {
-    Round& round = applied.round;
+void PlayTheCard(Round& round, Outcome& applied, Side side, int card) {
     round.lastCardPlayed = round.cards.HandOf(side)[static_cast<std::size_t>(card)];
     round.cards.Discard(side, card);
     applied.handEmptied = round.cards.CountOf(side) < 1;
 }
 
 // The draw of a pass, or of the time-out's pass, and the end of the player's turn.
-void PassTheTurn(Applied& applied, const std::vector<double>& draws) {
-    applied.tookCard = applied.round.cards.TakeFromDeck(Side::Player, Replayed(draws));
-    EndPlayersTurn(applied.round);
+void PassTheTurn(Round& round, Outcome& applied, const std::vector<double>& draws) {
+    applied.tookCard = round.cards.TakeFromDeck(Side::Player, Replayed(draws));
+    EndPlayersTurn(round);
 }
 
 struct LegalOf {
@@ -130,23 +129,23 @@ struct LegalOf {
 };
 
 struct ApplyTo {
-    Applied& applied;
-    Round& round = applied.round;
+    Round& round;
+    Outcome& applied;
 
     void operator()(const move::Click& click) const {
-        FollowStickMove(applied, round.move.Click(round.board, click.x, click.y));
+        FollowStickMove(round, applied, round.move.Click(round.board, click.x, click.y));
     }
     void operator()(const move::StepSelection& step) const {
         round.move.StepSelection(round.board, step.step);
-        FollowStickMove(applied, MoveResult::Selected);
+        FollowStickMove(round, applied, MoveResult::Selected);
     }
     void operator()(const move::Release&) const {
         round.move.Release();
-        FollowStickMove(applied, MoveResult::Released);
+        FollowStickMove(round, applied, MoveResult::Released);
     }
     void operator()(const move::MoveTarget& by) const { round.move.MoveTarget(round.board, by.columns, by.rows); }
     void operator()(const move::TurnTarget&) const { round.move.TurnTarget(round.board); }
-    void operator()(const move::PlaceAtTarget&) const { FollowStickMove(applied, round.move.PlaceAtTarget(round.board)); }
+    void operator()(const move::PlaceAtTarget&) const { FollowStickMove(round, applied, round.move.PlaceAtTarget(round.board)); }
     void operator()(const move::Reorient& reorient) const {
         switch (reorient.turning) {
         case move::Turning::QuarterTurn: round.board.Rotate(); break;
@@ -163,9 +162,9 @@ struct ApplyTo {
         EndPlayersTurn(round);
         ++round.shapesMatched;
     }
-    void operator()(const move::Discard& discard) const { PlayTheCard(applied, Side::Player, discard.card); }
-    void operator()(const move::Pass& pass) const { PassTheTurn(applied, pass.draws); }
-    void operator()(const move::TimeOut& timeOut) const { PassTheTurn(applied, timeOut.draws); }
+    void operator()(const move::Discard& discard) const { PlayTheCard(round, applied, Side::Player, discard.card); }
+    void operator()(const move::Pass& pass) const { PassTheTurn(round, applied, pass.draws); }
+    void operator()(const move::TimeOut& timeOut) const { PassTheTurn(round, applied, timeOut.draws); }
     void operator()(const move::TakeHint&) const { round.hintTaken = true; }
     // The player passed, played a card or let the time run out: the game is one that a deal, a
     // load or the exit gives up.
@@ -176,7 +175,7 @@ struct ApplyTo {
     void operator()(const move::ComputerCentres&) const { round.board.Centre(); }
     void operator()(const move::ComputerMoves& moves) const { round.board.SetFigure(moves.after); }
     void operator()(const move::ComputerPlays& play) const {
-        PlayTheCard(applied, Side::Computer, play.card);
+        PlayTheCard(round, applied, Side::Computer, play.card);
         if (!applied.handEmptied) EndComputersTurn(round);
     }
     void operator()(const move::ComputerTakes& take) const {
@@ -196,9 +195,15 @@ struct ApplyTo {
 Illegal Legal(const Round& round, const Move& move) { return std::visit(LegalOf{round}, move); }
 
 Applied Apply(const Round& round, const Move& move) {
-    Applied applied{.round = round};
-    std::visit(ApplyTo{applied}, move);
-    return applied;
+    Round next = round;
+    const Outcome outcome = ApplyInPlace(next, move);
+    return {outcome, std::move(next)};
+}
+
+Outcome ApplyInPlace(Round& round, const Move& move) {
+    Outcome outcome;
+    std::visit(ApplyTo{round, outcome}, move);
+    return outcome;
 }
 
 RandomSource Replayed(const std::vector<double>& draws) {

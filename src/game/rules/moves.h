@@ -107,15 +107,19 @@ enum class Illegal {
 Illegal Legal(const Round& round, const Move& move);
 
 // What came of a move, for the flows to show and say.
-struct Applied {
-    Round round;
+struct Outcome {
     std::optional<MoveResult> stickMove;  // of a click or a key that selects, lets go or puts the stick
     bool tookCard = false;  // a draw put a card into the hand
     bool handEmptied = false;  // the card played was the side's last
 };
+struct Applied : Outcome {
+    Round round;
+};
 
 // The move made on the round; only a legal one.
 Applied Apply(const Round& round, const Move& move);
+// The same made on the round in place, where a copy of the round would only cost.
+Outcome ApplyInPlace(Round& round, const Move& move);
 
 // Replaying: the same draws in the same order.
 RandomSource Replayed(const std::vector<double>& draws);
