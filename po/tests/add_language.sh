@@ -13,6 +13,8 @@ mkdir -p "$scratch/tests"
 cp -r "$source_dir/po" "$source_dir/resources" "$scratch"
 cp -r "$source_dir/tests/help" "$scratch/tests"
 cd "$scratch"
+# The new languages of the test are ones the copy does not have, whichever the game ships.
+rm -f po/nl.po po/man/nl.po resources/zendrix.nl.HLP po/pt_PT.po resources/zendrix.pt_PT.HLP
 failed=0
 fail() { echo "$*"; failed=1; }
 

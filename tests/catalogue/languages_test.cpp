@@ -142,8 +142,8 @@ std::vector<std::string> ShippedLanguagesAndEnglish() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedLanguage, ::testing::ValuesIn(ShippedLanguagesAndEnglish()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param.empty() ? "en" : info.param;  // "sr@latin" as "sr_latin"
+                         [](const ::testing::TestParamInfo<std::string>& test) {
+                             std::string name = test.param.empty() ? "en" : test.param;  // "sr@latin" as "sr_latin"
                              for (char& c : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              }
