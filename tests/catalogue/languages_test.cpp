@@ -135,6 +135,19 @@ TEST_P(ShippedLanguage, TheBannersFitTheCardRow) {
     }
 }
 
+// A message box's text breaks its lines as it says in every language, though its id and its
+// translations break them as "\n".
+TEST_P(ShippedLanguage, MessageBoxTextsBreakTheirLinesAsTheySay) {
+    const std::string crLf = text::GameRestored("03-07-1996", "14:05");
+    EXPECT_NE(crLf.find("\r\n"), std::string::npos) << crLf;
+    for (std::size_t at = crLf.find('\n'); at != std::string::npos; at = crLf.find('\n', at + 1)) {
+        EXPECT_TRUE(at > 0 && crLf[at - 1] == '\r') << crLf;
+    }
+    const std::string_view cr = text::kNoFormLoaded;
+    EXPECT_NE(cr.find("\r\r"), std::string_view::npos) << cr;
+    EXPECT_EQ(cr.find('\n'), std::string_view::npos) << cr;
+}
+
 std::vector<std::string> ShippedLanguagesAndEnglish() {
     std::vector<std::string> languages = ShippedLanguages();
     languages.insert(languages.begin(), "");
