@@ -24,8 +24,8 @@ namespace zendrix::text {
 
 inline constexpr const char* kDomain = "zendrix";
 
-// How the lines of a text break when it is read: as its id breaks them, or as a message box's text
-// that came from Windows breaks them.
+// How the lines of a text break when it is read: as its id breaks them ("\n"), or as the game's
+// message boxes break theirs ("\r\n", and "\r" in one). A text is read with one kind of break.
 enum class LineBreak { kLf, kCrLf, kCr };
 
 // A message id, read in the chosen language. The empty message has no id and reads as "". The id

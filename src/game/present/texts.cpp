@@ -119,7 +119,8 @@ std::string AskBeforeHint(ComputerLevel level) {
 }
 
 std::string SettingNotWritten(std::string_view failure) {
-    return Format(Tr("The setting could not be stored in the settings file:\n%1\n\nIt holds until you exit the game.", LineBreak::kCrLf),
+    return Format(Tr("The setting could not be stored in the settings file:\n%1\n\nIt holds until you exit the game.",
+                     LineBreak::kCrLf),
                   {failure});
 }
 
@@ -138,7 +139,8 @@ std::string SettingsUnreadable(std::string_view file, std::string_view reason) {
 }
 
 std::string SettingsReadOnly(std::string_view file, std::string_view reason) {
-    return Format(Tr("Your options, saved game and scores cannot be kept: %1.\n\nThe game plays on with %2, read only.", LineBreak::kCrLf),
+    return Format(Tr("Your options, saved game and scores cannot be kept: %1.\n\nThe game plays on with %2, read only.",
+                     LineBreak::kCrLf),
                   {reason, file});
 }
 
@@ -153,7 +155,8 @@ std::string Sentence(std::string_view reason) {
 }  // namespace
 
 std::string LoadFailed(std::string_view reason) {
-    return Format(Tr("Error in attempting to load the saved game.\n%1.\n\nClick OK to start a new game.", LineBreak::kCrLf),
+    return Format(Tr("Error in attempting to load the saved game.\n%1.\n\nClick OK to start a new game.",
+                     LineBreak::kCrLf),
                   {Sentence(reason)});
 }
 
@@ -163,7 +166,8 @@ std::string LoadRefused(std::string_view reason) {
 }
 
 std::string GameRestored(std::string_view date, std::string_view time) {
-    return Format(Tr("The game from %1 at %2\nhas been successfully restored.", LineBreak::kCrLf), {ShownDate(date), ShownTime(time)});
+    return Format(Tr("The game from %1 at %2\nhas been successfully restored.", LineBreak::kCrLf),
+                  {ShownDate(date), ShownTime(time)});
 }
 
 namespace {
