@@ -111,7 +111,9 @@ protected:
 
 TEST_P(ShippedLanguage, IsChosenByItsName) {
     EXPECT_EQ(text::Language(), GetParam());
-    if (!GetParam().empty()) EXPECT_NE(std::string_view(text::kDeal), "&Deal");
+    if (!GetParam().empty()) {
+        EXPECT_NE(std::string_view(text::kDeal), "&Deal");
+    }
 }
 
 TEST_P(ShippedLanguage, HasItsOwnHelp) {
