@@ -139,8 +139,8 @@ public:
 
 private:
     WriteResult Apply(const ProfileEdit& edit);
-    // `current` is the text read under the lock, or nothing when there is no file.
-    WriteResult Change(const std::function<ProfileEdit(const std::shared_ptr<const std::string>& current)>& decide);
+    // `current` is the file as read under the lock, empty when there is none.
+    WriteResult Change(const std::function<ProfileEdit(const ProfileSnapshot& current)>& decide);
 
     std::filesystem::path file_;
     std::string readOnlyReason_;
