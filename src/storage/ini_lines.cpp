@@ -3,6 +3,7 @@
 #include "storage/ini_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -16,18 +17,51 @@ constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// FNV-1a over the section and the key in upper case, a NUL between them (no name holds one): the
-// section's part, which every key of a block shares, then the key's.
-std::uint32_t SectionSeed(std::string_view section) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : section) hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 16777619u;
-    return hash * 16777619u;  // the NUL
+// Eight bytes with the letters a to z in upper case, all at once: a byte's high bit marks whether
+// it is such a letter, and then takes 0x20 off it.
+std::uint64_t UpperWord(std::uint64_t word) {
+    constexpr std::uint64_t kEach = 0x0101010101010101u;
+    const std::uint64_t low = word & (0x7F * kEach);
+    const std::uint64_t fromA = low + (0x80 - 'a') * kEach;
+    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kEach;
+    const std::uint64_t letters = fromA & ~pastZ & ~word & (0x80 * kEach);
+    return word - (letters >> 2);
 }
 
-std::uint32_t KeyHash(std::uint32_t sectionSeed, std::string_view key) {
-    std::uint32_t hash = sectionSeed;
-    for (char c : key) hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 16777619u;
-    return hash;
+// A hash of a name in upper case, eight bytes at a time, going on from `seed`; its length last,
+// so that where the section's name ends counts.
+std::uint64_t NameHash(std::string_view name, std::uint64_t seed) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+    std::uint64_t hash = seed;
+    for (std::size_t at = 0; at < name.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, std::min(sizeof word, name.size() - at));
+        hash = (hash ^ UpperWord(word)) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    return (hash ^ name.size()) * kMultiplier;
+}
+
+// The section's part of its keys' hashes, which every key of a block shares; then the key's.
+std::uint64_t SectionSeed(std::string_view section) { return NameHash(section, 0x243F6A8885A308D3u); }
+
+std::uint32_t KeyHash(std::uint64_t sectionSeed, std::string_view key) {
+    return static_cast<std::uint32_t>(NameHash(key, sectionSeed) >> 32);
+}
+
+std::uint32_t SectionHash(std::uint64_t sectionSeed) { return static_cast<std::uint32_t>(sectionSeed >> 32); }
+
+// In the order of the hashes in their upper halves, those of one hash in the order they came: a
+// radix sort, stable, a byte of the hash at a time.
+void SortByHash(std::vector<std::uint64_t>& keys) {
+    std::vector<std::uint64_t> sorted(keys.size());
+    for (int shift = 32; shift < 64; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (const std::uint64_t key : keys) ++starts[((key >> shift) & 0xFF) + 1];
+        for (std::size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
+        for (const std::uint64_t key : keys) sorted[starts[(key >> shift) & 0xFF]++] = key;
+        keys.swap(sorted);
+    }
 }
 
 inline bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
@@ -187,13 +221,13 @@ IniIndex::IniIndex(std::shared_ptr<const FileBytes> text) : text_(std::move(text
     // Offsets are 32 bits: the settings file is refused long before that size.
     const std::string_view all = Text();
     TextLines lines(all.substr(0, std::min<std::size_t>(all.size(), std::numeric_limits<std::uint32_t>::max())));
-    std::uint32_t seed = SectionSeed({});
+    std::uint64_t seed = SectionSeed({});
     for (TextLine line; lines.Next(line);) {
         const auto start = static_cast<std::uint32_t>(line.start);
         const auto next = static_cast<std::uint32_t>(line.next);
         if (line.info.kind == LineKind::Section) {
             seed = SectionSeed(line.info.name);
-            sections_.push_back({start, seed, next, next});
+            sections_.push_back({start, SectionHash(seed), next, next});
             parts_.Collect(line.info.name);
             continue;
         }
@@ -202,7 +236,8 @@ IniIndex::IniIndex(std::shared_ptr<const FileBytes> text) : text_(std::move(text
         if (!sections_.empty()) sections_.back().keysEnd = next;
         keys_.push_back(std::uint64_t{KeyHash(seed, line.info.name)} << 32 | start);
     }
-    std::sort(keys_.begin(), keys_.end());
+    // Each hash's lines come in the file's order, the first of a key first.
+    SortByHash(keys_);
     parts_.Finish(all);
 }
 
@@ -243,7 +278,7 @@ std::optional<std::string_view> IniIndex::Find(std::string_view section, std::st
 }
 
 std::vector<IniIndex::Block> IniIndex::Blocks(std::string_view section) const {
-    const std::uint32_t hash = SectionSeed(section);
+    const std::uint32_t hash = SectionHash(SectionSeed(section));
     std::vector<Block> blocks;
     for (const Section& line : sections_) {
         if (line.nameHash == hash && SameIgnoringCase(LineAt(line.start).info.name, section)) {

@@ -121,7 +121,7 @@ private:
     std::string_view SectionOf(std::uint32_t lineOffset) const;
 
     std::shared_ptr<const FileBytes> text_;
-    std::vector<std::uint64_t> keys_;  // the name's hash, then the line's offset: sorted
+    std::vector<std::uint64_t> keys_;  // the name's hash, then the line's offset: sorted by hash, then offset
     std::vector<Section> sections_;    // in the file's order
     FileParts parts_;
 };

@@ -502,7 +502,7 @@ public:
         lock.lockPath_ = target.string() + std::string(kLockSuffix);
         LockFailure lockFailure;
         lock.lockFile_ = LockNamedFile(
-            lock.lockPath_, [&](LockFailure& failure) { return OpenLockFile(lock.lockPath_, failure); }, deadline,
+            lock.lockPath_, [&](LockFailure& failure) { return OpenLockFile(lock.lockPath_, failure, lock.foundLockFile_); }, deadline,
             lockFailure);
         if (lockFailure.error == EWOULDBLOCK) return std::nullopt;
         if (lockFailure.notRegular != 0) {
@@ -530,6 +530,11 @@ public:
     // The locked file; empty when it does not exist.
     const Descriptor& File() const { return file_; }
 
+    // This write made the lock file, none was there: every write before it that made a temporary
+    // file (with a lock file, as each does where it can make files) ended and removed its lock
+    // file, and with it its temporary file; a killed one would have left both.
+    bool MadeTheLockFile() const { return lockFile_ && !foundLockFile_; }
+
 private:
     // No open may block: a named pipe in either place would wait for a writer for ever.
     static constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
@@ -538,8 +543,8 @@ private:
     // the directory's default permissions opened it further). One of this user's that others can
     // open (older versions made them so) gives way to a new one, since whoever holds it may never
     // let go; another account's, on a file shared on purpose, is not this user's to wait for.
-    // Sets `failure` when there is none to lock.
-    static Descriptor OpenLockFile(const std::string& path, LockFailure& failure) {
+    // Sets `failure` when there is none to lock, and `foundOne` when one was there.
+    static Descriptor OpenLockFile(const std::string& path, LockFailure& failure, bool& foundOne) {
         for (int attempt = 0; attempt < kLockFileAttempts; ++attempt) {
             if (Descriptor made(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0600)); made) {
                 struct stat status {};
@@ -547,6 +552,7 @@ private:
                 return made;
             }
             const int notMade = errno;
+            if (notMade == EEXIST) foundOne = true;
             Descriptor found(::open(path.c_str(), O_RDWR | kOpenFlags));
             if (!found && errno == ENOENT && notMade == EEXIST) continue;  // let go of meanwhile
             struct stat status {};
@@ -578,6 +584,7 @@ private:
 
     std::string lockPath_;
     Descriptor lockFile_;
+    bool foundLockFile_ = false;
     Descriptor file_;
 };
 
@@ -735,11 +742,16 @@ bool StillAsRead(int fd, const struct stat& read, const fs::path& target) {
 // as it is under the lock (nothing when the file does not exist) and returns the new text, or
 // nothing to leave the file as it is.
 //
+// The leftovers of killed writes are looked for at the first write of a run (`swept` false), and
+// then only where a lock file was there before the write's own: looking costs a read of the whole
+// directory.
+//
 // `whole` tells whether the text has every part the game knows the file to have. Another program
 // that rewrites the file in place (truncates it, then writes it again) may show it for a moment
 // empty or cut short; the write then waits, within its time, for the file to get its parts back
 // or to stand still, and fails rather than write back a file without its parts.
-WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout, const std::function<bool(const TextRead& text)>& whole,
+WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout, bool& swept,
+                     const std::function<bool(const TextRead& text)>& whole,
                      const std::function<std::optional<EditedText>(const TextRead& current)>& change) {
     const Clock::time_point deadline = Clock::now() + timeout;
     std::error_code linkError;
@@ -754,7 +766,8 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout, co
         std::snprintf(shown, sizeof shown, "%.1f", seconds);
         return WriteResult::Failed(file, text::Format(text::kKeptLocked, {shown}));
     }
-    RemoveLeftoverTemporaries(target);
+    if (!swept || !lock->MadeTheLockFile()) RemoveLeftoverTemporaries(target);
+    swept = true;
 
     const bool exists = static_cast<bool>(lock->File());
     while (true) {
@@ -950,7 +963,7 @@ WriteResult Profile::Change(const std::function<ProfileEdit(const ProfileSnapsho
         return !known_ || read->index.Parts().Has(*known_);
     };
     try {
-        WriteResult result = EditText(file_, lockTimeout_, whole, [&](const TextRead& current) -> std::optional<EditedText> {
+        WriteResult result = EditText(file_, lockTimeout_, swept_, whole, [&](const TextRead& current) -> std::optional<EditedText> {
             partsWritten.reset();
             if (!current) read = Parse(std::make_shared<const FileBytes>());
             const ProfileEdit edit = decide(ProfileSnapshot(read));
@@ -1038,7 +1051,8 @@ std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file, s
 WriteResult ProvideFile(const std::filesystem::path& file, std::string_view text,
                         const std::function<bool(const std::string& existing)>& keep,
                         std::chrono::milliseconds lockTimeout) {
-    return EditText(file, lockTimeout, [](const TextRead&) { return true; }, [&](const TextRead& current) -> std::optional<EditedText> {
+    bool swept = false;
+    return EditText(file, lockTimeout, swept, [](const TextRead&) { return true; }, [&](const TextRead& current) -> std::optional<EditedText> {
         if (current && keep(std::string(current->View()))) return std::nullopt;
         EditedText whole(current);
         whole.Add(text);

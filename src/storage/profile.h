@@ -145,6 +145,7 @@ private:
     std::filesystem::path file_;
     std::string readOnlyReason_;
     std::chrono::milliseconds lockTimeout_ = kLockTimeout;
+    bool swept_ = false;  // a write removed the temporary files that killed writes left
     mutable std::shared_ptr<ProfileSnapshot::Parsed> lastRead_;
     // The parts the file is known to have: those of the last read that had all parts known before
     // (or that met the file standing still), or those a write of this instance left.
