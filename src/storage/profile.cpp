@@ -219,11 +219,29 @@ struct ReadStatus {
     struct timespec readAt {};
 };
 
+using ParsedRead = std::shared_ptr<ProfileSnapshot::Parsed>;
+
+// The whole of an open file; nothing when a read fails.
+TextRead ReadText(int fd) {
+    std::optional<FileBytes> text = ReadAll(fd);
+    return text ? std::make_shared<const FileBytes>(std::move(*text)) : nullptr;
+}
+
+// The open file's text: that of `cached` where the file holds just its bytes, compared a piece
+// at a time and never read into a second copy; else read anew, once `cached`, which no longer
+// tells what the file holds, is let go of.
+TextRead ReadText(int fd, const struct stat& status, ParsedRead& cached) {
+    if (cached && cached->readable && static_cast<std::size_t>(status.st_size) == cached->index.Text().size() &&
+        FileHolds(fd, cached->index.Text())) {
+        return cached->index.SharedText();
+    }
+    cached.reset();
+    return ReadText(fd);
+}
+
 // The file's text for a reader: missing reads as empty, unreadable (or not a regular file) as
-// nothing. A shared lock keeps it from reading half of a write made in place. A file that still
-// holds the bytes of `known` gives `known` itself: it is read again a piece at a time, never into
-// a second whole copy.
-TextRead LoadText(const fs::path& file, std::chrono::milliseconds timeout, ReadStatus& seen, const TextRead& known) {
+// nothing. A shared lock keeps it from reading half of a write made in place.
+TextRead LoadText(const fs::path& file, std::chrono::milliseconds timeout, ReadStatus& seen, ParsedRead& cached) {
     // Not blocking on open: a named pipe in the file's place must not hang the game.
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd) {
@@ -236,12 +254,7 @@ TextRead LoadText(const fs::path& file, std::chrono::milliseconds timeout, ReadS
     // place, so the read goes ahead.
     if (ClosedToOthers(status)) WaitForFlock(fd.get(), LOCK_SH, Clock::now() + timeout, file);
     ::clock_gettime(CLOCK_REALTIME, &seen.readAt);
-    TextRead text;
-    if (known && static_cast<std::size_t>(status.st_size) == known->size() && FileHolds(fd.get(), known->View())) {
-        text = known;
-    } else if (std::optional<FileBytes> read = ReadAll(fd.get())) {
-        text = std::make_shared<const FileBytes>(std::move(*read));
-    }
+    TextRead text = ReadText(fd.get(), status, cached);
     seen.known = text && ::fstat(fd.get(), &seen.status) == 0;
     return text;
 }
@@ -738,9 +751,9 @@ bool StillAsRead(int fd, const struct stat& read, const fs::path& target) {
            now.st_ctim.tv_nsec == read.st_ctim.tv_nsec;
 }
 
-// The whole write of one file: lock, leftovers, re-read, change, write. `change` gets the text
-// as it is under the lock (nothing when the file does not exist) and returns the new text, or
-// nothing to leave the file as it is.
+// The whole write of one file: lock, leftovers, re-read, change, write. `read` reads the text
+// under the lock; `change` gets it (nothing when the file does not exist) and returns the new
+// text, or nothing to leave the file as it is.
 //
 // The leftovers of killed writes are looked for at the first write of a run (`swept` false), and
 // then only where a lock file was there before the write's own: looking costs a read of the whole
@@ -751,6 +764,7 @@ bool StillAsRead(int fd, const struct stat& read, const fs::path& target) {
 // empty or cut short; the write then waits, within its time, for the file to get its parts back
 // or to stand still, and fails rather than write back a file without its parts.
 WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout, bool& swept,
+                     const std::function<TextRead(int fd, const struct stat& status)>& read,
                      const std::function<bool(const TextRead& text)>& whole,
                      const std::function<std::optional<EditedText>(const TextRead& current)>& change) {
     const Clock::time_point deadline = Clock::now() + timeout;
@@ -778,9 +792,8 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout, bo
             if (::fstat(fd, &status) != 0) return Failure(file, errno);
             if (TooLarge(status)) return WriteResult::Failed(file, TooLargeReason(status.st_size));
             while (true) {
-                std::optional<FileBytes> text = ReadAll(fd);
-                if (!text) return Failure(file, errno);
-                old = std::make_shared<const FileBytes>(std::move(*text));
+                old = read(fd, status);
+                if (!old) return Failure(file, errno);
                 if (whole(old) || StoodStill(fd)) break;
                 if (Clock::now() >= deadline) return WriteResult::Failed(file, std::string(text::kLostParts));
                 old.reset();
@@ -817,7 +830,7 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout, bo
     }
 }
 
-std::shared_ptr<ProfileSnapshot::Parsed> Parse(TextRead text) {
+ParsedRead Parse(TextRead text) {
     auto parsed = std::make_shared<ProfileSnapshot::Parsed>();
     if (!text) {
         parsed->readable = false;
@@ -886,11 +899,12 @@ ProfileSnapshot Profile::Snapshot() const {
     struct stat now {};
     if (lastRead_ && ::stat(file_.c_str(), &now) == 0 && UnchangedSince(*lastRead_, now)) return ProfileSnapshot(lastRead_);
     ReadStatus seen;
-    std::shared_ptr<ProfileSnapshot::Parsed> read;
+    ParsedRead read;
     try {
-        const TextRead known = lastRead_ ? lastRead_->index.SharedText() : nullptr;
-        TextRead text = LoadText(file_, lockTimeout_, seen, known);
-        read = text && text == known ? lastRead_ : Parse(std::move(text));
+        // The last read, let go of unless the file still holds its bytes.
+        ParsedRead cached = std::move(lastRead_);
+        TextRead text = LoadText(file_, lockTimeout_, seen, cached);
+        read = cached && text == cached->index.SharedText() ? cached : Parse(std::move(text));
     } catch (const std::bad_alloc&) {
         // Below the size limit only a machine nearly out of memory gets here: the file then reads
         // as unreadable, and the start-up says why.
@@ -905,7 +919,7 @@ ProfileSnapshot Profile::Snapshot() const {
     const bool lostParts = known_ && !read->index.Parts().Has(*known_);
     if (read->readable && (!lostParts || (seen.known && StoodStill(seen.status, seen.readAt)))) {
         lastRead_ = read;
-        known_ = std::shared_ptr<const FileParts>(read, &read->index.Parts());
+        known_ = std::make_shared<const FileParts>(read->index.Parts());
     }
     return ProfileSnapshot(read);
 }
@@ -956,14 +970,18 @@ WriteResult Profile::Change(const std::function<ProfileEdit(const ProfileSnapsho
     bool storable = true;
     // The one index of the text read under the lock: its parts tell whether the text is whole,
     // the changes are decided on it and find their lines in it.
-    std::shared_ptr<ProfileSnapshot::Parsed> read;
+    // The last read's index serves where the file still holds its bytes; a write leaves it out of
+    // date either way.
+    ParsedRead cached = std::move(lastRead_);
+    ParsedRead read;
     std::optional<FileParts> partsWritten;
+    const auto readText = [&](int fd, const struct stat& status) { return ReadText(fd, status, cached); };
     const auto whole = [&](const TextRead& text) {
-        read = Parse(text);
+        read = cached && text == cached->index.SharedText() ? cached : Parse(text);
         return !known_ || read->index.Parts().Has(*known_);
     };
     try {
-        WriteResult result = EditText(file_, lockTimeout_, swept_, whole, [&](const TextRead& current) -> std::optional<EditedText> {
+        WriteResult result = EditText(file_, lockTimeout_, swept_, readText, whole, [&](const TextRead& current) -> std::optional<EditedText> {
             partsWritten.reset();
             if (!current) read = Parse(std::make_shared<const FileBytes>());
             const ProfileEdit edit = decide(ProfileSnapshot(read));
@@ -1052,7 +1070,8 @@ WriteResult ProvideFile(const std::filesystem::path& file, std::string_view text
                         const std::function<bool(const std::string& existing)>& keep,
                         std::chrono::milliseconds lockTimeout) {
     bool swept = false;
-    return EditText(file, lockTimeout, swept, [](const TextRead&) { return true; }, [&](const TextRead& current) -> std::optional<EditedText> {
+    const auto read = [](int fd, const struct stat&) { return ReadText(fd); };
+    return EditText(file, lockTimeout, swept, read, [](const TextRead&) { return true; }, [&](const TextRead& current) -> std::optional<EditedText> {
         if (current && keep(std::string(current->View()))) return std::nullopt;
         EditedText whole(current);
         whole.Add(text);
