@@ -107,7 +107,8 @@ bool FileHolds(int fd, std::string_view text) {
 std::optional<std::string> ReadGuarded(const std::filesystem::path& file, std::uintmax_t limit, FileRefusal& refusal) {
     const Descriptor fd = OpenGuarded(file, limit, refusal);
     if (!fd) return std::nullopt;
-    const std::optional<FileBytes> text = ReadAll(fd.get(), static_cast<std::size_t>(std::min<std::uintmax_t>(limit, SIZE_MAX - 1)));
+    const std::size_t most = static_cast<std::size_t>(std::min<std::uintmax_t>(limit, SIZE_MAX - 1));
+    const std::optional<FileBytes> text = ReadAll(fd.get(), most);
     if (!text) {
         refusal = {FileRefusal::Kind::Unavailable, errno};
         return std::nullopt;

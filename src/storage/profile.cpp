@@ -464,9 +464,11 @@ EditedText Applied(const IniIndex& index, const ProfileEdit::Change& change, std
         case ProfileEdit::Change::Kind::DeleteSection:
             return WithSectionReplaced(index, change.section, nullptr, newline);
         case ProfileEdit::Change::Kind::ReplaceSection:
-            break;
+            return WithSectionReplaced(index, change.section, &change.keys, newline);
     }
-    return WithSectionReplaced(index, change.section, &change.keys, newline);
+    EditedText unchanged(index.SharedText());
+    unchanged.Finish();
+    return unchanged;
 }
 
 // The changes in order, each on the text the one before left, which is indexed anew: a write of
@@ -514,9 +516,8 @@ public:
         WriteLock lock;
         lock.lockPath_ = target.string() + std::string(kLockSuffix);
         LockFailure lockFailure;
-        lock.lockFile_ = LockNamedFile(
-            lock.lockPath_, [&](LockFailure& failure) { return OpenLockFile(lock.lockPath_, failure, lock.foundLockFile_); }, deadline,
-            lockFailure);
+        const auto open = [&](LockFailure& failure) { return OpenLockFile(lock.lockPath_, failure, lock.foundLockFile_); };
+        lock.lockFile_ = LockNamedFile(lock.lockPath_, open, deadline, lockFailure);
         if (lockFailure.error == EWOULDBLOCK) return std::nullopt;
         if (lockFailure.notRegular != 0) {
             reason = text::Format(text::kLockFileCannotServe, {lock.lockPath_, NotRegularReason(lockFailure.notRegular)});
@@ -980,23 +981,24 @@ WriteResult Profile::Change(const std::function<ProfileEdit(const ProfileSnapsho
         read = cached && text == cached->index.SharedText() ? cached : Parse(text);
         return !known_ || read->index.Parts().Has(*known_);
     };
+    const auto change = [&](const TextRead& current) -> std::optional<EditedText> {
+        partsWritten.reset();
+        if (!current) read = Parse(std::make_shared<const FileBytes>());
+        const ProfileEdit edit = decide(ProfileSnapshot(read));
+        if (!Storable(edit)) {
+            storable = false;
+            return std::nullopt;
+        }
+        if (edit.Changes().empty()) return std::nullopt;
+        EditedText changed = AppliedInTurn(read->index, edit.Changes());
+        if (!current && changed.Size() == 0) return std::nullopt;  // nothing to create
+        partsWritten = current ? read->index.Parts() : FileParts();
+        for (const ProfileEdit::Change& done : edit.Changes()) ApplyToParts(*partsWritten, done);
+        partsWritten->EndAs(changed.Last());
+        return changed;
+    };
     try {
-        WriteResult result = EditText(file_, lockTimeout_, swept_, readText, whole, [&](const TextRead& current) -> std::optional<EditedText> {
-            partsWritten.reset();
-            if (!current) read = Parse(std::make_shared<const FileBytes>());
-            const ProfileEdit edit = decide(ProfileSnapshot(read));
-            if (!Storable(edit)) {
-                storable = false;
-                return std::nullopt;
-            }
-            if (edit.Changes().empty()) return std::nullopt;
-            EditedText changed = AppliedInTurn(read->index, edit.Changes());
-            if (!current && changed.Size() == 0) return std::nullopt;  // nothing to create
-            partsWritten = current ? read->index.Parts() : FileParts();
-            for (const ProfileEdit::Change& change : edit.Changes()) ApplyToParts(*partsWritten, change);
-            partsWritten->EndAs(changed.Last());
-            return changed;
-        });
+        WriteResult result = EditText(file_, lockTimeout_, swept_, readText, whole, change);
         if (!storable) return WriteResult::Failed(file_, std::string(text::kNotStorable));
         // What this write left is what the file now has; the parts it removed it meant to.
         if (result && partsWritten) known_ = std::make_shared<const FileParts>(std::move(*partsWritten));
@@ -1071,12 +1073,13 @@ WriteResult ProvideFile(const std::filesystem::path& file, std::string_view text
                         std::chrono::milliseconds lockTimeout) {
     bool swept = false;
     const auto read = [](int fd, const struct stat&) { return ReadText(fd); };
-    return EditText(file, lockTimeout, swept, read, [](const TextRead&) { return true; }, [&](const TextRead& current) -> std::optional<EditedText> {
+    const auto change = [&](const TextRead& current) -> std::optional<EditedText> {
         if (current && keep(std::string(current->View()))) return std::nullopt;
         EditedText whole(current);
         whole.Add(text);
         return whole;
-    });
+    };
+    return EditText(file, lockTimeout, swept, read, [](const TextRead&) { return true; }, change);
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
