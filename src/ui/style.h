@@ -11,6 +11,7 @@
 #include <QPalette>
 
 #include "game/present/screen.h"
+#include "storage/option_schema.h"
 
 namespace zendrix::ui {
 
@@ -19,16 +20,44 @@ inline QColor ToQColor(Colour colour) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-// The board, its panels and the splash keep the game's own light grey with black text and white
-// and dark grey edges whatever the system's palette; the dialogs around them follow the palette.
-inline QPalette BoardPalette(QPalette palette) {
-    palette.setColor(QPalette::Window, ToQColor(kLightGrey));
-    palette.setColor(QPalette::WindowText, ToQColor(kBlack));
-    palette.setColor(QPalette::Light, ToQColor(kWhite));
-    palette.setColor(QPalette::Dark, ToQColor(kDarkGrey));
-    palette.setColor(QPalette::Shadow, ToQColor(kBlack));
-    return palette;
-}
+// How the board, its panels, the card row and the last-move pictures are drawn: in the layouts'
+// own colours with their 3D frames, or flat in one light or one dark palette.
+enum class BoardLook { Classic, Light, Dark };
+
+struct BoardColours {
+    QColor surface;                    // the board, its panels and the window around them
+    QColor text;                       // the labels' and the prompt's
+    QColor gridLine;
+    QColor edgeLight, edgeDark;        // the board's top and left edges, its right and bottom ones
+    QColor frameLight, frameDark;      // the 3D look's raised edges (flat where both are the surface)
+    QColor outline;                    // outside the 3D edges, and round the last-move pictures
+    QColor ink;                        // plain sticks, pins, a card's figure, the refusal's marks, the focus frame
+    QColor pinHole;                    // the light centre of a pin on the board
+    QColor selected, moved, hint;      // the marked sticks
+    QColor playerCard, computerCard, playedCard;
+    QColor band;                       // round the moved stick of the last-move pictures
+    QColor button, disabledText;       // the buttons beside the board, and what is disabled
+};
+
+const BoardColours& ColoursOf(BoardLook look);
+
+// The look the window shows, which every view paints in; Classic until the window says otherwise.
+BoardLook ShownLook();
+void ShowLook(BoardLook look);
+inline const BoardColours& Shown() { return ColoursOf(ShownLook()); }
+
+// The look an Appearance choice draws in; Follow the desktop takes the system palette's.
+BoardLook LookFor(Appearance appearance, const QPalette& system);
+bool DesktopIsDark(const QPalette& system);
+
+// A colour of the game's screen (a stick's, a card's background or letter) as `look` paints it;
+// Classic paints every colour as the game gives it.
+QColor InLook(Colour colour, BoardLook look = ShownLook());
+
+// The board's palette in a look: the layouts' light grey with black text and white and dark grey
+// edges whatever the system's palette (the splash keeps it always), or the look's own colours
+// for the surface, the labels and the buttons; the dialogs around the board follow the system.
+QPalette BoardPalette(QPalette palette, BoardLook look = BoardLook::Classic);
 
 // The contrast of two colours as the accessibility guidelines reckon it, from 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
