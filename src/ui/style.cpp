@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zendrix::ui {
@@ -18,6 +19,22 @@ double Linear(double channel) {
 double Luminance(const QColor& colour) {
     return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) + 0.0722 * Linear(colour.blueF());
 }
+
+// How a protanope and a deuteranope see a colour: Machado, Oliveira and Fernandes (2009), full
+// severity, on linear RGB.
+using Vision = std::array<std::array<double, 3>, 3>;
+constexpr Vision kProtanopia{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Vision kDeuteranopia{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+
+double LuminanceSeen(const QColor& colour, const Vision& vision) {
+    const std::array<double, 3> linear{Linear(colour.redF()), Linear(colour.greenF()), Linear(colour.blueF())};
+    std::array<double, 3> seen{};
+    for (std::size_t i = 0; i < 3; ++i)
+        seen[i] = std::clamp(vision[i][0] * linear[0] + vision[i][1] * linear[1] + vision[i][2] * linear[2], 0.0, 1.0);
+    return 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
+}
+
+double Ratio(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
 
 constexpr double kTextContrast = 4.5;
 
@@ -57,7 +74,7 @@ const BoardColours kDark{
     .frameLight = QColor(0x22, 0x26, 0x2C), .frameDark = QColor(0x22, 0x26, 0x2C), .outline = QColor(0x5B, 0x65, 0x71),
     .ink = QColor(0xE8, 0xEA, 0xED), .pinHole = QColor(0x22, 0x26, 0x2C),
     .selected = QColor(0xFF, 0x6B, 0x7A), .moved = QColor(0x6F, 0xA8, 0xFF), .hint = QColor(0xFF, 0xB4, 0x54),
-    .playerCard = QColor(0x1E, 0x4A, 0x2C), .computerCard = QColor(0x17, 0x3F, 0x4C), .playedCard = QColor(0x7E, 0x1F, 0x2A),
+    .playerCard = QColor(0x1A, 0x42, 0x27), .computerCard = QColor(0x12, 0x35, 0x40), .playedCard = QColor(0x7E, 0x1F, 0x2A),
     .band = QColor(0x0E, 0x11, 0x14), .button = QColor(0x31, 0x36, 0x3D), .disabledText = QColor(0x96, 0x9D, 0xA6)};
 
 }  // namespace
@@ -129,16 +146,20 @@ QPalette BoardPalette(QPalette palette, BoardLook look) {
     return palette;
 }
 
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+double ContrastRatio(const QColor& a, const QColor& b) { return Ratio(Luminance(a), Luminance(b)); }
+
+double ContrastAsSeen(const QColor& a, const QColor& b) {
+    double least = ContrastRatio(a, b);
+    for (const Vision* vision : {&kProtanopia, &kDeuteranopia})
+        least = std::min(least, Ratio(LuminanceSeen(a, *vision), LuminanceSeen(b, *vision)));
+    return least;
 }
 
 QColor LegibleInk(const QColor& ink, const QColor& background, const QColor& text) {
     constexpr int kSteps = 20;
     for (int step = 0; step < kSteps; ++step) {
         const QColor mixed(Mixed(ink, text, step / static_cast<double>(kSteps)).rgb());  // as 8-bit pixels show it
-        if (ContrastRatio(mixed, background) >= kTextContrast) return mixed;
+        if (ContrastAsSeen(mixed, background) >= kTextContrast) return mixed;
     }
     return text;
 }

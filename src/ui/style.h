@@ -62,8 +62,11 @@ QPalette BoardPalette(QPalette palette, BoardLook look = BoardLook::Classic);
 // The contrast of two colours as the accessibility guidelines reckon it, from 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 
-// `ink` itself where it keeps the 4.5:1 of a text against `background`, else mixed toward `text`,
-// the palette's own colour for text there, as little as that needs.
+// The least contrast of two colours for normal vision, protanopia and deuteranopia.
+double ContrastAsSeen(const QColor& a, const QColor& b);
+
+// `ink` itself where it keeps the 4.5:1 of a text against `background` for each of those visions,
+// else mixed toward `text`, the palette's own colour for text there, as little as that needs.
 QColor LegibleInk(const QColor& ink, const QColor& background, const QColor& text);
 
 // The palette with its selection's colour darkened or lightened, as little as needed, so that
