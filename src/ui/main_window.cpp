@@ -826,7 +826,7 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // The desktop's palette changed while the game runs: Follow the desktop follows it, and every
     // look takes the system's colours for what it leaves to them.
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::ApplicationPaletteChange) {
         ShowChosenLook(true);
         return;
     }
