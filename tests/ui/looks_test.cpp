@@ -477,7 +477,8 @@ private slots:
         ui.StartUp();
         ui.Deal();
         QCOMPARE(ShownLook(), LookFor(c.appearance, QApplication::palette()));
-        double lowest = VerifyTextsOf(ui.window.get(), scheme);
+        Report("the window's texts", VerifyTextsOf(ui.window.get(), scheme));
+        double lowest = 21;
 
         ui.Choose("helpMenu", "about");
         QVERIFY(WhenOpen<AboutBox>([&](AboutBox* about) { lowest = std::min(lowest, VerifyTextsOf(about, scheme)); }));
@@ -497,7 +498,7 @@ private slots:
         lowest = std::min(lowest, VerifyTextsOf(box, scheme));
         box->done(QMessageBox::No);
         QVERIFY(ui.Idle());
-        Report("texts", lowest);
+        Report("the dialogs' texts", lowest);
     }
 
     // The winner's banner prints a letter on each card; its classic colours are the layouts', a
