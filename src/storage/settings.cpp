@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/settings.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/number.h"
@@ -76,8 +77,8 @@ WriteResult WriteSwitch(Profile& profile, const OptionSpec& option, bool on) {
 }
 
 WriteResult WriteChoice(Profile& profile, const OptionSpec& option, int32_t value) {
-    const auto index = static_cast<std::size_t>(value);
-    return profile.Write(option.section, option.key, option.words[index < option.words.size() ? index : static_cast<std::size_t>(option.fallback)]);
+    const auto index = static_cast<std::size_t>(value < 0 ? option.fallback : value);
+    return profile.Write(option.section, option.key, option.words[std::min(index, option.words.size() - 1)]);
 }
 
 WriteResult WriteOptionText(Profile& profile, const OptionSpec& option, std::string_view text) {

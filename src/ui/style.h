@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look shared by the windows: the game's colours, written 0x00BBGGRR as the layouts write
-// them, the board's own palette, a coloured text kept legible on any palette, and the font the
-// layouts were measured for.
+// them, the board's looks (classic, light, dark) and their palettes, a coloured text kept legible
+// on any palette and for the common colour-vision deficiencies, and the font the layouts were
+// measured for.
 
 #include <QApplication>
 #include <QColor>
@@ -32,10 +33,10 @@ struct BoardColours {
     QColor frameLight, frameDark;      // the 3D look's raised edges (flat where both are the surface)
     QColor outline;                    // outside the 3D edges, and round the last-move pictures
     QColor ink;                        // plain sticks, pins, a card's figure, the refusal's marks, the focus frame
-    QColor pinHole;                    // the light centre of a pin on the board
+    QColor pinHole;                    // the centre of a pin on the board
     QColor selected, moved, hint;      // the marked sticks
     QColor playerCard, computerCard, playedCard;
-    QColor band;                       // round the moved stick of the last-move pictures
+    QColor band;                       // round the moved stick of the last-move pictures, apart from the rest
     QColor button, disabledText;       // the buttons beside the board, and what is disabled
 };
 
