@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QScreen>
 #include <QTextBlock>
@@ -242,7 +243,15 @@ HelpResult HelpWindow::Load(const std::filesystem::path& file) {
     browser_->SetFolder(std::filesystem::absolute(file, error).parent_path());
     browser_->setHtml(QString::fromStdString(*page));
     browser_->FollowZoom();
+    file_ = file;
     return {};
+}
+
+void HelpWindow::ShowPicturesInShownLook() {
+    if (file_.empty()) return;
+    QScrollBar* scroll = browser_->verticalScrollBar();
+    const int at = scroll->value();
+    if (Load(file_)) scroll->setValue(at);
 }
 
 // The help follows the palette; a palette whose link colour is too faint on its page gets one

@@ -29,6 +29,7 @@
 #include "ui/accessibility.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
+#include "ui/help_window.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
 #include "ui/screen_area.h"
@@ -136,6 +137,7 @@ void MainWindow::ShowChosenLook(bool again) {
     ShowMirrorArrows();
     for (CardView* card : cards_) card->update();
     board_->update();
+    for (HelpWindow* help : findChildren<HelpWindow*>()) help->ShowPicturesInShownLook();
 }
 
 void MainWindow::Place(QWidget* widget, QRect twipsRect) {

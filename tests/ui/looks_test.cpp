@@ -6,6 +6,7 @@
 // refusal and joint against the board or its card, the marks apart from each other, and the
 // joints that let a bar's sticks be counted.
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
@@ -746,6 +747,34 @@ private slots:
         Apply(Scheme::Light);
         QTRY_COMPARE(ShownLook(), BoardLook::Light);
         QCOMPARE(surface(), ColoursOf(BoardLook::Light).surface);
+    }
+
+    // An open help window shows its pictures in the look chosen while it is open.
+    void anOpenHelpTakesUpANewLook() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Choose("helpMenu", "rules");
+        auto* help = ui.window->findChild<HelpWindow*>();
+        QVERIFY(help);
+        auto* browser = help->findChild<QTextBrowser*>();
+        const QUrl figure(QStringLiteral("help/figure.png"));
+        const QString folder = QFileInfo(QStringLiteral(ZENDRIX_HELP_FILE)).absolutePath();
+        const auto drawn = [&folder](const char* look) {
+            return QImage(folder + QLatin1String(look) + QStringLiteral("figure.png")).convertToFormat(QImage::Format_ARGB32);
+        };
+        const auto shown = [browser, &figure] {
+            const QVariant resource = browser->document()->resource(QTextDocument::ImageResource, figure);
+            // The page keeps a picture it has drawn as a pixmap.
+            const QImage image = resource.typeId() == QMetaType::QPixmap ? resource.value<QPixmap>().toImage()
+                                                                          : QImage::fromData(resource.toByteArray());
+            return image.convertToFormat(QImage::Format_ARGB32);
+        };
+        QVERIFY(!drawn("/help/").isNull());
+        QVERIFY(shown() == drawn("/help/"));
+        ui.CloseMenu(ui.OpenMenu("optionsMenu"));
+        ui.Action("darkLook")->trigger();
+        QVERIFY(shown() == drawn("/help/dark/"));
+        QVERIFY(shown() != drawn("/help/"));
     }
 
     // The classic look is the layouts' grey board; the Appearance menu switches the look, and
