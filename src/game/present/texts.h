@@ -221,6 +221,9 @@ inline constexpr Message kLastMove = Tr("Computer's last &move...");
 inline constexpr Message kWatch = Tr("&Watch computer think");
 inline constexpr Message kTopTen = Tr("Top ten &scores...");
 inline constexpr Message kComputerMenu = Tr("Com&puter");
+inline constexpr Message kAppearanceMenu = Tr("&Appearance");
+// The items of Options / Appearance, in the order of the option's words.
+inline constexpr Message kAppearanceItems[] = {Tr("&Classic"), Tr("&Light"), Tr("&Dark"), Tr("&Follow the desktop")};
 inline constexpr Message kHelpMenu = Tr("&Help");
 inline constexpr Message kRules = Tr("&Rules");
 inline constexpr Message kAbout = Tr("&About...");
