@@ -13,11 +13,27 @@ Computers::Computers() {
 }
 
 ComputerMove Computers::Decide(ComputerLevel level, const ComputerView& view, const ShapeTable& shapes, bool watched) {
+    Begin(level, view, shapes, watched);
+    while (ThinkSome()) {
+    }
+    return Move();
+}
+
+void Computers::Begin(ComputerLevel level, const ComputerView& view, const ShapeTable& shapes, bool watched) {
+    masterThinks_ = false;
     switch (LevelOf(level).player) {
-        case PlayerKind::Expert: return expert_.Decide(view, shapes, Standard());
+        case PlayerKind::Master:
+            master_.Begin(view, shapes);
+            masterThinks_ = true;
+            return;
+        case PlayerKind::Expert: decided_ = expert_.Decide(view, shapes, Standard()); return;
         case PlayerKind::Searcher: break;
     }
-    return searchers_[LevelIndex(level)].Decide(view.board, view.hand, view.count, watched);
+    decided_ = searchers_[LevelIndex(level)].Decide(view.board, view.hand, view.count, watched);
 }
+
+bool Computers::ThinkSome() { return masterThinks_ && master_.ThinkSome(); }
+
+ComputerMove Computers::Move() { return masterThinks_ ? master_.Conclude(Standard()) : std::move(decided_); }
 
 }  // namespace zendrix

@@ -68,8 +68,15 @@ Task<> Game::ComputerTurn() {
         co_await Yield(false);
     }
 
-    const ComputerMove move =
-        computers_.Decide(round_.level, ViewFor(round_.cards, round_.board.Sticks(), Side::Computer), shapes_, watched);
+    // The master thinks in slices: the window answers its player between them.
+    computers_.Begin(round_.level, ViewFor(round_.cards, round_.board.Sticks(), Side::Computer), shapes_, watched);
+    const bool masterWatched = options_.On(option::Watch) && LevelOf(round_.level).player == PlayerKind::Master;
+    while (computers_.ThinkSome()) {
+        if (masterWatched) ShowMasterWeighing();
+        co_await Yield(false);
+    }
+    if (masterWatched) ShowMasterWeighing();
+    const ComputerMove move = computers_.Move();
     if (watched) co_await ShowWatchedSearch(move);
     round_.board.SetFigure(move.after);
     lastMove_ = {{move.before, move.after}, move.stick};
@@ -126,6 +133,14 @@ Task<> Game::ShowWatchedSearch(const ComputerMove& move) {
         moment_.watchedFrame->triedStick = kNoStick;
     }
     moment_.watchedFrame.reset();
+}
+
+void Game::ShowMasterWeighing() {
+    const MasterPlayer& master = computers_.Master();
+    moment_.comment = master.TurnsToWeigh() == 0
+                          ? std::string(text::kMasterHasOneTurn)
+                          : text::MasterWeighs(master.TurnsWeighed(), master.TurnsToWeigh(), master.RepliesWeighed());
+    Repaint();
 }
 
 void Game::ShowThinkingTime() {
