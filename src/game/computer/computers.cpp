@@ -13,23 +13,25 @@ Computers::Computers() {
 }
 
 ComputerMove Computers::Decide(ComputerLevel level, const ComputerView& view, const ShapeTable& shapes, bool watched) {
-    Begin(level, view, shapes, watched);
-    while (ThinkSome()) {
-    }
-    return Move();
-}
-
-void Computers::Begin(ComputerLevel level, const ComputerView& view, const ShapeTable& shapes, bool watched) {
-    masterThinks_ = false;
     switch (LevelOf(level).player) {
         case PlayerKind::Master:
             master_.Begin(view, shapes);
-            masterThinks_ = true;
-            return;
-        case PlayerKind::Expert: decided_ = expert_.Decide(view, shapes, Standard()); return;
+            while (master_.ThinkSome()) {
+            }
+            return master_.Conclude(Standard());
+        case PlayerKind::Expert: return expert_.Decide(view, shapes, Standard());
         case PlayerKind::Searcher: break;
     }
-    decided_ = searchers_[LevelIndex(level)].Decide(view.board, view.hand, view.count, watched);
+    return searchers_[LevelIndex(level)].Decide(view.board, view.hand, view.count, watched);
+}
+
+void Computers::Begin(ComputerLevel level, const ComputerView& view, const ShapeTable& shapes, bool watched) {
+    masterThinks_ = LevelOf(level).player == PlayerKind::Master;
+    if (masterThinks_) {
+        master_.Begin(view, shapes);
+    } else {
+        decided_ = Decide(level, view, shapes, watched);
+    }
 }
 
 bool Computers::ThinkSome() { return masterThinks_ && master_.ThinkSome(); }

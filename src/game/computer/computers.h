@@ -21,7 +21,8 @@ public:
     ComputerMove Decide(ComputerLevel level, const ComputerView& view, const ShapeTable& shapes, bool watched);
 
     // The same decision in slices: Begin, then ThinkSome until it says false, then Move. Only the
-    // master has more than one slice; the others decide in Begin.
+    // master has more than one slice; the others decide in Begin. Between the slices, Decide may
+    // decide for any level but the master.
     void Begin(ComputerLevel level, const ComputerView& view, const ShapeTable& shapes, bool watched);
     bool ThinkSome();
     ComputerMove Move();
