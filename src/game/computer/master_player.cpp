@@ -16,9 +16,11 @@ constexpr int kOther = 1;
 // A match that ends the game counts for more than any other card.
 constexpr double kWinWeight = 10.0;
 constexpr double kWon = 1e9;  // the master's last card
-// How much the expert's own weighing of a turn counts beside the master's look further ahead:
-// measured by self-play, the blend does better than either alone.
+// How much the expert's own weighing of a turn counts beside the master's look further ahead, and
+// how much the ease of the cards it keeps: measured by self-play, the blend does better than
+// any of them alone.
 constexpr double kExpertCostWeight = 3.0;
+constexpr double kKeptCardsWeight = 10.0;
 
 struct RankedShape {
     int shape;
@@ -39,6 +41,12 @@ void MasterPlayer::Begin(const ComputerView& view, const ShapeTable& shapes) {
     known_ = KnownFrom(view, reach);
     allShapes_ = reach.NumShapes() >= 64 ? ~ShapeSet{0} : ShapeBit(reach.NumShapes()) - 1;
     moves_ = WeighTurns(reach, view.board, known_, turns_);
+    reachedBy_.fill(0);
+    for (int shape = 0; shape < reach.NumShapes(); ++shape) {
+        for (ShapeSet reached = reach.ReachOfShape(shape); reached != 0; reached &= reached - 1) {
+            ++reachedBy_[static_cast<std::size_t>(std::countr_zero(reached))];
+        }
+    }
     values_.assign(turns_.size(), 0.0);
     weighed_ = 0;
     replies_ = 0;
@@ -73,7 +81,17 @@ double MasterPlayer::Value(const WeighedTurn& turn) {
     if (view_.opponentCount >= std::popcount(known_.unseen)) {
         return PlayedThrough(turn, mine, known_.unseen, outOfPlay);
     }
-    return Expectation(turn, mine, outOfPlay) - kExpertCostWeight * turn.cost;
+    return Expectation(turn, mine, outOfPlay) - kExpertCostWeight * turn.cost + kKeptCardsWeight * Ease(mine);
+}
+
+// How easily the cards of a hand come up: for each, the share of the table's shapes whose figure
+// shows it within one move. A card few figures show is worth playing while one does.
+double MasterPlayer::Ease(ShapeSet hand) const {
+    int reachedBy = 0;
+    for (ShapeSet rest = hand; rest != 0; rest &= rest - 1) {
+        reachedBy += reachedBy_[static_cast<std::size_t>(std::countr_zero(rest))];
+    }
+    return static_cast<double>(reachedBy) / std::max(reach_->NumShapes(), 1);
 }
 
 // The expected change of the other side's cards less the master's own over the other side's

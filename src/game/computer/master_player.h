@@ -6,12 +6,14 @@
 // through the other side's possible hands: the chance that the other side matches and with which
 // of its shapes (the one that leaves the master the fewest shapes first), or else the move the
 // expert would make in its place; then whether the master's own hand matches on the turn after.
+// Among the cards it could play, it keeps those that many figures show.
 // Once the deck has nothing left to give, the other side's hand is what the master has not seen:
 // it then plays each turn through the turns that follow, both sides choosing as the expert would.
 // Nothing in it is random, so a position gives one move.
 //
 // The weighing comes in slices (ThinkSome), so a window can answer its player between them.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,7 @@ public:
 
 private:
     double Value(const WeighedTurn& turn);
+    double Ease(ShapeSet hand) const;
     double Expectation(const WeighedTurn& turn, ShapeSet mine, ShapeSet outOfPlay);
     double PlayedThrough(const WeighedTurn& turn, ShapeSet mine, ShapeSet theirs, ShapeSet outOfPlay);
 
@@ -55,6 +58,7 @@ private:
     std::vector<WeighedTurn> turns_;
     std::vector<double> values_;
     std::vector<WeighedTurn> scratch_;
+    std::array<int, kShapeTableRows> reachedBy_{};  // how many shapes of the table reach each one
     int moves_ = 0;
     int weighed_ = 0;
     int replies_ = 0;
