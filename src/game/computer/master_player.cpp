@@ -20,7 +20,7 @@ constexpr double kWon = 1e9;  // the master's last card
 // how much the ease of the cards it keeps: measured by self-play, the blend does better than
 // any of them alone.
 constexpr double kExpertCostWeight = 3.0;
-constexpr double kKeptCardsWeight = 10.0;
+constexpr double kKeptCardsWeight = 40.0;
 
 struct RankedShape {
     int shape;
@@ -42,7 +42,8 @@ void MasterPlayer::Begin(const ComputerView& view, const ShapeTable& shapes) {
     allShapes_ = reach.NumShapes() >= 64 ? ~ShapeSet{0} : ShapeBit(reach.NumShapes()) - 1;
     moves_ = WeighTurns(reach, view.board, known_, turns_);
     reachedBy_.fill(0);
-    for (int shape = 0; shape < reach.NumShapes(); ++shape) {
+    for (ShapeSet rest = known_.unseen; rest != 0; rest &= rest - 1) {
+        const int shape = std::countr_zero(rest);
         for (ShapeSet reached = reach.ReachOfShape(shape); reached != 0; reached &= reached - 1) {
             ++reachedBy_[static_cast<std::size_t>(std::countr_zero(reached))];
         }
@@ -84,8 +85,9 @@ double MasterPlayer::Value(const WeighedTurn& turn) {
     return Expectation(turn, mine, outOfPlay) - kExpertCostWeight * turn.cost + kKeptCardsWeight * Ease(mine);
 }
 
-// How easily the cards of a hand come up: for each, the share of the table's shapes whose figure
-// shows it within one move. A card few figures show is worth playing while one does.
+// How easily the cards of a hand come up: for each, how many of the shapes the other side may
+// play (those the master has not seen) show it within one move, as a share of the table. A card
+// few of them show is worth playing while a figure does.
 double MasterPlayer::Ease(ShapeSet hand) const {
     int reachedBy = 0;
     for (ShapeSet rest = hand; rest != 0; rest &= rest - 1) {

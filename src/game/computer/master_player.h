@@ -6,7 +6,7 @@
 // through the other side's possible hands: the chance that the other side matches and with which
 // of its shapes (the one that leaves the master the fewest shapes first), or else the move the
 // expert would make in its place; then whether the master's own hand matches on the turn after.
-// Among the cards it could play, it keeps those that many figures show.
+// Among the cards it could play, it keeps those that many of the shapes it has not seen show.
 // Once the deck has nothing left to give, the other side's hand is what the master has not seen:
 // it then plays each turn through the turns that follow, both sides choosing as the expert would.
 // Nothing in it is random, so a position gives one move.
@@ -58,7 +58,7 @@ private:
     std::vector<WeighedTurn> turns_;
     std::vector<double> values_;
     std::vector<WeighedTurn> scratch_;
-    std::array<int, kShapeTableRows> reachedBy_{};  // how many shapes of the table reach each one
+    std::array<int, kShapeTableRows> reachedBy_{};  // how many unseen shapes reach each one
     int moves_ = 0;
     int weighed_ = 0;
     int replies_ = 0;
