@@ -283,7 +283,7 @@ void MasterTurnsOfSelfPlay(benchmark::State& state) {
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["max_ms"] = times.back();
 }
-BENCHMARK(MasterTurnsOfSelfPlay)->ArgName("games")->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MasterTurnsOfSelfPlay)->ArgName("games")->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zendrix

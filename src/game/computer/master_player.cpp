@@ -85,6 +85,17 @@ double MasterPlayer::Value(const WeighedTurn& turn) {
     return Expectation(turn, mine, outOfPlay) - kExpertCostWeight * turn.cost + kKeptCardsWeight * Ease(mine);
 }
 
+// The master's choice without looking ahead, as it plays its own turns through: the expert's
+// weighing and the ease of the cards it keeps; the first of the best.
+const WeighedTurn& MasterPlayer::QuickChoice(const std::vector<WeighedTurn>& turns, ShapeSet own) const {
+    const auto value = [&](const WeighedTurn& turn) {
+        const ShapeSet kept = turn.shape >= 0 ? own & ~ShapeBit(turn.shape) : own;
+        return -kExpertCostWeight * turn.cost + kKeptCardsWeight * Ease(kept);
+    };
+    return *std::max_element(turns.begin(), turns.end(),
+                             [&](const WeighedTurn& a, const WeighedTurn& b) { return value(a) < value(b); });
+}
+
 // How easily the cards of a hand come up: for each, how many of the shapes the other side may
 // play (those the master has not seen) show it within one move, as a share of the table. A card
 // few of them show is worth playing while a figure does.
@@ -144,8 +155,9 @@ double MasterPlayer::Expectation(const WeighedTurn& turn, ShapeSet mine, ShapeSe
 }
 
 // With every card the deck could give already in a hand, the other side's hand is known: the
-// turns that follow are played through, both sides choosing as the expert would; a win sooner
-// counts for more, else the cards each side holds at the end.
+// turns that follow are played through, the other side choosing as the expert would and the
+// master by its quick choice; a win sooner counts for more, else the cards each side holds at
+// the end.
 double MasterPlayer::PlayedThrough(const WeighedTurn& turn, ShapeSet mine, ShapeSet theirs, ShapeSet outOfPlay) {
     ShapeSet hands[2] = {mine, theirs};
     Figure board = Centred(turn.figure);
@@ -153,7 +165,7 @@ double MasterPlayer::PlayedThrough(const WeighedTurn& turn, ShapeSet mine, Shape
         const int side = ahead % 2 == 0 ? kOther : kMaster;
         const ShapeSet own = hands[side];
         WeighTurns(*reach_, board, {own, allShapes_ & ~outOfPlay & ~own, std::popcount(hands[1 - side])}, scratch_);
-        const WeighedTurn& reply = ExpertChoice(scratch_);
+        const WeighedTurn& reply = side == kMaster ? QuickChoice(scratch_, own) : ExpertChoice(scratch_);
         ++replies_;
         if (reply.shape >= 0) {
             hands[side] &= ~ShapeBit(reply.shape);

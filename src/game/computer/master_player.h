@@ -8,7 +8,8 @@
 // expert would make in its place; then whether the master's own hand matches on the turn after.
 // Among the cards it could play, it keeps those that many of the shapes it has not seen show.
 // Once the deck has nothing left to give, the other side's hand is what the master has not seen:
-// it then plays each turn through the turns that follow, both sides choosing as the expert would.
+// it then plays each turn through the turns that follow, the other side choosing as the expert
+// would.
 // Nothing in it is random, so a position gives one move.
 //
 // The weighing comes in slices (ThinkSome), so a window can answer its player between them.
@@ -29,7 +30,7 @@ public:
     // How many turns one slice weighs.
     static constexpr int kTurnsPerSlice = 16;
     // How many turns after its own the master plays through once the hands are known.
-    static constexpr int kTurnsPlayedThrough = 8;
+    static constexpr int kTurnsPlayedThrough = 32;
 
     // Begins a turn on the view; nothing is weighed yet.
     void Begin(const ComputerView& view, const ShapeTable& shapes);
@@ -48,6 +49,7 @@ public:
 private:
     double Value(const WeighedTurn& turn);
     double Ease(ShapeSet hand) const;
+    const WeighedTurn& QuickChoice(const std::vector<WeighedTurn>& turns, ShapeSet own) const;
     double Expectation(const WeighedTurn& turn, ShapeSet mine, ShapeSet outOfPlay);
     double PlayedThrough(const WeighedTurn& turn, ShapeSet mine, ShapeSet theirs, ShapeSet outOfPlay);
 
