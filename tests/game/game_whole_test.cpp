@@ -270,6 +270,8 @@ TEST(WholeGame, WatchedMasterTurnTellsWhatItWeighsSliceBySlice) {
     }
     EXPECT_FALSE(countersShown);
     EXPECT_GE(weighings(), 3) << "more than one slice";
+    EXPECT_EQ(std::find(comments.begin(), comments.end(), "Hmmm... I'm thinking. (The Expert's search is not shown.)"),
+              comments.end());
     // "... has weighed W of its N turns against R replies you might make.)": W grows by a slice
     // at a time up to N.
     bool midway = false;
