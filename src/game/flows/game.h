@@ -329,6 +329,7 @@ private:
     void EnableTurnControls(bool enabled);
     void StopParade() { moment_.parade.running = false; }
     void ShowThinkingTime();
+    void ShowMasterWeighing();  // a watched turn's line of what the master weighs
     void FollowPointer(std::optional<std::pair<float, float>> at);
     void StartBanner();
     Task<bool> StartUp();
