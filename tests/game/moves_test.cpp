@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         LegalCase{"UndoAfterTheMove", Moved, move::Undo{}, Illegal::None},
         LegalCase{"UndoTwice", [](const Round& r) { return After(Moved(r), {move::Undo{}}); }, move::Undo{},
                   Illegal::NothingToUndo},
+        // The next turn does not take back the stick move of the last.
+        LegalCase{"UndoInTheNextTurn",
+                  [](const Round& r) { return After(ComputersTurn(r), {move::ComputerThinks{}, move::ComputerTakes{}}); },
+                  move::Undo{}, Illegal::NothingToUndo},
         LegalCase{"PassBeforeTheMove", AsItIs, move::Pass{}, Illegal::NoStickMove},
         LegalCase{"PassAfterTheMove", Moved, move::Pass{}, Illegal::None},
         LegalCase{"TimeOutBeforeTheMove", AsItIs, move::TimeOut{}, Illegal::None},

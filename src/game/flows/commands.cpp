@@ -93,12 +93,15 @@ bool MenusOpen(In in) { return !in.round.computerThinking; }
 bool TurnButtons(In in) {
     return InProgress(in.round) && in.round.phase != Phase::ComputersTurn && in.TurnCommandAdmitted();
 }
-// After the stick move, until the move is taken back or the turn ends; before the start-up has
-// read the settings, as the layout gives it.
-bool UndoOpen(In in) {
-    if (!in.options.read) return true;
-    return in.round.phase == Phase::PlayerHasMoved && in.round.move.CanUndo();
+// The turn's own moves are enabled as the rules allow them. Undo before the start-up has read the
+// settings shows as the layout gives it.
+template <Move (*Made)()>
+bool Allowed(In in) {
+    return Legal(in.round, Made()) == Illegal::None;
 }
+Move PassMove() { return move::Pass{}; }
+Move UndoMove() { return move::Undo{}; }
+bool UndoOpen(In in) { return !in.options.read || Allowed<UndoMove>(in); }
 // The board's own rules then decide whether it takes the key: a selected stick, a free stick move.
 bool BoardKey(In in) { return in.TurnCommandAdmitted(); }
 
@@ -195,9 +198,9 @@ constexpr std::array kAfterLevels{
                .caption = text::kMirrorTopBottom, .tip = text::kMirrorTopBottomTip, .keys = {"V"},
                .move = []() -> Move { return move::Reorient{move::Turning::MirrorTopBottom}; }, .enabled = TurnButtons},
     CommandRow{.id = C::Pass, .name = "pass", .place = P::Button, .caption = text::kPass, .tip = text::kPassTip,
-               .keys = {"P"}, .move = []() -> Move { return move::Pass{}; }, .enabled = [](In in) { return PassAllowed(in.round); }},
+               .keys = {"P"}, .move = PassMove, .enabled = Allowed<PassMove>},
     CommandRow{.id = C::Undo, .name = "undo", .place = P::Button, .caption = text::kUndo, .tip = text::kUndoTip,
-               .keys = {"Ctrl+Z", "Backspace"}, .move = []() -> Move { return move::Undo{}; },
+               .keys = {"Ctrl+Z", "Backspace"}, .move = UndoMove,
                .enabled = UndoOpen},
 
     CommandRow{.id = C::NextStick, .name = "nextStick", .place = P::BoardKey, .keys = {"Tab"},

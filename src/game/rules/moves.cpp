@@ -92,7 +92,9 @@ struct LegalOf {
     Illegal operator()(const move::Reorient&) const { return PlayersTurn(round); }
     Illegal operator()(const move::Undo&) const {
         if (const Illegal why = PlayersTurn(round); why != Illegal::None) return why;
-        return round.move.CanUndo() ? Illegal::None : Illegal::NothingToUndo;
+        // The move of an earlier turn is kept, but only this turn's may go back.
+        const bool undoable = round.phase == Phase::PlayerHasMoved && round.move.CanUndo();
+        return undoable ? Illegal::None : Illegal::NothingToUndo;
     }
     Illegal operator()(const move::PlayCard& play) const {
         if (const Illegal why = PlayersTurn(round); why != Illegal::None) return why;
