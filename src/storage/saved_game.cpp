@@ -48,6 +48,14 @@ bool BeginsWithDigits(std::string_view text) {
     return !head.empty() && std::all_of(head.begin(), head.end(), IsDigit);
 }
 
+// A deal number of one to eight digits, or 0 for anything else.
+uint32_t DealNumberOf(std::string_view text) {
+    if (text.empty() || text.size() > 8 || !std::all_of(text.begin(), text.end(), IsDigit)) return 0;
+    uint32_t number = 0;
+    for (const char c : text) number = number * 10 + static_cast<uint32_t>(c - '0');
+    return number;
+}
+
 // What a key of the saved game holds, as a reason names it.
 text::Message PartOf(std::string_view key) {
     if (key == "CSHP") return text::kPartBoardFigure;
@@ -203,6 +211,10 @@ WriteResult WriteSavedGame(Profile& profile, const SavedGame& game) {
     keys.emplace_back("UCNT", Digits(game.PlayerCardCount, 2));
     keys.emplace_back("CCNT", Digits(game.ComputerCardCount, 2));
     if (game.HintTaken) keys.emplace_back("HINT", "YES");
+    if (game.DealNumber != 0) {
+        keys.emplace_back("DEAL", Digits(static_cast<int>(game.DealNumber), 8));
+        if (game.TodaysDeal) keys.emplace_back("TODAY", "YES");
+    }
     // One replacement of the file: the old section goes only when the new one is in place.
     return profile.ReplaceSection(kSavedGameSection, keys);
 }
@@ -224,7 +236,11 @@ SavedGameRead ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
                                    "a date written as 03-07-1996 (month, day, year)", 10, game.DateText) &&
                        read.Moment("STIM", BeginsWithTime, text::kSaveTimeNotATime,
                                    "a time written as 14:05 or 14:05:33 (hours, minutes, seconds)", 5, game.TimeText);
-    if (whole) game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
+    if (whole) {
+        game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
+        game.DealNumber = DealNumberOf(snapshot.Read(kSavedGameSection, "DEAL", kHintCapacity));
+        game.TodaysDeal = game.DealNumber != 0 && IsYes(snapshot.Read(kSavedGameSection, "TODAY", kHintCapacity));
+    }
     return read.Result();
 }
 

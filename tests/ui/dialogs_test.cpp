@@ -558,7 +558,7 @@ private slots:
             QVERIFY(WhenOpen<StatisticsDialog>([&ui, answer](StatisticsDialog* dialog) {
                 QTest::mouseClick(Child<QPushButton>(dialog, "resetButton"), Qt::LeftButton);
                 QTRY_COMPARE(ui.messages.size(), std::size_t{1});
-                QCOMPARE(ui.messages[0].text, "Reset the statistics of every computer? This cannot be undone.");
+                QCOMPARE(ui.messages[0].text, "Reset the statistics of every computer and of today's deals? This cannot be undone.");
                 QCOMPARE(ui.messages[0].buttons, Buttons::YesNo);
                 QTRY_COMPARE(dialog->Cell(0, 2), answer == Answer::Yes ? QStringLiteral("0") : QStringLiteral("3"));
                 QVERIFY(dialog->isVisible());

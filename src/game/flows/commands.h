@@ -23,7 +23,7 @@ struct Screen;
 struct PresentInput;
 
 enum class CommandId : uint8_t {
-    GameMenu, Deal, Hint, Pause, LoadGame, SaveGame, Statistics, Exit,
+    GameMenu, Deal, PlayDealNumber, TodaysDeal, Hint, Pause, LoadGame, SaveGame, Statistics, Exit,
     OptionsMenu, ConfirmEnd, SetTimer, OtherHand, LastMove, Watch,
     ComputerMenu, FirstLevel, TopTen = FirstLevel + kLevelCount,  // an item for each computer level
     HelpMenu, Rules, About,
