@@ -93,7 +93,7 @@ constexpr std::array kUpToLevels{
     CommandRow{.id = C::Deal, .name = "deal", .place = P::MenuItem, .menu = C::GameMenu, .caption = text::kDeal,
                .keys = {"Ctrl+N"}, .act = [](Game& g) { g.Deal(); }},
     CommandRow{.id = C::PlayDealNumber, .name = "playDealNumber", .place = P::MenuItem, .menu = C::GameMenu,
-               .caption = text::kPlayDealNumber, .keys = {"Ctrl+Shift+N"}, .act = [](Game& g) { g.OpenDealNumber(); }},
+               .caption = text::kPlayDealNumber, .keys = {"Ctrl+G"}, .act = [](Game& g) { g.OpenDealNumber(); }},
     CommandRow{.id = C::TodaysDeal, .name = "todaysDeal", .place = P::MenuItem, .menu = C::GameMenu,
                .caption = text::kTodaysDeal, .keys = {"Ctrl+T"}, .act = [](Game& g) { g.DealToday(); }},
     CommandRow{.id = C::Hint, .name = "hint", .place = P::MenuItem, .menu = C::GameMenu, .caption = text::kHint,
