@@ -21,6 +21,7 @@ constexpr int kLargestShapeIndex = kShapeTableRows - 1;
 constexpr int kBoardWidth = 5000;
 constexpr int kBoardHeight = 5000;
 constexpr std::size_t kHintCapacity = 20;
+constexpr int kDealDigits = 8;  // every deal number fits
 
 std::string Digits(int value, int width) {
     char text[16];
@@ -46,14 +47,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool BeginsWithDigits(std::string_view text) {
     const std::string_view head = text.substr(0, 2);
     return !head.empty() && std::all_of(head.begin(), head.end(), IsDigit);
-}
-
-// A deal number of one to eight digits, or 0 for anything else.
-uint32_t DealNumberOf(std::string_view text) {
-    if (text.empty() || text.size() > 8 || !std::all_of(text.begin(), text.end(), IsDigit)) return 0;
-    uint32_t number = 0;
-    for (const char c : text) number = number * 10 + static_cast<uint32_t>(c - '0');
-    return number;
 }
 
 // What a key of the saved game holds, as a reason names it.
@@ -212,7 +205,7 @@ WriteResult WriteSavedGame(Profile& profile, const SavedGame& game) {
     keys.emplace_back("CCNT", Digits(game.ComputerCardCount, 2));
     if (game.HintTaken) keys.emplace_back("HINT", "YES");
     if (game.DealNumber != 0) {
-        keys.emplace_back("DEAL", Digits(static_cast<int>(game.DealNumber), 8));
+        keys.emplace_back("DEAL", Digits(static_cast<int>(game.DealNumber), kDealDigits));
         if (game.TodaysDeal) keys.emplace_back("TODAY", "YES");
     }
     // One replacement of the file: the old section goes only when the new one is in place.
@@ -238,7 +231,8 @@ SavedGameRead ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
                                    "a time written as 14:05 or 14:05:33 (hours, minutes, seconds)", 5, game.TimeText);
     if (whole) {
         game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
-        game.DealNumber = DealNumberOf(snapshot.Read(kSavedGameSection, "DEAL", kHintCapacity));
+        game.DealNumber = static_cast<uint32_t>(
+            ReadDigits(snapshot.Read(kSavedGameSection, "DEAL", kHintCapacity), kDealDigits).value_or(0));
         game.TodaysDeal = game.DealNumber != 0 && IsYes(snapshot.Read(kSavedGameSection, "TODAY", kHintCapacity));
     }
     return read.Result();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/local_time.h"
+#include "core/number.h"
 
 namespace zendrix {
 
@@ -32,14 +33,9 @@ constexpr std::array<std::pair<std::string_view, Field>, 10> kFields{{
 
 // Digits only, within the 32-bit range; anything else is no count.
 std::optional<int32_t> Count(std::string_view digits) {
-    if (digits.empty() || digits.size() > 10) return std::nullopt;
-    int64_t value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return static_cast<int32_t>(value);
+    const std::optional<uint64_t> value = ReadDigits(digits, 10);
+    if (!value || *value > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+    return static_cast<int32_t>(*value);
 }
 
 // Figures that no sequence of games can give: the file was damaged or written by hand.

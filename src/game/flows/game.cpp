@@ -451,9 +451,8 @@ void Game::RestorePosition(const SavedGame& position) {
 }
 
 void Game::PutPosition(const SavedGame& position, const DeckOrder& order) {
-    const DeckOrder kept = order;  // the order may be the cards' own
     round_.cards.Restore(position.PlayerHand, position.PlayerCardCount, position.ComputerHand, position.ComputerCardCount,
-                         position.ShapeUsed, position.DeckCount, position.DiscardCount, kept);
+                         position.ShapeUsed, position.DeckCount, position.DiscardCount, order);
     round_.board.SetFigure(position.BoardFigure);
     round_.hintTaken = position.HintTaken;
     round_.dealNumber = position.DealNumber;

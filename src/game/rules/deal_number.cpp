@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number.h"
 #include "core/text.h"
 
 namespace zendrix {
@@ -56,15 +57,9 @@ uint32_t TodaysDealNumber(const LocalTime& today) {
 }
 
 std::optional<uint32_t> ParseDealNumber(std::string_view typed) {
-    const std::string_view digits = Trim(typed);
-    if (digits.empty() || digits.size() > 8) return std::nullopt;
-    uint32_t number = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        number = number * 10 + static_cast<uint32_t>(c - '0');
-    }
-    if (number < kFirstDealNumber || number > kLastDealNumber) return std::nullopt;
-    return number;
+    const std::optional<uint64_t> number = ReadDigits(Trim(typed), kDealNumberDigits);
+    if (!number || *number < kFirstDealNumber || *number > kLastDealNumber) return std::nullopt;
+    return static_cast<uint32_t>(*number);
 }
 
 }  // namespace zendrix

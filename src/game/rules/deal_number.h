@@ -7,6 +7,7 @@
 // changing either would change every deal that players have written down.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace zendrix {
 
 inline constexpr uint32_t kFirstDealNumber = 1;
 inline constexpr uint32_t kLastDealNumber = 99'999'999;
+inline constexpr std::size_t kDealNumberDigits = 8;
 
 // The shape indices of the table in the order the deck gives them: the first is the starting
 // figure, the next ten alternate between the player's hand and the computer's, and the rest are
