@@ -159,6 +159,23 @@ TEST(PlayDealNumber, CancelledDealsNothingAndTheGameGoesOn) {
     EXPECT_TRUE(d.game.screen().playClockTicks.running);
 }
 
+// Over a game in progress the deal asks first, as every deal does; No goes on with the game.
+TEST(PlayDealNumber, OverAGameInProgressAsksFirst) {
+    GameDriver d(Twelve());
+    d.Start();
+    d.ScriptDeal(kFreshDeal);
+    d.Deal();
+    AnswerDealNumber(d, "42");
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        d.host.answers = {answer};
+        d.game.OpenDealNumber();
+        EXPECT_EQ(d.host.LastMessage(), text::kEndGame);
+        ExpectDeal(d.game, answer == Answer::Yes ? 42 : kFreshDeal);
+        EXPECT_TRUE(d.game.screen().playClockTicks.running);
+        EXPECT_FALSE(d.game.Waiting());
+    }
+}
+
 // The deck's order follows from the number too: the same passes draw the same cards.
 TEST(PlayDealNumber, TheSameNumberDrawsTheSameCards) {
     std::vector<Hand> hands;
