@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <variant>
@@ -65,7 +64,7 @@ Round CardShowsTheBoard(const Round& round) {
     hand[1] = kHook;
     matching.cards.Restore(hand, matching.cards.CountOf(Side::Player), matching.cards.HandOf(Side::Computer),
                            matching.cards.CountOf(Side::Computer), matching.cards.ShapeUsed(),
-                           matching.cards.DeckCount(), matching.cards.DiscardCount());
+                           matching.cards.DeckCount(), matching.cards.DiscardCount(), matching.cards.Order());
     return matching;
 }
 Round HintTaken(const Round& round) { return After(round, {move::TakeHint{}}); }
@@ -136,19 +135,16 @@ TEST(MoveApplied, APlaceTakenIsRefusedAndKeepsTheSelection) {
     EXPECT_EQ(refused.round.board.Sticks(), kHook);
 }
 
-TEST(MoveApplied, APassDrawsWithItsOwnNumbersAndEndsTheTurn) {
+TEST(MoveApplied, APassDrawsTheDecksNextCardAndEndsTheTurn) {
     GameDriver d(Options() + ShapesSection(DistinctShapes()));
     const Round moved = Moved(HookRound(d));
-    std::vector<double> draws;
     Cards drawn = moved.cards;
-    double next = 0.1;
-    drawn.TakeFromDeck(Side::Player, Recording([&next] { return next = std::fmod(next + 0.37, 1.0); }, draws));
-    ASSERT_FALSE(draws.empty());
-    const Applied passed = Apply(moved, move::Pass{draws});
+    ASSERT_TRUE(drawn.TakeFromDeck(Side::Player));
+    const Applied passed = Apply(moved, move::Pass{});
     EXPECT_TRUE(passed.tookCard);
-    EXPECT_EQ(passed.round.cards, drawn);  // the same card as the draw that took the numbers
+    EXPECT_EQ(passed.round.cards, drawn);  // the card the deck's order gives next
     EXPECT_EQ(passed.round.phase, Phase::ComputersTurn);
-    EXPECT_EQ(Apply(moved, move::Pass{draws}).round, passed.round);  // and again the same
+    EXPECT_EQ(Apply(moved, move::Pass{}).round, passed.round);  // and again the same
 }
 
 TEST(MoveApplied, TheComputersTurnEndsWithItsCardOrADraw) {

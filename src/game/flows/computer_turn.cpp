@@ -171,10 +171,7 @@ Task<bool> Game::PlayMatchedCard(int card, std::string_view remark) {
 // and the deck count is shown after the draw, which sets it to 0 on finding no shape left.
 void Game::TakeCardForComputer() {
     std::string_view remark = text::kCouldNotMatch;
-    move::ComputerTakes take;
-    Cards drawn = round_.cards;
-    drawn.TakeFromDeck(Side::Computer, Recording([this] { return host_.Random(); }, take.draws));
-    if (Make(std::move(take)).tookCard) {
+    if (Make(move::ComputerTakes{}).tookCard) {
         remark = text::kTookACard;
         SetCount(Count::ComputerHand, round_.cards.CountOf(Side::Computer));
     }

@@ -198,13 +198,9 @@ Task<> Game::PlayCardFlow(int slot) {
     BeginPlayersTurn();
 }
 
-// A pass, or the time-out's pass: the draw takes its random numbers here, and the move keeps them.
+// A pass, or the time-out's pass.
 Task<> Game::PassFlow(Move pass) {
     moment_.saveGame = true;
-    std::vector<double>& draws =
-        std::holds_alternative<move::Pass>(pass) ? std::get<move::Pass>(pass).draws : std::get<move::TimeOut>(pass).draws;
-    Cards drawn = round_.cards;
-    drawn.TakeFromDeck(Side::Player, Recording([this] { return host_.Random(); }, draws));
     if (Make(std::move(pass)).tookCard) SetCount(Count::PlayerHand, round_.cards.CountOf(Side::Player));
     // Shown after the draw, which sets the count to 0 when no undealt shape was left.
     SetCount(Count::Deck, round_.cards.DeckCount());

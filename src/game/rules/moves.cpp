@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -73,8 +72,8 @@ void PlayTheCard(Round& round, Outcome& applied, Side side, int card) {
 }
 
 // The draw of a pass, or of the time-out's pass, and the end of the player's turn.
-void PassTheTurn(Round& round, Outcome& applied, const std::vector<double>& draws) {
-    applied.tookCard = round.cards.TakeFromDeck(Side::Player, Replayed(draws));
+void PassTheTurn(Round& round, Outcome& applied) {
+    applied.tookCard = round.cards.TakeFromDeck(Side::Player);
     EndPlayersTurn(round);
 }
 
@@ -165,8 +164,8 @@ struct ApplyTo {
         ++round.shapesMatched;
     }
     void operator()(const move::Discard& discard) const { PlayTheCard(round, applied, Side::Player, discard.card); }
-    void operator()(const move::Pass& pass) const { PassTheTurn(round, applied, pass.draws); }
-    void operator()(const move::TimeOut& timeOut) const { PassTheTurn(round, applied, timeOut.draws); }
+    void operator()(const move::Pass&) const { PassTheTurn(round, applied); }
+    void operator()(const move::TimeOut&) const { PassTheTurn(round, applied); }
     void operator()(const move::TakeHint&) const { round.hintTaken = true; }
     // The player passed, played a card or let the time run out: the game is one that a deal, a
     // load or the exit gives up.
@@ -180,8 +179,8 @@ struct ApplyTo {
         PlayTheCard(round, applied, Side::Computer, play.card);
         if (!applied.handEmptied) EndComputersTurn(round);
     }
-    void operator()(const move::ComputerTakes& take) const {
-        applied.tookCard = round.cards.TakeFromDeck(Side::Computer, Replayed(take.draws));
+    void operator()(const move::ComputerTakes&) const {
+        applied.tookCard = round.cards.TakeFromDeck(Side::Computer);
         EndComputersTurn(round);
     }
     void operator()(const move::Win&) const {
@@ -206,21 +205,6 @@ Outcome ApplyInPlace(Round& round, const Move& move) {
     Outcome outcome;
     std::visit(ApplyTo{round, outcome}, move);
     return outcome;
-}
-
-RandomSource Replayed(const std::vector<double>& draws) {
-    return [&draws, next = std::make_shared<std::size_t>(0)] {
-        // A draw asks for as many numbers as when it was recorded; past them it would only repeat.
-        return *next < draws.size() ? draws[(*next)++] : 0.0;
-    };
-}
-
-RandomSource Recording(RandomSource source, std::vector<double>& draws) {
-    return [source = std::move(source), &draws] {
-        const double drawn = source();
-        draws.push_back(drawn);
-        return drawn;
-    };
 }
 
 bool ShowsCard(const Figure& board, const Figure& card) {

@@ -46,20 +46,16 @@ struct Reorient {
     Turning turning = Turning::QuarterTurn;
 };
 
-// The player's turn ends with a card that shows the figure, or with a pass. A draw carries the
-// random numbers it took, so that the move is the same whenever it is applied.
+// The player's turn ends with a card that shows the figure, or with a pass; a pass draws the next
+// card of the deck's order.
 struct PlayCard {
     int card = 0;
 };
 struct Discard {  // the card played goes from the player's hand to the discards
     int card = 0;
 };
-struct Pass {
-    std::vector<double> draws;
-};
-struct TimeOut {  // the play ran out: the selection goes, and the turn ends as with a pass
-    std::vector<double> draws;
-};
+struct Pass {};
+struct TimeOut {};  // the play ran out: the selection goes, and the turn ends as with a pass
 struct TakeHint {};   // the player takes a hint: no top ten for this game
 
 // The computer's turn, in the steps the player sees: it starts thinking, moves a stick (or
@@ -73,9 +69,7 @@ struct ComputerMoves {
 struct ComputerPlays {
     int card = 0;
 };
-struct ComputerTakes {
-    std::vector<double> draws;
-};
+struct ComputerTakes {};
 
 // A hand is empty: its side has won.
 struct Win {};
@@ -120,11 +114,6 @@ struct Applied : Outcome {
 Applied Apply(const Round& round, const Move& move);
 // The same made on the round in place, where a copy of the round would only cost.
 Outcome ApplyInPlace(Round& round, const Move& move);
-
-// Replaying: the same draws in the same order.
-RandomSource Replayed(const std::vector<double>& draws);
-// A draw's random numbers taken from the source and kept, so that the move replays them.
-RandomSource Recording(RandomSource source, std::vector<double>& draws);
 
 // The figure shows the card: the same shape, whatever the place.
 bool ShowsCard(const Figure& board, const Figure& card);
