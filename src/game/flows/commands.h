@@ -24,7 +24,7 @@ struct PresentInput;
 
 enum class CommandId : uint8_t {
     GameMenu, Deal, Hint, Pause, LoadGame, SaveGame, Statistics, Exit,
-    OptionsMenu, ConfirmEnd, SetTimer, OtherHand, LastMove, Watch,
+    OptionsMenu, ConfirmEnd, SetTimer, OtherHand, LastMove, Watch, Motion, Sounds,
     ComputerMenu, FirstLevel, TopTen = FirstLevel + kLevelCount,  // an item for each computer level
     HelpMenu, Rules, About,
     DebugMenu, Analyze, Record, Restart,
