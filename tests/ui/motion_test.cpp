@@ -4,6 +4,7 @@
 // turns the figure, a played card goes to the discards. A key or a click finishes a motion at once
 // and acts; Options / Motion off, or a desktop that asks for less motion, shows the end at once.
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 #include <cstdlib>
 
@@ -146,6 +147,25 @@ private slots:
         QTest::keyClick(ui.window.get(), Qt::Key_Tab);
         QVERIFY(!flight.Flying());
         QVERIFY(ui.Idle());
+    }
+
+    // A moving card uncovers the board in strips, some no higher than the frame's outline under
+    // a panel: each strip repainted alone leaves the frame whole.
+    void aStripRepaintedAloneLeavesTheFramesWhole() {
+        UiFixture ui;
+        ui.StartUp();
+        BoardView& board = *ui.window->board();
+        QWidget* panel = ui.Find<QWidget>("countersPanel");
+        const QRect frame = QRect(panel->mapTo(&board, QPoint(0, 0)), panel->size()).adjusted(-8, -8, 8, 8);
+        const auto shown = [&ui, &board, frame] {
+            QCoreApplication::processEvents();
+            const QRect onWindow(board.mapTo(ui.window.get(), frame.topLeft()), frame.size());
+            return ui.window->screen()->grabWindow(ui.window->winId()).toImage().copy(onWindow);
+        };
+        const QImage whole = shown();
+        for (int y = frame.top(); y <= frame.bottom(); ++y) board.repaint(QRect(frame.left(), y, frame.width(), 1));
+        for (int x = frame.left(); x <= frame.right(); ++x) board.repaint(QRect(x, frame.top(), 1, frame.height()));
+        QCOMPARE(shown(), whole);
     }
 
     // The desktop's word, one folder after another, the user's first; a desktop that says nothing
