@@ -89,11 +89,7 @@ void DesktopMotion::Ask(const QString& gsettings) {
     process->setStandardErrorFile(QProcess::nullDevice());
     connect(process, &QProcess::finished, this, [this, process](int code, QProcess::ExitStatus status) {
         process->deleteLater();
-        const bool reduced = status == QProcess::NormalExit && code == 0 &&
-                             process->read(64).trimmed() == "false";
-        if (reduced == reduced_) return;
-        reduced_ = reduced;
-        emit changed();
+        reduced_ = status == QProcess::NormalExit && code == 0 && process->read(64).trimmed() == "false";
     });
     connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) process->deleteLater();

@@ -5,7 +5,7 @@
 // settings are read: GTK's gtk-enable-animations in gtk-3.0/settings.ini or gtk-4.0/settings.ini,
 // KDE's AnimationDurationFactor of 0 in kdeglobals, each in the user's configuration folder or
 // the system's (the user's first), and GNOME's enable-animations, which only its settings tool
-// can read: asked in the background, its answer counts when it comes.
+// can read: asked in the background, its answer counts from the next motion on.
 
 #include <QObject>
 #include <QString>
@@ -30,9 +30,6 @@ public:
                            const QString& gsettings = QStringLiteral("gsettings"));
 
     bool Reduced() const { return reduced_; }
-
-signals:
-    void changed();
 
 private:
     void Ask(const QString& gsettings);
