@@ -45,7 +45,7 @@ void AddNote(Samples& samples, const Note& note) {
     }
 }
 
-// A short brush of noise that falls away fast: a card laid down. The generator is the same
+// A short brush of noise that rises at once and falls away fast: a card laid down. The generator is the same
 // every build, so that the files are too.
 void AddBrush(Samples& samples, double length, double loudness) {
     const auto count = static_cast<std::size_t>(length * kRate);
@@ -59,7 +59,8 @@ void AddBrush(Samples& samples, double length, double loudness) {
         const double noise = static_cast<double>(state) / 4294967295.0 * 2 - 1;
         smoothed += 0.35 * (noise - smoothed);  // the hiss taken off
         const double left = static_cast<double>(count - i) / static_cast<double>(count);
-        samples[i] += loudness * std::pow(left, 3.0) * smoothed;
+        const double rise = std::min(1.0, static_cast<double>(i) / (0.002 * kRate));
+        samples[i] += loudness * rise * std::pow(left, 3.0) * smoothed;
     }
 }
 
