@@ -94,6 +94,12 @@ private slots:
         QVERIFY(PixelsAlong(ui, kMovedStickColour, ui.game->screen().sticks[static_cast<std::size_t>(ghost.stick)]) > 15);
         QVERIFY(ui.Idle());
         QVERIFY(!ui.window->Flight()->Flying());
+        Activate(ui);
+        const std::array<StickView, kSticks> before = ui.game->screen().sticks;
+        QTest::keyClick(ui.window.get(), Qt::Key_R);
+        QVERIFY(ui.game->screen().sticks != before);
+        QVERIFY(!ui.window->Moving());
+        QVERIFY(PixelsAlong(ui, kBlack, ui.game->screen().sticks[0]) > 15);
     }
 
     // Each way of turning the figure turns it on the screen; a click on a stick's new place
