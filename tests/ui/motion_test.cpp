@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <QtCore/private/qabstractanimation_p.h>
 #include <cstdlib>
 
 #include "game/figure_builders.h"
@@ -61,6 +62,12 @@ void WriteFile(const QString& path, const QByteArray& text) {
 class MotionTest : public QObject {
     Q_OBJECT
 private slots:
+    // Eight times slower: a motion waited for is still on its way when a loaded machine looks.
+    void initTestCase() {
+        QUnifiedTimer::instance()->setSlowModeEnabled(true);
+        QUnifiedTimer::instance()->setSlowdownFactor(8);
+    }
+
     // Half way, the computer's stick is at neither end; Tab selects a stick, and the slide ends
     // first: the stick is drawn at its new place.
     void theComputersStickSlidesAndAKeyFinishesItAndActs() {
