@@ -18,7 +18,8 @@ namespace zendrix::ui {
 namespace {
 
 constexpr std::uintmax_t kSettingsLimit = 1 << 20;  // far more than any desktop writes there
-constexpr int kAskMilliseconds = 5000;            // a settings tool that hangs is given up
+constexpr int kAskAfterMilliseconds = 1000;  // off the start-up's path: the first motion comes later
+constexpr int kAskMilliseconds = 5000;       // a settings tool that hangs is given up
 
 // The value of a key in an INI-style file, as its desktop's own reader would find it.
 std::optional<std::string> IniValue(const QString& file, std::string_view section, std::string_view key) {
@@ -76,7 +77,7 @@ DesktopMotion::DesktopMotion(QObject* parent, const QStringList& configDirs, con
         reduced_ = *reduced;
         return;
     }
-    Ask(gsettings);
+    QTimer::singleShot(kAskAfterMilliseconds, this, [this, gsettings] { Ask(gsettings); });
 }
 
 // A program that is missing, fails or says something else leaves the motion on.

@@ -24,8 +24,8 @@ QStringList ConfigDirs();
 class DesktopMotion : public QObject {
     Q_OBJECT
 public:
-    // Reads the files at once and asks `gsettings` (a program of that name on the path, or the
-    // one given) in the background, where no file has said.
+    // Reads the files at once and, a second later, asks `gsettings` (a program of that name on
+    // the path, or the one given) in the background, where no file has said.
     explicit DesktopMotion(QObject* parent, const QStringList& configDirs = ConfigDirs(),
                            const QString& gsettings = QStringLiteral("gsettings"));
 

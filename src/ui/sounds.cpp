@@ -2,30 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sounds.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace zendrix::ui {
 
 namespace {
 
-constexpr float kVolume = 0.6f;  // a game's sounds stay below the desktop's own
-
-bool QtHasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
+// Beside the program in a build, in the libraries' folder of the game once installed.
+std::unique_ptr<SoundOutput> LoadSoundOutput() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& place : {dir, dir + QStringLiteral("/" ZENDRIX_SOUND_MODULE_FROM_PROGRAM)}) {
+        QLibrary module(place + QStringLiteral("/zendrix-sounds"));
+        const auto factory = reinterpret_cast<ZendrixSoundOutputFactory>(module.resolve(ZENDRIX_SOUND_OUTPUT_FACTORY));
+        if (factory) return std::unique_ptr<SoundOutput>(factory());
+    }
+    return nullptr;
+}
 
 }  // namespace
-
-Sound SoundFor(BeepFor reason) {
-    switch (reason) {
-    case BeepFor::Refusal: return Sound::Refusal;
-    case BeepFor::TimeUp: return Sound::TimeUp;
-    case BeepFor::Win: return Sound::Win;
-    case BeepFor::Loss: return Sound::Loss;
-    }
-    return Sound::Refusal;
-}
 
 QString SoundFile(Sound sound) {
     switch (sound) {
@@ -38,8 +33,17 @@ QString SoundFile(Sound sound) {
     return {};
 }
 
-SoundPlayer::SoundPlayer(std::function<bool()> on, std::function<bool()> hasOutput)
-    : on_(std::move(on)), hasOutput_(hasOutput ? std::move(hasOutput) : QtHasAudioOutput) {}
+Sound SoundFor(BeepFor reason) {
+    switch (reason) {
+    case BeepFor::Refusal: return Sound::Refusal;
+    case BeepFor::TimeUp: return Sound::TimeUp;
+    case BeepFor::Win: return Sound::Win;
+    case BeepFor::Loss: return Sound::Loss;
+    }
+    return Sound::Refusal;
+}
+
+SoundPlayer::SoundPlayer(std::function<bool()> on) : on_(std::move(on)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -52,22 +56,22 @@ SoundPlayer::Outcome SoundPlayer::Play(Sound sound) {
 
 SoundPlayer::Outcome SoundPlayer::Sounded(Sound sound) {
     if (!on_()) return Outcome::Off;
-    if (!hasOutput_()) return Outcome::NoDevice;
-    Load();
-    QSoundEffect& effect = *effects_[static_cast<std::size_t>(sound)];
-    effect.stop();
-    effect.play();
+    if (!lookedForModule_) {
+        lookedForModule_ = true;
+        output_ = LoadSoundOutput();
+    }
+    if (!output_ || !HasDevice()) return Outcome::NoDevice;
+    // All at once, so that the first sound of a game does not wait for the others.
+    if (!filesLoaded_) {
+        QStringList files;
+        for (std::size_t i = 0; i < kSoundCount; ++i) files << SoundFile(static_cast<Sound>(i));
+        output_->Load(files);
+        filesLoaded_ = true;
+    }
+    output_->Play(sound);
     return Outcome::Played;
 }
 
-// All at once, so that the first sound of a game does not wait for the others.
-void SoundPlayer::Load() {
-    if (effects_[0]) return;
-    for (std::size_t i = 0; i < kSoundCount; ++i) {
-        effects_[i] = std::make_unique<QSoundEffect>();
-        effects_[i]->setVolume(kVolume);
-        effects_[i]->setSource(QUrl(SoundFile(static_cast<Sound>(i))));
-    }
-}
+bool SoundPlayer::HasDevice() { return hasDevice_ ? hasDevice_() : output_->HasDevice(); }
 
 }  // namespace zendrix::ui

@@ -32,6 +32,8 @@ for file in usr/$bindir/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/
   [ -f "$stage/$file" ] || { echo "not installed: /$file"; exit 1; }
 done
 
+# The window's sound module, in the game's own folder of the libraries' folder.
+find "$stage/usr/lib" -path '*/zendrix/zendrix-sounds.so' | grep -q . || { echo "not installed: the sound module"; exit 1; }
 # Each size of the icon in the theme, its width and height from the PNG header.
 for side in 16 24 32 48 64 128; do
   file=usr/share/icons/hicolor/${side}x$side/apps/$app.png

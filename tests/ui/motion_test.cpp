@@ -220,7 +220,7 @@ private slots:
         QTRY_VERIFY(asked.Reduced());
 
         DesktopMotion missing(nullptr, {dir.path()}, dir.path() + QStringLiteral("/none"));
-        QTest::qWait(200);
+        QTest::qWait(2000);  // past the time it asks
         QVERIFY(!missing.Reduced());
     }
 

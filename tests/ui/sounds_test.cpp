@@ -3,7 +3,6 @@
 // The beeps as the window's sounds: each reason its own, nothing with Sounds off, nothing and no
 // failure without an audio output, and sounds that Qt's sound effects can load.
 #include <QFile>
-#include <QSoundEffect>
 #include <QTest>
 #include <set>
 
@@ -44,33 +43,39 @@ private slots:
     }
 
     void soundsOffPlaysNothing() {
-        SoundPlayer player([] { return false; }, [] { return true; });
-        for (Sound sound : kAllSounds) {
-            QCOMPARE(player.Play(sound), SoundPlayer::Outcome::Off);
-            QVERIFY(!player.Effect(sound));
-        }
+        SoundPlayer player([] { return false; });
+        player.SetOutputCheck([] { return true; });
+        for (Sound sound : kAllSounds) QCOMPARE(player.Play(sound), SoundPlayer::Outcome::Off);
+        QVERIFY(!player.Output());  // not even the module is loaded
     }
 
     void noAudioOutputPlaysNothingAndFailsNothing() {
-        SoundPlayer player([] { return true; }, [] { return false; });
+        SoundPlayer player([] { return true; });
+        player.SetOutputCheck([] { return false; });
         for (Sound sound : kAllSounds) {
             QCOMPARE(player.Play(sound), SoundPlayer::Outcome::NoDevice);
-            QVERIFY(!player.Effect(sound));
+            QVERIFY(!player.Output() || !player.Output()->Loaded(sound));
         }
         QCOMPARE(player.Requests(), 5);
+    }
+
+    // This machine's own answer: it has no audio output, or plays the sound when it has.
+    void theMachinesOwnOutputFailsNothing() {
+        SoundPlayer player([] { return true; });
+        const SoundPlayer::Outcome outcome = player.Play(Sound::Refusal);
+        QVERIFY(outcome != SoundPlayer::Outcome::Off);
+        QVERIFY(player.Output());  // the module beside the program
+        QTest::qWait(100);
     }
 
     // An output that is listed but cannot play (this machine's, when one is claimed): each sound
     // loads and the requests go on failing nothing, again and again as five beeps at once do.
     void anOutputThatCannotPlayFailsNothing() {
-        SoundPlayer player([] { return true; }, [] { return true; });
+        SoundPlayer player([] { return true; });
+        player.SetOutputCheck([] { return true; });
         for (int beep = 0; beep < 5; ++beep) QCOMPARE(player.Play(Sound::Win), SoundPlayer::Outcome::Played);
-        for (Sound sound : kAllSounds) {
-            const QSoundEffect* effect = player.Effect(sound);
-            QVERIFY(effect);
-            QTRY_VERIFY(effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error);
-            QCOMPARE(effect->status(), QSoundEffect::Ready);  // the file itself loads
-        }
+        QVERIFY(player.Output());
+        for (Sound sound : kAllSounds) QTRY_VERIFY(player.Output()->Loaded(sound));  // the file itself loads
         QTest::qWait(100);
     }
 
