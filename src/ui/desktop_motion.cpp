@@ -26,7 +26,7 @@ std::optional<std::string> IniValue(const QString& file, std::string_view sectio
     FileRefusal refusal;
     std::optional<std::string> text = ReadGuarded(file.toStdString(), kSettingsLimit, refusal);
     if (!text) return std::nullopt;
-    const IniIndex index(std::make_shared<const std::string>(std::move(*text)));
+    const IniIndex index(std::make_shared<const FileBytes>(*text));
     const std::optional<std::string_view> value = index.Find(section, key);
     return value ? std::optional<std::string>(*value) : std::nullopt;
 }
