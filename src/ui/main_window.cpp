@@ -493,6 +493,9 @@ void MainWindow::BuildControls() {
         AddCounter(counters, countName, {1635, top, 300, height}, *count, pattern);
     }
 
+    // The deal's number, between the counters and the comment line.
+    AddLabel(board_, "dealNumber", {5355, 2340, 2175, 225}, centred, &screen.dealNumber);
+
     commentLine_ = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
     commentLine_->setWordWrap(true);
     commentLine_->setProperty(kTagProperty, QString());

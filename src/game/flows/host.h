@@ -19,7 +19,7 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 // The modal windows the main window opens.
-enum class Dialog { About, Timer, LastMove, Scores, Statistics, Result };
+enum class Dialog { About, Timer, LastMove, Scores, Statistics, Result, DealNumber };
 
 // What a beep answers: the window may sound each kind its own way, as long as every beep sounds.
 enum class BeepFor { Refusal, TimeUp, Win, Loss };
