@@ -162,8 +162,6 @@ bool HasDisallowedByte(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return IsDisallowedByte(c); });
 }
 
-LineInfo ClassifyLine(std::string_view body) { return HasDisallowedByte(body) ? LineInfo{} : ClassifyAllowed(body); }
-
 std::string_view LineBreakOf(std::string_view text) {
     bool disallowed = false;
     const std::size_t end = LineEnd(text, 0, disallowed);
