@@ -29,6 +29,7 @@
 #include "ui/accessibility.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
+#include "ui/help_window.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
 #include "ui/screen_area.h"
@@ -41,10 +42,6 @@ namespace {
 
 constexpr int kHintGap = 75;  // twips between the comment's text and the hint's
 
-void PaintGrey(QWidget* widget) {
-    widget->setPalette(BoardPalette(widget->palette()));
-    widget->setAutoFillBackground(true);
-}
 
 // As the menus and the tooltips show them: "Ctrl+Z, Backspace".
 QString KeyNames(const QList<QKeySequence>& keys) {
@@ -96,7 +93,7 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     ListShownChildrenOnly(this);  // the hidden menu bar that measures heights is no reader's business
     surround_ = new QWidget(this);
     surround_->setObjectName(QStringLiteral("surround"));
-    PaintGrey(surround_);
+    PaintInLook(surround_);
     surround_->installEventFilter(this);
     board_ = new BoardView(twips_, surround_);
     announcer_ = new Announcer(board_);
@@ -120,6 +117,27 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::RememberSize);
     game_.Open();  // returns at once while the splash defers the start-up
     SyncFromGame();
+}
+
+// The board's own palette on the window's grey parts, in the look shown.
+void MainWindow::PaintInLook(QWidget* widget) {
+    widget->setPalette(BoardPalette(QApplication::palette(), ShownLook()));
+    widget->setAutoFillBackground(true);
+    inLook_.push_back(widget);
+}
+
+// The look the Appearance option asks for, on the system's palette as it is now; everything the
+// look paints is painted again when it changes, or when the system's palette did (`again`).
+void MainWindow::ShowChosenLook(bool again) {
+    const auto appearance = static_cast<Appearance>(game_.OptionValue(option::Appearance));
+    const BoardLook look = LookFor(appearance, QApplication::palette());
+    if (look == ShownLook() && !again) return;
+    ShowLook(look);
+    for (QWidget* widget : inLook_) widget->setPalette(BoardPalette(QApplication::palette(), look));
+    ShowMirrorArrows();
+    for (CardView* card : cards_) card->update();
+    board_->update();
+    for (HelpWindow* help : findChildren<HelpWindow*>()) help->ShowPicturesInShownLook();
 }
 
 void MainWindow::Place(QWidget* widget, QRect twipsRect) {
@@ -356,7 +374,7 @@ QLabel* MainWindow::AddLabel(QWidget* parent, const char* name, QRect twipsRect,
     Place(label, twipsRect);
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_NoMousePropagation);
-    PaintGrey(label);
+    PaintInLook(label);
     TagNo3D(label);
     if (state) labels_.push_back({state, label});
     return label;
@@ -373,7 +391,7 @@ QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
     panel->setObjectName(QString::fromLatin1(name));
     Place(panel, twipsRect);
     panel->setAttribute(Qt::WA_NoMousePropagation);
-    PaintGrey(panel);
+    PaintInLook(panel);
     ListShownChildrenOnly(panel);
     return panel;
 }
@@ -571,6 +589,7 @@ void MainWindow::SyncFromGame() {
         shownCaption_ = screen.caption;
     }
     SyncPointer();
+    ShowChosenLook(false);
     board_->SetBoard(screen);
     const std::vector<QLabel*> labelsChanged = SyncLabels();
     if (SyncCommands()) {
@@ -807,6 +826,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // The desktop's palette changed while the game runs: Follow the desktop follows it, and every
+    // look takes the system's colours for what it leaves to them.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        ShowChosenLook(true);
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange) return;
     bool minimized = isMinimized();
     bool normal = (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;

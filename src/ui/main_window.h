@@ -144,6 +144,8 @@ private:
     void SyncPointer();
     void CentreOnScreen();
     void Place(QWidget* widget, QRect twipsRect);
+    void PaintInLook(QWidget* widget);
+    void ShowChosenLook(bool again);
     void FitToWindow();
     void ApplyScale(double scale);
     // The controls at their layout places, grown where a text needs more room: after a change of
@@ -180,6 +182,7 @@ private:
     int wordsOfCardCount_ = -1;
     bool wordsOfPlayersCards_ = true;
     std::vector<Placed> placed_;
+    std::vector<QWidget*> inLook_;  // the grey parts: the surround, the panels and the labels
     std::vector<Leader> leaders_;
     QLabel* commentLine_ = nullptr;
     QLabel* hintLine_ = nullptr;

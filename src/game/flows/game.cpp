@@ -130,9 +130,11 @@ Task<bool> Game::StartUp() {
         host_.EndProgram();
         co_return false;
     }
-    // Every key of the start-up comes from one read of each file.
+    // Every key of the start-up comes from one read of each file, and of one file only once where
+    // the shape table is in the settings file itself.
     const ProfileSnapshot settings = settings_.Snapshot();
-    shapes_ = &shapeSettings_ == &settings_ ? LoadShapeTable(settings) : LoadShapeTable(shapeSettings_.Snapshot());
+    const bool oneFile = &shapeSettings_ == &settings_ || shapeSettings_.File() == settings_.File();
+    shapes_ = oneFile ? LoadShapeTable(settings) : LoadShapeTable(shapeSettings_.Snapshot());
     log::Write(log::Area::Game, std::to_string(shapes_.NumShapes) + " shapes in the shape table of " +
                                     shapeSettings_.File().string());
     if (shapes_.NumShapes < 1) {
@@ -177,7 +179,8 @@ void Game::ApplyOptions(const Options& options) {
     moment_.clock = round_.clock.Timed() ? ClockShown::Time(0) : ClockShown::Blank();
     options_.read = true;
     for (const OptionSpec* option : kOptionSchema) {
-        if (option->type == OptionType::Switch) options_.Set(*option, options.On(*option));
+        if (option->type == OptionType::Switch || option->type == OptionType::Choice)
+            options_.Set(*option, options.Value(*option));
     }
     fileOptions_ = MenuOptions(options);
     options_.chosenLevel = fileOptions_.chosenLevel;
@@ -186,7 +189,7 @@ void Game::ApplyOptions(const Options& options) {
 GameOptions Game::MenuOptions(const Options& options) {
     GameOptions menu{.chosenLevel = ParseLevel(options.Computer).value_or(ComputerLevel::Standard)};
     for (const OptionSpec* option : kOptionSchema) {
-        if (option->menuItem) menu.Set(*option, options.On(*option));
+        if (option->menuItem) menu.Set(*option, options.Value(*option));
     }
     return menu;
 }
@@ -230,7 +233,8 @@ void Game::OptionsMenuOpening() {
 void Game::UpdateOptionsMenuItems() {
     const GameOptions inFile = MenuOptions(LoadSettings(settings_));
     for (const OptionSpec* option : kOptionSchema) {
-        if (option->menuItem && inFile.On(*option) != fileOptions_.On(*option)) options_.Set(*option, inFile.On(*option));
+        if (option->menuItem && inFile.Value(*option) != fileOptions_.Value(*option))
+            options_.Set(*option, inFile.Value(*option));
     }
     if (inFile.chosenLevel != fileOptions_.chosenLevel) options_.chosenLevel = inFile.chosenLevel;
     fileOptions_ = inFile;
@@ -249,6 +253,13 @@ void Game::ToggleOption(const OptionSpec& option) {
     options_.Set(option, !options_.On(option));
     Publish();
     Written(option, WriteSwitch(settings_, option, options_.On(option)));
+}
+
+void Game::ChooseOption(const OptionSpec& option, int32_t value) {
+    if (!Admits(Command::Plain)) return;
+    options_.Set(option, value);
+    Publish();
+    Written(option, WriteChoice(settings_, option, value));
 }
 
 void Game::ChooseComputer(ComputerLevel level) {
