@@ -247,14 +247,11 @@ void MasterTurnsOfSelfPlay(benchmark::State& state) {
     if (Shipped().NumShapes < 55) state.SkipWithError("the shipped shape table is missing");
     std::vector<double> times;
     for (auto _ : state) {
-        std::mt19937 random(2027);
-        std::uniform_real_distribution<double> uniform(0.0, 1.0);
-        const RandomSource draw = [&] { return uniform(random); };
         Computers computers;
         times.clear();
         for (int game = 0; game < state.range(0); ++game) {
             Cards cards(Shipped());
-            Board board(cards.NewDeal(draw));
+            Board board(cards.NewDeal(DeckOrderOf(static_cast<uint32_t>(2027 + game), Shipped().NumShapes)));
             Side side = game % 2 == 0 ? Side::Player : Side::Computer;
             for (int turn = 0; turn < 300; ++turn) {
                 const bool master = side == Side::Player;
@@ -271,7 +268,7 @@ void MasterTurnsOfSelfPlay(benchmark::State& state) {
                     cards.Discard(side, move.card);
                     if (cards.CountOf(side) < 1) break;
                 } else {
-                    cards.TakeFromDeck(side, draw);
+                    cards.TakeFromDeck(side);
                 }
                 side = side == Side::Player ? Side::Computer : Side::Player;
             }

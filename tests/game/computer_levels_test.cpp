@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <random>
 #include <vector>
 
 #include "figure_builders.h"
@@ -31,15 +30,13 @@ const ShapeTable& Shipped() {
     return table;
 }
 
-// Seeded deals of the shipped table, as a game makes them, at several hand sizes.
+// Numbered deals of the shipped table, as a game makes them, at several hand sizes.
 std::vector<ComputerView> Deals(int count) {
-    std::mt19937 random(18);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
     std::vector<ComputerView> views;
     for (int i = 0; i < count; ++i) {
         Cards cards(Shipped());
-        const Figure board = cards.NewDeal([&] { return uniform(random); });
-        for (int draw = 0; draw < i % 12; ++draw) cards.TakeFromDeck(Side::Computer, [&] { return uniform(random); });
+        const Figure board = cards.NewDeal(DeckOrderOf(static_cast<uint32_t>(i + 1), Shipped().NumShapes));
+        for (int draw = 0; draw < i % 12; ++draw) cards.TakeFromDeck(Side::Computer);
         views.push_back(ViewFor(cards, board, Side::Computer));
     }
     return views;
@@ -50,10 +47,8 @@ bool Shows(const Figure& figure, const Figure& card) {
 }
 
 TEST(ComputerView, HoldsItsOwnHandAndOnlyTheShapesNeitherHandHolds) {
-    std::mt19937 random(3);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
     Cards cards(Shipped());
-    const Figure board = cards.NewDeal([&] { return uniform(random); });
+    const Figure board = cards.NewDeal(DeckOrderOf(3, Shipped().NumShapes));
     cards.Discard(Side::Player, 0);
     const ComputerView view = ViewFor(cards, board, Side::Computer);
     EXPECT_EQ(view.count, 5);

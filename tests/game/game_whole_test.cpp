@@ -163,11 +163,16 @@ Outcome PlayWholeGame(GameDriver& d, Player& player) {
 
 TEST(WholeGame, EitherSideCanWinAndEachEndingIsComplete) {
     int playerWins = 0, computerWins = 0;
-    for (uint32_t seed = 1; seed <= 12; ++seed) {
+    // Twelve games that end. With the deck used up the simple player above may move the same
+    // stick back and forth for ever; such a deal is left for the next seed, at most two of them.
+    int ended = 0;
+    for (uint32_t seed = 1; ended < 12 && seed <= 14; ++seed) {
         GameDriver d(ShippedWithOptions(Options()), seed);
         Player player(d);
         const Outcome outcome = PlayWholeGame(d, player);
         const Game& g = d.game;
+        if (outcome.winner == 0 && g.cards().DeckCount() == 0 && g.GameInProgress()) continue;
+        ++ended;
         ASSERT_NE(outcome.winner, 0) << "seed " << seed << " after " << outcome.turns << " turns";
         EXPECT_FALSE(g.GameInProgress());
         EXPECT_FALSE(g.screen().playClockTicks.running);
@@ -189,6 +194,7 @@ TEST(WholeGame, EitherSideCanWinAndEachEndingIsComplete) {
         }
         EXPECT_TRUE(d.host.messages.empty()) << d.host.LastMessage();
     }
+    EXPECT_EQ(ended, 12);
     EXPECT_GT(playerWins, 0);
     EXPECT_GT(computerWins, 0);
 }
@@ -265,7 +271,15 @@ TEST(WholeGame, WatchedMasterTurnTellsWhatItWeighsSliceBySlice) {
         return std::count_if(comments.begin(), comments.end(),
                              [&](const std::string& c) { return c.rfind(weighing, 0) == 0; });
     };
-    for (int turn = 0; turn < 20 && weighings() < 3 && d.game.GameInProgress(); ++turn) {
+    // A turn with few turns to weigh takes one slice: play on until one took more.
+    const auto weighedPart = [&] {
+        return std::any_of(comments.begin(), comments.end(), [&](const std::string& c) {
+            int weighed = 0, turns = 0;
+            return c.rfind(weighing, 0) == 0 &&
+                   std::sscanf(c.c_str() + weighing.size(), "%d of its %d", &weighed, &turns) == 2 && weighed < turns;
+        });
+    };
+    for (int turn = 0; turn < 60 && (weighings() < 3 || !weighedPart()) && d.game.GameInProgress(); ++turn) {
         ASSERT_TRUE(player.PlayTurn());
     }
     EXPECT_FALSE(countersShown);

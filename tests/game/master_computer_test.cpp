@@ -28,18 +28,16 @@ const ShapeTable& Shipped() {
 // empty deck), and the board a stick move or two from the starting figure.
 std::vector<Cards> Positions(int count, std::vector<Figure>& boards) {
     std::mt19937 random(29);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    const RandomSource draw = [&] { return uniform(random); };
     std::vector<Cards> positions;
     for (int i = 0; i < count; ++i) {
         Cards cards(Shipped());
-        Figure board = cards.NewDeal(draw);
+        Figure board = cards.NewDeal(DeckOrderOf(static_cast<uint32_t>(i + 1), Shipped().NumShapes));
         for (int turn = 0; turn < i % 50; ++turn) {
             const Side side = turn % 2 == 0 ? Side::Computer : Side::Player;
             if (random() % 3 == 0 && cards.CountOf(side) > 1) {
                 cards.Discard(side, static_cast<int>(random() % static_cast<unsigned>(cards.CountOf(side))));
             } else {
-                cards.TakeFromDeck(side, draw);
+                cards.TakeFromDeck(side);
             }
         }
         for (int moves = static_cast<int>(random() % 3); moves > 0; --moves) {
@@ -73,7 +71,7 @@ Cards OtherHiddenCards(const Cards& cards, std::mt19937& random) {
     }
     Cards other(Shipped());
     other.Restore(player, cards.CountOf(Side::Player), cards.HandOf(Side::Computer), cards.CountOf(Side::Computer), used,
-                  cards.DeckCount(), cards.DiscardCount());
+                  cards.DeckCount(), cards.DiscardCount(), cards.Order());
     return other;
 }
 

@@ -24,11 +24,10 @@ enum class Outcome { OpenerWon, Other, Unfinished };
 Outcome PlayOneGame(ComputerLevel opening, ComputerLevel other, const ShapeTable& shapes, Computers& computers,
                     std::mt19937& random) {
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    const RandomSource draw = [&] { return uniform(random); };
     Cards cards(shapes);
-    Board board(cards.NewDeal(draw));
+    Board board(cards.NewDeal(DeckOrderOf(RandomDealNumber(uniform(random)), shapes.NumShapes)));
     Side side = Side::Player;
-    // With the deck empty and no card played, nothing random is left: the same board before the
+    // With the deck empty and no card played, nothing is left to chance: the same board before the
     // same side's turn repeats for ever.
     std::set<std::pair<Figure, Side>> seenSinceCard;
     for (int turn = 0; turn < kSelfPlayTurns; ++turn) {
@@ -41,7 +40,7 @@ Outcome PlayOneGame(ComputerLevel opening, ComputerLevel other, const ShapeTable
             seenSinceCard.clear();
             if (cards.CountOf(side) < 1) return side == Side::Player ? Outcome::OpenerWon : Outcome::Other;
         } else {
-            cards.TakeFromDeck(side, draw);
+            cards.TakeFromDeck(side);
         }
         side = side == Side::Player ? Side::Computer : Side::Player;
     }

@@ -177,7 +177,7 @@ Task<bool> Game::PlayMatchedCard(int card, std::string_view remark) {
 // and the deck count is shown after the draw, which sets it to 0 on finding no shape left.
 void Game::TakeCardForComputer() {
     std::string_view remark = text::kCouldNotMatch;
-    if (round_.cards.TakeFromDeck(Side::Computer, [this] { return host_.Random(); })) {
+    if (round_.cards.TakeFromDeck(Side::Computer)) {
         remark = text::kTookACard;
         SetCount(Count::ComputerHand, round_.cards.CountOf(Side::Computer));
     }
