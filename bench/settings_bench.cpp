@@ -11,13 +11,17 @@
 //   Plain/...:   the file read and cut into lines by a plain loop, the floor the others are
 //                measured against (a read should take at most twice as long).
 //
-// Writing: one option written into a file of blank lines, the kind of file that costs a writer the
-// most per byte, against a plain durable replacement of the file with the same bytes (a temporary
-// file written, synced and renamed over it). A write should take little longer than the plain
-// one; its memory (run it alone under /usr/bin/time -v) should stay within about twice the file.
+// Writing: one option written into the shipped file as it is (0), and into files of blank lines,
+// the kind of file that costs a writer the most per byte, against a plain durable replacement of
+// the file with the same bytes (a temporary file written, synced and renamed over it). A write
+// should take at most twice the plain one, and no longer than it on the shipped file, where the
+// syncs are all the time there is; its memory (run it alone under /usr/bin/time -v) should stay
+// within about twice the file.
 //
-//   Storage/WriteBlankLines/MB: Profile::Write of one key.
-//   Plain/DurableReplace/MB:    the floor.
+//   Storage/Write/MB:        Profile::Write of one key.
+//   Plain/DurableReplace/MB: the floor.
+//
+// At the end the run prints each measurement as a ratio to its floor, measured in the same run.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -25,6 +29,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -156,19 +162,19 @@ void GameStartUp(benchmark::State& state) {
     Report(state, file);
 }
 
-// The options section, then blank lines up to about `size` bytes.
-fs::path BlankLinesFile(std::size_t size) {
+// The options section, then blank lines up to about `size` bytes; the shipped file as it is for 0.
+fs::path WrittenFile(std::size_t size) {
     const fs::path file = fs::temp_directory_path() /
                           ("zendrix-bench-" + std::to_string(::getpid()) + "-blank-" + std::to_string(size) + ".INI");
     if (fs::exists(file)) return file;
-    std::string text = "[Zendrix]\nWatch=No\n";
+    std::string text = size == 0 ? ShippedText() : "[Zendrix]\nWatch=No\n";
     text.resize(std::max(size, text.size()), '\n');
     std::ofstream(file, std::ios::binary) << text;
     return file;
 }
 
-void StorageWriteBlankLines(benchmark::State& state) {
-    const fs::path file = BlankLinesFile(SizeOf(state));
+void StorageWrite(benchmark::State& state) {
+    const fs::path file = WrittenFile(SizeOf(state));
     Profile profile(file);
     bool watch = false;
     for (auto _ : state) {
@@ -190,7 +196,7 @@ bool WriteWhole(int fd, std::string_view text) {
 // The floor: the file's bytes, already in memory, written to a temporary file beside it, synced,
 // renamed over it, and the directory synced.
 void PlainDurableReplace(benchmark::State& state) {
-    const fs::path file = BlankLinesFile(SizeOf(state));
+    const fs::path file = WrittenFile(SizeOf(state));
     std::ifstream in(file, std::ios::binary);
     std::ostringstream read;
     read << in.rdbuf();
@@ -213,8 +219,8 @@ BENCHMARK(StorageStartUp)->Name("Storage/StartUp/MB")->Arg(0)->Arg(10)->Arg(60)-
 BENCHMARK(StorageLoadSavedGame)->Name("Storage/LoadSavedGame/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLineSplit)->Name("Plain/LineSplit/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameStartUp)->Name("Game/StartUp/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(StorageWriteBlankLines)->Name("Storage/WriteBlankLines/MB")->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainDurableReplace)->Name("Plain/DurableReplace/MB")->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(StorageWrite)->Name("Storage/Write/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainDurableReplace)->Name("Plain/DurableReplace/MB")->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // The generated files are removed at the end of the run.
 struct RemoveFiles {
@@ -230,7 +236,59 @@ struct RemoveFiles {
     }
 } removeFiles;
 
+// Each measurement against its floor: the console's report, then the ratios of the medians.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // Each repetition's time, or the median of the repetitions where only the aggregates are shown.
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
+            times_[run.run_name.function_name][run.run_name.args].push_back(
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+        }
+    }
+
+    void PrintRatios(std::ostream& out) {
+        struct Pair {
+            std::string_view measured, floor;
+        };
+        constexpr Pair pairs[] = {{"Storage/StartUp/MB", "Plain/LineSplit/MB"},
+                                  {"Storage/LoadSavedGame/MB", "Plain/LineSplit/MB"},
+                                  {"Game/StartUp/MB", "Plain/LineSplit/MB"},
+                                  {"Storage/Write/MB", "Plain/DurableReplace/MB"}};
+        out << "\nAgainst the floor (medians of this run):\n";
+        for (const Pair& pair : pairs) {
+            for (auto& [size, times] : times_[std::string(pair.measured)]) {
+                std::vector<double>& floor = times_[std::string(pair.floor)][size];
+                if (floor.empty()) continue;
+                char line[160];
+                std::snprintf(line, sizeof line, "  %-26s %3s MB  %6.2fx %s\n", std::string(pair.measured).c_str(),
+                              size.c_str(), Median(times) / Median(floor), std::string(pair.floor).c_str());
+                out << line;
+            }
+        }
+    }
+
+private:
+    static double Median(std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
+    std::map<std::string, std::map<std::string, std::vector<double>>> times_;
+};
+
 }  // namespace
 }  // namespace zendrix
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    zendrix::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(std::cout);
+    benchmark::Shutdown();
+    return 0;
+}

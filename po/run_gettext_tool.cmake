@@ -1,11 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Zendrix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs one of gettext's tools and fails with it. The game's messages break their lines as "\r\n",
-# which the tools warn of at every such message; they are kept as they are, so those warnings go.
+# Runs one of gettext's tools and fails with it; its warnings are the build's.
 function(run_gettext_tool)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result ERROR_VARIABLE errors)
-  string(REGEX REPLACE "[^\n]*warning: internationalized messages should not contain the '\\\\r' escape sequence\n" ""
-         errors "${errors}")
   string(REGEX REPLACE "^Created [^\n]*\n*" "" errors "${errors}")
   if(errors)
     message(WARNING "${errors}")

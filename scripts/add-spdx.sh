@@ -39,9 +39,9 @@ style_of() {
   case $1 in
     LICENSE | LICENSES/* | .reuse/dep5) echo licence ;;
     *.cpp | *.h) echo slashes ;;
-    *.sh | *.py | *.sed | *.cmake | *.cfg | */CMakeLists.txt | CMakeLists.txt | *.desktop | .gitignore | .ci/run | \
+    *.sh | *.py | *.sed | *.cmake | *.cfg | */CMakeLists.txt | CMakeLists.txt | *.desktop | *.desktop.in | .gitignore | .ci/run | \
       packaging/debian/rules | packaging/debian/control | packaging/debian/tests/control) echo hash ;;
-    *.svg | *.xml | *.HLP | *.md) echo markup ;;
+    *.svg | *.xml | *.xml.in | *.HLP | *.md) echo markup ;;
     *.6 | po/man/*.add) echo roff ;;
     *) echo none ;;
   esac
@@ -49,7 +49,7 @@ style_of() {
 
 licence_of() {
   case $1 in
-    *.metainfo.xml) echo CC0-1.0 ;;
+    *.metainfo.xml | *.metainfo.xml.in) echo CC0-1.0 ;;
     *) echo GPL-3.0-or-later ;;
   esac
 }

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <optional>
 #include <system_error>
+#include <unordered_set>
 
 #include "core/guarded_file.h"
 #include "core/log.h"
@@ -47,6 +48,23 @@ struct Translations {
         return slots[(address * 0x9E3779B97F4A7C15u) >> (64 - 11)];
     }
 };
+
+// The text with each "\n" broken as lineBreak says. A text read is a view, so each text made here
+// is kept for as long as its thread runs: there is one for each text and language read.
+std::string_view WithLineBreaks(const char* text, LineBreak lineBreak) {
+    if (lineBreak == LineBreak::kLf) return text;
+    const std::string_view replacement = lineBreak == LineBreak::kCrLf ? "\r\n" : "\r";
+    std::string broken;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '\n') {
+            broken += replacement;
+        } else {
+            broken += *c;
+        }
+    }
+    thread_local std::unordered_set<std::string> kept;
+    return *kept.insert(std::move(broken)).first;
+}
 
 // A catalogue file as gettext finds it: the words of its header and its tables in either byte
 // order, as its magic number says.
@@ -268,7 +286,7 @@ std::string_view Message::Text() const {
         translations.choice = choice;
     }
     Translation& slot = translations.SlotOf(id_);
-    if (slot.id != id_) slot = {id_, dgettext(kDomain, id_)};
+    if (slot.id != id_) slot = {id_, WithLineBreaks(dgettext(kDomain, id_), lineBreak_)};
     return slot.text;
 }
 

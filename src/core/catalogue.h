@@ -7,7 +7,10 @@
 //
 // Marking, as xgettext extracts it (see po/CMakeLists.txt):
 //   Tr("A whole sentence with %1 and %2.")          a text, by name or formatted with Format;
-//   TrN("%1 match", "%1 matches", n)                the form for the number n, then Format.
+//   TrN("%1 match", "%1 matches", n)                the form for the number n, then Format;
+//   Tr("First line.\nSecond line.", LineBreak::kCrLf)  a text whose lines break as "\r\n".
+// A message id breaks its lines as "\n", as gettext's tools expect of every message; a text that
+// the player reads with other line breaks says so, and reads with those in place of each "\n".
 // The placeholders are Qt's (%1 to %9, each replaced by its argument), so that msgfmt --check
 // finds a translation that drops or adds one.
 
@@ -21,12 +24,16 @@ namespace zendrix::text {
 
 inline constexpr const char* kDomain = "zendrix";
 
+// How the lines of a text break when it is read: as its id breaks them ("\n"), or as the game's
+// message boxes break theirs ("\r\n", and "\r" in one). A text is read with one kind of break.
+enum class LineBreak { kLf, kCrLf, kCr };
+
 // A message id, read in the chosen language. The empty message has no id and reads as "". The id
 // is a string literal: its translation is kept by its address.
 class Message {
 public:
     constexpr Message() = default;
-    constexpr explicit Message(const char* id) : id_(id) {}
+    constexpr explicit Message(const char* id, LineBreak lineBreak = LineBreak::kLf) : id_(id), lineBreak_(lineBreak) {}
 
     std::string_view Text() const;
     operator std::string_view() const { return Text(); }  // NOLINT: a text reads as its translation
@@ -37,9 +44,10 @@ public:
 
 private:
     const char* id_ = "";
+    LineBreak lineBreak_ = LineBreak::kLf;
 };
 
-constexpr Message Tr(const char* id) { return Message(id); }
+constexpr Message Tr(const char* id, LineBreak lineBreak = LineBreak::kLf) { return Message(id, lineBreak); }
 
 // The form of the text that suits the number n, in the chosen language.
 std::string_view TrN(const char* singular, const char* plural, long n);

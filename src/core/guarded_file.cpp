@@ -47,27 +47,68 @@ Descriptor OpenGuarded(const std::filesystem::path& file, std::uintmax_t limit, 
     return fd;
 }
 
-std::optional<std::string> ReadAll(int fd, std::size_t most) {
+FileBytes::FileBytes(std::string_view text) : bytes_(std::make_unique_for_overwrite<char[]>(text.size())), size_(text.size()) {
+    std::copy(text.begin(), text.end(), bytes_.get());
+}
+
+namespace {
+
+// pread, again when a signal cut it short; false with errno set on failure.
+bool ReadAt(int fd, char* into, std::size_t size, std::size_t at, std::size_t& got) {
+    while (true) {
+        const ssize_t read = ::pread(fd, into, size, static_cast<off_t>(at));
+        if (read >= 0) {
+            got = static_cast<std::size_t>(read);
+            return true;
+        }
+        if (errno != EINTR) return false;
+    }
+}
+
+}  // namespace
+
+std::optional<FileBytes> ReadAll(int fd, std::size_t most) {
     struct stat status {};
     const std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
-    std::string text(std::min(expected, most) + 1, '\0');
+    // One byte more than the file holds, so that the read that finds its end needs no more room.
+    std::size_t capacity = std::min(expected, most) + 1;
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t at = 0;
     while (at <= most) {
-        if (at == text.size()) text.resize(std::min(text.size() * 2, most) + 1);
-        const ssize_t got = ::pread(fd, text.data() + at, text.size() - at, static_cast<off_t>(at));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
+        if (at == capacity) {
+            // The file grew while it was read.
+            const std::size_t larger = std::min(capacity * 2, most) + 1;
+            auto grown = std::make_unique_for_overwrite<char[]>(larger);
+            std::copy(bytes.get(), bytes.get() + at, grown.get());
+            bytes = std::move(grown);
+            capacity = larger;
+        }
+        std::size_t got = 0;
+        if (!ReadAt(fd, bytes.get() + at, capacity - at, at, got)) return std::nullopt;
         if (got == 0) break;
-        at += static_cast<std::size_t>(got);
+        at += got;
     }
-    text.resize(at);
-    return text;
+    return FileBytes(std::move(bytes), at);
+}
+
+bool FileHolds(int fd, std::string_view text) {
+    constexpr std::size_t kPiece = 64 << 10;
+    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
+    std::size_t at = 0;
+    while (true) {
+        std::size_t got = 0;
+        if (!ReadAt(fd, piece.get(), kPiece, at, got)) return false;
+        if (got == 0) return at == text.size();
+        if (got > text.size() - at || text.compare(at, got, std::string_view(piece.get(), got)) != 0) return false;
+        at += got;
+    }
 }
 
 std::optional<std::string> ReadGuarded(const std::filesystem::path& file, std::uintmax_t limit, FileRefusal& refusal) {
     const Descriptor fd = OpenGuarded(file, limit, refusal);
     if (!fd) return std::nullopt;
-    std::optional<std::string> text = ReadAll(fd.get(), static_cast<std::size_t>(std::min<std::uintmax_t>(limit, SIZE_MAX - 1)));
+    const std::size_t most = static_cast<std::size_t>(std::min<std::uintmax_t>(limit, SIZE_MAX - 1));
+    const std::optional<FileBytes> text = ReadAll(fd.get(), most);
     if (!text) {
         refusal = {FileRefusal::Kind::Unavailable, errno};
         return std::nullopt;
@@ -76,7 +117,7 @@ std::optional<std::string> ReadGuarded(const std::filesystem::path& file, std::u
         refusal = {FileRefusal::Kind::TooLarge, 0, 0, text->size()};
         return std::nullopt;
     }
-    return text;
+    return std::string(text->View());
 }
 
 }  // namespace zendrix

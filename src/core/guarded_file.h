@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zendrix {
 
@@ -44,9 +46,31 @@ struct FileRefusal {
 // `file` open for reading when it is a regular file of at most `limit` bytes; else none, with why.
 Descriptor OpenGuarded(const std::filesystem::path& file, std::uintmax_t limit, FileRefusal& refusal);
 
+// A file's bytes as a read found them. The read fills the memory straight from the file: nothing
+// is written to it first, which on a large file would cost as much as the read.
+class FileBytes {
+public:
+    FileBytes() = default;
+    explicit FileBytes(std::string_view text);  // a copy of a text made in memory
+
+    std::string_view View() const { return {bytes_.get(), size_}; }
+    std::size_t size() const { return size_; }
+
+private:
+    friend std::optional<FileBytes> ReadAll(int fd, std::size_t most);
+    FileBytes(std::unique_ptr<char[]> bytes, std::size_t size) : bytes_(std::move(bytes)), size_(size) {}
+
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+};
+
 // The whole of an open file, read straight into the text, which starts at the file's size and
 // grows if the file does, to no more than one byte past `most`; none when a read fails.
-std::optional<std::string> ReadAll(int fd, std::size_t most = SIZE_MAX - 1);
+std::optional<FileBytes> ReadAll(int fd, std::size_t most = SIZE_MAX - 1);
+
+// Whether an open file holds `text` and nothing more, read a piece at a time: a file read again to
+// see whether it changed is never held twice. False when a read fails.
+bool FileHolds(int fd, std::string_view text);
 
 // OpenGuarded, then the whole file, held to `limit` bytes however it grows.
 std::optional<std::string> ReadGuarded(const std::filesystem::path& file, std::uintmax_t limit, FileRefusal& refusal);

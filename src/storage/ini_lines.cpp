@@ -3,6 +3,8 @@
 #include "storage/ini_lines.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
 
 #include "core/text.h"
@@ -15,22 +17,98 @@ constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// FNV-1a over the section and the key in upper case, a NUL between them (no name holds one).
-std::uint32_t NameHash(std::string_view section, std::string_view key) {
-    std::uint32_t hash = 2166136261u;
-    const auto add = [&](char c) {
-        hash ^= static_cast<unsigned char>(UpperAscii(c));
-        hash *= 16777619u;
-    };
-    for (char c : section) add(c);
-    add('\0');
-    for (char c : key) add(c);
-    return hash;
+// Eight bytes with the letters a to z in upper case, all at once: a byte's high bit marks whether
+// it is such a letter, and then takes 0x20 off it.
+std::uint64_t UpperWord(std::uint64_t word) {
+    constexpr std::uint64_t kEach = 0x0101010101010101u;
+    const std::uint64_t low = word & (0x7F * kEach);
+    const std::uint64_t fromA = low + (0x80 - 'a') * kEach;
+    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kEach;
+    const std::uint64_t letters = fromA & ~pastZ & ~word & (0x80 * kEach);
+    return word - (letters >> 2);
+}
+
+// A hash of a name in upper case, eight bytes at a time, going on from `seed`; its length last,
+// so that where the section's name ends counts.
+std::uint64_t NameHash(std::string_view name, std::uint64_t seed) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+    std::uint64_t hash = seed;
+    for (std::size_t at = 0; at < name.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, std::min(sizeof word, name.size() - at));
+        hash = (hash ^ UpperWord(word)) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    return (hash ^ name.size()) * kMultiplier;
+}
+
+// The section's part of its keys' hashes, which every key of a block shares; then the key's.
+std::uint64_t SectionSeed(std::string_view section) { return NameHash(section, 0x243F6A8885A308D3u); }
+
+std::uint32_t KeyHash(std::uint64_t sectionSeed, std::string_view key) {
+    return static_cast<std::uint32_t>(NameHash(key, sectionSeed) >> 32);
+}
+
+std::uint32_t SectionHash(std::uint64_t sectionSeed) { return static_cast<std::uint32_t>(sectionSeed >> 32); }
+
+// In the order of the hashes in their upper halves, those of one hash in the order they came: a
+// radix sort, stable, a byte of the hash at a time.
+void SortByHash(std::vector<std::uint64_t>& keys) {
+    std::vector<std::uint64_t> sorted(keys.size());
+    for (int shift = 32; shift < 64; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (const std::uint64_t key : keys) ++starts[((key >> shift) & 0xFF) + 1];
+        for (std::size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
+        for (const std::uint64_t key : keys) sorted[starts[(key >> shift) & 0xFF]++] = key;
+        keys.swap(sorted);
+    }
 }
 
 inline bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 inline bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
+
+// Sixteen bytes at a time: a scan tests a block of bytes at once, and single bytes only in the
+// block that holds what it looks for, so that a long line or a long run of blank lines costs
+// about an instruction a byte.
+constexpr std::size_t kBlock = 16;
+using Bytes = unsigned char __attribute__((vector_size(kBlock)));
+
+Bytes Load(const char* at) {
+    Bytes bytes;
+    std::memcpy(&bytes, at, kBlock);
+    return bytes;
+}
+
+template <typename Lanes>
+bool Any(Lanes lanes) {
+    static_assert(sizeof(Lanes) == 2 * sizeof(std::uint64_t));
+    std::uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// The first byte from `from` on that `wanted` takes, or the text's end; `wantedIn` marks the lanes
+// of a block that it takes.
+template <typename InBlock, typename AtByte>
+std::size_t FindFirst(std::string_view text, std::size_t from, InBlock wantedIn, AtByte wanted) {
+    while (from + kBlock <= text.size() && !Any(wantedIn(Load(text.data() + from)))) from += kBlock;
+    while (from < text.size() && !wanted(text[from])) ++from;
+    return from;
+}
+
+std::size_t FindControl(std::string_view text, std::size_t from) {
+    return FindFirst(
+        text, from, [](Bytes bytes) { return (bytes < 0x20) | (bytes == 0x7F); },
+        [](char c) { return IsControl(static_cast<unsigned char>(c)); });
+}
+
+// The first byte that is neither a blank nor a line break.
+std::size_t SkipBlankLines(std::string_view text, std::size_t from) {
+    return FindFirst(
+        text, from, [](Bytes bytes) { return ~((bytes == ' ') | (bytes == '\t') | (bytes == '\n') | (bytes == '\r')); },
+        [](char c) { return !IsBlankByte(c) && !IsLineEnd(c); });
+}
 
 // A line known to hold only allowed bytes.
 LineInfo ClassifyAllowed(std::string_view body) {
@@ -50,13 +128,18 @@ LineInfo ClassifyAllowed(std::string_view body) {
 // allow: one pass over the bytes.
 std::size_t LineEnd(std::string_view text, std::size_t start, bool& disallowed) {
     disallowed = false;
-    for (std::size_t at = start; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (!IsControl(byte)) continue;
+    for (std::size_t at = FindControl(text, start); at < text.size(); at = FindControl(text, at + 1)) {
         if (IsLineEnd(text[at])) return at;
-        if (byte != '\t') disallowed = true;
+        if (text[at] != '\t') disallowed = true;
     }
     return text.size();
+}
+
+// Past the line break at `end`: "\r\n" is one.
+std::size_t PastLineBreak(std::string_view text, std::size_t end) {
+    if (end >= text.size()) return end;
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return end + (crlf ? 2 : 1);
 }
 
 }  // namespace
@@ -69,30 +152,30 @@ bool HasDisallowedByte(std::string_view text) {
 
 LineInfo ClassifyLine(std::string_view body) { return HasDisallowedByte(body) ? LineInfo{} : ClassifyAllowed(body); }
 
+std::string_view LineBreakOf(std::string_view text) {
+    bool disallowed = false;
+    const std::size_t end = LineEnd(text, 0, disallowed);
+    if (end == text.size()) return "\n";
+    return text.compare(end, 2, "\r\n") == 0 ? "\r\n" : text.substr(end, 1);
+}
+
 bool TextLines::Next(TextLine& line) {
-    std::size_t start = at_;
-    std::size_t body = at_;
-    if (body == 0 && text_.starts_with(kUtf8Signature)) body = kUtf8Signature.size();
-    for (; body < text_.size(); ++body) {
-        if (IsLineEnd(text_[body])) {
-            start = body + 1;
-        } else if (!IsBlankByte(text_[body])) {
-            break;
-        }
-    }
+    std::size_t from = at_;
+    if (from == 0 && text_.starts_with(kUtf8Signature)) from = kUtf8Signature.size();
+    const std::size_t body = SkipBlankLines(text_, from);
     if (body >= text_.size()) {
         at_ = text_.size();
         return false;
     }
-    line.start = start;
+    // The line starts after the last line break before its first byte that is not blank: only
+    // blanks lie between them.
+    std::size_t start = body;
+    while (start > from && !IsLineEnd(text_[start - 1])) --start;
+    line.start = start > from ? start : at_;
     bool disallowed = false;
     line.end = LineEnd(text_, body, disallowed);
     line.info = disallowed ? LineInfo{} : ClassifyAllowed(text_.substr(body, line.end - body));
-    line.next = line.end;
-    if (line.next < text_.size()) {
-        const bool crlf = text_[line.next] == '\r' && line.next + 1 < text_.size() && text_[line.next + 1] == '\n';
-        line.next += crlf ? 2 : 1;
-    }
+    line.next = PastLineBreak(text_, line.end);
     at_ = line.next;
     return true;
 }
@@ -107,21 +190,13 @@ std::uint64_t FileParts::Hash(std::string_view section) {
     return hash;
 }
 
-FileParts::FileParts(std::string_view text) {
-    TextLines lines(text);
-    for (TextLine line; lines.Next(line);) {
-        if (line.info.kind == LineKind::Section) Collect(line.info.name);
-    }
-    Finish(text);
-}
-
 void FileParts::Finish(std::string_view text) {
     std::sort(sections_.begin(), sections_.end());
     sections_.erase(std::unique(sections_.begin(), sections_.end()), sections_.end());
     EndAs(text);
 }
 
-void FileParts::EndAs(std::string_view text) { endsWithBreak_ = !text.empty() && IsLineEnd(text.back()); }
+void FileParts::EndAs(std::string_view last) { endsWithBreak_ = !last.empty() && IsLineEnd(last.back()); }
 
 bool FileParts::Has(const FileParts& earlier) const {
     if (earlier.endsWithBreak_ && !endsWithBreak_) return false;
@@ -140,49 +215,77 @@ void FileParts::Remove(std::string_view section) {
     if (at != sections_.end() && *at == hash) sections_.erase(at);
 }
 
-IniIndex::IniIndex() : text_(std::make_shared<const std::string>()) {}
+IniIndex::IniIndex() : text_(std::make_shared<const FileBytes>()) {}
 
-IniIndex::IniIndex(std::shared_ptr<const std::string> text) : text_(std::move(text)) {
+IniIndex::IniIndex(std::shared_ptr<const FileBytes> text) : text_(std::move(text)) {
     // Offsets are 32 bits: the settings file is refused long before that size.
-    const std::string_view all = *text_;
+    const std::string_view all = Text();
     TextLines lines(all.substr(0, std::min<std::size_t>(all.size(), std::numeric_limits<std::uint32_t>::max())));
-    std::string_view section;
+    std::uint64_t seed = SectionSeed({});
     for (TextLine line; lines.Next(line);) {
+        const auto start = static_cast<std::uint32_t>(line.start);
+        const auto next = static_cast<std::uint32_t>(line.next);
         if (line.info.kind == LineKind::Section) {
-            section = line.info.name;
-            sections_.push_back(static_cast<std::uint32_t>(line.start));
-            parts_.Collect(section);
-        } else if (line.info.kind == LineKind::Key) {
-            keys_.push_back(std::uint64_t{NameHash(section, line.info.name)} << 32 | line.start);
+            seed = SectionSeed(line.info.name);
+            sections_.push_back({start, SectionHash(seed), next, next});
+            parts_.Collect(line.info.name);
+            continue;
         }
+        if (!sections_.empty()) sections_.back().end = next;
+        if (line.info.kind != LineKind::Key) continue;
+        if (!sections_.empty()) sections_.back().keysEnd = next;
+        keys_.push_back(std::uint64_t{KeyHash(seed, line.info.name)} << 32 | start);
     }
-    std::sort(keys_.begin(), keys_.end());
+    // Each hash's lines come in the file's order, the first of a key first.
+    SortByHash(keys_);
     parts_.Finish(all);
 }
 
-std::string_view IniIndex::LineAt(std::uint32_t offset) const {
+TextLine IniIndex::LineAt(std::uint32_t offset) const {
+    const std::string_view text = Text();
+    TextLine line;
+    line.start = offset;
     bool disallowed = false;
-    const std::string_view text = *text_;
-    std::string_view line(text.data() + offset, LineEnd(text, offset, disallowed) - offset);
-    if (offset == 0 && line.starts_with(kUtf8Signature)) line.remove_prefix(kUtf8Signature.size());
+    line.end = LineEnd(text, offset, disallowed);
+    const std::size_t body = offset == 0 && text.starts_with(kUtf8Signature) ? kUtf8Signature.size() : offset;
+    if (!disallowed) line.info = ClassifyAllowed(text.substr(body, line.end - body));
+    line.next = PastLineBreak(text, line.end);
     return line;
 }
 
 std::string_view IniIndex::SectionOf(std::uint32_t lineOffset) const {
-    const auto after = std::upper_bound(sections_.begin(), sections_.end(), lineOffset);
+    const auto after = std::upper_bound(sections_.begin(), sections_.end(), lineOffset,
+                                        [](std::uint32_t offset, const Section& section) { return offset < section.start; });
     if (after == sections_.begin()) return {};
-    return ClassifyLine(LineAt(*(after - 1))).name;
+    return LineAt((after - 1)->start).info.name;
 }
 
-std::optional<std::string_view> IniIndex::Find(std::string_view section, std::string_view key) const {
-    const std::uint64_t hash = std::uint64_t{NameHash(section, key)} << 32;
+std::optional<TextLine> IniIndex::FindLine(std::string_view section, std::string_view key) const {
+    const std::uint64_t hash = std::uint64_t{KeyHash(SectionSeed(section), key)} << 32;
     for (auto entry = std::lower_bound(keys_.begin(), keys_.end(), hash); entry != keys_.end() && (*entry >> 32) == (hash >> 32);
          ++entry) {
         const auto offset = static_cast<std::uint32_t>(*entry);
-        const LineInfo info = ClassifyLine(LineAt(offset));
-        if (SameIgnoringCase(info.name, key) && SameIgnoringCase(SectionOf(offset), section)) return info.value;
+        const TextLine line = LineAt(offset);
+        if (SameIgnoringCase(line.info.name, key) && SameIgnoringCase(SectionOf(offset), section)) return line;
     }
     return std::nullopt;
+}
+
+std::optional<std::string_view> IniIndex::Find(std::string_view section, std::string_view key) const {
+    const std::optional<TextLine> line = FindLine(section, key);
+    if (!line) return std::nullopt;
+    return line->info.value;
+}
+
+std::vector<IniIndex::Block> IniIndex::Blocks(std::string_view section) const {
+    const std::uint32_t hash = SectionHash(SectionSeed(section));
+    std::vector<Block> blocks;
+    for (const Section& line : sections_) {
+        if (line.nameHash == hash && SameIgnoringCase(LineAt(line.start).info.name, section)) {
+            blocks.push_back({line.start, line.keysEnd, line.end});
+        }
+    }
+    return blocks;
 }
 
 }  // namespace zendrix

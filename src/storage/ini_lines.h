@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/guarded_file.h"
+
 namespace zendrix {
 
 enum class LineKind { Other, Section, Key };
@@ -41,6 +43,10 @@ struct TextLine {
     LineInfo info;
 };
 
+// The line break of the text's first line that has one, for the lines an edit adds; "\n" when
+// no line has one.
+std::string_view LineBreakOf(std::string_view text);
+
 // The lines of a text in order, one pass over its bytes. Lines of nothing but blanks are passed
 // over: they are neither sections nor keys, and an edit keeps them with the lines around them.
 class TextLines {
@@ -58,15 +64,14 @@ private:
 class FileParts {
 public:
     FileParts() = default;
-    explicit FileParts(std::string_view text);
 
     // Every section of `earlier` is here, and a line break at the end if it had one.
     bool Has(const FileParts& earlier) const;
 
-    // The parts after a write that added or removed a section and left `text`.
+    // The parts after a write that added or removed a section and left a text ending in `last`.
     void Add(std::string_view section);
     void Remove(std::string_view section);
-    void EndAs(std::string_view text);
+    void EndAs(std::string_view last);
 
 private:
     friend class IniIndex;
@@ -80,23 +85,44 @@ private:
 
 // The key lines of a file's text, found by section and key without regard to letter case; of a
 // key written twice the first counts, in whichever block of its section it lies. Its memory is
-// the text, eight bytes per key line and eight per section.
+// the text, eight bytes per key line and sixteen per section line.
 class IniIndex {
 public:
     IniIndex();
-    explicit IniIndex(std::shared_ptr<const std::string> text);
+    explicit IniIndex(std::shared_ptr<const FileBytes> text);
 
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
-    std::string_view Text() const { return *text_; }
+    // The line Find takes the value from.
+    std::optional<TextLine> FindLine(std::string_view section, std::string_view key) const;
+
+    // A block of a section: its section line, the key lines after it and whatever else comes
+    // before the next section line. The blank lines at its end are no part of it.
+    struct Block {
+        std::size_t start = 0;    // of the section line
+        std::size_t keysEnd = 0;  // past the line break of its last key line, or of its section line
+        std::size_t end = 0;      // past the line break of its last line that is not blank
+    };
+    // The blocks of the section, in the file's order.
+    std::vector<Block> Blocks(std::string_view section) const;
+
+    std::string_view Text() const { return text_->View(); }
+    const std::shared_ptr<const FileBytes>& SharedText() const { return text_; }
     const FileParts& Parts() const { return parts_; }
 
 private:
-    std::string_view LineAt(std::uint32_t offset) const;
+    struct Section {
+        std::uint32_t start;
+        std::uint32_t nameHash;  // of its name without regard to case, as the keys' hashes begin
+        std::uint32_t keysEnd;
+        std::uint32_t end;
+    };
+
+    TextLine LineAt(std::uint32_t offset) const;
     std::string_view SectionOf(std::uint32_t lineOffset) const;
 
-    std::shared_ptr<const std::string> text_;
-    std::vector<std::uint64_t> keys_;      // the name's hash, then the line's offset: sorted
-    std::vector<std::uint32_t> sections_;  // the offsets of section lines, in the file's order
+    std::shared_ptr<const FileBytes> text_;
+    std::vector<std::uint64_t> keys_;  // the name's hash, then the line's offset: sorted by hash, then offset
+    std::vector<Section> sections_;    // in the file's order
     FileParts parts_;
 };
 

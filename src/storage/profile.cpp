@@ -6,10 +6,12 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <new>
 #include <cstdio>
@@ -59,6 +61,8 @@ struct ProfileSnapshot::Parsed {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// A text as read from the file, shared by the index of it and the edits made on it.
+using TextRead = std::shared_ptr<const FileBytes>;
 
 constexpr std::string_view kLockSuffix = ".lock";
 // A temporary file is the file's name, this, and six letters or digits.
@@ -181,23 +185,33 @@ Descriptor LockNamedFile(const fs::path& path, Open open, Clock::time_point dead
     }
 }
 
-bool WriteAllAt(int fd, std::string_view text, off_t at) {
-    while (!text.empty()) {
-        const ssize_t written = ::pwrite(fd, text.data(), text.size(), at);
+// The pieces one after another from `at` on, as few calls as the system allows.
+bool WriteAllAt(int fd, std::vector<std::string_view> pieces, off_t at) {
+    std::size_t first = 0;
+    while (true) {
+        while (first < pieces.size() && pieces[first].empty()) ++first;
+        if (first == pieces.size()) return true;
+        std::vector<iovec> vectors;
+        for (std::size_t i = first; i < pieces.size() && vectors.size() < IOV_MAX; ++i) {
+            if (!pieces[i].empty()) vectors.push_back({const_cast<char*>(pieces[i].data()), pieces[i].size()});
+        }
+        const ssize_t written = ::pwritev(fd, vectors.data(), static_cast<int>(vectors.size()), at);
         if (written < 0 && errno == EINTR) continue;
         if (written < 0) return false;
         if (written == 0) {
             errno = EIO;
             return false;
         }
-        text.remove_prefix(static_cast<std::size_t>(written));
         at += written;
+        for (auto left = static_cast<std::size_t>(written); left > 0; ++first) {
+            const std::size_t taken = std::min(left, pieces[first].size());
+            pieces[first].remove_prefix(taken);
+            left -= taken;
+            if (!pieces[first].empty()) break;
+        }
     }
-    return true;
 }
 
-// The file's text for a reader: missing reads as empty, unreadable (or not a regular file) as
-// nothing. A shared lock keeps it from reading half of a write made in place.
 // What a read saw of the file besides its bytes.
 struct ReadStatus {
     bool known = false;
@@ -205,24 +219,43 @@ struct ReadStatus {
     struct timespec readAt {};
 };
 
-std::optional<std::string> LoadText(const fs::path& file, std::chrono::milliseconds timeout,
-                                    ReadStatus* seen = nullptr) {
+using ParsedRead = std::shared_ptr<ProfileSnapshot::Parsed>;
+
+// The whole of an open file; nothing when a read fails.
+TextRead ReadText(int fd) {
+    std::optional<FileBytes> text = ReadAll(fd);
+    return text ? std::make_shared<const FileBytes>(std::move(*text)) : nullptr;
+}
+
+// The open file's text: that of `cached` where the file holds just its bytes, compared a piece
+// at a time and never read into a second copy; else read anew, once `cached`, which no longer
+// tells what the file holds, is let go of.
+TextRead ReadText(int fd, const struct stat& status, ParsedRead& cached) {
+    if (cached && cached->readable && static_cast<std::size_t>(status.st_size) == cached->index.Text().size() &&
+        FileHolds(fd, cached->index.Text())) {
+        return cached->index.SharedText();
+    }
+    cached.reset();
+    return ReadText(fd);
+}
+
+// The file's text for a reader: missing reads as empty, unreadable (or not a regular file) as
+// nothing. A shared lock keeps it from reading half of a write made in place.
+TextRead LoadText(const fs::path& file, std::chrono::milliseconds timeout, ReadStatus& seen, ParsedRead& cached) {
     // Not blocking on open: a named pipe in the file's place must not hang the game.
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::string();
-        return std::nullopt;
+        if (errno == ENOENT || errno == ENOTDIR) return std::make_shared<const FileBytes>();
+        return nullptr;
     }
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || TooLarge(status)) return std::nullopt;
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || TooLarge(status)) return nullptr;
     // A writer that takes longer than the wait still leaves a whole file unless it writes in
     // place, so the read goes ahead.
     if (ClosedToOthers(status)) WaitForFlock(fd.get(), LOCK_SH, Clock::now() + timeout, file);
-    ReadStatus read;
-    ::clock_gettime(CLOCK_REALTIME, &read.readAt);
-    std::optional<std::string> text = ReadAll(fd.get());
-    read.known = text && ::fstat(fd.get(), &read.status) == 0;
-    if (seen != nullptr) *seen = read;
+    ::clock_gettime(CLOCK_REALTIME, &seen.readAt);
+    TextRead text = ReadText(fd.get(), status, cached);
+    seen.known = text && ::fstat(fd.get(), &seen.status) == 0;
     return text;
 }
 
@@ -256,18 +289,9 @@ bool StoodStill(int fd) {
 
 // ---- The line editor -------------------------------------------------------------------------
 
-// Each change is one pass over the text that copies the lines it leaves alone, run by run, into
-// the new text: there is no table of the lines, so that a write of a large file needs the old text,
-// the new one and little more, whatever its lines are.
-
-bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
-
-// The line break of the file's first line that has one, for the lines a write adds.
-std::string_view LineBreakOf(std::string_view text) {
-    const std::size_t end = text.find_first_of("\r\n");
-    if (end == text.npos) return "\n";
-    return text.compare(end, 2, "\r\n") == 0 ? "\r\n" : text.substr(end, 1);
-}
+// A change finds the lines it touches in the index of the text, made once per write, and makes
+// the new text as runs of the old one and lines of its own: what it leaves alone is neither
+// scanned again nor copied, but written from the old text as it was read.
 
 std::string KeyLine(std::string_view key, std::string_view value) {
     return std::string(key).append("=").append(value);
@@ -278,43 +302,93 @@ std::string SectionLine(std::string_view section) { return "[" + std::string(sec
 // The new text: the old one's runs copied or dropped in order, and lines of its own between.
 class EditedText {
 public:
-    EditedText(std::string_view text, std::string_view newline) : text_(text), newline_(newline) {
-        out_.reserve(text.size());
-    }
+    explicit EditedText(TextRead old) : old_(std::move(old)) {}
 
     void CopyTo(std::size_t end) {
-        out_.append(text_.substr(copied_, end - copied_));
+        if (end > copied_) Take(false, copied_, end - copied_);
         copied_ = end;
     }
     void DropTo(std::size_t end) { copied_ = end; }
 
-    // A line of its own, with the file's line break; a last line without one gets one first.
-    void AddLine(std::string_view body) {
-        if (!out_.empty() && !IsLineBreak(out_.back())) out_.append(newline_);
-        out_.append(body).append(newline_);
+    void Add(std::string_view bytes) {
+        if (bytes.empty()) return;
+        added_.append(bytes);
+        Take(true, added_.size() - bytes.size(), bytes.size());
+    }
+    // A line of its own with `newline`; a last line without a line break gets one first.
+    void AddLine(std::string_view body, std::string_view newline) {
+        if (size_ > 0 && !IsLineBreak(last_)) Add(newline);
+        Add(body);
+        Add(newline);
     }
     void ReplaceBody(const TextLine& line, std::string_view body) {
         CopyTo(line.start);
-        out_.append(body);
+        Add(body);
         DropTo(line.end);
     }
+    void Finish() { CopyTo(Old().size()); }
 
-    std::string Finish() {
-        CopyTo(text_.size());
-        return std::move(out_);
+    std::vector<std::string_view> Pieces() const {
+        std::vector<std::string_view> pieces;
+        pieces.reserve(pieces_.size());
+        for (const Piece& piece : pieces_) pieces.push_back(View(piece));
+        return pieces;
+    }
+    std::size_t Size() const { return size_; }
+    std::string_view Last() const { return pieces_.empty() ? std::string_view() : View(pieces_.back()); }
+    // Whether this is `text` byte for byte: a run of `text` in its own place needs no comparing.
+    bool SameAs(const TextRead& text) const {
+        const std::string_view bytes = text ? text->View() : std::string_view();
+        if (size_ != bytes.size()) return false;
+        std::size_t at = 0;
+        for (const Piece& piece : pieces_) {
+            const bool inPlace = !piece.added && text == old_ && piece.from == at;
+            if (!inPlace && bytes.substr(at, piece.size) != View(piece)) return false;
+            at += piece.size;
+        }
+        return true;
+    }
+    std::string Joined() const {
+        std::string text;
+        text.reserve(size_);
+        for (const Piece& piece : pieces_) text.append(View(piece));
+        return text;
     }
 
 private:
-    std::string_view text_;
-    std::string_view newline_;
-    std::string out_;
+    struct Piece {
+        bool added;  // of the bytes added, else of the old text
+        std::size_t from;
+        std::size_t size;
+    };
+
+    static bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+    std::string_view Old() const { return old_ ? old_->View() : std::string_view(); }
+    std::string_view View(const Piece& piece) const {
+        return (piece.added ? std::string_view(added_) : Old()).substr(piece.from, piece.size);
+    }
+    void Take(bool added, std::size_t from, std::size_t size) {
+        if (!pieces_.empty() && pieces_.back().added == added && pieces_.back().from + pieces_.back().size == from) {
+            pieces_.back().size += size;
+        } else {
+            pieces_.push_back({added, from, size});
+        }
+        size_ += size;
+        last_ = View(pieces_.back()).back();
+    }
+
+    TextRead old_;
+    std::string added_;
+    std::vector<Piece> pieces_;
     std::size_t copied_ = 0;
+    std::size_t size_ = 0;
+    char last_ = '\0';  // the new text's last byte, once it has one
 };
 
 // Each key's line changes where the section has it (its first line of that name, in whichever
 // block); the others follow the last key of the section's first block, or come at the end of the
-// file in a new block. Two passes: where the keys are, then the new text.
-std::string WithKeys(std::string_view text, std::string_view section, const ProfileKeys& keys, std::string_view newline) {
+// file in a new block.
+EditedText WithKeys(const IniIndex& index, std::string_view section, const ProfileKeys& keys, std::string_view newline) {
     // Of a key named twice, the last value counts, in the first one's place.
     ProfileKeys wanted;
     for (const auto& key : keys) {
@@ -326,26 +400,10 @@ std::string WithKeys(std::string_view text, std::string_view section, const Prof
         }
     }
     std::vector<std::optional<TextLine>> found(wanted.size());
-    std::optional<std::size_t> insertAt;  // after the first block's last key
-    bool inSection = false;
-    bool inFirstBlock = false;
-    TextLines lines(text);
-    for (TextLine line; lines.Next(line);) {
-        if (line.info.kind == LineKind::Section) {
-            inSection = SameIgnoringCase(line.info.name, section);
-            inFirstBlock = inSection && !insertAt;
-            if (inFirstBlock) insertAt = line.next;
-            continue;
-        }
-        if (!inSection || line.info.kind != LineKind::Key) continue;
-        if (inFirstBlock) insertAt = line.next;
-        for (std::size_t i = 0; i < wanted.size(); ++i) {
-            if (!found[i] && SameIgnoringCase(line.info.name, wanted[i].first)) {
-                found[i] = line;
-                break;
-            }
-        }
-    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) found[i] = index.FindLine(section, wanted[i].first);
+    const std::vector<IniIndex::Block> blocks = index.Blocks(section);
+    const std::optional<std::size_t> insertAt =
+        blocks.empty() ? std::nullopt : std::optional<std::size_t>(blocks.front().keysEnd);
 
     struct Splice {
         std::size_t at;
@@ -356,66 +414,72 @@ std::string WithKeys(std::string_view text, std::string_view section, const Prof
         if (found[i]) splices.push_back({found[i]->start, i});
     }
     const bool anyNew = splices.size() < wanted.size();
-    if (anyNew) splices.push_back({insertAt.value_or(text.size()), wanted.size()});
+    if (anyNew) splices.push_back({insertAt.value_or(index.Text().size()), wanted.size()});
     std::stable_sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) { return a.at < b.at; });
 
-    EditedText out(text, newline);
+    EditedText out(index.SharedText());
     for (const Splice& splice : splices) {
         if (splice.key < wanted.size()) {
             out.ReplaceBody(*found[splice.key], KeyLine(wanted[splice.key].first, wanted[splice.key].second));
             continue;
         }
         out.CopyTo(splice.at);
-        if (!insertAt) out.AddLine(SectionLine(section));
+        if (!insertAt) out.AddLine(SectionLine(section), newline);
         for (std::size_t i = 0; i < wanted.size(); ++i) {
-            if (!found[i]) out.AddLine(KeyLine(wanted[i].first, wanted[i].second));
+            if (!found[i]) out.AddLine(KeyLine(wanted[i].first, wanted[i].second), newline);
         }
     }
-    return out.Finish();
+    out.Finish();
+    return out;
 }
 
 // Every block of the section goes, up to its last line that is not blank; with `keys`, the section
 // comes anew with just those keys where its first block was, or at the end of the file.
-std::string WithSectionReplaced(std::string_view text, std::string_view section, const ProfileKeys* keys,
-                                std::string_view newline) {
-    EditedText out(text, newline);
+EditedText WithSectionReplaced(const IniIndex& index, std::string_view section, const ProfileKeys* keys,
+                               std::string_view newline) {
+    EditedText out(index.SharedText());
     bool inserted = false;
     const auto insert = [&] {
-        out.AddLine(SectionLine(section));
-        for (const auto& [key, value] : *keys) out.AddLine(KeyLine(key, value));
+        out.AddLine(SectionLine(section), newline);
+        for (const auto& [key, value] : *keys) out.AddLine(KeyLine(key, value), newline);
         inserted = true;
     };
-    std::optional<std::size_t> keepFrom;  // in a block: where its blank lines at its end begin
-    TextLines lines(text);
-    for (TextLine line; lines.Next(line);) {
-        if (line.info.kind == LineKind::Section) {
-            if (keepFrom) out.DropTo(*std::exchange(keepFrom, std::nullopt));
-            if (!SameIgnoringCase(line.info.name, section)) continue;
-            out.CopyTo(line.start);
-            if (keys != nullptr && !inserted) insert();
-            keepFrom = line.next;
-        } else if (keepFrom) {
-            keepFrom = line.next;  // a line that is not blank: the lines read pass over blank ones
-        }
+    for (const IniIndex::Block& block : index.Blocks(section)) {
+        out.CopyTo(block.start);
+        if (keys != nullptr && !inserted) insert();
+        out.DropTo(block.end);
     }
-    if (keepFrom) out.DropTo(*keepFrom);
     if (keys != nullptr && !inserted) {
-        out.CopyTo(text.size());
+        out.CopyTo(index.Text().size());
         insert();
     }
-    return out.Finish();
+    out.Finish();
+    return out;
 }
 
-std::string Applied(std::string_view text, const ProfileEdit::Change& change, std::string_view newline) {
+EditedText Applied(const IniIndex& index, const ProfileEdit::Change& change, std::string_view newline) {
     switch (change.kind) {
         case ProfileEdit::Change::Kind::SetKeys:
-            return WithKeys(text, change.section, change.keys, newline);
+            return WithKeys(index, change.section, change.keys, newline);
         case ProfileEdit::Change::Kind::DeleteSection:
-            return WithSectionReplaced(text, change.section, nullptr, newline);
+            return WithSectionReplaced(index, change.section, nullptr, newline);
         case ProfileEdit::Change::Kind::ReplaceSection:
-            return WithSectionReplaced(text, change.section, &change.keys, newline);
+            return WithSectionReplaced(index, change.section, &change.keys, newline);
     }
-    return std::string(text);
+    EditedText unchanged(index.SharedText());
+    unchanged.Finish();
+    return unchanged;
+}
+
+// The changes in order, each on the text the one before left, which is indexed anew: a write of
+// the game makes one change, on the index of the text read.
+EditedText AppliedInTurn(const IniIndex& read, const std::vector<ProfileEdit::Change>& changes) {
+    const std::string_view newline = LineBreakOf(read.Text());
+    EditedText changed = Applied(read, changes.front(), newline);
+    for (auto change = changes.begin() + 1; change != changes.end(); ++change) {
+        changed = Applied(IniIndex(std::make_shared<const FileBytes>(changed.Joined())), *change, newline);
+    }
+    return changed;
 }
 
 // The parts of the file a change leaves, from those it had.
@@ -452,9 +516,8 @@ public:
         WriteLock lock;
         lock.lockPath_ = target.string() + std::string(kLockSuffix);
         LockFailure lockFailure;
-        lock.lockFile_ = LockNamedFile(
-            lock.lockPath_, [&](LockFailure& failure) { return OpenLockFile(lock.lockPath_, failure); }, deadline,
-            lockFailure);
+        const auto open = [&](LockFailure& failure) { return OpenLockFile(lock.lockPath_, failure, lock.foundLockFile_); };
+        lock.lockFile_ = LockNamedFile(lock.lockPath_, open, deadline, lockFailure);
         if (lockFailure.error == EWOULDBLOCK) return std::nullopt;
         if (lockFailure.notRegular != 0) {
             reason = text::Format(text::kLockFileCannotServe, {lock.lockPath_, NotRegularReason(lockFailure.notRegular)});
@@ -481,6 +544,11 @@ public:
     // The locked file; empty when it does not exist.
     const Descriptor& File() const { return file_; }
 
+    // This write made the lock file, none was there: every write before it that made a temporary
+    // file (with a lock file, as each does where it can make files) ended and removed its lock
+    // file, and with it its temporary file; a killed one would have left both.
+    bool MadeTheLockFile() const { return lockFile_ && !foundLockFile_; }
+
 private:
     // No open may block: a named pipe in either place would wait for a writer for ever.
     static constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
@@ -489,8 +557,8 @@ private:
     // the directory's default permissions opened it further). One of this user's that others can
     // open (older versions made them so) gives way to a new one, since whoever holds it may never
     // let go; another account's, on a file shared on purpose, is not this user's to wait for.
-    // Sets `failure` when there is none to lock.
-    static Descriptor OpenLockFile(const std::string& path, LockFailure& failure) {
+    // Sets `failure` when there is none to lock, and `foundOne` when one was there.
+    static Descriptor OpenLockFile(const std::string& path, LockFailure& failure, bool& foundOne) {
         for (int attempt = 0; attempt < kLockFileAttempts; ++attempt) {
             if (Descriptor made(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0600)); made) {
                 struct stat status {};
@@ -498,6 +566,7 @@ private:
                 return made;
             }
             const int notMade = errno;
+            if (notMade == EEXIST) foundOne = true;
             Descriptor found(::open(path.c_str(), O_RDWR | kOpenFlags));
             if (!found && errno == ENOENT && notMade == EEXIST) continue;  // let go of meanwhile
             struct stat status {};
@@ -529,6 +598,7 @@ private:
 
     std::string lockPath_;
     Descriptor lockFile_;
+    bool foundLockFile_ = false;
     Descriptor file_;
 };
 
@@ -601,7 +671,7 @@ WriteResult WriteInPlace(const fs::path& target, const Descriptor& locked, std::
         std::mismatch(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(std::min(old.size(), text.size())), text.begin())
             .first -
         old.begin());
-    if (!WriteAllAt(fd.get(), text.substr(same), static_cast<off_t>(same))) return Failure(target, errno);
+    if (!WriteAllAt(fd.get(), {text.substr(same)}, static_cast<off_t>(same))) return Failure(target, errno);
     if (text.size() < old.size() && ::ftruncate(fd.get(), static_cast<off_t>(text.size())) != 0) {
         return Failure(target, errno);
     }
@@ -625,7 +695,7 @@ struct Replaced {
 //
 // `unchanged` is asked last, just before the rename: a program that rewrites the file in place
 // without the lock may have been writing while it was read, so that the text read was cut short.
-Replaced Replace(const fs::path& target, const struct stat* old, std::string_view text,
+Replaced Replace(const fs::path& target, const struct stat* old, const EditedText& text,
                  const std::function<bool()>& unchanged) {
     std::string temporary;
     Descriptor fd;
@@ -652,7 +722,7 @@ Replaced Replace(const fs::path& target, const struct stat* old, std::string_vie
         }
         if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return discard(errno, false);
     }
-    if (!WriteAllAt(fd.get(), text, 0) || ::fsync(fd.get()) != 0) return discard(errno, false);
+    if (!WriteAllAt(fd.get(), text.Pieces(), 0) || ::fsync(fd.get()) != 0) return discard(errno, false);
     if (const int error = fd.Close()) {
         ::unlink(temporary.c_str());
         return {Failure(target, error), false};
@@ -682,19 +752,22 @@ bool StillAsRead(int fd, const struct stat& read, const fs::path& target) {
            now.st_ctim.tv_nsec == read.st_ctim.tv_nsec;
 }
 
-// The whole write of one file: lock, leftovers, re-read, change, write. `change` gets the text
-// as it is under the lock (nothing when the file does not exist) and returns the new text, or
-// nothing to leave the file as it is.
+// The whole write of one file: lock, leftovers, re-read, change, write. `read` reads the text
+// under the lock; `change` gets it (nothing when the file does not exist) and returns the new
+// text, or nothing to leave the file as it is.
+//
+// The leftovers of killed writes are looked for at the first write of a run (`swept` false), and
+// then only where a lock file was there before the write's own: looking costs a read of the whole
+// directory.
 //
 // `whole` tells whether the text has every part the game knows the file to have. Another program
 // that rewrites the file in place (truncates it, then writes it again) may show it for a moment
 // empty or cut short; the write then waits, within its time, for the file to get its parts back
 // or to stand still, and fails rather than write back a file without its parts.
-using TextRead = std::shared_ptr<const std::string>;
-
-WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
-                     const std::function<bool(const std::string& text)>& whole,
-                     const std::function<std::optional<std::string>(const TextRead& current)>& change) {
+WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout, bool& swept,
+                     const std::function<TextRead(int fd, const struct stat& status)>& read,
+                     const std::function<bool(const TextRead& text)>& whole,
+                     const std::function<std::optional<EditedText>(const TextRead& current)>& change) {
     const Clock::time_point deadline = Clock::now() + timeout;
     std::error_code linkError;
     const fs::path target = FollowLinks(file, linkError);
@@ -708,7 +781,8 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
         std::snprintf(shown, sizeof shown, "%.1f", seconds);
         return WriteResult::Failed(file, text::Format(text::kKeptLocked, {shown}));
     }
-    RemoveLeftoverTemporaries(target);
+    if (!swept || !lock->MadeTheLockFile()) RemoveLeftoverTemporaries(target);
+    swept = true;
 
     const bool exists = static_cast<bool>(lock->File());
     while (true) {
@@ -718,19 +792,18 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
             const int fd = lock->File().get();
             if (::fstat(fd, &status) != 0) return Failure(file, errno);
             if (TooLarge(status)) return WriteResult::Failed(file, TooLargeReason(status.st_size));
-            std::optional<std::string> text = ReadAll(fd);
-            if (!text) return Failure(file, errno);
-            while (!whole(*text) && !StoodStill(fd)) {
+            while (true) {
+                old = read(fd, status);
+                if (!old) return Failure(file, errno);
+                if (whole(old) || StoodStill(fd)) break;
                 if (Clock::now() >= deadline) return WriteResult::Failed(file, std::string(text::kLostParts));
+                old.reset();
                 std::this_thread::sleep_for(kLockPoll);
                 if (::fstat(fd, &status) != 0) return Failure(file, errno);
-                text = ReadAll(fd);
-                if (!text) return Failure(file, errno);
             }
-            old = std::make_shared<const std::string>(std::move(*text));
         }
-        const std::optional<std::string> changed = change(old);
-        if (!changed || (exists && *changed == *old)) return {};
+        const std::optional<EditedText> changed = change(old);
+        if (!changed || (exists && changed->SameAs(old))) return {};
 
         if (exists) {
             // Root may write any file, but a file nobody may write is meant to stay as it is.
@@ -751,13 +824,14 @@ WriteResult EditText(const fs::path& file, std::chrono::milliseconds timeout,
                 return replaced.result;
             }
         }
-        WriteResult result = WriteInPlace(target, lock->File(), exists ? std::string_view(*old) : std::string_view(), *changed);
+        WriteResult result =
+            WriteInPlace(target, lock->File(), exists ? old->View() : std::string_view(), changed->Joined());
         result.file = file;
         return result;
     }
 }
 
-std::shared_ptr<ProfileSnapshot::Parsed> Parse(TextRead text) {
+ParsedRead Parse(TextRead text) {
     auto parsed = std::make_shared<ProfileSnapshot::Parsed>();
     if (!text) {
         parsed->readable = false;
@@ -765,10 +839,6 @@ std::shared_ptr<ProfileSnapshot::Parsed> Parse(TextRead text) {
     }
     parsed->index = IniIndex(std::move(text));
     return parsed;
-}
-
-std::shared_ptr<ProfileSnapshot::Parsed> Parse(std::optional<std::string> text) {
-    return Parse(text ? std::make_shared<const std::string>(std::move(*text)) : TextRead());
 }
 
 bool Storable(const ProfileEdit& edit) {
@@ -789,7 +859,7 @@ WriteResult WriteResult::Failed(std::filesystem::path file, std::string reason) 
 
 // ---- ProfileSnapshot ---------------------------------------------------------------------------
 
-ProfileSnapshot::ProfileSnapshot() : parsed_(Parse(std::string())) {}
+ProfileSnapshot::ProfileSnapshot() : parsed_(Parse(std::make_shared<const FileBytes>())) {}
 
 ProfileSnapshot::ProfileSnapshot(std::shared_ptr<const Parsed> parsed) : parsed_(std::move(parsed)) {}
 
@@ -830,14 +900,16 @@ ProfileSnapshot Profile::Snapshot() const {
     struct stat now {};
     if (lastRead_ && ::stat(file_.c_str(), &now) == 0 && UnchangedSince(*lastRead_, now)) return ProfileSnapshot(lastRead_);
     ReadStatus seen;
-    std::shared_ptr<ProfileSnapshot::Parsed> read;
+    ParsedRead read;
     try {
-        std::optional<std::string> text = LoadText(file_, lockTimeout_, &seen);
-        read = text && lastRead_ && lastRead_->index.Text() == *text ? lastRead_ : Parse(std::move(text));
+        // The last read, let go of unless the file still holds its bytes.
+        ParsedRead cached = std::move(lastRead_);
+        TextRead text = LoadText(file_, lockTimeout_, seen, cached);
+        read = cached && text == cached->index.SharedText() ? cached : Parse(std::move(text));
     } catch (const std::bad_alloc&) {
         // Below the size limit only a machine nearly out of memory gets here: the file then reads
         // as unreadable, and the start-up says why.
-        return ProfileSnapshot(Parse(std::nullopt));
+        return ProfileSnapshot(Parse(nullptr));
     }
     read->statusKnown = seen.known;
     read->status = seen.status;
@@ -848,7 +920,7 @@ ProfileSnapshot Profile::Snapshot() const {
     const bool lostParts = known_ && !read->index.Parts().Has(*known_);
     if (read->readable && (!lostParts || (seen.known && StoodStill(seen.status, seen.readAt)))) {
         lastRead_ = read;
-        known_ = std::shared_ptr<const FileParts>(read, &read->index.Parts());
+        known_ = std::make_shared<const FileParts>(read->index.Parts());
     }
     return ProfileSnapshot(read);
 }
@@ -883,47 +955,50 @@ WriteResult Profile::ReplaceSection(std::string_view section, const ProfileKeys&
 
 WriteResult Profile::Apply(const ProfileEdit& edit) {
     if (!Storable(edit)) return WriteResult::Failed(file_, std::string(text::kNotStorable));
-    return Change([&](const std::shared_ptr<const std::string>&) { return edit; });
+    return Change([&](const ProfileSnapshot&) { return edit; });
 }
 
 WriteResult Profile::Update(const std::function<void(const ProfileSnapshot& current, ProfileEdit& edit)>& decide) {
-    return Change([&](const std::shared_ptr<const std::string>& current) {
+    return Change([&](const ProfileSnapshot& current) {
         ProfileEdit edit;
-        decide(current ? ProfileSnapshot(Parse(current)) : ProfileSnapshot(), edit);
+        decide(current, edit);
         return edit;
     });
 }
 
-WriteResult Profile::Change(const std::function<ProfileEdit(const std::shared_ptr<const std::string>& current)>& decide) {
+WriteResult Profile::Change(const std::function<ProfileEdit(const ProfileSnapshot& current)>& decide) {
     if (ReadOnly()) return WriteResult::Failed(file_, readOnlyReason_);
     bool storable = true;
-    FileParts partsRead;
+    // The one index of the text read under the lock: its parts tell whether the text is whole,
+    // the changes are decided on it and find their lines in it.
+    // The last read's index serves where the file still holds its bytes; a write leaves it out of
+    // date either way.
+    ParsedRead cached = std::move(lastRead_);
+    ParsedRead read;
     std::optional<FileParts> partsWritten;
-    const auto whole = [&](const std::string& text) {
-        partsRead = FileParts(text);
-        return !known_ || partsRead.Has(*known_);
+    const auto readText = [&](int fd, const struct stat& status) { return ReadText(fd, status, cached); };
+    const auto whole = [&](const TextRead& text) {
+        read = cached && text == cached->index.SharedText() ? cached : Parse(text);
+        return !known_ || read->index.Parts().Has(*known_);
+    };
+    const auto change = [&](const TextRead& current) -> std::optional<EditedText> {
+        partsWritten.reset();
+        if (!current) read = Parse(std::make_shared<const FileBytes>());
+        const ProfileEdit edit = decide(ProfileSnapshot(read));
+        if (!Storable(edit)) {
+            storable = false;
+            return std::nullopt;
+        }
+        if (edit.Changes().empty()) return std::nullopt;
+        EditedText changed = AppliedInTurn(read->index, edit.Changes());
+        if (!current && changed.Size() == 0) return std::nullopt;  // nothing to create
+        partsWritten = current ? read->index.Parts() : FileParts();
+        for (const ProfileEdit::Change& done : edit.Changes()) ApplyToParts(*partsWritten, done);
+        partsWritten->EndAs(changed.Last());
+        return changed;
     };
     try {
-        WriteResult result = EditText(file_, lockTimeout_, whole, [&](const TextRead& current) -> std::optional<std::string> {
-            partsWritten.reset();
-            const ProfileEdit edit = decide(current);
-            if (!Storable(edit)) {
-                storable = false;
-                return std::nullopt;
-            }
-            if (edit.Changes().empty()) return std::nullopt;
-            const std::string_view old = current ? std::string_view(*current) : std::string_view();
-            const std::string_view newline = LineBreakOf(old);
-            std::string changed = Applied(old, edit.Changes().front(), newline);
-            for (auto change = edit.Changes().begin() + 1; change != edit.Changes().end(); ++change) {
-                changed = Applied(changed, *change, newline);
-            }
-            if (!current && changed.empty()) return std::nullopt;  // nothing to create
-            partsWritten = current ? partsRead : FileParts();
-            for (const ProfileEdit::Change& change : edit.Changes()) ApplyToParts(*partsWritten, change);
-            partsWritten->EndAs(changed);
-            return changed;
-        });
+        WriteResult result = EditText(file_, lockTimeout_, swept_, readText, whole, change);
         if (!storable) return WriteResult::Failed(file_, std::string(text::kNotStorable));
         // What this write left is what the file now has; the parts it removed it meant to.
         if (result && partsWritten) known_ = std::make_shared<const FileParts>(std::move(*partsWritten));
@@ -996,10 +1071,15 @@ std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file, s
 WriteResult ProvideFile(const std::filesystem::path& file, std::string_view text,
                         const std::function<bool(const std::string& existing)>& keep,
                         std::chrono::milliseconds lockTimeout) {
-    return EditText(file, lockTimeout, [](const std::string&) { return true; }, [&](const TextRead& current) -> std::optional<std::string> {
-        if (current && keep(*current)) return std::nullopt;
-        return std::string(text);
-    });
+    bool swept = false;
+    const auto read = [](int fd, const struct stat&) { return ReadText(fd); };
+    const auto change = [&](const TextRead& current) -> std::optional<EditedText> {
+        if (current && keep(std::string(current->View()))) return std::nullopt;
+        EditedText whole(current);
+        whole.Add(text);
+        return whole;
+    };
+    return EditText(file, lockTimeout, swept, read, [](const TextRead&) { return true; }, change);
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -139,12 +139,13 @@ public:
 
 private:
     WriteResult Apply(const ProfileEdit& edit);
-    // `current` is the text read under the lock, or nothing when there is no file.
-    WriteResult Change(const std::function<ProfileEdit(const std::shared_ptr<const std::string>& current)>& decide);
+    // `current` is the file as read under the lock, empty when there is none.
+    WriteResult Change(const std::function<ProfileEdit(const ProfileSnapshot& current)>& decide);
 
     std::filesystem::path file_;
     std::string readOnlyReason_;
     std::chrono::milliseconds lockTimeout_ = kLockTimeout;
+    bool swept_ = false;  // a write removed the temporary files that killed writes left
     mutable std::shared_ptr<ProfileSnapshot::Parsed> lastRead_;
     // The parts the file is known to have: those of the last read that had all parts known before
     // (or that met the file standing still), or those a write of this instance left.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/shipped_languages.h"
 #include "core/catalogue.h"
 #include "game/present/texts.h"
 
@@ -112,8 +113,10 @@ void UseLanguage(const std::string& language) {
 // Each line of --help fits a terminal of 80 columns in every language, a character a column.
 TEST(CommandLineLanguages, HelpFitsATerminalInEveryLanguage) {
     const std::vector<std::string> languages = BuiltLanguages();
-    for (const char* shipped : {"de", "fr", "en@pseudo"}) {
-        EXPECT_NE(std::find(languages.begin(), languages.end(), shipped), languages.end()) << shipped;
+    std::vector<std::string> shipped = ShippedLanguages();
+    shipped.emplace_back("en@pseudo");
+    for (const std::string& language : shipped) {
+        EXPECT_NE(std::find(languages.begin(), languages.end(), language), languages.end()) << language;
     }
     for (const std::string& language : languages) {
         UseLanguage(language);

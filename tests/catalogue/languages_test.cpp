@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in English, German, French, Spanish, Italian and Brazilian Portuguese, switched within
-// one run as the system's LANGUAGE would choose them: the texts with values in each language's
-// form, and the settings file the same byte for byte whichever language wrote it.
+// The game in English and in every language the build makes, switched within one run as the
+// system's LANGUAGE would choose them: the texts with values in each language's form, and the
+// settings file the same byte for byte whichever language wrote it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "catalogue/shipped_languages.h"
 #include "core/catalogue.h"
 #include "game/game_driver.h"
 #include "game/present/scores_dialog.h"
@@ -100,9 +101,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "The game from 03-07-1996 at 14:05\r\nhas been successfully restored.", "&Deal"}),
     [](const auto& info) { return std::string(*info.param.chosen ? info.param.chosen : "en") + "_" + std::to_string(info.index); });
 
+// Every language the build makes, and English: each is chosen by its name, reads its own texts
+// and has its own help.
+class ShippedLanguage : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { UseLanguage(GetParam().c_str()); }
+    void TearDown() override { UseLanguage(""); }
+};
+
+TEST_P(ShippedLanguage, IsChosenByItsName) {
+    EXPECT_EQ(text::Language(), GetParam());
+    if (!GetParam().empty()) {
+        EXPECT_NE(std::string_view(text::kDeal), "&Deal");
+    }
+}
+
+TEST_P(ShippedLanguage, HasItsOwnHelp) {
+    const std::filesystem::path english = ZENDRIX_HELP_FILE;
+    const std::filesystem::path help = text::InLanguage(english, text::Language());
+    EXPECT_EQ(help.filename(), GetParam().empty() ? "zendrix.HLP" : "zendrix." + GetParam() + ".HLP");
+}
+
 // The winner's banner shows one letter on each card of the row: in every language it fits the row,
 // and no card of it is blank but between words.
-TEST_P(Languages, TheBannersFitTheCardRow) {
+TEST_P(ShippedLanguage, TheBannersFitTheCardRow) {
     for (std::string_view banner : {std::string_view(text::kPlayerBanner), std::string_view(text::kComputerBanner)}) {
         const std::vector<std::string> letters = text::BannerLetters(banner, 100);
         EXPECT_LE(letters.size(), static_cast<std::size_t>(kCardRowSize)) << banner;
@@ -114,6 +136,34 @@ TEST_P(Languages, TheBannersFitTheCardRow) {
         }
     }
 }
+
+// A message box's text breaks its lines as it says in every language, though its id and its
+// translations break them as "\n".
+TEST_P(ShippedLanguage, MessageBoxTextsBreakTheirLinesAsTheySay) {
+    const std::string crLf = text::GameRestored("03-07-1996", "14:05");
+    EXPECT_NE(crLf.find("\r\n"), std::string::npos) << crLf;
+    for (std::size_t at = crLf.find('\n'); at != std::string::npos; at = crLf.find('\n', at + 1)) {
+        EXPECT_TRUE(at > 0 && crLf[at - 1] == '\r') << crLf;
+    }
+    const std::string_view cr = text::kNoFormLoaded;
+    EXPECT_NE(cr.find("\r\r"), std::string_view::npos) << cr;
+    EXPECT_EQ(cr.find('\n'), std::string_view::npos) << cr;
+}
+
+std::vector<std::string> ShippedLanguagesAndEnglish() {
+    std::vector<std::string> languages = ShippedLanguages();
+    languages.insert(languages.begin(), "");
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedLanguage, ::testing::ValuesIn(ShippedLanguagesAndEnglish()),
+                         [](const ::testing::TestParamInfo<std::string>& test) {
+                             std::string name = test.param.empty() ? "en" : test.param;  // "sr@latin" as "sr_latin"
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
 
 TEST(LanguageCharacters, TheBannerLeavesOutNoBreakSpaces) {
     EXPECT_EQ(text::BannerLetters("GAGN\u00c9\u00a0!", 10), (std::vector<std::string>{"G", "A", "G", "N", "\u00c9", "!"}));
@@ -184,11 +234,7 @@ TEST(LanguageFiles, TheSettingsFileIsTheSameWhicheverLanguageWroteIt) {
     const std::string english = SettingsWrittenIn("");
     EXPECT_NE(english.find("SDAT=03-07-1996"), std::string::npos) << english;
     EXPECT_NE(english.find("00025400012960307JD"), std::string::npos) << english;
-    EXPECT_EQ(SettingsWrittenIn("de"), english);
-    EXPECT_EQ(SettingsWrittenIn("fr"), english);
-    EXPECT_EQ(SettingsWrittenIn("es"), english);
-    EXPECT_EQ(SettingsWrittenIn("it"), english);
-    EXPECT_EQ(SettingsWrittenIn("pt_BR"), english);
+    for (const std::string& language : ShippedLanguages()) EXPECT_EQ(SettingsWrittenIn(language.c_str()), english) << language;
 }
 
 TEST(LanguageFiles, AGameSavedInGermanIsRestoredInEnglish) {

@@ -24,10 +24,13 @@ echo "$version" | grep -q '^zendrix ' || { echo "no version: $version"; exit 1; 
 
 bin=build/release/bin
 failed=0
-for file in zendrix.INI zendrix.HLP zendrix.de.HLP zendrix.fr.HLP zendrix.es.HLP zendrix.it.HLP zendrix.pt_BR.HLP \
-            help/figure.png help/move.png help/card.png help/computer-move.png help/hint.png \
-            locale/de/LC_MESSAGES/zendrix.mo locale/fr/LC_MESSAGES/zendrix.mo locale/es/LC_MESSAGES/zendrix.mo \
-            locale/it/LC_MESSAGES/zendrix.mo locale/pt_BR/LC_MESSAGES/zendrix.mo; do
+files=(zendrix.INI zendrix.HLP help/figure.png help/move.png help/card.png help/computer-move.png help/hint.png)
+# Each language of the clone, po/<language>.po, with its help and its catalogue.
+for po in po/*.po; do
+  language=$(basename "$po" .po)
+  files+=("zendrix.$language.HLP" "locale/$language/LC_MESSAGES/zendrix.mo")
+done
+for file in "${files[@]}"; do
   [ -s "$bin/$file" ] || { echo "missing after the run command: $bin/$file"; failed=1; }
 done
 english=$(LC_ALL=C.UTF-8 LANGUAGE= "$bin/zendrix" --help)

@@ -18,19 +18,30 @@ trap 'chmod -R u+w "$stage"; rm -rf "$stage"' EXIT
 DESTDIR=$stage cmake --install "$build" --prefix /usr --strip >/dev/null
 
 app=io.github.zendrix.zendrix
-for file in usr/$bindir/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zendrix.HLP \
-            usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/$app.svg usr/share/icons/hicolor/symbolic/apps/$app-symbolic.svg \
-            usr/$bindir/zendrix-analyze usr/share/zendrix/help/dark/card.png usr/share/zendrix/help/light/card.png \
-            usr/share/man/man6/zendrix.6 usr/share/man/man6/zendrix-analyze.6 usr/share/zendrix/help/card.png \
-            usr/share/man/de/man6/zendrix.6 usr/share/man/de/man6/zendrix-analyze.6 \
-            usr/share/man/fr/man6/zendrix.6 usr/share/man/fr/man6/zendrix-analyze.6 \
-            usr/share/zendrix/zendrix.de.HLP usr/share/zendrix/zendrix.fr.HLP usr/share/zendrix/zendrix.es.HLP \
-            usr/share/zendrix/zendrix.it.HLP usr/share/zendrix/zendrix.pt_BR.HLP \
-            usr/share/locale/de/LC_MESSAGES/zendrix.mo usr/share/locale/fr/LC_MESSAGES/zendrix.mo \
-            usr/share/locale/es/LC_MESSAGES/zendrix.mo usr/share/locale/it/LC_MESSAGES/zendrix.mo \
-            usr/share/locale/pt_BR/LC_MESSAGES/zendrix.mo; do
+# Each language is its translation and its help, and where it has them its man pages' translation,
+# in the sources: it is installed with every one of them.
+languages=$(cd "$source/po" && ls -- *.po | sed 's/[.]po$//')
+man_languages=$(cd "$source/po/man" && ls -- *.po | sed 's/[.]po$//')
+installed=(usr/$bindir/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zendrix.HLP
+           usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml
+           usr/share/icons/hicolor/scalable/apps/$app.svg usr/share/icons/hicolor/symbolic/apps/$app-symbolic.svg
+           usr/$bindir/zendrix-analyze usr/share/man/man6/zendrix.6 usr/share/man/man6/zendrix-analyze.6
+           usr/share/zendrix/help/card.png usr/share/zendrix/help/light/card.png usr/share/zendrix/help/dark/card.png)
+for language in $languages; do
+  installed+=(usr/share/zendrix/zendrix.$language.HLP usr/share/locale/$language/LC_MESSAGES/zendrix.mo)
+done
+for language in $man_languages; do
+  installed+=(usr/share/man/$language/man6/zendrix.6 usr/share/man/$language/man6/zendrix-analyze.6)
+done
+for file in "${installed[@]}"; do
   [ -f "$stage/$file" ] || { echo "not installed: /$file"; exit 1; }
+done
+# Their names and descriptions in the desktop entry and the metainfo.
+for language in $languages; do
+  grep -q "^Comment\[$language\]=" "$stage/usr/share/applications/$app.desktop" ||
+    { echo "the desktop entry has no comment in $language"; exit 1; }
+  grep -q "<summary xml:lang=\"$language\">" "$stage/usr/share/metainfo/$app.metainfo.xml" ||
+    { echo "the metainfo has no summary in $language"; exit 1; }
 done
 
 # Each size of the icon in the theme, at pixel ratios 1 and 2, its width and height from the PNG header.
@@ -50,6 +61,12 @@ done
 # The installed man pages are the translated ones.
 grep -q '^\.SH BEZEICHNUNG' "$stage/usr/share/man/de/man6/zendrix.6" || { echo "the German man page is not German"; exit 1; }
 grep -q '^\.SH NOM' "$stage/usr/share/man/fr/man6/zendrix.6" || { echo "the French man page is not French"; exit 1; }
+for language in $man_languages; do
+  for page in zendrix.6 zendrix-analyze.6; do
+    ! cmp -s "$stage/usr/share/man/man6/$page" "$stage/usr/share/man/$language/man6/$page" ||
+      { echo "the $language man page $page is the English one"; exit 1; }
+  done
+done
 
 # An installed file that names the build or source folder would only work on the machine that
 # built it, and makes two builds in different folders differ.
@@ -59,7 +76,13 @@ for folder in "$build" "$source"; do
   [ -z "$named" ] || { echo "installed files name the folder $folder:"; echo "$named"; exit 1; }
 done
 
-# The installed program finds its translations in the system's locale directory.
+# The installed program finds its translations in the system's locale directory: each language
+# answers --help in its own words, and these in the words they must.
+english=$(LC_ALL=C.UTF-8 LANGUAGE= "$stage/usr/$bindir/zendrix" --help)
+for language in $languages; do
+  [ "$(LC_ALL=C.UTF-8 LANGUAGE=$language "$stage/usr/$bindir/zendrix" --help)" != "$english" ] ||
+    { echo "the installed program answers --help in English under LANGUAGE=$language"; exit 1; }
+done
 for answer in "de:Aufruf: zendrix" "fr:Utilisation" "es:Uso: zendrix" "it:Uso: zendrix" "pt_BR:Uso: zendrix"; do
   LC_ALL=C.UTF-8 LANGUAGE=${answer%%:*} "$stage/usr/$bindir/zendrix" --help | grep -q "^${answer#*:}" ||
     { echo "the installed program does not answer --help in ${answer%%:*}"; exit 1; }

@@ -178,6 +178,22 @@ TEST(ProfileFiles, AWriteRemovesTheTemporaryFilesOfKilledWritesOnly) {
     EXPECT_EQ(dir.Get("z.INI"), kAfter);
 }
 
+// Another copy of the game killed in the middle of a write leaves its lock file beside its
+// temporary one: the next write of a copy that has written before still removes it.
+TEST(ProfileFiles, ALaterWriteRemovesTheTemporaryFileOfAWriteKilledSince) {
+    ScratchDir dir;
+    dir.Put("z.INI", kBefore);
+    Profile profile(dir.File("z.INI"));
+    ASSERT_TRUE(profile.Write("Zendrix", "Watch", "Yes"));
+    dir.Put("z.INI.lock", "");
+    fs::permissions(dir.File("z.INI.lock"), fs::perms(0600));
+    dir.Put("z.INI.tmp-a1B2c3", "a whole copy left by a write that was killed");
+    ASSERT_TRUE(profile.Write("Zendrix", "Watch", "No"));
+    EXPECT_FALSE(fs::exists(dir.File("z.INI.tmp-a1B2c3")));
+    EXPECT_EQ(dir.Get("z.INI"), kBefore);
+    EXPECT_EQ(dir.FileCount(), 1);
+}
+
 TEST(ProfileFiles, AReadOnlyProfileNeverWritesAndSaysWhy) {
     ScratchDir dir;
     dir.Put("z.INI", kBefore);

@@ -216,15 +216,20 @@ TEST(ProfileLock, AStaleLockFileOfAKilledWriterDoesNotBlock) {
 }
 
 // Each write starts from the file as it is, not from what this instance read earlier.
+// Their value changes the file's size, or only its bytes.
 TEST(ProfileLock, AWriteKeepsWhatAnotherInstanceWroteSinceThisOneRead) {
-    ScratchDir dir;
-    dir.Put("z.INI", "[Zendrix]\nTimer=0\nWatch=No\n");
-    Profile mine(dir.File("z.INI"));
-    Profile theirs(dir.File("z.INI"));
-    EXPECT_EQ(mine.Read("Zendrix", "Timer", 20), "0");
-    ASSERT_TRUE(theirs.Write("Zendrix", "Timer", "30"));
-    ASSERT_TRUE(mine.Write("Zendrix", "Watch", "Yes"));
-    EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nTimer=30\nWatch=Yes\n");
+    for (const std::string theirValue : {"30", "5"}) {
+        SCOPED_TRACE(theirValue);
+        ScratchDir dir;
+        dir.Put("z.INI", "[Zendrix]\nTimer=0\nWatch=No\n");
+        Profile mine(dir.File("z.INI"));
+        Profile theirs(dir.File("z.INI"));
+        EXPECT_EQ(mine.Read("Zendrix", "Timer", 20), "0");
+        ASSERT_TRUE(theirs.Write("Zendrix", "Timer", theirValue));
+        ASSERT_TRUE(mine.Write("Zendrix", "Watch", "Yes"));
+        EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nTimer=" + theirValue + "\nWatch=Yes\n");
+        EXPECT_EQ(mine.Read("Zendrix", "Timer", 20), theirValue);
+    }
 }
 
 TEST(ProfileLock, UpdateDecidesOnTheFileAsItIsUnderTheLock) {

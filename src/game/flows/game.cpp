@@ -130,9 +130,11 @@ Task<bool> Game::StartUp() {
         host_.EndProgram();
         co_return false;
     }
-    // Every key of the start-up comes from one read of each file.
+    // Every key of the start-up comes from one read of each file, and of one file only once where
+    // the shape table is in the settings file itself.
     const ProfileSnapshot settings = settings_.Snapshot();
-    shapes_ = &shapeSettings_ == &settings_ ? LoadShapeTable(settings) : LoadShapeTable(shapeSettings_.Snapshot());
+    const bool oneFile = &shapeSettings_ == &settings_ || shapeSettings_.File() == settings_.File();
+    shapes_ = oneFile ? LoadShapeTable(settings) : LoadShapeTable(shapeSettings_.Snapshot());
     log::Write(log::Area::Game, std::to_string(shapes_.NumShapes) + " shapes in the shape table of " +
                                     shapeSettings_.File().string());
     if (shapes_.NumShapes < 1) {

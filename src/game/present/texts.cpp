@@ -110,7 +110,7 @@ std::string TooFewShapes(int shapes, int needed) {
 }
 
 std::string SaveFailed(std::string_view failure) {
-    return Format(Tr("The game could not be saved.\r\n\r\n%1"), {failure});
+    return Format(Tr("The game could not be saved.\n\n%1", LineBreak::kCrLf), {failure});
 }
 
 std::string AskBeforeHint(ComputerLevel level) {
@@ -119,12 +119,13 @@ std::string AskBeforeHint(ComputerLevel level) {
 }
 
 std::string SettingNotWritten(std::string_view failure) {
-    return Format(Tr("The setting could not be stored in the settings file:\r\n%1\r\n\r\nIt holds until you exit the game."),
+    return Format(Tr("The setting could not be stored in the settings file:\n%1\n\nIt holds until you exit the game.",
+                     LineBreak::kCrLf),
                   {failure});
 }
 
 std::string ScoreNotRecorded(std::string_view failure) {
-    return Format(Tr("Your score could not be entered into the top ten list:\r\n%1"), {failure});
+    return Format(Tr("Your score could not be entered into the top ten list:\n%1", LineBreak::kCrLf), {failure});
 }
 
 std::string HelpFailed(std::string_view problem) {
@@ -134,11 +135,12 @@ std::string HelpFailed(std::string_view problem) {
 }
 
 std::string SettingsUnreadable(std::string_view file, std::string_view reason) {
-    return Format(Tr("Cannot continue. The settings file cannot be read:\r\n\r\n%1: %2"), {file, reason});
+    return Format(Tr("Cannot continue. The settings file cannot be read:\n\n%1: %2", LineBreak::kCrLf), {file, reason});
 }
 
 std::string SettingsReadOnly(std::string_view file, std::string_view reason) {
-    return Format(Tr("Your options, saved game and scores cannot be kept: %1.\r\n\r\nThe game plays on with %2, read only."),
+    return Format(Tr("Your options, saved game and scores cannot be kept: %1.\n\nThe game plays on with %2, read only.",
+                     LineBreak::kCrLf),
                   {reason, file});
 }
 
@@ -153,17 +155,19 @@ std::string Sentence(std::string_view reason) {
 }  // namespace
 
 std::string LoadFailed(std::string_view reason) {
-    return Format(Tr("Error in attempting to load the saved game.\r\n%1.\r\n\r\nClick OK to start a new game."),
+    return Format(Tr("Error in attempting to load the saved game.\n%1.\n\nClick OK to start a new game.",
+                     LineBreak::kCrLf),
                   {Sentence(reason)});
 }
 
 std::string LoadRefused(std::string_view reason) {
-    return Format(Tr("Error in attempting to load the saved game.\r\n%1.\r\n\r\nThe current game goes on."),
+    return Format(Tr("Error in attempting to load the saved game.\n%1.\n\nThe current game goes on.", LineBreak::kCrLf),
                   {Sentence(reason)});
 }
 
 std::string GameRestored(std::string_view date, std::string_view time) {
-    return Format(Tr("The game from %1 at %2\r\nhas been successfully restored."), {ShownDate(date), ShownTime(time)});
+    return Format(Tr("The game from %1 at %2\nhas been successfully restored.", LineBreak::kCrLf),
+                  {ShownDate(date), ShownTime(time)});
 }
 
 namespace {

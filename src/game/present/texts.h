@@ -101,7 +101,7 @@ inline constexpr Message kComputerBanner = Tr("I WIN!");
 inline constexpr Message kShapeTableInvalid = Tr("Cannot continue. Shape table is invalid");
 inline constexpr Message kEndGame = Tr("End the current game?");
 inline constexpr Message kTimeLimitExpired =
-    Tr("Sorry. The time limit has expired.\r\nYou get an extra card, and\r\nnow it's my turn to play.");
+    Tr("Sorry. The time limit has expired.\nYou get an extra card, and\nnow it's my turn to play.", LineBreak::kCrLf);
 inline constexpr Message kComputerHasNoCards = Tr("Computer has no cards");
 inline constexpr Message kPlayerHasNoCards = Tr("You have no cards");
 inline constexpr Message kNothingToSave = Tr("Nothing to save!");
@@ -270,7 +270,8 @@ std::string Kilobytes(std::string_view grouped);
 inline constexpr Message kNoFormLoadedTitle = Tr("No Form Loaded");
 inline constexpr Message kNoFormLoaded =
     Tr("There is no loaded form.  To register your app with CTL3D there must be at least one loaded form.  "
-       "\r\rUse the Load statement to load a form, use Ctl3D_Start, then unload the form.");
+       "\n\nUse the Load statement to load a form, use Ctl3D_Start, then unload the form.",
+       LineBreak::kCr);
 
 // ---- The help window ---------------------------------------------------------------------------
 inline constexpr Message kHelpFind = Tr("Find:");
