@@ -62,13 +62,16 @@ std::string OptionsLine(const Options& options) {
     return line;
 }
 
-// One line for each level that has games, as the statistics count them.
+// One line for each level that has games, as the statistics count them, and one for today's
+// deals once a day has been played.
 void PrintStatistics(const ProfileSnapshot& snapshot, std::ostream& out) {
     for (const ComputerLevel level : kAllLevels) {
         const LevelStatistics s = LoadStatistics(snapshot, LevelOf(level).statistics);
         if (s.played == 0) continue;
         out << text::Format(text::kCheckStatistics, {LevelWord(level), StatisticsText(s)}) << '\n';
     }
+    const DailyStatistics daily = LoadDailyStatistics(snapshot);
+    if (daily.daysPlayed > 0) out << text::Format(text::kCheckTodaysDeal, {DailyStatisticsText(daily)}) << '\n';
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -67,6 +68,16 @@ int16_t ReadInt16(std::string_view text) {
 int32_t ReadInt32(std::string_view text) {
     return static_cast<int32_t>(RoundNumber(ReadNumber(text), std::numeric_limits<int32_t>::min(),
                                             std::numeric_limits<int32_t>::max()));
+}
+
+std::optional<uint64_t> ReadDigits(std::string_view text, std::size_t most) {
+    if (text.empty() || text.size() > std::min<std::size_t>(most, 19)) return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return value;
 }
 
 }  // namespace zendrix

@@ -21,6 +21,7 @@ constexpr int kLargestShapeIndex = kShapeTableRows - 1;
 constexpr int kBoardWidth = 5000;
 constexpr int kBoardHeight = 5000;
 constexpr std::size_t kHintCapacity = 20;
+constexpr int kDealDigits = 8;  // every deal number fits
 
 std::string Digits(int value, int width) {
     char text[16];
@@ -203,6 +204,10 @@ WriteResult WriteSavedGame(Profile& profile, const SavedGame& game) {
     keys.emplace_back("UCNT", Digits(game.PlayerCardCount, 2));
     keys.emplace_back("CCNT", Digits(game.ComputerCardCount, 2));
     if (game.HintTaken) keys.emplace_back("HINT", "YES");
+    if (game.DealNumber != 0) {
+        keys.emplace_back("DEAL", Digits(static_cast<int>(game.DealNumber), kDealDigits));
+        if (game.TodaysDeal) keys.emplace_back("TODAY", "YES");
+    }
     // One replacement of the file: the old section goes only when the new one is in place.
     return profile.ReplaceSection(kSavedGameSection, keys);
 }
@@ -224,7 +229,12 @@ SavedGameRead ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game) {
                                    "a date written as 03-07-1996 (month, day, year)", 10, game.DateText) &&
                        read.Moment("STIM", BeginsWithTime, text::kSaveTimeNotATime,
                                    "a time written as 14:05 or 14:05:33 (hours, minutes, seconds)", 5, game.TimeText);
-    if (whole) game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
+    if (whole) {
+        game.HintTaken = IsYes(snapshot.Read(kSavedGameSection, "HINT", kHintCapacity));
+        game.DealNumber = static_cast<uint32_t>(
+            ReadDigits(snapshot.Read(kSavedGameSection, "DEAL", kHintCapacity), kDealDigits).value_or(0));
+        game.TodaysDeal = game.DealNumber != 0 && IsYes(snapshot.Read(kSavedGameSection, "TODAY", kHintCapacity));
+    }
     return read.Result();
 }
 

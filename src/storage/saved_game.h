@@ -31,6 +31,8 @@ struct SavedGame {
     std::string DateText;  // "mm-dd-yyyy"
     std::string TimeText;  // "hh:mm:ss" to write; a read gives its first five characters, "hh:mm"
     bool HintTaken = false;  // a win of this game enters no top ten list
+    uint32_t DealNumber = 0;  // the number the game was dealt from; 0 when the save kept none
+    bool TodaysDeal = false;  // dealt as today's deal
 };
 
 // The texts a save stores as "SDAT" and "STIM".
@@ -39,7 +41,8 @@ std::string SaveTimeText(const LocalTime& when);  // hh:mm:ss
 
 // Replaces the whole section in one write: SDAT, STIM, U001.., C001.., CSHP, USED, DCNT, ACNT,
 // UCNT, CCNT, and HINT=YES after them only when a hint was taken, so that a game without hints is
-// saved as it always was. A failure (the previous saved game and the rest of the file then as they were) when
+// saved as it always was; then DEAL with the deal's number (eight digits) when it has one, and
+// TODAY=YES after it for today's deal. A failure (the previous saved game and the rest of the file then as they were) when
 // the file could not be written or a counter lies outside 0 to 56.
 WriteResult WriteSavedGame(Profile& profile, const SavedGame& game);
 
@@ -60,7 +63,8 @@ struct SavedGameRead {
 // calendar as mm-dd-yyyy, an STIM that does not begin with a time of day as hh:mm or hh:mm:ss,
 // an empty player's hand (a game that could never end) or a board figure the board cannot hold (not five different unit sticks forming a
 // connected figure inside the board, where nothing could be moved); `game` then holds what was
-// read before. HINT is read last and may be missing. Whether the cards are those of a game the
+// read before. HINT, DEAL and TODAY are read last and may be missing: a DEAL that is no deal
+// number reads as none, as in a save made before games had numbers. Whether the cards are those of a game the
 // shape table deals is for the game to check.
 SavedGameRead ReadSavedGame(const ProfileSnapshot& snapshot, SavedGame& game);
 SavedGameRead ReadSavedGame(const Profile& profile, SavedGame& game);  // from one snapshot

@@ -70,7 +70,41 @@ struct StatisticsRecording {
 // Re-reads the level's key under the file's lock and counts the game into it.
 StatisticsRecording RecordGame(Profile& profile, std::string_view level, const GameRecord& game);
 
-// Removes every level's figures.
+// Today's deals, counted apart from the levels under the key "TodaysDeal" of the same section:
+//   TodaysDeal=days_played=9 days_won=6 run=2 best_run=4 last_played=20270103 last_won=20270103
+// A day is a date written yyyymmdd, as today's deal is numbered. A day counts once, played when
+// its deal ends for the first time and won when it is first won; a deal of a day before the last
+// day counted counts no more. A run is of won days one after the other.
+inline constexpr std::string_view kTodaysDealKey = "TodaysDeal";
+
+struct DailyStatistics {
+    int32_t daysPlayed = 0;
+    int32_t daysWon = 0;
+    int32_t run = 0;      // won days up to the last won day, one after the other
+    int32_t bestRun = 0;
+    int32_t lastPlayed = 0;  // yyyymmdd; 0 before the first
+    int32_t lastWon = 0;
+
+    // The run as it stands on `today` (yyyymmdd): over when neither today nor the day before was won.
+    int32_t RunOn(int32_t today) const;
+    bool operator==(const DailyStatistics&) const = default;
+};
+
+// The figures after today's deal of `day` ended, won or not.
+DailyStatistics CountedDay(DailyStatistics statistics, int32_t day, bool won);
+std::string DailyStatisticsText(const DailyStatistics& statistics);
+DailyStatistics ParseDailyStatistics(std::string_view text);
+DailyStatistics LoadDailyStatistics(const ProfileSnapshot& snapshot);
+
+struct DailyRecording {
+    WriteResult write;
+    DailyStatistics statistics;  // as the file now holds them; when the write failed, as it would
+};
+
+// Re-reads the key under the file's lock and counts the day into it.
+DailyRecording RecordDailyGame(Profile& profile, int32_t day, bool won);
+
+// Removes every level's figures and today's deals'.
 WriteResult ResetStatistics(Profile& profile);
 
 }  // namespace zendrix

@@ -4,6 +4,7 @@
 
 #include "game/flows/game.h"
 #include "ui/about_box.h"
+#include "ui/deal_number_dialog.h"
 #include "ui/game_dialog.h"
 #include "ui/last_move_dialog.h"
 #include "ui/main_window.h"
@@ -43,6 +44,9 @@ void RegisterDialogs(QtHost& host, Game& game) {
     });
     host.RegisterDialog(Dialog::Result, [&game](QWidget* parent) {
         return std::make_unique<ResultDialog>(game, parent, TwipsOver(parent));
+    });
+    host.RegisterDialog(Dialog::DealNumber, [&game](QWidget* parent) {
+        return std::make_unique<DealNumberDialog>(game, parent, TwipsOver(parent));
     });
 }
 

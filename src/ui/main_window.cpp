@@ -21,6 +21,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 #include "game/present/spoken_words.h"
@@ -156,10 +157,19 @@ QFont MainWindow::MenuFontAt(double scale) const { return twips_.Scaled(scale).F
 
 // Measured on a bar that is never shown, with the same titles, so that the answer depends on the
 // scale alone; the shown bar is then held at that height, so that the window's scale depends on
-// the window's size alone.
+// the window's size alone. A measure sets a font and lays the titles out: the heights measured
+// are kept, and as the height never shrinks while the scale grows, two neighbours of equal
+// height answer for every scale between them.
 int MainWindow::MenuHeightAt(double scale) const {
+    const auto above = menuHeights_.lower_bound(scale);
+    if (above != menuHeights_.end()) {
+        if (above->first == scale) return above->second;
+        if (above != menuHeights_.begin() && std::prev(above)->second == above->second) return above->second;
+    }
     menuProbe_->setFont(MenuFontAt(scale));
-    return menuProbe_->sizeHint().height();
+    const int height = menuProbe_->sizeHint().height();
+    menuHeights_.emplace_hint(above, scale, height);
+    return height;
 }
 
 QSize MainWindow::WindowSizeAt(double scale) const {
@@ -186,9 +196,14 @@ double MainWindow::FittingScale(QSize client) const {
     return low;
 }
 
+// The scale is fitted once per size of the window: the menu bar that a new scale resizes
+// resizes the area under it again, which only centres the board anew.
 void MainWindow::FitToWindow() {
-    const double scale = FittingScale(size());
-    if (scale != twips_.Scale()) ApplyScale(scale);
+    if (size() != fittedSize_) {
+        fittedSize_ = size();
+        const double scale = FittingScale(fittedSize_);
+        if (scale != twips_.Scale()) ApplyScale(scale);
+    }
     board_->move(std::max(0, (surround_->width() - board_->width()) / 2),
                  std::max(0, (surround_->height() - board_->height()) / 2));
 }
@@ -473,6 +488,9 @@ void MainWindow::BuildControls() {
         SaidElsewhere(label);  // the caption is said with its count
         AddCounter(counters, countName, {1635, top, 300, height}, *count, pattern);
     }
+
+    // The deal's number, between the counters and the comment line.
+    AddLabel(board_, "dealNumber", {5355, 2340, 2175, 225}, centred, &screen.dealNumber);
 
     commentLine_ = AddLabel(board_, "commentLine", {5355, 2580, 2175, 1245}, left, &screen.commentLine);
     commentLine_->setWordWrap(true);
@@ -817,6 +835,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The window closes only through Exit, which ends the program.
     event->ignore();
     Run(&Game::CloseRequested);
+}
+
+// The window's layout placed the menu bar and the area under it before that area's new size gave
+// the bar another height: it places them again at once, so that the window is painted once, not
+// first with the bar's old height.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layout()->activate();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -96,7 +96,7 @@ QVBoxLayout* Captioned(const text::Message& caption, const char* name, QWidget* 
 
 }  // namespace
 
-ResultDialog::ResultDialog(const Game& game, QWidget* parent, const Twips& twips)
+ResultDialog::ResultDialog(Game& game, QWidget* parent, const Twips& twips)
     : GameDialog(parent, twips, ToQString(text::kResultTitle), kWidth, kHeight),
       boardTwips_(twips_.Scaled(twips_.Scale() * kBoardScale)),
       cardTwips_(twips_.Scaled(twips_.Scale() * kCardScale)) {
@@ -106,6 +106,7 @@ ResultDialog::ResultDialog(const Game& game, QWidget* parent, const Twips& twips
         QLabel* headline = Line(ResultHeadline(*result), "headlineLabel", this);
         headline->setFont(Font(kLayoutPoints * 1.25, true));
         whole->addWidget(headline);
+        if (const std::string deal = ResultDeal(*result); !deal.empty()) whole->addWidget(Line(deal, "dealLabel", this));
 
         // The board on the left; on the right the card over the details, as tall together.
         auto* body = new QHBoxLayout;
@@ -135,12 +136,21 @@ ResultDialog::ResultDialog(const Game& game, QWidget* parent, const Twips& twips
     dealAgain->setObjectName(QStringLiteral("dealAgainButton"));
     dealAgain->setDefault(true);
     connect(dealAgain, &QPushButton::clicked, this, [this] { done(kDialogGoesOn); });
+    // The same deal again, where the game had a number: a game loaded from an older save had none.
+    auto* sameDeal = new QPushButton(ToQString(text::kSameDealAgain), this);
+    sameDeal->setObjectName(QStringLiteral("sameDealButton"));
+    sameDeal->setEnabled(game.LastResult() && game.LastResult()->dealNumber != 0);
+    connect(sameDeal, &QPushButton::clicked, this, [this, &game] {
+        game.ChooseSameDeal();
+        done(kDialogGoesOn);
+    });
     auto* close = new QPushButton(ToQString(text::kClose), this);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(dealAgain);
+    buttons->addWidget(sameDeal);
     buttons->addWidget(close);
     whole->addLayout(buttons);
     UseLayout(*whole);

@@ -12,6 +12,7 @@
 #include "game/present/result_texts.h"
 #include "game/present/statistics_table.h"
 #include "game/present/texts.h"
+#include "game/rules/deal_number.h"
 #include "storage/statistics.h"
 #include "ui/qt_text.h"
 #include "ui/style.h"
@@ -26,6 +27,11 @@ constexpr int kHeight = 4200;
 
 StatisticsTable TableNow(Game& game) { return StatisticsTableOf(ReadAllStatistics(game.settings().Snapshot())); }
 
+DailyTable DailyTableNow(Game& game) {
+    return DailyTableOf(LoadDailyStatistics(game.settings().Snapshot()),
+                        static_cast<int32_t>(TodaysDealNumber(game.host().Today())));
+}
+
 }  // namespace
 
 StatisticsDialog::StatisticsDialog(Game& game, QWidget* parent, const Twips& twips)
@@ -33,6 +39,8 @@ StatisticsDialog::StatisticsDialog(Game& game, QWidget* parent, const Twips& twi
     setObjectName(QStringLiteral("statisticsDialog"));
     auto* grid = new QGridLayout;
     BuildTable(*grid);
+    auto* dailyGrid = new QGridLayout;
+    BuildDailyTable(*dailyGrid);
     // The figures are in their cells before the layout fixes the dialog's size, so that the
     // widest (ten digits) take their room rather than squeezing the row captions.
     ShowFigures();
@@ -51,6 +59,8 @@ StatisticsDialog::StatisticsDialog(Game& game, QWidget* parent, const Twips& twi
 
     auto* whole = new QVBoxLayout;
     whole->addLayout(grid);
+    whole->addSpacing(twips_.ToPixels(120));
+    whole->addLayout(dailyGrid);
     whole->addStretch();
     whole->addLayout(buttons);
     UseLayout(*whole);
@@ -84,11 +94,36 @@ void StatisticsDialog::BuildTable(QGridLayout& grid) {
     grid.setHorizontalSpacing(twips_.ToPixels(240));
 }
 
+// Today's deals under a heading of their own, one figure to a row.
+void StatisticsDialog::BuildDailyTable(QGridLayout& grid) {
+    const DailyTable table = DailyTableNow(game_);
+    auto* heading = NewLabel(ToQString(table.heading), this);
+    heading->setObjectName(QStringLiteral("todaysDealHeading"));
+    heading->setFont(Font(kLayoutPoints, true));
+    grid.addWidget(heading, 0, 0);
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        const int line = static_cast<int>(row) + 1;
+        auto* caption = NewLabel(ToQString(table.rows[row].first), this);
+        caption->setObjectName(QStringLiteral("dailyCaption%1").arg(row));
+        grid.addWidget(caption, line, 0);
+        auto* cell = NewLabel(QString(), this);
+        cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cell->setObjectName(QStringLiteral("dailyCell%1").arg(row));
+        grid.addWidget(cell, line, 1);
+        dailyCells_.push_back(cell);
+    }
+    grid.setColumnStretch(0, 1);
+    grid.setHorizontalSpacing(twips_.ToPixels(240));
+}
+
 void StatisticsDialog::ShowFigures() {
     const StatisticsTable table = TableNow(game_);
     for (std::size_t row = 0; row < cells_.size(); ++row)
         for (std::size_t level = 0; level < cells_[row].size(); ++level)
             cells_[row][level]->setText(ToQString(table.rows[row].cells[level]));
+    const DailyTable daily = DailyTableNow(game_);
+    for (std::size_t row = 0; row < dailyCells_.size(); ++row)
+        dailyCells_[row]->setText(ToQString(daily.rows[row].second));
 }
 
 QString StatisticsDialog::Cell(int row, int column) const {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Statistics dialog: the player's record against each computer, as the settings file holds it,
-// with Reset (asked first) and Close.
+// The Statistics dialog: the player's record against each computer and of today's deals, as the
+// settings file holds it, with Reset (asked first) and Close.
 
 #include <QLabel>
 #include <vector>
@@ -28,12 +28,14 @@ public:
 
 private:
     void BuildTable(QGridLayout& grid);
+    void BuildDailyTable(QGridLayout& grid);
     void ShowFigures();
     void AskToReset();
     void Reset();
 
     Game& game_;
     std::vector<std::vector<QLabel*>> cells_;  // [row][level]
+    std::vector<QLabel*> dailyCells_;          // today's deals' figures, by row
     QPushButton* resetButton_;
 };
 

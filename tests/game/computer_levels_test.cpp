@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three computers: what each may see and how each chooses on small positions, the option
+// The computers: what each may see and how each chooses on small positions, the option
 // that chooses between them, and the top ten's rule for a win against each.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
-#include <random>
 #include <vector>
 
 #include "figure_builders.h"
@@ -31,15 +30,13 @@ const ShapeTable& Shipped() {
     return table;
 }
 
-// Seeded deals of the shipped table, as a game makes them, at several hand sizes.
+// Numbered deals of the shipped table, as a game makes them, at several hand sizes.
 std::vector<ComputerView> Deals(int count) {
-    std::mt19937 random(18);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
     std::vector<ComputerView> views;
     for (int i = 0; i < count; ++i) {
         Cards cards(Shipped());
-        const Figure board = cards.NewDeal([&] { return uniform(random); });
-        for (int draw = 0; draw < i % 12; ++draw) cards.TakeFromDeck(Side::Computer, [&] { return uniform(random); });
+        const Figure board = cards.NewDeal(DeckOrderOf(static_cast<uint32_t>(i + 1), Shipped().NumShapes));
+        for (int draw = 0; draw < i % 12; ++draw) cards.TakeFromDeck(Side::Computer);
         views.push_back(ViewFor(cards, board, Side::Computer));
     }
     return views;
@@ -50,10 +47,8 @@ bool Shows(const Figure& figure, const Figure& card) {
 }
 
 TEST(ComputerView, HoldsItsOwnHandAndOnlyTheShapesNeitherHandHolds) {
-    std::mt19937 random(3);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
     Cards cards(Shipped());
-    const Figure board = cards.NewDeal([&] { return uniform(random); });
+    const Figure board = cards.NewDeal(DeckOrderOf(3, Shipped().NumShapes));
     cards.Discard(Side::Player, 0);
     const ComputerView view = ViewFor(cards, board, Side::Computer);
     EXPECT_EQ(view.count, 5);
@@ -147,8 +142,8 @@ TEST_P(StoredLevelTest, IsReadAtStartUpWithStandardForAnythingElse) {
     d.Start();
     EXPECT_EQ(d.game.ChosenLevel(), c.level);
     const std::array kLevelItems{LevelCommand(ComputerLevel::Beginner), LevelCommand(ComputerLevel::Standard),
-                                 LevelCommand(ComputerLevel::Expert)};
-    for (std::size_t i = 0; i < 3; ++i) {
+                                 LevelCommand(ComputerLevel::Expert), LevelCommand(ComputerLevel::Master)};
+    for (std::size_t i = 0; i < kLevelItems.size(); ++i) {
         const CommandView& item = d.game.screen()[kLevelItems[i]];
         EXPECT_TRUE(item.radio);
         EXPECT_EQ(item.checked, kAllLevels[i] == c.level) << i;
@@ -160,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StoredLevelCase{"Beginner", "Beginner", ComputerLevel::Beginner},
                       StoredLevelCase{"ExpertInOtherCaseWithBlanks", " eXpErT ", ComputerLevel::Expert},
                       StoredLevelCase{"Standard", "Standard", ComputerLevel::Standard},
+                      StoredLevelCase{"Master", "master", ComputerLevel::Master},
                       StoredLevelCase{"Missing", nullptr, ComputerLevel::Standard},
                       StoredLevelCase{"Empty", "", ComputerLevel::Standard},
                       StoredLevelCase{"Unknown", "Grandmaster", ComputerLevel::Standard},
@@ -262,7 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
         WinCase{"Beginner", ComputerLevel::Beginner,
                 "You beat the Beginner computer! Only wins against the Standard computer enter the top ten list."},
         WinCase{"Expert", ComputerLevel::Expert,
-                "You beat the Expert computer! Only wins against the Standard computer enter the top ten list."}),
+                "You beat the Expert computer! Only wins against the Standard computer enter the top ten list."},
+        WinCase{"Master", ComputerLevel::Master,
+                "You beat the Master computer! Only wins against the Standard computer enter the top ten list."}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

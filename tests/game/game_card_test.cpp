@@ -17,12 +17,11 @@ void ShowPlayersHand(Game& game) {
     game.ShowOtherHand();
 }
 
-// Deals a known game from the twelve distinct shapes: the board starts on shape 7, the player
-// holds 0, 2, 4, 6, 9 and the computer 1, 3, 5, 8, 10.
+// A known game from the twelve distinct shapes: the board starts on shape 7, the player holds
+// 0, 2, 4, 6, 9 and the computer 1, 3, 5, 8, 10.
 void DealKnownGame(GameDriver& d) {
     d.Start();
-    d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
-    d.Deal();
+    d.DealKnownGame();
 }
 
 class CardPlay : public ::testing::Test {
@@ -349,13 +348,14 @@ TEST_P(DealDuringTheBanner, StopsItBeforeItPaintsOverTheHandOrTheBoard) {
     for (int pause = 1; pause < GetParam(); ++pause) ASSERT_TRUE(d.host.ReplyNext()) << pause;
     ASSERT_FALSE(d.host.held.empty());
     ASSERT_TRUE(g.Waiting());
-    d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
+    d.ScriptDeal(kFreshDeal);
     g.Deal();
     d.host.ReplyAll();
     EXPECT_FALSE(g.Waiting());
     EXPECT_EQ(g.Winner(), 0);
     EXPECT_TRUE(g.GameInProgress());
-    EXPECT_EQ(g.board().Sticks(), DistinctShapes()[7]);  // as dealt, not centred by a parade step
+    const auto start = static_cast<std::size_t>(DeckOrderOf(kFreshDeal, d.game.shapes().NumShapes)[0]);
+    EXPECT_EQ(g.board().Sticks(), DistinctShapes()[start]);  // as dealt, not centred by a parade step
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(S().cardRow[i].content, CardContent::Drawing) << i;
         EXPECT_EQ(S().cardRow[i].background, kPlayerCardColour) << i;

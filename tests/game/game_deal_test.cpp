@@ -77,18 +77,19 @@ TEST(GameDeal, CardsAlternateAndTheStartingFigureStandsWhereTheTableSaysIt) {
     const std::vector<Figure> shapes = DistinctShapes();
     GameDriver d(Options("30") + ShapesSection(shapes));
     d.Start();
-    d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
+    d.ScriptDeal(kFreshDeal);
     d.Deal();
     const Game& g = d.game;
-    EXPECT_EQ(g.board().Sticks(), shapes[7]);
-    const std::array<int, 5> player{0, 2, 4, 6, 9};
-    const std::array<int, 5> computer{1, 3, 5, 8, 10};
+    const DeckOrder order = DeckOrderOf(kFreshDeal, static_cast<int>(shapes.size()));
+    const auto shape = [&](std::size_t place) { return shapes[static_cast<std::size_t>(order[place])]; };
+    EXPECT_EQ(g.round().dealNumber, kFreshDeal);
+    EXPECT_EQ(g.board().Sticks(), shape(0));
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(g.cards().HandOf(Side::Player)[i], shapes[static_cast<std::size_t>(player[i])]) << i;
-        EXPECT_EQ(g.cards().HandOf(Side::Computer)[i], shapes[static_cast<std::size_t>(computer[i])]) << i;
+        EXPECT_EQ(g.cards().HandOf(Side::Player)[i], shape(1 + 2 * i)) << i;
+        EXPECT_EQ(g.cards().HandOf(Side::Computer)[i], shape(2 + 2 * i)) << i;
     }
     EXPECT_EQ(UsedCount(g), 11);
-    EXPECT_FALSE(g.cards().ShapeUsed()[11]);
+    EXPECT_FALSE(g.cards().ShapeUsed()[static_cast<std::size_t>(order[11])]);
     EXPECT_EQ(g.screen().playClock.text, "00:00:00");
 }
 
@@ -112,14 +113,20 @@ TEST(GameDeal, NoShapeDealtTwiceAndTheStartingShapeNeverDealt) {
     }
 }
 
+// The first and the last deal number deal, and the first and the last shape of the table can
+// each start a game.
 TEST(GameDeal, EndIndicesOfTheDeckCanBeDrawn) {
     const std::vector<Figure> shapes = DistinctShapes();
-    GameDriver d(Options() + ShapesSection(shapes));
-    d.Start();
-    d.ScriptShapes({0, 11});
-    d.Deal();
-    EXPECT_EQ(d.game.board().Sticks(), shapes[0]);
-    EXPECT_EQ(d.game.cards().HandOf(Side::Player)[0], shapes[11]);
+    for (const uint32_t number : {kFirstDealNumber, kLastDealNumber}) {
+        GameDriver d(Options() + ShapesSection(shapes));
+        d.Start();
+        d.ScriptDeal(number);
+        d.Deal();
+        EXPECT_EQ(d.game.round().dealNumber, number);
+    }
+    std::set<int> starts;
+    for (uint32_t number = 1; number <= 200; ++number) starts.insert(DeckOrderOf(number, 12)[0]);
+    EXPECT_TRUE(starts.count(0) && starts.count(11));
 }
 
 TEST(GameDeal, TooSmallTableRefusesTheDeal) {

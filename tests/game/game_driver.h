@@ -17,6 +17,7 @@
 #include "figure_builders.h"
 #include "game/flows/game.h"
 #include "game/present/texts.h"
+#include "game/rules/deal_number.h"
 #include "game/rules/shapes.h"
 #include "headless/scripted_host.h"
 #include "storage/profile.h"
@@ -126,10 +127,28 @@ struct GameDriver {
         game.FinishStartup();
     }
 
-    // Random numbers that pick these shape indices of the loaded table, in this order.
-    void ScriptShapes(std::initializer_list<int> indices) {
-        for (int index : indices)
-            host.randomScript.push_back(std::min(static_cast<double>(index) / (game.shapes().NumShapes - 1), 1.0 - 1e-9));
+    // The random number with which the next random deal is deal `number`.
+    void ScriptDeal(uint32_t number) {
+        host.randomScript.push_back((number - kFirstDealNumber + 0.5) / (kLastDealNumber - kFirstDealNumber + 1));
+    }
+
+    // Deals, then puts a known game of the twelve distinct shapes on the table: the board on shape
+    // 7, the player holding 0, 2, 4, 6, 9 and the computer 1, 3, 5, 8, 10, shape 11 left to draw.
+    void DealKnownGame() {
+        Deal();
+        SavedGame known = game.Position();
+        const std::array<int, 5> player{0, 2, 4, 6, 9};
+        const std::array<int, 5> computer{1, 3, 5, 8, 10};
+        known.ShapeUsed = {};
+        for (std::size_t i = 0; i < 5; ++i) {
+            known.PlayerHand[i] = game.shapes().Shapes[static_cast<std::size_t>(player[i])];
+            known.ComputerHand[i] = game.shapes().Shapes[static_cast<std::size_t>(computer[i])];
+            known.ShapeUsed[static_cast<std::size_t>(player[i])] = true;
+            known.ShapeUsed[static_cast<std::size_t>(computer[i])] = true;
+        }
+        known.BoardFigure = game.shapes().Shapes[7];
+        known.ShapeUsed[7] = true;
+        game.RestorePosition(known);
     }
 
     void Deal() { game.Deal(); }
@@ -167,10 +186,13 @@ struct GameDriver {
     }
 };
 
-// A deal chosen while a turn waits for the computer's: the deal's shapes are scripted so that the
-// new game's board is the eighth shape; after it the old turn has left nothing behind.
+// The deal that a deal over a waiting turn is scripted to be.
+inline constexpr uint32_t kFreshDeal = 4711;
+
+// A deal chosen while a turn waits for the computer's: the deal is scripted to be kFreshDeal;
+// after it the old turn has left nothing behind.
 inline void DealOverTheWaitingTurn(GameDriver& d) {
-    d.ScriptShapes({7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10});
+    d.ScriptDeal(kFreshDeal);
     d.game.Deal();
     d.host.ReplyAll();
 }
@@ -184,12 +206,13 @@ inline void ExpectTheFreshGameOfThatDeal(const GameDriver& d, const std::vector<
     EXPECT_TRUE(g.MayMoveStick());
     EXPECT_EQ(g.screen().commentLine.text, "Select a stick to move or match a shape.");
     EXPECT_EQ(g.screen().pointer, Pointer::Normal);
-    EXPECT_EQ(g.board().Sticks(), shapes[7]);
+    const DeckOrder order = DeckOrderOf(kFreshDeal, static_cast<int>(shapes.size()));
+    const auto shape = [&](std::size_t place) { return shapes[static_cast<std::size_t>(order[place])]; };
+    EXPECT_EQ(g.round().dealNumber, kFreshDeal);
+    EXPECT_EQ(g.board().Sticks(), shape(0));
     EXPECT_EQ(g.cards().CountOf(Side::Player), 5);
     EXPECT_EQ(g.cards().CountOf(Side::Computer), 5);
-    const std::array<int, 5> computer{1, 3, 5, 8, 10};
-    for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(g.cards().HandOf(Side::Computer)[i], shapes[static_cast<std::size_t>(computer[i])]) << i;
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(g.cards().HandOf(Side::Computer)[i], shape(2 + 2 * i)) << i;
     EXPECT_EQ(g.cards().DiscardCount(), 0);
     EXPECT_EQ(g.lastMove().figures[0], Figure{});  // no computer turn was recorded
     EXPECT_TRUE(g.screen()[CommandId::Rotate].enabled);

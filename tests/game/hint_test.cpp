@@ -364,6 +364,9 @@ struct LifeCase {
     void (*act)(GameDriver& d);  // after the hint for the straight row
     GhostKind ghost;             // GhostKind::Hint: on kFirstMovePlace, stick 0 orange unless selected
     const char* hintLine;        // empty: the hint has ended
+    // The computer's turn followed: the mark of its own move stands where its hand (the deal's)
+    // made it move a stick, never the hint's.
+    bool computerPlayed = false;
 };
 
 class HintLifeTest : public ::testing::TestWithParam<LifeCase> {};
@@ -380,7 +383,11 @@ TEST_P(HintLifeTest, TheHintStaysUntilItsMoveThenItsStepsUntilTheTurnMovesOn) {
     const Screen& screen = d.game.screen();
     EXPECT_EQ(screen.hintLine.text, c.hintLine);
     EXPECT_EQ(screen.hintLine.visible, std::string(c.hintLine) != "");
-    EXPECT_EQ(screen.ghost.kind, c.ghost);
+    if (c.computerPlayed) {
+        EXPECT_NE(screen.ghost.kind, GhostKind::Hint);
+    } else {
+        EXPECT_EQ(screen.ghost.kind, c.ghost);
+    }
     if (c.ghost == GhostKind::Hint) {
         EXPECT_EQ(screen.ghost.place, kFirstMovePlace);
         if (d.game.SelectedStick() != 0) EXPECT_EQ(screen.sticks[0].colour, kHintStickColour);
@@ -471,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(
                      MakeTheHintedMove(d);
                      d.game.Pass();
                  },
-                 GhostKind::None, ""},
+                 GhostKind::None, "", true},
         LifeCase{"ThePlayedCard",
                  [](GameDriver& d) {
                      MakeTheHintedMove(d);
@@ -479,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
                      d.game.PlayCard(1);
                      ASSERT_EQ(d.game.ShapesMatched(), 1);
                  },
-                 GhostKind::None, ""},
+                 GhostKind::None, "", true},
         LifeCase{"ANewDeal", [](GameDriver& d) { d.game.Deal(); }, GhostKind::None, ""}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -25,8 +25,8 @@ man_languages=$(cd "$source/po/man" && ls -- *.po | sed 's/[.]po$//')
 installed=(usr/$bindir/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zendrix.HLP
            usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml
            usr/share/icons/hicolor/scalable/apps/$app.svg usr/share/icons/hicolor/symbolic/apps/$app-symbolic.svg
-           usr/$bindir/zendrix-analyze usr/share/man/man6/zendrix.6 usr/share/man/man6/zendrix-analyze.6
-           usr/share/zendrix/help/card.png usr/share/zendrix/help/light/card.png usr/share/zendrix/help/dark/card.png)
+           usr/$bindir/zendrix-analyze usr/share/zendrix/help/dark/card.png usr/share/zendrix/help/light/card.png
+           usr/share/man/man6/zendrix.6 usr/share/man/man6/zendrix-analyze.6 usr/share/zendrix/help/card.png)
 for language in $languages; do
   installed+=(usr/share/zendrix/zendrix.$language.HLP usr/share/locale/$language/LC_MESSAGES/zendrix.mo)
 done

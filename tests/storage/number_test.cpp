@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,16 @@ TEST(ReadInt, HoldsOutOfRangeValuesAtTheEnds) {
     EXPECT_EQ(ReadInt32("99999999999"), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(ReadInt32("-99999999999"), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(ReadInt32("-5"), -5);
+}
+
+TEST(ReadDigits, TakesDigitsAloneUpToTheirMost) {
+    const std::vector<std::pair<std::string, std::optional<uint64_t>>> cases{
+        {"0", 0},    {"00000042", 42}, {"99999999", 99999999}, {"123456789", std::nullopt},
+        {"", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"+1", std::nullopt},
+        {"-1", std::nullopt}, {"1.5", std::nullopt}, {"12a", std::nullopt}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(ReadDigits(text, 8), value) << '"' << text << '"';
+    EXPECT_EQ(ReadDigits("9999999999999999999", 30), 9999999999999999999ull);  // 19 digits at most
+    EXPECT_EQ(ReadDigits("99999999999999999999", 30), std::nullopt);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/about_box.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
+#include "ui/deal_number_dialog.h"
 #include "ui/last_move_dialog.h"
 #include "ui/result_dialog.h"
 #include "ui/scores_dialog.h"
@@ -558,7 +559,8 @@ private slots:
             QVERIFY(WhenOpen<StatisticsDialog>([&ui, answer](StatisticsDialog* dialog) {
                 QTest::mouseClick(Child<QPushButton>(dialog, "resetButton"), Qt::LeftButton);
                 QTRY_COMPARE(ui.messages.size(), std::size_t{1});
-                QCOMPARE(ui.messages[0].text, "Reset the statistics of every computer? This cannot be undone.");
+                QCOMPARE(ui.messages[0].text,
+                         "Reset the statistics of every computer and of today's deals? This cannot be undone.");
                 QCOMPARE(ui.messages[0].buttons, Buttons::YesNo);
                 QTRY_COMPARE(dialog->Cell(0, 2), answer == Answer::Yes ? QStringLiteral("0") : QStringLiteral("3"));
                 QVERIFY(dialog->isVisible());
@@ -566,6 +568,76 @@ private slots:
             QVERIFY(ui.Idle());
             QCOMPARE(ui.profile->Read("Statistics", "Expert", 100).empty(), answer == Answer::Yes);
         }
+    }
+
+    // What is no deal number is refused and the dialog stays; a number is dealt once it closes.
+    void thePlayDealNumberDialogRefusesThenDeals() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Choose("gameMenu", "playDealNumber");
+        QVERIFY(WhenOpen<ui::DealNumberDialog>([&ui](ui::DealNumberDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Play Deal Number"));
+            QVERIFY(ControlsFit(dialog));
+            auto* field = Child<QLineEdit>(dialog, "numberField");
+            QCOMPARE(dialog->focusWidget(), field);
+            QCOMPARE(field->text(), QString());
+            QTest::keyClicks(field, QStringLiteral("12x"));
+            QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+            QTRY_COMPARE(ui.messages.size(), std::size_t{1});
+            QCOMPARE(ui.messages[0].text, "Invalid deal number. Must be a whole number from 1 thru 99999999");
+            QVERIFY(dialog->isVisible());
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("4711"));
+            QTest::keyClick(field, Qt::Key_Return);
+            QVERIFY(!dialog->isVisible());
+        }));
+        QVERIFY(ui.Idle());
+        QVERIFY(ui.game->GameInProgress());
+        QCOMPARE(ui.game->round().dealNumber, 4711u);
+        QCOMPARE(ui.Text("dealNumber"), QStringLiteral("Deal 4711"));
+        QVERIFY(ui.Find<QLabel>("dealNumber")->isVisible());
+    }
+
+    // The result names the deal, and Same deal deals it again.
+    void theResultsSameDealDealsTheGameAgain() {
+        UiFixture ui(ProfileKeys{{"Timer", "0"}});
+        ui.StartUp();
+        ui.Deal();
+        const uint32_t number = ui.game->round().dealNumber;
+        QVERIFY(number != 0);
+        QVERIFY(ui.WinWithMatches(3));
+        QVERIFY(WhenOpen<ui::ScoresDialog>([](ui::ScoresDialog* dialog) { dialog->close(); }));
+        QVERIFY(WhenOpen<ResultDialog>([number](ResultDialog* dialog) {
+            QCOMPARE(Child<QLabel>(dialog, "dealLabel")->text(), QStringLiteral("Deal number %1.").arg(number));
+            QVERIFY(ControlsFit(dialog));
+            QTest::mouseClick(Child<QPushButton>(dialog, "sameDealButton"), Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
+        }));
+        QVERIFY(ui.Idle());
+        QVERIFY(ui.game->GameInProgress());
+        QCOMPARE(ui.game->round().dealNumber, number);
+        QCOMPARE(ui.game->round().board.Sticks(),
+                 ui.game->shapes().Shapes[static_cast<std::size_t>(DeckOrderOf(number, ui.game->shapes().NumShapes)[0])]);
+    }
+
+    // Today's deals under their own heading, the run as it stands today.
+    void theStatisticsShowTodaysDeals() {
+        UiFixture ui;
+        const std::string today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString();
+        ui.profile->Write("Statistics", "TodaysDeal",
+                          "days_played=4 days_won=3 run=2 best_run=2 last_played=" + today + " last_won=" + today);
+        ui.StartUp();
+        ui.Choose("gameMenu", "statistics");
+        QVERIFY(WhenOpen<StatisticsDialog>([](StatisticsDialog* dialog) {
+            QCOMPARE(Child<QLabel>(dialog, "todaysDealHeading")->text(), QStringLiteral("Today's deal"));
+            const QStringList figures{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("2")};
+            for (int row = 0; row < figures.size(); ++row)
+                QCOMPARE(Child<QLabel>(dialog, qPrintable(QStringLiteral("dailyCell%1").arg(row)))->text(), figures[row]);
+            QCOMPARE(Child<QLabel>(dialog, "dailyCaption2")->text(), QStringLiteral("Current run of won days"));
+            QVERIFY(ControlsFit(dialog));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }));
+        QVERIFY(ui.Idle());
     }
 
     // After the top ten's entry the result: Deal again deals, Close leaves the parade.

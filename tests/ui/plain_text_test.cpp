@@ -63,7 +63,8 @@ private slots:
         splash.show();
         EXPECT_NONE(LabelsTakingMarkup());
         for (const Dialog dialog :
-             {Dialog::About, Dialog::Timer, Dialog::LastMove, Dialog::Scores, Dialog::Statistics, Dialog::Result}) {
+             {Dialog::About, Dialog::Timer, Dialog::LastMove, Dialog::Scores, Dialog::Statistics, Dialog::Result,
+              Dialog::DealNumber}) {
             bool closed = false;
             ui.host.Open(dialog, [&closed](Answer) { closed = true; });
             auto* window = UiFixture::WaitForModal<QDialog>();

@@ -299,6 +299,11 @@ private slots:
         EXPECT_NONE(CutTexts(ui.window.get()));
         ui.Deal();
         EXPECT_NONE(CutTexts(ui.window.get()));
+        // Today's deal, the longer of the deal's captions, with eight digits.
+        ui.Choose("gameMenu", "todaysDeal");
+        QVERIFY(ui.Idle());
+        QVERIFY(ui.game->round().todaysDeal);
+        EXPECT_NONE(CutTexts(ui.window.get()));
         // The hint's line under the comment line, as long as the deal makes it.
         ui.Choose("gameMenu", "hint");
         QVERIFY(ui.Idle());

@@ -308,6 +308,7 @@ inline bool LookAtEveryMenuDialog(UiFixture& ui, const std::function<void(QDialo
     if (!ui.Idle()) return false;
     for (const auto& [menu, item] : {std::pair{"optionsMenu", "setTimer"}, std::pair{"optionsMenu", "lastMove"},
                                      std::pair{"optionsMenu", "topTen"}, std::pair{"gameMenu", "statistics"},
+                                     std::pair{"gameMenu", "playDealNumber"},
                                      std::pair{"helpMenu", "about"}}) {
         ui.Choose(menu, item);
         if (!WhenOpen<QDialog>([&look](QDialog* dialog) { look(*dialog); }) || !ui.Idle()) return false;

@@ -25,7 +25,7 @@ struct Screen;
 struct PresentInput;
 
 enum class CommandId : uint8_t {
-    GameMenu, Deal, Hint, Pause, LoadGame, SaveGame, Statistics, Exit,
+    GameMenu, Deal, PlayDealNumber, TodaysDeal, Hint, Pause, LoadGame, SaveGame, Statistics, Exit,
     OptionsMenu, ConfirmEnd, SetTimer, OtherHand, LastMove, Watch,
     ComputerMenu, FirstLevel,  // an item for each computer level
     AppearanceMenu = FirstLevel + kLevelCount, FirstAppearance,  // an item for each look

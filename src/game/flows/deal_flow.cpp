@@ -6,6 +6,7 @@
 
 #include "game/flows/game.h"
 #include "game/present/texts.h"
+#include "game/rules/deal_number.h"
 
 namespace zendrix {
 
@@ -24,7 +25,28 @@ void Game::Deal() {
     Run(DealFlow(false));
 }
 
-Task<> Game::DealFlow(bool restoring) {
+void Game::DealToday() {
+    if (!Admits(Command::EndsFlow)) return;
+    ClearComputerMoveMark();
+    Run(DealFlow(false, {0, true}));
+}
+
+void Game::ChooseDealNumber(uint32_t number) { nextDeal_ = {number, false}; }
+
+// Today's deal played again stays today's deal only on its own day.
+void Game::ChooseSameDeal() {
+    if (!lastResult_ || lastResult_->dealNumber == 0) return;
+    const uint32_t number = lastResult_->dealNumber;
+    nextDeal_ = {number, lastResult_->todaysDeal && number == TodaysDealNumber(host_.Today())};
+}
+
+// The number the request names, today's, or one of the host's random choice.
+uint32_t Game::DealNumberFor(const DealRequest& request) {
+    if (request.number != 0) return request.number;
+    return request.today ? TodaysDealNumber(host_.Today()) : RandomDealNumber(host_.Random());
+}
+
+Task<> Game::DealFlow(bool restoring, DealRequest request) {
     if (!restoring && shapes_.NumShapes < kShapesForDeal) {
         co_await Ask(text::TooFewShapes(shapes_.NumShapes, kShapesForDeal), Icon::Exclamation);
         co_return;
@@ -58,7 +80,9 @@ Task<> Game::DealFlow(bool restoring) {
     round_.lastCardPlayed.reset();
     if (!restoring) {
         round_.hintTaken = false;  // a loaded game keeps its hints
-        round_.board.SetFigure(round_.cards.NewDeal([this] { return host_.Random(); }));
+        round_.dealNumber = DealNumberFor(request);
+        round_.todaysDeal = request.today;
+        round_.board.SetFigure(round_.cards.NewDeal(DeckOrderOf(round_.dealNumber, shapes_.NumShapes)));
     }
 
     moment_.sticksShown = true;

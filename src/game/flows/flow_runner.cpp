@@ -20,6 +20,7 @@ const char* DialogName(Dialog dialog) {
     case Dialog::Scores: return "Scores";
     case Dialog::Statistics: return "Statistics";
     case Dialog::Result: return "Result";
+    case Dialog::DealNumber: return "DealNumber";
     }
     return "?";
 }

@@ -286,7 +286,8 @@ Task<> Game::DialogFlow(Dialog dialog) {
         autoPaused_ = true;
         TogglePauseNow();
     }
-    co_await OpenModal(dialog);
+    if (dialog == Dialog::DealNumber) nextDeal_ = {};
+    const Answer answer = co_await OpenModal(dialog);
     if (!settingNotWritten_.empty()) {
         const std::string told = std::exchange(settingNotWritten_, {});
         co_await Ask(told, Icon::Exclamation);
@@ -299,6 +300,8 @@ Task<> Game::DialogFlow(Dialog dialog) {
         round_.clock.Unpause();
         moment_.caption = CaptionKind::Title;
     }
+    if (dialog == Dialog::DealNumber && answer == Answer::Yes && nextDeal_.number != 0)
+        co_await DealFlow(false, std::exchange(nextDeal_, {}));
 }
 
 void Game::ShowRules() {
@@ -419,7 +422,9 @@ Task<> Game::RestoreFlow(SavedGame saved) {
     co_await LeaveGameForLoad();
     HideCards();
     lastMove_ = {};
-    PutPosition(saved);
+    // A save without the deal's number draws its deck in an order of chance.
+    PutPosition(saved, DeckOrderOf(saved.DealNumber != 0 ? saved.DealNumber : RandomDealNumber(host_.Random()),
+                                   shapes_.NumShapes));
     moment_.sticksShown = false;  // the deal shows them again
     restoreMessage_ = text::GameRestored(saved.DateText, saved.TimeText);
     co_await DealFlow(true);
@@ -441,22 +446,28 @@ SavedGame Game::Position() const {
     position.DiscardCount = round_.cards.DiscardCount();
     position.DeckCount = round_.cards.DeckCount();
     position.HintTaken = round_.hintTaken;
+    position.DealNumber = round_.dealNumber;
+    position.TodaysDeal = round_.todaysDeal;
     return position;
 }
 
+// A position of the same deal, or of none, draws on in the deal's order.
 void Game::RestorePosition(const SavedGame& position) {
-    PutPosition(position);
+    const bool sameDeal = position.DealNumber == 0 || position.DealNumber == round_.dealNumber;
+    PutPosition(position, sameDeal ? round_.cards.Order() : DeckOrderOf(position.DealNumber, shapes_.NumShapes));
     if (!InProgress(round_)) return Publish();
     ShowCounters();
     const HandView view = moment_.shownHand;
     ShowHand(0, view == HandView::Player ? Side::Player : Side::Computer, view);
 }
 
-void Game::PutPosition(const SavedGame& position) {
+void Game::PutPosition(const SavedGame& position, const DeckOrder& order) {
     round_.cards.Restore(position.PlayerHand, position.PlayerCardCount, position.ComputerHand, position.ComputerCardCount,
-                   position.ShapeUsed, position.DeckCount, position.DiscardCount);
+                         position.ShapeUsed, position.DeckCount, position.DiscardCount, order);
     round_.board.SetFigure(position.BoardFigure);
     round_.hintTaken = position.HintTaken;
+    round_.dealNumber = position.DealNumber;
+    round_.todaysDeal = position.TodaysDeal;
 }
 
 // ---- The screen ---------------------------------------------------------------------------------

@@ -46,6 +46,12 @@ struct Options;
 
 enum class MouseButton { Left, Right, Middle };
 
+// The deal a new game takes: by its number, today's, or (neither) one the host's random number picks.
+struct DealRequest {
+    uint32_t number = 0;
+    bool today = false;
+};
+
 // The computer's last turn as the last-move dialog shows it.
 struct LastMove {
     std::array<Figure, 2> figures{};  // [0] before the turn, [1] after it
@@ -100,6 +106,14 @@ public:
 
     // ---- Menu commands ----------------------------------------------------------------------
     void Deal();
+    // Game / Today's deal: the deal numbered by the host's date, as for every player that day.
+    void DealToday();
+    // Game / Play deal number...: the dialog asks for the number, and its deal follows its OK.
+    void OpenDealNumber() { StartDialog(Dialog::DealNumber); }
+    // What the deal-number dialog or the result window chose, for the deal that follows when it
+    // closes by its choice to go on: a deal number, or the result's game's own deal again.
+    void ChooseDealNumber(uint32_t number);
+    void ChooseSameDeal();
     void TogglePause();
     // The computer's own search for the player's hand, shown on the board and in the comment
     // line without changing the game; only while the player could act.
@@ -233,8 +247,9 @@ private:
     Pause Ask(std::string_view text, Icon icon, Buttons buttons = Buttons::Ok, Where where = Where::current());
     Pause OpenModal(Dialog dialog, Where where = Where::current());
 
-    Task<> DealFlow(bool restoring);
+    Task<> DealFlow(bool restoring, DealRequest request = {});
     Task<bool> ConfirmEndGame();
+    uint32_t DealNumberFor(const DealRequest& request);
     Task<> PassFlow();
     Task<> PlayCardFlow(int slot);
     Task<> ComputerTurn();
@@ -247,7 +262,8 @@ private:
     Task<> RefuseSavedGame(SavedGameRead read);
     Task<> LeaveGameForLoad();  // the waiting flow, the winner and the banner end
     Task<> RestoreFlow(SavedGame saved);
-    void PutPosition(const SavedGame& position);  // the cards and the board, nothing shown yet
+    // The cards, drawing on in `order`, and the board; nothing shown yet.
+    void PutPosition(const SavedGame& position, const DeckOrder& order);
     // Why the saved game cannot be played; empty when it can, and `saved` then holds it.
     SavedGameRead ReadPlayableSavedGame(SavedGame& saved) const;
     Task<> ExitFlow();
@@ -329,6 +345,7 @@ private:
     void EnableTurnControls(bool enabled);
     void StopParade() { moment_.parade.running = false; }
     void ShowThinkingTime();
+    void ShowMasterWeighing();  // a watched turn's line of what the master weighs
     void FollowPointer(std::optional<std::pair<float, float>> at);
     void StartBanner();
     Task<bool> StartUp();
@@ -350,6 +367,7 @@ private:
     bool resultDue_ = false;      // shown when no flow waits any more
     bool resultOnShow_ = false;   // the board keeps the game's last figure until it closes
     std::optional<GameResult> lastResult_;
+    DealRequest nextDeal_;        // chosen in a dialog, dealt once it has closed
     Computers computers_;
     LastMove lastMove_;
     Moment moment_;

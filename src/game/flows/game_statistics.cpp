@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/log.h"
 #include "game/flows/game.h"
@@ -33,8 +34,17 @@ void Game::CountGame(const GameEnd& end) {
     result.board = end.board;
     result.lastCard = end.lastCard;
     result.statistics = recording.statistics;
-    if (!recording.write) {
-        result.notCounted = recording.write.Message();
+    result.dealNumber = round_.dealNumber;
+    result.todaysDeal = round_.todaysDeal;
+    WriteResult written = recording.write;
+    if (round_.todaysDeal) {
+        const DailyRecording daily =
+            RecordDailyGame(settings_, static_cast<int32_t>(round_.dealNumber), record.outcome == GameOutcome::Won);
+        result.daily = daily.statistics;
+        if (written) written = daily.write;
+    }
+    if (!written) {
+        result.notCounted = written.Message();
         log::Write(log::Area::Settings, "the statistics were not written: " + result.notCounted);
     }
     lastResult_ = std::move(result);
@@ -42,10 +52,11 @@ void Game::CountGame(const GameEnd& end) {
 }
 
 Task<> Game::ResultFlow() {
+    nextDeal_ = {};
     resultOnShow_ = true;
     const Answer answer = co_await OpenModal(Dialog::Result);
     resultOnShow_ = false;
-    if (answer == Answer::Yes) co_await DealFlow(false);
+    if (answer == Answer::Yes) co_await DealFlow(false, std::exchange(nextDeal_, {}));
 }
 
 }  // namespace zendrix

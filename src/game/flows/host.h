@@ -19,7 +19,7 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 // The modal windows the main window opens.
-enum class Dialog { About, Timer, LastMove, Scores, Statistics, Result };
+enum class Dialog { About, Timer, LastMove, Scores, Statistics, Result, DealNumber };
 
 // Commands of the help window.
 enum class HelpCommand { Contents, Quit };

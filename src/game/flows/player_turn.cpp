@@ -255,7 +255,7 @@ void Game::Pass() {
 
 Task<> Game::PassFlow() {
     moment_.saveGame = true;
-    if (round_.cards.TakeFromDeck(Side::Player, [this] { return host_.Random(); }))
+    if (round_.cards.TakeFromDeck(Side::Player))
         SetCount(Count::PlayerHand, round_.cards.CountOf(Side::Player));
     // Shown after the draw, which sets the count to 0 when no undealt shape was left.
     SetCount(Count::Deck, round_.cards.DeckCount());

@@ -16,6 +16,10 @@ std::string ResultHeadline(const GameResult& result) {
     return std::string(text::kComputerWonResult);
 }
 
+std::string ResultDeal(const GameResult& result) {
+    return result.dealNumber != 0 ? text::DealPlayed(result.dealNumber, result.todaysDeal) : std::string();
+}
+
 std::vector<std::string> ResultDetails(const GameResult& result) {
     const bool beatOther = result.outcome == GameOutcome::Won && result.level != ComputerLevel::Standard;
     std::vector<std::string> lines{
@@ -29,6 +33,7 @@ std::vector<std::string> ResultDetails(const GameResult& result) {
     lines.push_back(text::ShapesMatchedInGame(result.shapesMatched));
     lines.push_back(text::WinRateNow(result.statistics.WinPercent(), result.statistics.played));
     lines.push_back(text::StreakNow(result.statistics.streak, result.statistics.bestStreak));
+    if (result.daily) lines.push_back(text::WonDaysNow(result.daily->run, result.daily->bestRun));
     if (!result.notCounted.empty()) lines.push_back(text::StatisticsNotWritten(result.notCounted));
     return lines;
 }

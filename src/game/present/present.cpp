@@ -43,6 +43,11 @@ std::string ClockLabel(const ClockShown& clock) {
     return {};
 }
 
+std::string DealNumberText(const Round& round) {
+    if (round.dealNumber == 0) return {};
+    return text::Format(round.todaysDeal ? text::kTodaysDealLabel : text::kDealLabel, {std::to_string(round.dealNumber)});
+}
+
 std::string TimeLimitText(const PresentInput& in) {
     if (!in.options.read) return std::string(text::kNoTimeLimitYet);
     if (!in.round.clock.Timed()) return std::string(text::kUntimedGame);
@@ -116,6 +121,7 @@ void PresentLabels(const PresentInput& in, Screen& screen) {
             hint.has_value() && !screen.playHidden);
     SetText(screen.timeLimit, TimeLimitText(in));
     SetText(screen.playClock, ClockLabel(moment.clock));
+    SetText(screen.dealNumber, DealNumberText(in.round), in.round.dealNumber != 0);
     SetText(screen.deckCount, CountText(moment.counts[static_cast<std::size_t>(Count::Deck)]));
     SetText(screen.playerCardCount, CountText(moment.counts[static_cast<std::size_t>(Count::PlayerHand)]));
     SetText(screen.computerCardCount, CountText(moment.counts[static_cast<std::size_t>(Count::ComputerHand)]));

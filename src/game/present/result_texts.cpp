@@ -39,6 +39,14 @@ std::string StreakNow(int32_t streak, int32_t best) {
     return Format(Tr("Winning streak: %1 (longest %2)."), {std::to_string(streak), std::to_string(best)});
 }
 
+std::string DealPlayed(uint32_t number, bool todays) {
+    return Format(todays ? Tr("Today's deal, number %1.") : Tr("Deal number %1."), {std::to_string(number)});
+}
+
+std::string WonDaysNow(int32_t run, int32_t best) {
+    return Format(Tr("Won days in a row: %1 (longest %2)."), {std::to_string(run), std::to_string(best)});
+}
+
 std::string StatisticsNotWritten(std::string_view reason) {
     return Format(Tr("This game could not be counted in the statistics: %1"), {reason});
 }

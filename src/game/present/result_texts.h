@@ -21,7 +21,7 @@ inline constexpr Message kClose = Tr("&Close");
 inline constexpr Message kStatisticsTitle = Tr("Statistics");
 inline constexpr Message kStatisticsReset = Tr("&Reset");
 inline constexpr Message kResetStatisticsQuestion =
-    Tr("Reset the statistics of every computer? This cannot be undone.");
+    Tr("Reset the statistics of every computer and of today's deals? This cannot be undone.");
 // The rows' labels.
 inline constexpr Message kPlayedRow = Tr("Games played");
 inline constexpr Message kWonRow = Tr("Won");
@@ -34,6 +34,12 @@ inline constexpr Message kBestStreakRow = Tr("Longest winning streak");
 inline constexpr Message kFastestRow = Tr("Fastest timed win");
 inline constexpr Message kMostShapesRow = Tr("Most shapes matched in a game");
 inline constexpr Message kHintWinsRow = Tr("Games won after a hint");
+// Today's deals, under their own heading below the table.
+inline constexpr Message kTodaysDealHeading = Tr("Today's deal");
+inline constexpr Message kDaysPlayedRow = Tr("Days played");
+inline constexpr Message kDaysWonRow = Tr("Days won");
+inline constexpr Message kDayRunRow = Tr("Current run of won days");
+inline constexpr Message kBestDayRunRow = Tr("Longest run of won days");
 // A fastest timed win before the first one.
 inline constexpr Message kNoTimedWin = Tr("none");
 std::string Percent(int percent);  // "40%"
@@ -41,6 +47,7 @@ std::string Percent(int percent);  // "40%"
 // ---- The result of a game -----------------------------------------------------------------------
 inline constexpr Message kResultTitle = Tr("Result");
 inline constexpr Message kDealAgain = Tr("&Deal again");
+inline constexpr Message kSameDealAgain = Tr("&Same deal");
 // Over the pictures of the board as the game ended and of the card that ended it.
 inline constexpr Message kFinalFigureCaption = Tr("Final figure");
 inline constexpr Message kLastCardCaption = Tr("Last card");
@@ -60,5 +67,7 @@ std::string ShapesMatchedInGame(int32_t shapes);         // "You matched 7 shape
 std::string WinRateNow(int percent, int32_t played);     // "Your win rate is now 40% of 5 games."
 std::string StreakNow(int32_t streak, int32_t best);     // "Winning streak: 2 (longest 3)."
 std::string StatisticsNotWritten(std::string_view reason);
+std::string DealPlayed(uint32_t number, bool todays);    // "Deal number 4711." or "Today's deal, number 20270103."
+std::string WonDaysNow(int32_t run, int32_t best);       // "Won days in a row: 2 (longest 5)."
 
 }  // namespace zendrix::text

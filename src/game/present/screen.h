@@ -160,6 +160,7 @@ struct Screen {
     Label commentLine;
     Label hintLine{"", false};  // the hint's instruction, under the comment line, while a hint is on show
     Label timeLimit, playClock;
+    Label dealNumber{"", false};  // the number of the deal on the table, once there is one
     Label deckCount, playerCardCount, computerCardCount, discardCount;
     WatchLabels watch;
 

@@ -49,6 +49,14 @@ StatisticsTable StatisticsTableOf(const LevelsStatistics& levels) {
     return table;
 }
 
+DailyTable DailyTableOf(const DailyStatistics& daily, int32_t today) {
+    return {std::string(text::kTodaysDealHeading),
+            {{std::string(text::kDaysPlayedRow), Number(daily.daysPlayed)},
+             {std::string(text::kDaysWonRow), Number(daily.daysWon)},
+             {std::string(text::kDayRunRow), Number(daily.RunOn(today))},
+             {std::string(text::kBestDayRunRow), Number(daily.bestRun)}}};
+}
+
 LevelsStatistics ReadAllStatistics(const ProfileSnapshot& snapshot) {
     LevelsStatistics levels;
     for (const LevelRow& row : kLevels) levels[LevelIndex(row.level)] = LoadStatistics(snapshot, row.statistics);

@@ -5,7 +5,9 @@
 // a text in the chosen language.
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/computer/computer_level.h"
@@ -27,6 +29,14 @@ struct StatisticsTable {
 };
 
 StatisticsTable StatisticsTableOf(const LevelsStatistics& levels);
+
+// Today's deals' rows under their heading: a label and its figure each; the current run as it
+// stands on `today` (yyyymmdd).
+struct DailyTable {
+    std::string heading;
+    std::vector<std::pair<std::string, std::string>> rows;
+};
+DailyTable DailyTableOf(const DailyStatistics& daily, int32_t today);
 // Each level's figures as the file holds them now.
 LevelsStatistics ReadAllStatistics(const ProfileSnapshot& snapshot);
 

@@ -43,6 +43,10 @@ inline constexpr Message kComputerWon = Tr("OH BABY! OH BABY!");
 inline constexpr Message kThinking = Tr("Hmmm... I'm thinking.");
 // A watched turn of the expert, whose search weighs whole turns and has no places to show.
 inline constexpr Message kThinkingSearchNotShown = Tr("Hmmm... I'm thinking. (The Expert's search is not shown.)");
+// A watched turn of the master: the turns weighed so far of all the rules allow it, and the
+// other side's replies weighed against them; or that the rules leave it a single turn.
+std::string MasterWeighs(int weighed, int turns, int replies);
+inline constexpr Message kMasterHasOneTurn = Tr("Hmmm... I'm thinking. (The Master has only one turn to choose from.)");
 // ---- Each computer's texts, in the order of its levels (kLevels) -------------------------------
 struct LevelTexts {
     Message item;          // its item of the Computer menu
@@ -60,6 +64,8 @@ inline constexpr std::array<LevelTexts, kLevelCount> kLevelTexts{{
      Message()},
     {Tr("&Expert"), Tr("&Expert (from the next deal)"), Tr("Expert"), Tr("Against the Expert computer."),
      Tr("You beat the Expert computer! Only wins against the Standard computer enter the top ten list.")},
+    {Tr("&Master"), Tr("&Master (from the next deal)"), Tr("Master"), Tr("Against the Master computer."),
+     Tr("You beat the Master computer! Only wins against the Standard computer enter the top ten list.")},
 }};
 constexpr const LevelTexts& TextsOf(ComputerLevel level) { return kLevelTexts[LevelIndex(level)]; }
 
@@ -130,6 +136,7 @@ inline constexpr Message kHelpFailed = Tr("Error executing WINHELP!");
 // kHelpFailed, and below it why when that is known ("<file>: <reason>").
 std::string HelpFailed(std::string_view problem);
 inline constexpr Message kInvalidTimer = Tr("Invalid timer value. Must be 0 thru 3600");
+inline constexpr Message kInvalidDealNumber = Tr("Invalid deal number. Must be a whole number from 1 thru 99999999");
 // A deal refused because the table cannot give a starting figure and five cards to each side.
 std::string TooFewShapes(int shapes, int needed);
 // "The game from 03-07-1996 at 14:05" CR LF "has been successfully restored.", the date and time
@@ -180,6 +187,11 @@ inline constexpr Message kYourHand = Tr("Your hand.......");
 inline constexpr Message kMyHand = Tr("My hand.........");
 inline constexpr Message kDiscards = Tr("Discards.............");
 inline constexpr Message kDealPrompt = Tr("Click on Game/Deal to start the game");
+// Under the counters: the number the game on the table was dealt from.
+// TRANSLATORS: %1 the deal's number, up to eight digits.
+inline constexpr Message kDealLabel = Tr("Deal %1");
+// TRANSLATORS: %1 the deal's number, the date as yyyymmdd (20270103).
+inline constexpr Message kTodaysDealLabel = Tr("Today's deal %1");
 inline constexpr Message kEnterInitials = Tr("Enter your initials");
 // The headings of the top-ten table: two lines over the columns.
 inline constexpr Message kSecondsHeading = Tr("Seconds");
@@ -206,6 +218,8 @@ inline constexpr Message kUndoTip = Tr("Take your stick move back");
 // ---- Menus ------------------------------------------------------------------------------------
 inline constexpr Message kGameMenu = Tr("&Game");
 inline constexpr Message kDeal = Tr("&Deal");
+inline constexpr Message kPlayDealNumber = Tr("Play deal &number...");
+inline constexpr Message kTodaysDeal = Tr("T&oday's deal");
 inline constexpr Message kPause = Tr("&Pause");
 inline constexpr Message kResume = Tr("&Resume");
 inline constexpr Message kHint = Tr("&Hint");
@@ -242,6 +256,11 @@ inline constexpr Message kTimerExplained =
     Tr("Change time limit for plays.  A value of zero means no timing will be performed.  "
        "Any other value up to 3600 seconds (1 hour) may be entered.");
 inline constexpr Message kNewTimerValue = Tr("New value (in seconds)");
+inline constexpr Message kDealNumberTitle = Tr("Play Deal Number");
+inline constexpr Message kDealNumberExplained =
+    Tr("Every deal has a number from 1 to 99999999. The same number deals the same starting figure, "
+       "the same hands and the same deck, on every computer: play a deal again, or the deal a friend played.");
+inline constexpr Message kDealNumberCaption = Tr("Deal &number");
 inline constexpr Message kLastMoveTitle = Tr("Computer's Last Move");
 inline constexpr Message kBeforeMove = Tr("Before... ");
 inline constexpr Message kAfterMove = Tr("After...");
@@ -323,5 +342,8 @@ inline constexpr Message kCheckOptions = Tr("options: %1");
 // TRANSLATORS: %1 a computer level (standard); %2 every count as the settings file holds it
 // ("played=12 won=5 lost=6 ..."), in the file's own words.
 inline constexpr Message kCheckStatistics = Tr("statistics %1: %2");
+// TRANSLATORS: %1 every count of today's deals as the settings file holds it ("days_played=9
+// days_won=6 ..."), in the file's own words.
+inline constexpr Message kCheckTodaysDeal = Tr("today's deal: %1");
 
 }  // namespace zendrix::text

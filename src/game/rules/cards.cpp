@@ -3,15 +3,8 @@
 #include "game/rules/cards.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zendrix {
-
-int Cards::RandomShapeIndex(const RandomSource& random) const {
-    const long last = std::max(shapes_->NumShapes - 1, 0);
-    const long index = std::lround((shapes_->NumShapes - 1) * random());
-    return static_cast<int>(std::clamp(index, 0L, last));
-}
 
 void Cards::Clear() {
     shapeUsed_.fill(false);
@@ -19,13 +12,14 @@ void Cards::Clear() {
     computerHand_.fill(Figure{});
 }
 
-Figure Cards::NewDeal(const RandomSource& random) {
+Figure Cards::NewDeal(const DeckOrder& order) {
     Clear();
-    const auto start = static_cast<std::size_t>(RandomShapeIndex(random));
+    order_ = order;
+    const auto start = static_cast<std::size_t>(order_[0]);
     shapeUsed_[start] = true;
     for (int i = 0; i < 5; ++i) {
-        DrawCard(i, playerHand_, random);
-        DrawCard(i, computerHand_, random);
+        DrawCard(i, playerHand_);
+        DrawCard(i, computerHand_);
     }
     playerCount_ = 5;
     computerCount_ = 5;
@@ -34,27 +28,29 @@ Figure Cards::NewDeal(const RandomSource& random) {
     return shapes_->Shapes[start];
 }
 
-bool Cards::DrawCard(int slot, Hand& hand, const RandomSource& random) {
-    const auto used = shapeUsed_.begin();
-    if (std::all_of(used, used + shapes_->NumShapes, [](bool u) { return u; })) {
+bool Cards::DrawCard(int slot, Hand& hand) {
+    // The order holds every index of the table once, so the first free shape of the table it
+    // names is the next card, and none is left when it names none.
+    const int count = shapes_->NumShapes;
+    const auto next = std::find_if(order_.begin(), order_.end(), [&](int8_t x) {
+        return x >= 0 && x < count && !shapeUsed_[static_cast<std::size_t>(x)];
+    });
+    if (next == order_.end()) {
         deckCount_ = 0;
         return false;
     }
     if (slot < 0 || slot >= kHandCapacity) return false;
-    for (;;) {
-        const auto x = static_cast<std::size_t>(RandomShapeIndex(random));
-        if (shapeUsed_[x]) continue;
-        shapeUsed_[x] = true;
-        hand[static_cast<std::size_t>(slot)] = shapes_->Shapes[x];
-        return true;
-    }
+    const auto x = static_cast<std::size_t>(*next);
+    shapeUsed_[x] = true;
+    hand[static_cast<std::size_t>(slot)] = shapes_->Shapes[x];
+    return true;
 }
 
-bool Cards::TakeFromDeck(Side side, const RandomSource& random) {
+bool Cards::TakeFromDeck(Side side) {
     deckCount_ = static_cast<int16_t>(std::max(deckCount_ - 1, 0));
     // Only a card that really went into the hand counts: a loaded game whose deck count runs
     // ahead of its undealt shapes, or a full hand, must not gain a blank card.
-    if (deckCount_ == 0 || !DrawCard(CountFor(side), HandFor(side), random)) return false;
+    if (deckCount_ == 0 || !DrawCard(CountFor(side), HandFor(side))) return false;
     ++CountFor(side);
     return true;
 }
@@ -83,7 +79,8 @@ std::array<bool, kShapeTableRows> Cards::OutOfPlay() const {
 }
 
 void Cards::Restore(const Hand& player, int16_t playerCount, const Hand& computer, int16_t computerCount,
-                    const std::array<bool, kShapeTableRows>& used, int16_t deckCount, int16_t discardCount) {
+                    const std::array<bool, kShapeTableRows>& used, int16_t deckCount, int16_t discardCount,
+                    const DeckOrder& order) {
     playerHand_ = player;
     playerCount_ = playerCount;
     computerHand_ = computer;
@@ -91,6 +88,7 @@ void Cards::Restore(const Hand& player, int16_t playerCount, const Hand& compute
     shapeUsed_ = used;
     deckCount_ = deckCount;
     discardCount_ = discardCount;
+    order_ = order;
 }
 
 }  // namespace zendrix

@@ -45,6 +45,8 @@ struct Round {
     bool played = false;
     std::optional<Figure> lastCardPlayed;  // by either side, in this game
     ComputerLevel level = ComputerLevel::Standard;  // the computer's, as it was chosen at the deal
+    uint32_t dealNumber = 0;  // the deal's number; 0 for a game loaded from a save that kept none
+    bool todaysDeal = false;  // dealt as today's deal: the statistics count its day
 
     explicit Round(const ShapeTable& shapes) : cards(shapes) {}
 };
