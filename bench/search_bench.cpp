@@ -7,10 +7,15 @@
 // The expert's worst turn: the same board with 49 cards in hand, so that nearly every one of its
 // moves matches one and every turn it could make is weighed; the first turn of a run (cold:1)
 // also learns the shape table's moves.
+// The master's worst turns: every move of that board weighed, with no card of its own matching,
+// against a deck still giving cards and against a known hand once the deck is empty (each turn
+// then played through), and the expert's worst position; and its turns over self-play games
+// against the expert, with their 99th percentile and slowest.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <random>
@@ -18,7 +23,11 @@
 
 #include "core/figure_record.h"
 #include "game/computer/computer_player.h"
+#include "game/computer/computers.h"
 #include "game/computer/expert_player.h"
+#include "game/computer/master_player.h"
+#include "game/rules/board.h"
+#include "game/rules/cards.h"
 #include "game/computer/orientation_search.h"
 #include "game/rules/shapes.h"
 #include "storage/profile.h"
@@ -180,6 +189,100 @@ void ExpertWorstTurn(benchmark::State& state) {
     state.counters["turns_weighed"] = move.placements + 1;
 }
 BENCHMARK(ExpertWorstTurn)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The master on the worst board: its hand the shapes no move of the board shows (none of its
+// turns plays a card, so every move is weighed), the other side holding `theirs` of the rest
+// and the deck `deck` more.
+ComputerView MasterWorstView(int theirs, int deck) {
+    ShapeReach reach(Shipped());
+    ComputerView view;
+    view.board = WorstBoard();
+    const ShapeSet reached = reach.Reach(view.board);
+    int unseen = 0;
+    for (int shape = 0; shape < Shipped().NumShapes; ++shape) {
+        const auto index = static_cast<std::size_t>(shape);
+        if ((reached & ShapeBit(shape)) == 0 && view.count < 12) {
+            view.hand[static_cast<std::size_t>(view.count++)] = Shipped().Shapes[index];
+        } else if (unseen < theirs + deck) {
+            ++unseen;
+        } else {
+            view.outOfPlay[index] = true;
+        }
+    }
+    view.opponentCount = static_cast<int16_t>(theirs);
+    view.deckCount = static_cast<int16_t>(deck + 1);  // the deck's count runs one ahead of its cards
+    return view;
+}
+
+void MasterTurn(benchmark::State& state, const ComputerView& view) {
+    if (Shipped().NumShapes < 55) state.SkipWithError("the shipped shape table is missing");
+    Computers warm;
+    ComputerMove move = warm.Decide(ComputerLevel::Master, view, Shipped(), false);
+    for (auto _ : state) {
+        if (state.range(0) != 0) {
+            Computers cold;
+            move = cold.Decide(ComputerLevel::Master, view, Shipped(), false);
+        } else {
+            move = warm.Decide(ComputerLevel::Master, view, Shipped(), false);
+        }
+        benchmark::DoNotOptimize(move.card);
+    }
+    state.counters["turns_weighed"] = warm.Master().TurnsToWeigh();
+    state.counters["replies"] = warm.Master().RepliesWeighed();
+}
+
+void MasterWorstWithDeck(benchmark::State& state) { MasterTurn(state, MasterWorstView(20, 10)); }
+BENCHMARK(MasterWorstWithDeck)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void MasterWorstHandsKnown(benchmark::State& state) { MasterTurn(state, MasterWorstView(30, 0)); }
+BENCHMARK(MasterWorstHandsKnown)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void MasterOnExpertWorst(benchmark::State& state) { MasterTurn(state, ExpertWorstView()); }
+BENCHMARK(MasterOnExpertWorst)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Seeded games of the master against the expert, each beginning half of them; every turn of
+// the master is timed. The time is the mean of a turn; the counters the 99th percentile and the
+// slowest, in milliseconds.
+void MasterTurnsOfSelfPlay(benchmark::State& state) {
+    if (Shipped().NumShapes < 55) state.SkipWithError("the shipped shape table is missing");
+    std::vector<double> times;
+    for (auto _ : state) {
+        std::mt19937 random(2027);
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        Computers computers;
+        times.clear();
+        for (int game = 0; game < state.range(0); ++game) {
+            Cards cards(Shipped());
+            Board board(cards.NewDeal(DeckOrderOf(RandomDealNumber(uniform(random)), Shipped().NumShapes)));
+            Side side = game % 2 == 0 ? Side::Player : Side::Computer;
+            for (int turn = 0; turn < 300; ++turn) {
+                const bool master = side == Side::Player;
+                const ComputerView view = ViewFor(cards, board.Sticks(), side);
+                const auto start = std::chrono::steady_clock::now();
+                const ComputerMove move =
+                    computers.Decide(master ? ComputerLevel::Master : ComputerLevel::Expert, view, Shipped(), false);
+                if (master) {
+                    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                                        .count());
+                }
+                board.SetFigure(move.after);
+                if (move.matched) {
+                    cards.Discard(side, move.card);
+                    if (cards.CountOf(side) < 1) break;
+                } else {
+                    cards.TakeFromDeck(side);
+                }
+                side = side == Side::Player ? Side::Computer : Side::Player;
+            }
+        }
+    }
+    std::sort(times.begin(), times.end());
+    if (times.empty()) return;
+    state.counters["turns"] = static_cast<double>(times.size());
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["max_ms"] = times.back();
+}
+BENCHMARK(MasterTurnsOfSelfPlay)->ArgName("games")->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zendrix

@@ -3,8 +3,8 @@
 // The window's processor cost per event and per idle tick, for `valgrind --tool=callgrind
 // --collect-atstart=no`: each phase is collected alone and dumped under its name, so that its
 // instruction count divided by the count given is the cost of one. The phases go through the
-// window's real paths: key presses through its shortcuts, ticks through its timers, each step
-// with the repaints it asks for.
+// window's real paths: key presses through its shortcuts, ticks through its timers, resizes
+// through its fit, each step with the repaints it asks for.
 //   window_events SETTINGS-FILE COUNT
 #include <valgrind/callgrind.h>
 
@@ -87,6 +87,14 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the keys did not reach the board\n");
         return 1;
     }
-    std::printf("%d parade ticks, %d clock ticks, %d keys and %d keys without effect\n", count, count, count, count);
+    // A drag of the window's corner outwards, a few pixels a step, each step fitted and painted.
+    const QSize first = window.size();
+    Measure("resize-steps", count, [&](int i) { window.resize(first + QSize(3 * (i + 1), 2 * (i + 1))); });
+    if (window.size() != first + QSize(3 * count, 2 * count)) {
+        std::fprintf(stderr, "the window was not resized\n");
+        return 1;
+    }
+    std::printf("%d parade ticks, %d clock ticks, %d keys, %d keys without effect and %d resize steps\n", count, count,
+                count, count, count);
     return 0;
 }

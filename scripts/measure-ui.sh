@@ -10,17 +10,27 @@
 #     2.5-second display of a matched card (at most 2% of one core each);
 #   - resident memory of the idle game against the bare window's (at most 1.2 times), and the
 #     threads of each;
-#   - time from launch to the splash on screen against the bare window's (at most 1.5 times).
-# The game's window is measured at SCALE times the layout's size (default 1), on a virtual screen
-# of 4K size: scripts/measure-ui.sh 3
-# Needs Xvfb, openbox and xdotool (scripts/install-deps.sh installs them).
+#   - time from launch to the splash on screen against the bare window's (at most 1.5 times);
+#   - processor time of a resize step and of a 60 Hz drag during a game, against the bare
+#     window's through the same steps (at most 1.3 times each), and the pixels a maximise paints
+#     (at most twice the maximised window's area).
+# The game's window starts at SCALE times the layout's size (default 1), on a virtual screen of 4K
+# size, on display N (default: a free one picked at random): scripts/measure-ui.sh --display 74 3
+# A budget missed fails the script. Needs Xvfb, openbox and xdotool (scripts/install-deps.sh).
 set -euo pipefail
+display_number=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --display) display_number=${2:?--display needs a number}; shift 2 ;;
+    *) break ;;
+  esac
+done
 scale=${1:-1}
 cd "$(dirname "$0")/.."
 
 build=build/measure
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target zendrix bare_window wait_cpu >/dev/null
+cmake --build "$build" --target zendrix bare_window wait_cpu window_resize >/dev/null
 bin=$build/bin
 
 work=$(mktemp -d)
@@ -30,8 +40,13 @@ cp "$bin/zendrix.INI" "$settings"
 window_size=$(awk -v s="$scale" 'BEGIN {printf "%dx%d", 7752 * s / 15 + 0.5, 5940 * s / 15 + 25.5}')
 sed -i "s/^\[Zendrix\]\r\?$/&\nWindowSize=$window_size/" "$settings"
 
-display_number=$((200 + RANDOM % 500))
-while [ -e "/tmp/.X11-unix/X$display_number" ]; do display_number=$((display_number + 1)); done
+if [ -z "$display_number" ]; then
+  display_number=$((200 + RANDOM % 500))
+  while [ -e "/tmp/.X11-unix/X$display_number" ]; do display_number=$((display_number + 1)); done
+elif [ -e "/tmp/.X11-unix/X$display_number" ]; then
+  echo "display :$display_number is taken" >&2
+  exit 2
+fi
 export DISPLAY=:$display_number
 Xvfb "$DISPLAY" -screen 0 3840x2160x24 >/dev/null 2>&1 &
 xvfb_pid=$!
@@ -135,20 +150,68 @@ idle_percent=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s=$seco
 wait_line=$("$bin/wait_cpu" "$settings" 2>/dev/null)
 wait_percent=$(echo "$wait_line" | sed -n 's/.* \([0-9.]*\)% of one core/\1/p')
 
-verdict() { awk -v v="$1" -v limit="$2" 'BEGIN {print (v <= limit) ? "ok" : "OVER"}'; }
+# Each run resizes the bare window, then the game's, through the same steps; each prints its
+# microseconds a step, its microseconds a drag step, the pixels its maximise painted and the
+# maximised window's area.
+resize_runs=7
+bare_step=() game_step=() bare_drag=() game_drag=() maximise_paintings=()
+for _ in $(seq $resize_runs); do
+  read -r step drag _ _ < <("$bin/window_resize" bare 2>/dev/null)
+  bare_step+=("$step"); bare_drag+=("$drag")
+  read -r step drag painted area < <("$bin/window_resize" game "$settings" 2>/dev/null)
+  game_step+=("$step"); game_drag+=("$drag")
+  maximise_paintings+=("$(awk -v p="$painted" -v a="$area" 'BEGIN {printf "%.2f", p / a}')")
+done
+bare_step_us=$(printf '%s\n' "${bare_step[@]}" | median)
+game_step_us=$(printf '%s\n' "${game_step[@]}" | median)
+bare_drag_us=$(printf '%s\n' "${bare_drag[@]}" | median)
+game_drag_us=$(printf '%s\n' "${game_drag[@]}" | median)
+paintings=$(printf '%s\n' "${maximise_paintings[@]}" | median)
+
+# Each budget's verdict, by its measure's name; a budget missed fails the script.
+declare -A verdict
+missed=0
+judge() {
+  if awk -v v="$2" -v limit="$3" 'BEGIN {exit !(v <= limit)}'; then
+    verdict[$1]=ok
+  else
+    verdict[$1]=OVER
+    missed=$((missed + 1))
+  fi
+}
 memory_ratio=$(awk -v a="$game_kb" -v b="$bare_kb" 'BEGIN {printf "%.2f", a / b}')
 startup_ratio=$(awk -v a="$game_startup_ms" -v b="$bare_startup_ms" 'BEGIN {printf "%.2f", a / b}')
 start_ratio=$(awk -v a="$splash_start" -v b="$bare_start" 'BEGIN {printf "%.2f", a / b}')
+step_ratio=$(awk -v a="$game_step_us" -v b="$bare_step_us" 'BEGIN {printf "%.2f", a / b}')
+drag_ratio=$(awk -v a="$game_drag_us" -v b="$bare_drag_us" 'BEGIN {printf "%.2f", a / b}')
+
+judge startup "$startup_ratio" 1.3
+judge idle "$idle_percent" 2
+judge wait "$wait_percent" 2
+judge memory "$memory_ratio" 1.2
+judge start "$start_ratio" 1.5
+judge step "$step_ratio" 1.3
+judge drag "$drag_ratio" 1.3
+judge maximise "$paintings" 2
 
 printf 'the game'"'"'s window: %s pixels, %s times the layout\n' "$window_size" "$scale"
 printf '%-58s %10s %8s\n' "measure" "value" "budget"
 printf '%-58s %7s ms %8s\n' "processor, start-up of the bare window (median of $cpu_runs)" "$bare_startup_ms" ""
-printf '%-58s %7s ms %8s %s\n' "processor, start-up of the game (ratio $startup_ratio)" "$game_startup_ms" "1.3x" "$(verdict "$startup_ratio" 1.3)"
+printf '%-58s %7s ms %8s %s\n' "processor, start-up of the game (ratio $startup_ratio)" "$game_startup_ms" "1.3x" "${verdict[startup]}"
 printf '%-58s %7s ms %8s\n' "processor, the game's start-up until the splash is painted" "$splash_startup_ms" ""
-printf '%-58s %9s%% %8s %s\n' "processor, idle with the shape parade" "$idle_percent" "2%" "$(verdict "$idle_percent" 2)"
-printf '%-58s %9s%% %8s %s\n' "processor, computer's 2.5-second matched-card display" "$wait_percent" "2%" "$(verdict "$wait_percent" 2)"
+printf '%-58s %9s%% %8s %s\n' "processor, idle with the shape parade" "$idle_percent" "2%" "${verdict[idle]}"
+printf '%-58s %9s%% %8s %s\n' "processor, computer's 2.5-second matched-card display" "$wait_percent" "2%" "${verdict[wait]}"
 printf '%-58s %7s KB %8s\n' "resident memory, bare Qt window with a menu bar" "$bare_kb" ""
-printf '%-58s %7s KB %8s %s\n' "resident memory, idle game (ratio $memory_ratio)" "$game_kb" "1.2x" "$(verdict "$memory_ratio" 1.2)"
+printf '%-58s %7s KB %8s %s\n' "resident memory, idle game (ratio $memory_ratio)" "$game_kb" "1.2x" "${verdict[memory]}"
 printf '%-58s %10s %8s\n' "threads, idle game (bare window: $bare_threads)" "$game_threads" ""
 printf '%-58s %7s ms %8s\n' "launch to window on screen, bare window (median of $runs)" "$bare_start" ""
-printf '%-58s %7s ms %8s %s\n' "launch to splash on screen, game (ratio $start_ratio)" "$splash_start" "1.5x" "$(verdict "$start_ratio" 1.5)"
+printf '%-58s %7s ms %8s %s\n' "launch to splash on screen, game (ratio $start_ratio)" "$splash_start" "1.5x" "${verdict[start]}"
+printf '%-58s %7s us %8s\n' "processor, resize step of the bare window (median of $resize_runs)" "$bare_step_us" ""
+printf '%-58s %7s us %8s %s\n' "processor, resize step of the game (ratio $step_ratio)" "$game_step_us" "1.3x" "${verdict[step]}"
+printf '%-58s %7s us %8s\n' "processor, 60 Hz drag of the bare window, a step" "$bare_drag_us" ""
+printf '%-58s %7s us %8s %s\n' "processor, 60 Hz drag of the game, a step (ratio $drag_ratio)" "$game_drag_us" "1.3x" "${verdict[drag]}"
+printf '%-58s %10s %8s %s\n' "pixels a maximise paints, in maximised windows" "$paintings" "2" "${verdict[maximise]}"
+if [ "$missed" -gt 0 ]; then
+  echo "$missed budget(s) missed" >&2
+  exit 1
+fi

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window's instructions per event and per idle tick on the offscreen platform, counted by
 # callgrind (repeatable, unlike processor time): parade ticks before the first deal, play-clock
-# ticks and stick-move keys (Tab and Escape in turn) during a game, and keys that change nothing.
+# ticks and stick-move keys (Tab and Escape in turn) during a game, keys that change nothing, and
+# resize steps of a drag of the window's corner.
 #   scripts/measure-window-events.sh [COUNT] [BUILD-DIR]
 set -euo pipefail
 count=${1:-200}

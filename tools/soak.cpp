@@ -5,7 +5,7 @@
 // message naming the game and the event, and exit status 1.
 //
 //   zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores]
-//   zendrix-soak --self-play A B [--games N] [--seed S]
+//   zendrix-soak --self-play A B [--games N] [--seed S] [--jobs J]
 //
 // The player plays a card when the figure, turned or mirrored with the Rotate, H-flip and V-flip
 // buttons, shows one; otherwise it moves one stick by two board clicks and passes. Now and then
@@ -22,8 +22,9 @@
 // left unfinished are those the player stopped and the next deal gave up) and its tally:
 // STATISTICS <level>: played=P won=W lost=L lost_after_timeout=T given_up=G, for each level played.
 //
-// With --self-play, the computers of levels A and B (beginner, standard, expert) play N games
-// against each other on the shipped shapes, each beginning half of them, and the run prints
+// With --self-play, the computers of levels A and B (beginner, standard, expert, master) play N
+// games against each other on the shipped shapes, each beginning half of them, spread over J
+// threads (by default one for each core; the tally is the same for any J), and the run prints
 // SELFPLAY a=<wins> b=<wins> with the levels' names; endless games (the deck empty, and the same
 // board comes back before the same side's turn without a card played, or 2000 turns) count for
 // neither and are printed as UNFINISHED <n>.
@@ -42,6 +43,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "core/figure.h"
@@ -743,11 +745,13 @@ struct Arguments {
     bool printScores = false;
     bool help = false;
     std::optional<std::pair<ComputerLevel, ComputerLevel>> selfPlay;
+    int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
 };
 
 constexpr const char* kUsage =
     "usage: zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores]\n"
-    "       zendrix-soak --self-play A B [--games N] [--seed S]   (A, B: beginner, standard, expert)\n"
+    "       zendrix-soak --self-play A B [--games N] [--seed S] [--jobs J]\n"
+    "           (A, B: beginner, standard, expert, master; J: threads, by default one for each core)\n"
     "       zendrix-soak --help\n";
 
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
@@ -782,6 +786,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
             arguments.games = static_cast<int>(value);
         } else if (name == "--seed" && value >= 0) {
             arguments.seed = static_cast<uint32_t>(value);
+        } else if (name == "--jobs" && value > 0) {
+            arguments.jobs = static_cast<int>(std::min(value, 1024L));
         } else {
             return std::nullopt;
         }
@@ -813,7 +819,7 @@ void ReportStatistics(const std::array<LevelStatistics, kLevelCount>& tally) {
 
 int RunSelfPlay(ComputerLevel a, ComputerLevel b, const Arguments& arguments) {
     const ShapeTable shapes = LoadShapeTable(Profile(ZENDRIX_SHIPPED_INI));
-    const SelfPlayTally tally = PlaySelfGames(a, b, shapes, arguments.games, arguments.seed);
+    const SelfPlayTally tally = PlaySelfGames(a, b, shapes, arguments.games, arguments.seed, arguments.jobs);
     std::cout << "SELFPLAY " << LevelWord(a) << '=' << tally.firstWins << ' ' << LevelWord(b) << '='
               << tally.secondWins << '\n';
     if (tally.unfinished > 0) std::cout << "UNFINISHED " << tally.unfinished << '\n';

@@ -45,6 +45,7 @@ std::string CheckedOption(const OptionSpec& option, const Options& options) {
         case OptionType::Word:
             value = LevelName(ParseLevel(options.Computer).value_or(ComputerLevel::Standard));
             break;
+        case OptionType::Choice: value = option.words[static_cast<std::size_t>(options.Value(option))]; break;
         case OptionType::WindowSize: break;
     }
     return std::string(option.key) + "=" + value;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace zendrix {
@@ -19,7 +20,12 @@ enum class OptionType {
     Seconds,     // a whole number in [low, high], as the number rule reads it
     WindowSize,  // "<width>x<height>", with " maximized" after it; sides in [low, high]
     Word,        // a name the game reads, blanks trimmed; the game says what any other value means
+    Choice,      // one of `words` (blanks and letter case aside), read as its place among them
 };
+
+// The looks of Options / Appearance, as the "Appearance" option stores them.
+enum class Appearance { Classic, Light, Dark, Desktop };
+inline constexpr std::string_view kAppearanceWords[] = {"Classic", "Light", "Dark", "Desktop"};
 
 struct OptionSpec {
     std::string_view section;
@@ -31,8 +37,10 @@ struct OptionSpec {
     int32_t fallback = 0;
     int32_t low = 0, high = 0;
     std::string_view on{}, off{};  // a Switch's words as written
-    // A Switch that an item of the Options menu turns on and off: the item writes it at once,
-    // and opening the menu takes it again from the file when another copy of the game changed it.
+    std::span<const std::string_view> words{};  // a Choice's words as written; other values read as the fallback
+    // A Switch that an item of the Options menu turns on and off, or a Choice whose items it
+    // chooses among: the item writes it at once, and opening the menu takes it again from the
+    // file when another copy of the game changed it.
     bool menuItem = false;
     bool checked = true;  // --check-settings names it on its options line
 };
@@ -50,11 +58,15 @@ inline constexpr OptionSpec WindowSize{.section = AppTitle, .key = "WindowSize",
                                        .capacity = 40, .low = 1, .high = 32767, .checked = false};
 // The computer's level: "Beginner", "Standard" or "Expert"; anything else plays as Standard.
 inline constexpr OptionSpec Computer{.section = AppTitle, .key = "Computer", .type = OptionType::Word, .capacity = 20};
+// The colours of the board, the panels and the cards. A file from before this option has no
+// line for it and keeps the classic look; the shipped file, from which new ones are made, says Desktop.
+inline constexpr OptionSpec Appearance{.section = AppTitle, .key = "Appearance", .type = OptionType::Choice,
+                                       .capacity = 20, .words = kAppearanceWords, .menuItem = true};
 }  // namespace option
 
 // In the order the start-up reads them, and --check-settings names them.
-inline constexpr std::array kOptionSchema{&option::Timer, &option::Debug,      &option::Watch,
-                                         &option::Confirm, &option::WindowSize, &option::Computer};
+inline constexpr std::array kOptionSchema{&option::Timer,      &option::Debug,    &option::Watch,     &option::Confirm,
+                                         &option::WindowSize, &option::Computer, &option::Appearance};
 inline constexpr std::size_t kOptionCount = kOptionSchema.size();
 
 // The option's place in the schema; kOptionCount for a row that is not in it, which no file

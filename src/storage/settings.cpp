@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/settings.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/number.h"
@@ -36,6 +37,13 @@ int32_t SecondsValue(std::string_view stored, const OptionSpec& option) {
     return value >= option.low && value <= option.high ? value : option.fallback;
 }
 
+int32_t ChoiceValue(std::string_view stored, const OptionSpec& option) {
+    const std::string wanted = UpperCase(Trim(stored));
+    for (std::size_t i = 0; i < option.words.size(); ++i)
+        if (UpperCase(option.words[i]) == wanted) return static_cast<int32_t>(i);
+    return option.fallback;
+}
+
 // Digits only, within the option's range.
 std::optional<int> WindowSide(std::string_view digits) {
     if (digits.empty() || digits.size() > 5) return std::nullopt;
@@ -57,6 +65,7 @@ int32_t ReadOption(const ProfileSnapshot& snapshot, const OptionSpec& option) {
     switch (option.type) {
         case OptionType::Switch: return SwitchValue(stored, option);
         case OptionType::Seconds: return SecondsValue(stored, option);
+        case OptionType::Choice: return ChoiceValue(stored, option);
         case OptionType::WindowSize:
         case OptionType::Word: break;
     }
@@ -65,6 +74,11 @@ int32_t ReadOption(const ProfileSnapshot& snapshot, const OptionSpec& option) {
 
 WriteResult WriteSwitch(Profile& profile, const OptionSpec& option, bool on) {
     return profile.Write(option.section, option.key, on ? option.on : option.off);
+}
+
+WriteResult WriteChoice(Profile& profile, const OptionSpec& option, int32_t value) {
+    const auto index = static_cast<std::size_t>(value < 0 ? option.fallback : value);
+    return profile.Write(option.section, option.key, option.words[std::min(index, option.words.size() - 1)]);
 }
 
 WriteResult WriteOptionText(Profile& profile, const OptionSpec& option, std::string_view text) {

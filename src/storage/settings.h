@@ -23,8 +23,8 @@ std::filesystem::path IniFileName(const std::filesystem::path& programFile);  //
 bool IsYes(std::string_view value);
 
 struct Options {
-    // Each Switch and Seconds option as its schema row reads it (a Switch as 1 or 0), by its
-    // place in the schema; the others hold their fallback.
+    // Each Switch, Seconds and Choice option as its schema row reads it (a Switch as 1 or 0, a
+    // Choice as its word's place), by its place in the schema; the others hold their fallback.
     std::array<int32_t, kOptionCount> values = Fallbacks();
     // "Computer": the name of the level the computer plays at, as stored (empty when missing);
     // the game takes anything but a level's name as Standard.
@@ -45,13 +45,15 @@ private:
     }
 };
 
-// One option as its schema row reads it: a Switch as 1 or 0, Seconds as its number.
+// One option as its schema row reads it: a Switch as 1 or 0, Seconds as its number, a Choice
+// as its word's place.
 int32_t ReadOption(const ProfileSnapshot& snapshot, const OptionSpec& option);
 // A Switch written in its own words; any other option's text, blanks trimmed.
 WriteResult WriteSwitch(Profile& profile, const OptionSpec& option, bool on);
+WriteResult WriteChoice(Profile& profile, const OptionSpec& option, int32_t value);  // in its word
 WriteResult WriteOptionText(Profile& profile, const OptionSpec& option, std::string_view text);
 
-// Reads the Switch and Seconds options and the computer's level, in the schema's order.
+// Reads the Switch, Seconds and Choice options and the computer's level, in the schema's order.
 Options LoadSettings(const ProfileSnapshot& snapshot);
 Options LoadSettings(const Profile& profile);  // from one snapshot
 

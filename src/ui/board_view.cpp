@@ -32,9 +32,9 @@ constexpr int kFocusFrameInset = 75;  // twips inside the board's edges, clear o
 constexpr int kFocusFramePixels = 2;
 
 // A rectangle of device pixels, painted in logical coordinates.
-void FillPixels(QPainter& painter, double ratio, QRect pixels, Colour colour) {
+void FillPixels(QPainter& painter, double ratio, QRect pixels, const QColor& colour) {
     painter.fillRect(QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio),
-                     ToQColor(colour));
+                     colour);
 }
 
 bool SameGhost(const Ghost& a, const Ghost& b) { return a.kind == b.kind && a.place == b.place && a.stick == b.stick; }
@@ -144,7 +144,7 @@ QRect BoardView::PromptRect() const {
 
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), ToQColor(kLightGrey));
+    painter.fillRect(event->rect(), Shown().surface);
     Paint3DLook(painter, this, event->region(), twips_.Scale());
     const Grid grid = GridAt();
     PaintGrid(painter, grid);
@@ -162,7 +162,7 @@ QRect BoardView::FocusFrameRect() const {
                  twips_.ToPixels(boardWidth_ - 2 * kFocusFrameInset), twips_.ToPixels(boardHeight_ - 2 * kFocusFrameInset));
 }
 
-// A dashed black frame inside the board's edges while the board has the keyboard focus.
+// A dashed frame in the sticks' ink inside the board's edges while the board has the keyboard focus.
 void BoardView::PaintFocusFrame(QPainter& painter, const QRegion& area) const {
     if (!hasFocus()) return;
     // A dashed line costs its whole length even where it is clipped: only a repaint that reaches
@@ -172,7 +172,7 @@ void BoardView::PaintFocusFrame(QPainter& painter, const QRegion& area) const {
     if (!area.subtracted(QRegion(frame.adjusted(pen, pen, -pen, -pen))).intersects(frame.adjusted(-pen, -pen, pen, pen))) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(ToQColor(kBlack), twips_.Pen(kFocusFramePixels), Qt::DashLine, Qt::SquareCap));
+    painter.setPen(QPen(Shown().ink, twips_.Pen(kFocusFramePixels), Qt::DashLine, Qt::SquareCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(FocusFrameRect());
     painter.restore();
@@ -208,11 +208,12 @@ BoardView::Grid BoardView::GridAt() const {
 void BoardView::PaintGrid(QPainter& painter, const Grid& grid) const {
     const int right = grid.across.back(), bottom = grid.down.back();
     const int top = grid.down.front() + grid.line, left = grid.across.front() + grid.line;
-    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(right - 1, bottom - 1)), kLightGrey);
+    const BoardColours& colours = Shown();
+    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(right - 1, bottom - 1)), colours.surface);
     for (std::size_t i = 1; i + 1 < grid.across.size(); ++i)
-        FillPixels(painter, grid.ratio, QRect(grid.across[i], top, grid.line, bottom - top), kWhite);
+        FillPixels(painter, grid.ratio, QRect(grid.across[i], top, grid.line, bottom - top), colours.gridLine);
     for (std::size_t i = 1; i + 1 < grid.down.size(); ++i)
-        FillPixels(painter, grid.ratio, QRect(left, grid.down[i], right - left, grid.line), kWhite);
+        FillPixels(painter, grid.ratio, QRect(left, grid.down[i], right - left, grid.line), colours.gridLine);
 }
 
 // The layout's Line1 (top) and Line4 (left) in white, Line2 (right) and Line3 (bottom) in grey,
@@ -220,10 +221,11 @@ void BoardView::PaintGrid(QPainter& painter, const Grid& grid) const {
 void BoardView::PaintEdges(QPainter& painter, const Grid& grid) const {
     const int right = grid.across.back(), bottom = grid.down.back();
     const int top = grid.down.front() + grid.line, left = grid.across.front() + grid.line;
-    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(right - 1, top - 1)), kWhite);
-    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(left - 1, bottom - 1)), kWhite);
-    FillPixels(painter, grid.ratio, QRect(right, top, grid.edge, bottom + grid.edge - top), kDarkGrey);
-    FillPixels(painter, grid.ratio, QRect(left, bottom, right + grid.edge - left, grid.edge), kDarkGrey);
+    const BoardColours& colours = Shown();
+    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(right - 1, top - 1)), colours.edgeLight);
+    FillPixels(painter, grid.ratio, QRect(QPoint(grid.frame, grid.frame), QPoint(left - 1, bottom - 1)), colours.edgeLight);
+    FillPixels(painter, grid.ratio, QRect(right, top, grid.edge, bottom + grid.edge - top), colours.edgeDark);
+    FillPixels(painter, grid.ratio, QRect(left, bottom, right + grid.edge - left, grid.edge), colours.edgeDark);
 }
 
 double BoardView::StickPen(Colour colour) const {
@@ -238,11 +240,11 @@ void BoardView::PaintSticks(QPainter& painter, const QRegion& area) const {
     for (const StickView& stick : sticks_) {
         if (!stick.visible || !area.intersects(StickRect(stick))) continue;
         const QLineF line(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2));
-        painter.setPen(QPen(ToQColor(stick.colour), StickPen(stick.colour), Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(InLook(stick.colour), StickPen(stick.colour), Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(line);
         shown.append(line);
     }
-    PaintJoints(painter, shown, twips_.Pen(kJointPixels), twips_.Pen(kJointHolePixels), ToQColor(kWhite));
+    PaintJoints(painter, shown, twips_.Pen(kJointPixels), twips_.Pen(kJointHolePixels), Shown().ink, Shown().pinHole);
 }
 
 void BoardView::ShowRefusal(const RefusalView& refusal) {
@@ -255,7 +257,7 @@ void BoardView::ShowRefusal(const RefusalView& refusal) {
 
 // Where the selected stick would go: a dashed stick as wide as the selection and of its red, under
 // the sticks so that the one it would replace still shows; a place that would be refused is a
-// dotted dark stick crossed out, told apart by its shape as well as its colour. The computer's last
+// dotted stick in the ink crossed out, told apart by its shape as well as its colour. The computer's last
 // move leaves a dashed ghost where its stick came from, and the hint one where its stick would go,
 // each in the colour and width of its stick.
 void BoardView::PaintTarget(QPainter& painter) const {
@@ -270,7 +272,7 @@ void BoardView::PaintTarget(QPainter& painter) const {
 
 void BoardView::PaintGhost(QPainter& painter, const TargetView& place, Colour colour) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(ToQColor(colour), StickPen(colour), Qt::DashLine, Qt::FlatCap);
+    QPen pen(InLook(colour), StickPen(colour), Qt::DashLine, Qt::FlatCap);
     pen.setDashPattern({1.5, 1.0});
     painter.setPen(pen);
     painter.drawLine(ToPaint(place.X1, place.Y1), ToPaint(place.X2, place.Y2));
@@ -280,13 +282,13 @@ void BoardView::PaintRefusedPlace(QPainter& painter, const TargetView& place, do
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setOpacity(opacity);
-    QPen dots(ToQColor(kBlack), twips_.Pen(kStickPixels) / 2, Qt::DotLine, Qt::RoundCap);
+    QPen dots(Shown().ink, twips_.Pen(kStickPixels) / 2, Qt::DotLine, Qt::RoundCap);
     painter.setPen(dots);
     const QPointF from = ToPaint(place.X1, place.Y1), to = ToPaint(place.X2, place.Y2);
     painter.drawLine(from, to);
     const QPointF middle = (from + to) / 2;
     const double arm = twips_.ToPixels(kGridStep) / 5.0;
-    painter.setPen(QPen(ToQColor(kBlack), twips_.Pen(2), Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(Shown().ink, twips_.Pen(2), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(middle + QPointF(-arm, -arm), middle + QPointF(arm, arm));
     painter.drawLine(middle + QPointF(-arm, arm), middle + QPointF(arm, -arm));
     painter.restore();
@@ -299,7 +301,7 @@ void BoardView::PaintPrompt(QPainter& painter, const QRegion& area) const {
     if (!promptShown_ || !area.intersects(strip)) return;
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(PromptFont());
-    painter.setPen(Qt::black);
+    painter.setPen(Shown().text);
     painter.drawText(PromptRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(text::kDealPrompt));
 }
 

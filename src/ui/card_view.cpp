@@ -53,7 +53,7 @@ void CardView::SetPicture(const CardPicture& picture) {
 
 void CardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(picture_.background));
+    painter.fillRect(rect(), InLook(picture_.background));
     switch (picture_.content) {
     case CardContent::Nothing: break;
     case CardContent::Drawing: PaintFigure(painter); break;
@@ -81,9 +81,9 @@ void CardView::PaintFigure(QPainter& painter) const {
     }
     CentreOnPixels(painter, twips_.Pen(kFigurePixels), ratio);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(Qt::black, twips_.Pen(kFigurePixels), Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(Shown().ink, twips_.Pen(kFigurePixels), Qt::SolidLine, Qt::FlatCap));
     for (const QLineF& stick : sticks) painter.drawLine(stick);
-    PaintJoints(painter, sticks, joint, twips_.Pen(kJointHolePixels), ToQColor(picture_.background));
+    PaintJoints(painter, sticks, joint, twips_.Pen(kJointHolePixels), Shown().ink, InLook(picture_.background));
 }
 
 void CardView::PaintCardBack(QPainter& painter) const {
@@ -95,7 +95,10 @@ void CardView::PaintLetter(QPainter& painter) const {
     QFont letterFont = picture_.fontSize > 0 ? twips_.Font(font(), picture_.fontSize) : font();
     letterFont.setBold(true);
     painter.setFont(letterFont);
-    painter.setPen(ToQColor(picture_.letterColour));
+    // The banner's own colours in the classic look; the others keep its letters legible on their cards.
+    const QColor letterInk = InLook(picture_.letterColour);
+    painter.setPen(ShownLook() == BoardLook::Classic ? letterInk
+                                                     : LegibleInk(letterInk, InLook(picture_.background), Shown().text));
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     QFontMetrics metrics(letterFont);
     const QString letter = QString::fromStdString(picture_.letter);

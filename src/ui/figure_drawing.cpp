@@ -26,12 +26,13 @@ QRectF Bounds(const QList<QLineF>& sticks) {
 
 }  // namespace
 
-void PaintJoints(QPainter& painter, const QList<QLineF>& sticks, double diameter, double hole, QColor holeColour) {
+void PaintJoints(QPainter& painter, const QList<QLineF>& sticks, double diameter, double hole, QColor pinColour,
+                 QColor holeColour) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     for (const QPointF joint : Ends(sticks)) {
-        painter.setBrush(Qt::black);
+        painter.setBrush(pinColour);
         painter.drawEllipse(joint, diameter / 2, diameter / 2);
         if (hole <= 0) continue;
         painter.setBrush(holeColour);

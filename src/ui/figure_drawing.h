@@ -16,9 +16,10 @@ class QPainter;
 
 namespace zendrix::ui {
 
-// A black pin of `diameter` at each distinct end of `sticks`, with a centre of `hole` (none if 0)
-// in `holeColour`.
-void PaintJoints(QPainter& painter, const QList<QLineF>& sticks, double diameter, double hole, QColor holeColour);
+// A pin of `diameter` in `pinColour` at each distinct end of `sticks`, with a centre of `hole`
+// (none if 0) in `holeColour`.
+void PaintJoints(QPainter& painter, const QList<QLineF>& sticks, double diameter, double hole, QColor pinColour,
+                 QColor holeColour);
 
 // Shrinks and centres a drawing that would reach closer than `margin` to the picture's edges;
 // a drawing that keeps its margin stays where it is.

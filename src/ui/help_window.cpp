@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QScreen>
 #include <QTextBlock>
@@ -59,8 +60,9 @@ public:
         if (!name.scheme().isEmpty() && !name.isLocalFile()) return refused;
         const QString path = name.isLocalFile() ? name.toLocalFile() : name.path();
         std::string problem;
-        std::optional<std::string> read = ReadHelpResource(folder_, path.toStdString(),
-                                                           page ? kHelpPageLimit : kHelpPictureLimit, problem);
+        std::optional<std::string> read;
+        if (!page) read = InShownLook(path.toStdString());
+        if (!read) read = ReadHelpResource(folder_, path.toStdString(), page ? kHelpPageLimit : kHelpPictureLimit, problem);
         if (!read) {
             log::Write(log::Area::Ui, "the help does not show " + path.toStdString() + ": " + problem);
             return refused;
@@ -102,6 +104,17 @@ protected:
     }
 
 private:
+    // A picture as the board's look shows it: the light and the dark look's lie in a folder of
+    // that name beside the classic one's.
+    std::optional<std::string> InShownLook(const std::string& picture) const {
+        const BoardLook look = ShownLook();
+        if (look == BoardLook::Classic) return std::nullopt;
+        const std::filesystem::path name(picture);
+        const std::filesystem::path inLook = name.parent_path() / (look == BoardLook::Light ? "light" : "dark") / name.filename();
+        std::string problem;
+        return ReadHelpResource(folder_, inLook.string(), kHelpPictureLimit, problem);
+    }
+
     // The size the page gives the picture, else the picture's own.
     QSizeF NaturalSize(const QTextImageFormat& picture) {
         if (picture.width() > 0 && picture.height() > 0) return {picture.width(), picture.height()};
@@ -230,7 +243,15 @@ HelpResult HelpWindow::Load(const std::filesystem::path& file) {
     browser_->SetFolder(std::filesystem::absolute(file, error).parent_path());
     browser_->setHtml(QString::fromStdString(*page));
     browser_->FollowZoom();
+    file_ = file;
     return {};
+}
+
+void HelpWindow::ShowPicturesInShownLook() {
+    if (file_.empty()) return;
+    QScrollBar* scroll = browser_->verticalScrollBar();
+    const int at = scroll->value();
+    if (Load(file_)) scroll->setValue(at);
 }
 
 // The help follows the palette; a palette whose link colour is too faint on its page gets one

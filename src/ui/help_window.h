@@ -30,6 +30,8 @@ public:
     // beside the window (to its right, else to its left) where the screen has room, over it only
     // where it has not.
     void PlaceBeside(const QWidget* window, double scale);
+    // The page loaded last again, its pictures in the board's look shown now, where it stood.
+    void ShowPicturesInShownLook();
 
 private:
     void KeepLinksLegible();
@@ -38,6 +40,7 @@ private:
     void Find(bool backwards);
 
     HelpBrowser* browser_;
+    std::filesystem::path file_;  // loaded last
     QWidget* findBar_;
     QLineEdit* findField_;
     QLabel* notFound_;

@@ -55,8 +55,9 @@ LastMovePicture::LastMovePicture(const LastMoveDrawing& drawing, const Twips& tw
 
 void LastMovePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(kComputerCardColour));
-    painter.setPen(QPen(Qt::black, kBorderPixels));
+    const BoardColours& colours = Shown();
+    painter.fillRect(rect(), colours.computerCard);
+    painter.setPen(QPen(colours.outline, kBorderPixels));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     // The drawing's coordinates start inside the border.
     painter.translate(kBorderPixels, kBorderPixels);
@@ -74,20 +75,20 @@ void LastMovePicture::paintEvent(QPaintEvent*) {
         sticks.append(stick);
         const Colour colour = drawing_.colour[j];
         if (colour == kSelectedStickColour) {
-            moved = {stick, ToQColor(colour)};
+            moved = {stick, InLook(colour)};
             continue;
         }
-        painter.setPen(QPen(ToQColor(colour), twips_.Pen(kLinePixels), Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(InLook(colour), twips_.Pen(kLinePixels), Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(stick);
     }
     // The moved stick last, over the others, in its light band.
     if (moved) {
-        painter.setPen(QPen(Qt::white, twips_.Pen(kMovedBandPixels), Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(colours.band, twips_.Pen(kMovedBandPixels), Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(moved->first);
         painter.setPen(QPen(moved->second, twips_.Pen(kMovedLinePixels), Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(moved->first);
     }
-    PaintJoints(painter, sticks, twips_.Pen(kJointPixels), twips_.Pen(kJointHolePixels), ToQColor(kComputerCardColour));
+    PaintJoints(painter, sticks, twips_.Pen(kJointPixels), twips_.Pen(kJointHolePixels), colours.ink, colours.computerCard);
 }
 
 // Every control is tagged NO3D: the 3D look frames only the client area.

@@ -21,6 +21,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 #include "game/present/spoken_words.h"
@@ -29,6 +30,7 @@
 #include "ui/accessibility.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
+#include "ui/help_window.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
 #include "ui/screen_area.h"
@@ -41,10 +43,6 @@ namespace {
 
 constexpr int kHintGap = 75;  // twips between the comment's text and the hint's
 
-void PaintGrey(QWidget* widget) {
-    widget->setPalette(BoardPalette(widget->palette()));
-    widget->setAutoFillBackground(true);
-}
 
 // As the menus and the tooltips show them: "Ctrl+Z, Backspace".
 QString KeyNames(const QList<QKeySequence>& keys) {
@@ -96,7 +94,7 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     ListShownChildrenOnly(this);  // the hidden menu bar that measures heights is no reader's business
     surround_ = new QWidget(this);
     surround_->setObjectName(QStringLiteral("surround"));
-    PaintGrey(surround_);
+    PaintInLook(surround_);
     surround_->installEventFilter(this);
     board_ = new BoardView(twips_, surround_);
     announcer_ = new Announcer(board_);
@@ -122,6 +120,27 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     SyncFromGame();
 }
 
+// The board's own palette on the window's grey parts, in the look shown.
+void MainWindow::PaintInLook(QWidget* widget) {
+    widget->setPalette(BoardPalette(QApplication::palette(), ShownLook()));
+    widget->setAutoFillBackground(true);
+    inLook_.push_back(widget);
+}
+
+// The look the Appearance option asks for, on the system's palette as it is now; everything the
+// look paints is painted again when it changes, or when the system's palette did (`again`).
+void MainWindow::ShowChosenLook(bool again) {
+    const auto appearance = static_cast<Appearance>(game_.OptionValue(option::Appearance));
+    const BoardLook look = LookFor(appearance, QApplication::palette());
+    if (look == ShownLook() && !again) return;
+    ShowLook(look);
+    for (QWidget* widget : inLook_) widget->setPalette(BoardPalette(QApplication::palette(), look));
+    ShowMirrorArrows();
+    for (CardView* card : cards_) card->update();
+    board_->update();
+    for (HelpWindow* help : findChildren<HelpWindow*>()) help->ShowPicturesInShownLook();
+}
+
 void MainWindow::Place(QWidget* widget, QRect twipsRect) {
     placed_.push_back({widget, twipsRect});
     widget->setGeometry(twips_.ToPixels(twipsRect));
@@ -138,10 +157,19 @@ QFont MainWindow::MenuFontAt(double scale) const { return twips_.Scaled(scale).F
 
 // Measured on a bar that is never shown, with the same titles, so that the answer depends on the
 // scale alone; the shown bar is then held at that height, so that the window's scale depends on
-// the window's size alone.
+// the window's size alone. A measure sets a font and lays the titles out: the heights measured
+// are kept, and as the height never shrinks while the scale grows, two neighbours of equal
+// height answer for every scale between them.
 int MainWindow::MenuHeightAt(double scale) const {
+    const auto above = menuHeights_.lower_bound(scale);
+    if (above != menuHeights_.end()) {
+        if (above->first == scale) return above->second;
+        if (above != menuHeights_.begin() && std::prev(above)->second == above->second) return above->second;
+    }
     menuProbe_->setFont(MenuFontAt(scale));
-    return menuProbe_->sizeHint().height();
+    const int height = menuProbe_->sizeHint().height();
+    menuHeights_.emplace_hint(above, scale, height);
+    return height;
 }
 
 QSize MainWindow::WindowSizeAt(double scale) const {
@@ -168,9 +196,14 @@ double MainWindow::FittingScale(QSize client) const {
     return low;
 }
 
+// The scale is fitted once per size of the window: the menu bar that a new scale resizes
+// resizes the area under it again, which only centres the board anew.
 void MainWindow::FitToWindow() {
-    const double scale = FittingScale(size());
-    if (scale != twips_.Scale()) ApplyScale(scale);
+    if (size() != fittedSize_) {
+        fittedSize_ = size();
+        const double scale = FittingScale(fittedSize_);
+        if (scale != twips_.Scale()) ApplyScale(scale);
+    }
     board_->move(std::max(0, (surround_->width() - board_->width()) / 2),
                  std::max(0, (surround_->height() - board_->height()) / 2));
 }
@@ -356,7 +389,7 @@ QLabel* MainWindow::AddLabel(QWidget* parent, const char* name, QRect twipsRect,
     Place(label, twipsRect);
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_NoMousePropagation);
-    PaintGrey(label);
+    PaintInLook(label);
     TagNo3D(label);
     if (state) labels_.push_back({state, label});
     return label;
@@ -373,7 +406,7 @@ QWidget* MainWindow::AddPanel(const char* name, QRect twipsRect) {
     panel->setObjectName(QString::fromLatin1(name));
     Place(panel, twipsRect);
     panel->setAttribute(Qt::WA_NoMousePropagation);
-    PaintGrey(panel);
+    PaintInLook(panel);
     ListShownChildrenOnly(panel);
     return panel;
 }
@@ -574,6 +607,7 @@ void MainWindow::SyncFromGame() {
         shownCaption_ = screen.caption;
     }
     SyncPointer();
+    ShowChosenLook(false);
     board_->SetBoard(screen);
     const std::vector<QLabel*> labelsChanged = SyncLabels();
     if (SyncCommands()) {
@@ -803,6 +837,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     Run(&Game::CloseRequested);
 }
 
+// The window's layout placed the menu bar and the area under it before that area's new size gave
+// the bar another height: it places them again at once, so that the window is painted once, not
+// first with the bar's old height.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layout()->activate();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == surround_ && event->type() == QEvent::Resize) FitToWindow();
     return QMainWindow::eventFilter(watched, event);
@@ -810,6 +852,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // The desktop's palette changed while the game runs: Follow the desktop follows it, and every
+    // look takes the system's colours for what it leaves to them.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        ShowChosenLook(true);
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange) return;
     bool minimized = isMinimized();
     bool normal = (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;

@@ -11,6 +11,7 @@
 #include <array>
 #include <QKeySequence>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -144,6 +146,8 @@ private:
     void SyncPointer();
     void CentreOnScreen();
     void Place(QWidget* widget, QRect twipsRect);
+    void PaintInLook(QWidget* widget);
+    void ShowChosenLook(bool again);
     void FitToWindow();
     void ApplyScale(double scale);
     // The controls at their layout places, grown where a text needs more room: after a change of
@@ -180,6 +184,7 @@ private:
     int wordsOfCardCount_ = -1;
     bool wordsOfPlayersCards_ = true;
     std::vector<Placed> placed_;
+    std::vector<QWidget*> inLook_;  // the grey parts: the surround, the panels and the labels
     std::vector<Leader> leaders_;
     QLabel* commentLine_ = nullptr;
     QLabel* hintLine_ = nullptr;
@@ -195,6 +200,8 @@ private:
     std::array<QTimer, 4> timers_;
     QStyle* menuStyle_ = nullptr;    // the menus' look, made with the first menu
     QMenuBar* menuProbe_ = nullptr;  // measures the menu bar's height at a scale
+    mutable std::map<double, int> menuHeights_;  // by scale, as the probe measured them
+    QSize fittedSize_;  // the window's size when its scale was last fitted
     Pointer shownPointer_ = Pointer::Normal;
     bool shown_ = false;
     std::optional<std::string> shownCaption_;

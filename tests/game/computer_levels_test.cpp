@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three computers: what each may see and how each chooses on small positions, the option
+// The computers: what each may see and how each chooses on small positions, the option
 // that chooses between them, and the top ten's rule for a win against each.
 
 #include <gtest/gtest.h>
@@ -142,8 +142,8 @@ TEST_P(StoredLevelTest, IsReadAtStartUpWithStandardForAnythingElse) {
     d.Start();
     EXPECT_EQ(d.game.ChosenLevel(), c.level);
     const std::array kLevelItems{LevelCommand(ComputerLevel::Beginner), LevelCommand(ComputerLevel::Standard),
-                                 LevelCommand(ComputerLevel::Expert)};
-    for (std::size_t i = 0; i < 3; ++i) {
+                                 LevelCommand(ComputerLevel::Expert), LevelCommand(ComputerLevel::Master)};
+    for (std::size_t i = 0; i < kLevelItems.size(); ++i) {
         const CommandView& item = d.game.screen()[kLevelItems[i]];
         EXPECT_TRUE(item.radio);
         EXPECT_EQ(item.checked, kAllLevels[i] == c.level) << i;
@@ -155,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StoredLevelCase{"Beginner", "Beginner", ComputerLevel::Beginner},
                       StoredLevelCase{"ExpertInOtherCaseWithBlanks", " eXpErT ", ComputerLevel::Expert},
                       StoredLevelCase{"Standard", "Standard", ComputerLevel::Standard},
+                      StoredLevelCase{"Master", "master", ComputerLevel::Master},
                       StoredLevelCase{"Missing", nullptr, ComputerLevel::Standard},
                       StoredLevelCase{"Empty", "", ComputerLevel::Standard},
                       StoredLevelCase{"Unknown", "Grandmaster", ComputerLevel::Standard},
@@ -257,7 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
         WinCase{"Beginner", ComputerLevel::Beginner,
                 "You beat the Beginner computer! Only wins against the Standard computer enter the top ten list."},
         WinCase{"Expert", ComputerLevel::Expert,
-                "You beat the Expert computer! Only wins against the Standard computer enter the top ten list."}),
+                "You beat the Expert computer! Only wins against the Standard computer enter the top ten list."},
+        WinCase{"Master", ComputerLevel::Master,
+                "You beat the Master computer! Only wins against the Standard computer enter the top ten list."}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

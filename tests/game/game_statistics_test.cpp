@@ -331,8 +331,14 @@ TEST_F(GameStatistics, EachLevelIsCountedApart) {
     d->Deal();  // gives up a Standard game
     d->MoveAStick();
     d->Deal();  // and an Expert one
+    g().ChooseComputer(ComputerLevel::Master);
+    d->MoveAStick();
+    d->Deal();  // and another Expert one
+    d->MoveAStick();
+    d->Deal();  // and a Master one
     EXPECT_EQ(Stored("Standard").givenUp, 1);
-    EXPECT_EQ(Stored("Expert").givenUp, 1);
+    EXPECT_EQ(Stored("Expert").givenUp, 2);
+    EXPECT_EQ(Stored("Master").givenUp, 1);
     EXPECT_EQ(Stored("Beginner").played, 0);
 }
 

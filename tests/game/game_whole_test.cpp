@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "game/computer/master_player.h"
 #include "game_driver.h"
 
 namespace zendrix::game_test {
@@ -248,6 +250,82 @@ TEST(WholeGame, WatchedExpertTurnSaysItsSearchIsNotShown) {
     EXPECT_NE(std::find(comments.begin(), comments.end(), "Hmmm... I'm thinking. (The Expert's search is not shown.)"),
               comments.end());
     EXPECT_EQ(std::find(comments.begin(), comments.end(), "Hmmm... I'm thinking."), comments.end());
+}
+
+// The master weighs whole turns in slices: a watched turn of it shows no counters and tells in
+// the comment line, slice by slice, how many of its turns it has weighed, ending with all of them.
+TEST(WholeGame, WatchedMasterTurnTellsWhatItWeighsSliceBySlice) {
+    GameDriver d(ShippedWithOptions(Options("0", "YES", "Yes") + "Computer=Master\n"), 3);
+    d.Start();
+    d.Deal();
+    bool countersShown = false;
+    std::vector<std::string> comments;
+    d.host.onRequest = [&](const ScriptedHost::Request&) {
+        countersShown = countersShown || d.game.screen().watch.placements.visible;
+        const std::string& comment = d.game.screen().commentLine.text;
+        if (comments.empty() || comments.back() != comment) comments.push_back(comment);
+    };
+    Player player(d);
+    const std::string weighing = "Hmmm... I'm thinking. (The Master has weighed ";
+    const auto weighings = [&] {
+        return std::count_if(comments.begin(), comments.end(),
+                             [&](const std::string& c) { return c.rfind(weighing, 0) == 0; });
+    };
+    // A turn with more turns to weigh than one slice holds shows one midway.
+    const auto weighedMidway = [&] {
+        return std::any_of(comments.begin(), comments.end(), [&](const std::string& c) {
+            int weighed = 0, turns = 0;
+            return c.rfind(weighing, 0) == 0 &&
+                   std::sscanf(c.c_str() + weighing.size(), "%d of its %d", &weighed, &turns) == 2 && weighed < turns;
+        });
+    };
+    for (int turn = 0; turn < 40 && (weighings() < 3 || !weighedMidway()) && d.game.GameInProgress(); ++turn) {
+        ASSERT_TRUE(player.PlayTurn());
+    }
+    EXPECT_FALSE(countersShown);
+    EXPECT_GE(weighings(), 3) << "more than one slice";
+    EXPECT_EQ(std::find(comments.begin(), comments.end(), "Hmmm... I'm thinking. (The Expert's search is not shown.)"),
+              comments.end());
+    // "... has weighed W of its N turns against R replies you might make.)": W grows by a slice
+    // at a time up to N.
+    bool midway = false;
+    for (const std::string& comment : comments) {
+        if (comment.rfind(weighing, 0) != 0) continue;
+        int weighed = 0, turns = 0, replies = 0;
+        ASSERT_EQ(std::sscanf(comment.c_str() + weighing.size(), "%d of its %d turns against %d", &weighed, &turns,
+                              &replies), 3)
+            << comment;
+        EXPECT_LE(weighed, turns) << comment;
+        EXPECT_GE(replies, weighed) << comment;
+        EXPECT_TRUE(weighed % MasterPlayer::kTurnsPerSlice == 0 || weighed == turns) << comment;
+        midway = midway || weighed < turns;
+    }
+    EXPECT_TRUE(midway);
+}
+
+// While the master thinks, the window waits between its slices: the exit acts at once.
+TEST(WholeGame, TheExitActsWhileTheMasterThinks) {
+    GameDriver d(ShippedWithOptions(Options("0", "NO", "Yes") + "Computer=Master\n"), 3);
+    d.Start();
+    d.Deal();
+    Player player(d);
+    bool thinking = false;
+    for (int turn = 0; turn < 20 && !thinking && d.game.GameInProgress(); ++turn) {
+        d.host.hold = true;
+        ASSERT_TRUE(player.PlayTurn());
+        while (!d.host.held.empty()) {
+            thinking = d.game.WaitingFor().find("ComputerTurn") != std::string::npos &&
+                       d.game.screen().commentLine.text.rfind("Hmmm... I'm thinking. (The Master has weighed ", 0) == 0;
+            if (thinking) break;
+            d.host.ReplyNext();
+        }
+        d.host.hold = false;
+        if (!thinking) d.host.ReplyAll();
+    }
+    ASSERT_TRUE(thinking);
+    d.game.Exit();
+    d.host.ReplyAll();
+    EXPECT_TRUE(d.host.ended);
 }
 
 }  // namespace

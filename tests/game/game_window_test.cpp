@@ -287,7 +287,7 @@ TEST_F(WindowCommands, OptionTogglesWriteAtOnce) {
 TEST_F(WindowCommands, EachMenuSwitchOfTheSchemaHasOneItemAndWritesItsWords) {
     Begin("0", false);
     for (const OptionSpec* option : kOptionSchema) {
-        if (!option->menuItem) continue;
+        if (!option->menuItem || option->type != OptionType::Switch) continue;
         SCOPED_TRACE(option->key);
         const bool was = g().OptionOn(*option);
         std::vector<CommandId> flipped;
@@ -302,6 +302,30 @@ TEST_F(WindowCommands, EachMenuSwitchOfTheSchemaHasOneItemAndWritesItsWords) {
         EXPECT_EQ(g().OptionOn(*option), !was);
         EXPECT_EQ(d->profile.Read(option->section, option->key, option->capacity), was ? option->off : option->on);
     }
+}
+
+// Each look of Options / Appearance: its item alone is checked, it writes its word, and a look
+// that another copy wrote into the file is taken up when the menu opens.
+TEST_F(WindowCommands, EachLookHasOneCheckedItemAndWritesItsWord) {
+    Begin("0", false);
+    const auto item = [](std::size_t look) {
+        return static_cast<CommandId>(static_cast<std::size_t>(CommandId::FirstAppearance) + look);
+    };
+    for (std::size_t look = 0; look < std::size(kAppearanceWords); ++look) {
+        SCOPED_TRACE(std::string(kAppearanceWords[look]));
+        g().Invoke(CommandId::OptionsMenu);
+        g().Invoke(item(look));
+        for (std::size_t other = 0; other < std::size(kAppearanceWords); ++other) {
+            EXPECT_EQ(S()[item(other)].checked, other == look);
+            EXPECT_TRUE(Row(item(other)).radio);
+            EXPECT_EQ(Row(item(other)).menu, CommandId::AppearanceMenu);
+        }
+        EXPECT_EQ(g().OptionValue(option::Appearance), static_cast<int32_t>(look));
+        EXPECT_EQ(d->profile.Read("Zendrix", "Appearance", 20), kAppearanceWords[look]);
+    }
+    d->profile.Write("Zendrix", "Appearance", "  light ");
+    g().Invoke(CommandId::OptionsMenu);
+    EXPECT_TRUE(S()[item(static_cast<std::size_t>(Appearance::Light))].checked);
 }
 
 }  // namespace

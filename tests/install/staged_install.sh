@@ -24,7 +24,8 @@ languages=$(cd "$source/po" && ls -- *.po | sed 's/[.]po$//')
 man_languages=$(cd "$source/po/man" && ls -- *.po | sed 's/[.]po$//')
 installed=(usr/$bindir/zendrix usr/share/zendrix/zendrix.INI usr/share/zendrix/zendrix.HLP
            usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml
-           usr/share/icons/hicolor/scalable/apps/$app.svg usr/$bindir/zendrix-analyze
+           usr/share/icons/hicolor/scalable/apps/$app.svg usr/share/icons/hicolor/symbolic/apps/$app-symbolic.svg
+           usr/$bindir/zendrix-analyze usr/share/zendrix/help/dark/card.png usr/share/zendrix/help/light/card.png
            usr/share/man/man6/zendrix.6 usr/share/man/man6/zendrix-analyze.6 usr/share/zendrix/help/card.png)
 for language in $languages; do
   installed+=(usr/share/zendrix/zendrix.$language.HLP usr/share/locale/$language/LC_MESSAGES/zendrix.mo)
@@ -43,12 +44,18 @@ for language in $languages; do
     { echo "the metainfo has no summary in $language"; exit 1; }
 done
 
-# Each size of the icon in the theme, its width and height from the PNG header.
-for side in 16 24 32 48 64 128; do
-  file=usr/share/icons/hicolor/${side}x$side/apps/$app.png
-  [ -f "$stage/$file" ] || { echo "not installed: /$file"; exit 1; }
-  size=$(od -An -tu1 -j16 -N8 "$stage/$file" | tr -s ' ')
-  [ "$size" = " 0 0 0 $side 0 0 0 $side" ] || { echo "the ${side}x$side icon measures$size"; exit 1; }
+# Each size of the icon in the theme, at pixel ratios 1 and 2, its width and height from the PNG header.
+for side in 16 24 32 48 64 128 256; do
+  for ratio in 1 2; do
+    folder=${side}x$side
+    [ "$ratio" = 1 ] || folder=$folder@2
+    file=usr/share/icons/hicolor/$folder/apps/$app.png
+    [ -f "$stage/$file" ] || { echo "not installed: /$file"; exit 1; }
+    pixels=$((side * ratio))
+    bytes=$(printf ' %d %d %d %d' $((pixels >> 24 & 255)) $((pixels >> 16 & 255)) $((pixels >> 8 & 255)) $((pixels & 255)))
+    size=$(od -An -tu1 -j16 -N8 "$stage/$file" | tr -s ' ')
+    [ "$size" = "$bytes$bytes" ] || { echo "the $folder icon measures$size"; exit 1; }
+  done
 done
 
 # The installed man pages are the translated ones.

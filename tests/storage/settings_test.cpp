@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/settings.h"
 
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -231,6 +232,31 @@ TEST(OptionSchema, TheComputerLevelIsWrittenAsItsNameAndReadBackTrimmed) {
     ASSERT_TRUE(WriteComputer(profile, "Beginner"));
     EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\nComputer=Beginner\n");
     EXPECT_EQ(LoadSettings(profile).Computer, "Beginner");
+}
+
+// A choice is kept as its word; it reads back as the word's place, whatever its letter case and
+// blanks, and anything else as its fallback. A file of the options before the looks keeps the
+// classic look, while the shipped file, which new files copy, follows the desktop.
+TEST(OptionSchema, ChoicesWriteTheirWordsAndReadTheirPlaces) {
+    for (const OptionSpec* option : kOptionSchema) {
+        if (option->type != OptionType::Choice) continue;
+        for (std::size_t value = 0; value < option->words.size(); ++value) {
+            ScratchDir dir;
+            dir.Put("z.INI", "[Zendrix]\n");
+            Profile profile(dir.File("z.INI"));
+            ASSERT_TRUE(WriteChoice(profile, *option, static_cast<int32_t>(value)));
+            EXPECT_EQ(dir.Get("z.INI"), "[Zendrix]\n" + std::string(option->key) + "=" + std::string(option->words[value]) + "\n");
+            EXPECT_EQ(ReadOption(profile.Snapshot(), *option), static_cast<int32_t>(value)) << option->key;
+            std::string odd = "  " + std::string(option->words[value]) + " ";
+            for (char& c : odd) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            dir.Put("z.INI", "[Zendrix]\n" + std::string(option->key) + "=" + odd + "\n");
+            EXPECT_EQ(LoadSettings(Profile(dir.File("z.INI"))).Value(*option), static_cast<int32_t>(value)) << odd;
+        }
+    }
+    EXPECT_EQ(LoadWith("Confirm", "YES").Value(option::Appearance), static_cast<int32_t>(Appearance::Classic));
+    EXPECT_EQ(LoadWith("Appearance", "Darker").Value(option::Appearance), static_cast<int32_t>(Appearance::Classic));
+    const Options shipped = LoadSettings(Profile(ZENDRIX_SHIPPED_INI));
+    EXPECT_EQ(shipped.Value(option::Appearance), static_cast<int32_t>(Appearance::Desktop));
 }
 
 TEST(OptionSchema, KeysAreUniqueWithinTheirSection) {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
+#include <QFileInfo>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -25,6 +26,7 @@
 
 #include "storage/help_file.h"
 #include "ui/help_window.h"
+#include "ui/style.h"
 
 namespace zendrix::ui {
 
@@ -83,6 +85,32 @@ private slots:
             const QVariant data = browser->loadResource(QTextDocument::ImageResource, QUrl(name));
             QVERIFY2(!QImage::fromData(data.toByteArray()).isNull(), qPrintable(name));
         }
+    }
+
+    // Each look shows the pictures drawn in it: the light and the dark look's own files, the
+    // classic look's beside the help file.
+    void eachLookShowsItsOwnPictures_data() {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("classic") << static_cast<int>(BoardLook::Classic) << QStringLiteral("help/");
+        QTest::newRow("light") << static_cast<int>(BoardLook::Light) << QStringLiteral("help/light/");
+        QTest::newRow("dark") << static_cast<int>(BoardLook::Dark) << QStringLiteral("help/dark/");
+    }
+    void eachLookShowsItsOwnPictures() {
+        QFETCH(int, look);
+        QFETCH(QString, folder);
+        ShowLook(static_cast<BoardLook>(look));
+        HelpWindow help(nullptr);
+        QVERIFY(help.Load(ZENDRIX_HELP_FILE));
+        auto* browser = help.findChild<QTextBrowser*>();
+        const QString helpFolder = QFileInfo(QStringLiteral(ZENDRIX_HELP_FILE)).absolutePath() + QLatin1Char('/');
+        for (const char* picture : {"figure.png", "hint.png"}) {
+            QFile drawn(helpFolder + folder + QLatin1String(picture));
+            QVERIFY2(drawn.open(QIODevice::ReadOnly), qPrintable(drawn.fileName()));
+            const QVariant shown = browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("help/") + QLatin1String(picture)));
+            QVERIFY2(shown.toByteArray() == drawn.readAll(), picture);
+        }
+        ShowLook(BoardLook::Classic);
     }
 
     void ctrlFFindsTextForwardAndBackAndSaysWhenNothingMatches() {

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the player sees in a light and in a dark palette, measured from rendered pixels: every text
-// against what is behind it, every mark and ghost against the board, the marks apart from each
-// other as a protanope and a deuteranope see them, and the joints that let a bar's sticks be counted.
+// What the player sees in each look of the board (Classic, Light, Dark, Follow the desktop) on a
+// light and on a dark desktop, measured from rendered pixels as a person of normal vision, a
+// protanope and a deuteranope see them: every text against what is behind it, every mark, ghost,
+// refusal and joint against the board or its card, the marks apart from each other, and the
+// joints that let a bar's sticks be counted.
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
@@ -18,11 +21,14 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "game/present/last_move_dialog.h"
 #include "game/rules/cards.h"
 #include "ui/about_box.h"
+#include "ui/board_view.h"
+#include "ui/card_view.h"
 #include "ui/help_window.h"
 #include "ui/last_move_dialog.h"
 #include "ui/scores_dialog.h"
@@ -81,6 +87,24 @@ double DeltaE(const Rgb& a, const Rgb& b) {
     return std::hypot(la[0] - lb[0], la[1] - lb[1], la[2] - lb[2]);
 }
 
+const std::array<std::pair<const Matrix*, const char*>, 3> kVisions{
+    {{&kNormalVision, "normal vision"}, {&kProtanopia, "protanopia"}, {&kDeuteranopia, "deuteranopia"}}};
+
+// The contrast of two colours as this vision sees them.
+double ContrastSeen(QColor a, QColor b, const Matrix& vision) {
+    const double la = Luminance(Seen(vision, LinearOf(a))), lb = Luminance(Seen(vision, LinearOf(b)));
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The least contrast of two colours under the three visions.
+double LeastContrast(QColor a, QColor b) {
+    double least = 21;
+    for (const auto& [vision, name] : kVisions) least = std::min(least, ContrastSeen(a, b, *vision));
+    return least;
+}
+
+bool Near(QColor a, QColor b) { return DeltaE(LinearOf(a), LinearOf(b)) < 30; }
+
 // ---- The two palettes ------------------------------------------------------------------------------
 
 enum class Scheme { Light, Dark };
@@ -103,6 +127,48 @@ void Apply(Scheme scheme) {
 
 const char* NameOf(Scheme scheme) { return scheme == Scheme::Dark ? "dark" : "light"; }
 
+// ---- The looks -------------------------------------------------------------------------------------
+
+// An Appearance on a desktop's palette.
+struct LookCase {
+    const char* name;
+    Appearance appearance;
+    Scheme scheme;
+};
+
+const LookCase kLookCases[] = {
+    {"classic, light desktop", Appearance::Classic, Scheme::Light},
+    {"classic, dark desktop", Appearance::Classic, Scheme::Dark},
+    {"light, light desktop", Appearance::Light, Scheme::Light},
+    {"light, dark desktop", Appearance::Light, Scheme::Dark},
+    {"dark, light desktop", Appearance::Dark, Scheme::Light},
+    {"dark, dark desktop", Appearance::Dark, Scheme::Dark},
+    {"following a light desktop", Appearance::Desktop, Scheme::Light},
+    {"following a dark desktop", Appearance::Desktop, Scheme::Dark},
+};
+
+void AddLookRows() {
+    QTest::addColumn<int>("look");
+    for (std::size_t i = 0; i < std::size(kLookCases); ++i) QTest::newRow(kLookCases[i].name) << static_cast<int>(i);
+}
+
+// The case's desktop palette and the look the board then shows, for views made without a window.
+const LookCase& ShowCase(int index) {
+    const LookCase& c = kLookCases[static_cast<std::size_t>(index)];
+    Apply(c.scheme);
+    ShowLook(LookFor(c.appearance, QApplication::palette()));
+    return c;
+}
+
+std::string WordOf(Appearance appearance) {
+    return std::string(kAppearanceWords[static_cast<std::size_t>(appearance)]);
+}
+
+// The lowest ratio each test met, for the record.
+void Report(const char* what, double lowest) {
+    qInfo("%s, %s: lowest %.2f:1", what, QTest::currentDataTag() ? QTest::currentDataTag() : "", lowest);
+}
+
 // ---- Texts -----------------------------------------------------------------------------------------
 
 // In the widget's own pixels on a screen of any pixel ratio: every other device pixel, each as
@@ -121,14 +187,21 @@ QRgb MostCommon(const QImage& image, QRect area) {
 
 // The text's own colour is the one farthest from the background among its pixels: the others are
 // its antialiased edges.
+// Of the three visions, the one that sees the text least.
 double TextContrast(const QImage& image, QRect area) {
     area &= image.rect();
     if (area.isEmpty()) return 0;
     const QColor background(MostCommon(image, area));
-    double best = 1;
+    std::set<QRgb> colours;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) best = std::max(best, Contrast(image.pixel(x, y), background));
-    return best;
+        for (int x = area.left(); x <= area.right(); ++x) colours.insert(image.pixel(x, y));
+    double least = 21;
+    for (const auto& [vision, name] : kVisions) {
+        double best = 1;
+        for (const QRgb colour : colours) best = std::max(best, ContrastSeen(colour, background, *vision));
+        least = std::min(least, best);
+    }
+    return least;
 }
 
 struct ShownText {
@@ -151,17 +224,23 @@ QList<ShownText> TextsOf(QWidget* window) {
     return texts;
 }
 
-void VerifyTextsOf(QWidget* window, Scheme scheme) {
+// The lowest contrast of the texts, or 0 when one is below 4.5:1.
+double VerifyTextsOf(QWidget* window, Scheme scheme) {
     window->repaint();
     const QImage image = Grab(window);
     const QList<ShownText> texts = TextsOf(window);
-    QVERIFY2(!texts.isEmpty(), qPrintable(window->objectName()));
-    for (const ShownText& text : texts) {
-        const double contrast = TextContrast(image, text.area);
-        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 in %2, %3: %4:1")
-                                                 .arg(text.name, window->objectName(), QLatin1String(NameOf(scheme)))
-                                                 .arg(contrast, 0, 'f', 2)));
-    }
+    double lowest = 21;
+    [&] {
+        QVERIFY2(!texts.isEmpty(), qPrintable(window->objectName()));
+        for (const ShownText& text : texts) {
+            const double contrast = TextContrast(image, text.area);
+            lowest = std::min(lowest, contrast);
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 in %2, %3: %4:1")
+                                                     .arg(text.name, window->objectName(), QLatin1String(NameOf(scheme)))
+                                                     .arg(contrast, 0, 'f', 2)));
+        }
+    }();
+    return lowest;
 }
 
 // The links of a block, each as far as it runs on its first line, on the page.
@@ -180,8 +259,6 @@ QList<QRect> LinksOf(const QTextBlock& block, QPointF origin) {
 }
 
 // ---- The board's marks -----------------------------------------------------------------------------
-
-const QColor kBoardGrey = ToQColor(kLightGrey);
 
 struct Mark {
     const char* name;
@@ -214,16 +291,23 @@ const Mark kMarks[] = {
     {"preview", [](Screen& s) { s.stickTarget = {1000, 2000, 3000, 2000, true, false}; }},
 };
 
+// The refused place under the pointer, and the flash of a refused placement: one mark in two strengths.
+const Mark kRefusals[] = {
+    {"refused place", [](Screen& s) { s.stickTarget = {1000, 2000, 3000, 2000, true, true}; }},
+    {"refusal", [](Screen& s) { s.refusal = {1000, 2000, 3000, 2000, 1}; }},
+};
+
 struct MarkLook {
     QColor ink;     // the pixel of the mark farthest from the board's grey
     int width;      // across the mark, in pixels
     double gaps;    // the share of its length where the board shows through
 };
 
-// Pixels that are not the board's own: neither its grey nor its white grid lines.
-bool Inked(QColor pixel) { return Contrast(pixel, kBoardGrey) > 1.3 && pixel != QColor(Qt::white); }
+// Pixels that are not the board's own: neither its surface nor its grid lines.
+bool Inked(QColor pixel) { return Contrast(pixel, Shown().surface) > 1.3 && pixel != Shown().gridLine; }
 
 MarkLook LookOf(const QImage& image, QPoint from, QPoint to) {
+    const QColor kBoardGrey = Shown().surface;
     MarkLook look{kBoardGrey, 0, 0};
     int gaps = 0, samples = 0;
     // Away from the ends, where the joints are.
@@ -293,8 +377,22 @@ QRect InkedBounds(const QImage& image, const std::function<bool(QColor)>& inked)
     return bounds;
 }
 
-// A black stick or pin on a light card, its antialiased edges included, and not the red stick.
-bool BlackOnCard(QColor pixel) { return pixel.red() <= pixel.green() + 40 && Luminance(LinearOf(pixel)) < 0.25; }
+// A stick or pin in the look's ink, its antialiased edges included, and not the red stick.
+bool InkOnCard(QColor pixel) { return Near(pixel, Shown().ink); }
+
+// The pixel of an image farthest, for the vision that sees it least, from `background`.
+double FarthestFrom(const QImage& image, QRect area, QColor background) {
+    std::set<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) colours.insert(image.pixel(x, y));
+    double least = 21;
+    for (const auto& [vision, name] : kVisions) {
+        double best = 1;
+        for (const QRgb colour : colours) best = std::max(best, ContrastSeen(colour, background, *vision));
+        least = std::min(least, best);
+    }
+    return least;
+}
 
 // The row between `top` and `bottom` with the most inked pixels: the middle of a lying bar.
 int BusiestRow(const QImage& image, int top, int bottom, const std::function<bool(QColor)>& inked) {
@@ -326,7 +424,10 @@ int LowestInk(const QImage& image, QRect area) {
 class LooksTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { Apply(Scheme::Light); }
+    void cleanup() {
+        Apply(Scheme::Light);
+        ShowLook(BoardLook::Classic);
+    }
 
     // Each count prints on its caption's baseline: the digits' lowest ink on the dot leader's.
     void theCountsSitOnTheirCaptionsBaselines_data() {
@@ -361,28 +462,33 @@ private slots:
         }
     }
 
-    void everyTextReadsInLightAndDark_data() {
+    void schemes_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << false;
         QTest::newRow("dark") << true;
     }
-    void everyTextReadsInLightAndDark() {
-        QFETCH(bool, dark);
-        const Scheme scheme = dark ? Scheme::Dark : Scheme::Light;
-        Apply(scheme);
-        UiFixture ui;
+
+    // The main window in each look, and the dialogs it opens, which follow the desktop.
+    void everyTextReadsInEveryLook_data() { AddLookRows(); }
+    void everyTextReadsInEveryLook() {
+        QFETCH(int, look);
+        const LookCase& c = ShowCase(look);
+        const Scheme scheme = c.scheme;
+        UiFixture ui(std::vector<std::pair<std::string, std::string>>{{"Appearance", WordOf(c.appearance)}});
         ui.StartUp();
         ui.Deal();
-        VerifyTextsOf(ui.window.get(), scheme);
+        QCOMPARE(ShownLook(), LookFor(c.appearance, QApplication::palette()));
+        Report("the window's texts", VerifyTextsOf(ui.window.get(), scheme));
+        double lowest = 21;
 
         ui.Choose("helpMenu", "about");
-        QVERIFY(WhenOpen<AboutBox>([scheme](AboutBox* about) { VerifyTextsOf(about, scheme); }));
+        QVERIFY(WhenOpen<AboutBox>([&](AboutBox* about) { lowest = std::min(lowest, VerifyTextsOf(about, scheme)); }));
         ui.Choose("optionsMenu", "setTimer");
-        QVERIFY(WhenOpen<ui::TimerDialog>([scheme](ui::TimerDialog* timer) { VerifyTextsOf(timer, scheme); }));
+        QVERIFY(WhenOpen<ui::TimerDialog>([&](ui::TimerDialog* timer) { lowest = std::min(lowest, VerifyTextsOf(timer, scheme)); }));
         QVERIFY(ui.Idle());
         LastMoveDialog lastMove(*ui.game, ui.window.get(), ui.window->twips());
         lastMove.show();
-        VerifyTextsOf(&lastMove, scheme);
+        lowest = std::min(lowest, VerifyTextsOf(&lastMove, scheme));
         lastMove.close();
 
         // The game's own question, in a real box.
@@ -390,12 +496,40 @@ private slots:
         ui.Choose("gameMenu", "exit");
         QMessageBox* box = UiFixture::WaitForModal<QMessageBox>();
         QVERIFY(box);
-        VerifyTextsOf(box, scheme);
+        lowest = std::min(lowest, VerifyTextsOf(box, scheme));
         box->done(QMessageBox::No);
         QVERIFY(ui.Idle());
+        Report("the dialogs' texts", lowest);
     }
 
-    void theTopTenReadsInLightAndDark_data() { everyTextReadsInLightAndDark_data(); }
+    // The winner's banner prints a letter on each card; its classic colours are the layouts', a
+    // large bold letter of 4:1 that the classic look keeps, and the other looks keep it at 4.5:1.
+    void theBannersLettersRead_data() { AddLookRows(); }
+    void theBannersLettersRead() {
+        QFETCH(int, look);
+        ShowCase(look);
+        Twips twips(96);
+        QWidget row;
+        double lowest = 21;
+        for (const auto& [back, fore] : {std::pair{kRed, kWhite}, std::pair{kWhite, kRed}}) {
+            CardView card(0, twips, &row);
+            CardPicture picture;
+            picture.visible = true;
+            picture.background = back;
+            picture.letterColour = fore;
+            picture.content = CardContent::Letter;
+            picture.letter = "W";
+            picture.fontSize = 30;
+            card.SetPicture(picture);
+            const QImage image = Grab(&card);
+            lowest = std::min(lowest, TextContrast(image, image.rect()));
+        }
+        const double least = ShownLook() == BoardLook::Classic ? 3.0 : 4.5;
+        QVERIFY2(lowest >= least, qPrintable(QStringLiteral("%1:1").arg(lowest, 0, 'f', 2)));
+        Report("banner letters", lowest);
+    }
+
+    void theTopTenReadsInLightAndDark_data() { schemes_data(); }
     void theTopTenReadsInLightAndDark() {
         QFETCH(bool, dark);
         const Scheme scheme = dark ? Scheme::Dark : Scheme::Light;
@@ -417,7 +551,7 @@ private slots:
         }));
     }
 
-    void theHelpReadsInLightAndDark_data() { everyTextReadsInLightAndDark_data(); }
+    void theHelpReadsInLightAndDark_data() { schemes_data(); }
     void theHelpReadsInLightAndDark() {
         QFETCH(bool, dark);
         const Scheme scheme = dark ? Scheme::Dark : Scheme::Light;
@@ -453,26 +587,39 @@ private slots:
         QVERIFY(blocks >= 4);
     }
 
-    void everyMarkStandsOutOfTheBoard_data() { everyTextReadsInLightAndDark_data(); }
+    // Every mark, and each strength of the refusal, at least 3:1 against the look's board for
+    // each vision. The classic look keeps the layouts' colours to a pixel: its dark orange hint
+    // stands 3:1 for normal vision only, and a protanope sees it at a little less.
+    void everyMarkStandsOutOfTheBoard_data() { AddLookRows(); }
     void everyMarkStandsOutOfTheBoard() {
-        QFETCH(bool, dark);
-        const Scheme scheme = dark ? Scheme::Dark : Scheme::Light;
-        Apply(scheme);
-        for (const Mark& mark : kMarks) {
-            const MarkLook look = Rendered(mark);
-            const double contrast = Contrast(look.ink, kBoardGrey);
-            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(mark.name)).arg(contrast)));
+        QFETCH(int, look);
+        ShowCase(look);
+        const bool classic = ShownLook() == BoardLook::Classic;
+        double lowest = 21;
+        std::vector<const Mark*> marks;
+        for (const Mark& mark : kMarks) marks.push_back(&mark);
+        for (const Mark& mark : kRefusals) marks.push_back(&mark);
+        for (const Mark* mark : marks) {
+            const MarkLook seen = Rendered(*mark);
+            const double normal = ContrastSeen(seen.ink, Shown().surface, kNormalVision);
+            const double contrast = LeastContrast(seen.ink, Shown().surface);
+            lowest = std::min(lowest, contrast);
+            QVERIFY2((classic ? normal : contrast) >= 3,
+                     qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(mark->name)).arg(contrast)));
         }
+        Report("marks", lowest);
     }
 
     // Under a simulation of each vision, every two marks differ in shape or clearly in colour;
     // the selection differs from a plain stick in shape alone, whatever the colour.
+    void theMarksStayApartForRedGreenBlindness_data() { AddLookRows(); }
     void theMarksStayApartForRedGreenBlindness() {
+        QFETCH(int, look);
+        ShowCase(look);
         std::vector<MarkLook> looks;
         for (const Mark& mark : kMarks) looks.push_back(Rendered(mark));
         QVERIFY(looks[1].width >= looks[0].width + 3);
-        for (const auto& [vision, name] : {std::pair{&kNormalVision, "normal"}, std::pair{&kProtanopia, "protanopia"},
-                                           std::pair{&kDeuteranopia, "deuteranopia"}}) {
+        for (const auto& [vision, name] : kVisions) {
             for (std::size_t a = 0; a < looks.size(); ++a)
                 for (std::size_t b = a + 1; b < looks.size(); ++b)
                     QVERIFY2(ToldApart(looks[a], looks[b], *vision),
@@ -482,8 +629,12 @@ private slots:
         }
     }
 
-    // Without pins a bar of three sticks is one line; with them it shows its four joints.
+    // Without pins a bar of three sticks is one line; with them it shows its four joints, which
+    // stand 3:1 against the board.
+    void theBoardShowsEveryJoint_data() { AddLookRows(); }
     void theBoardShowsEveryJoint() {
+        QFETCH(int, look);
+        ShowCase(look);
         Twips twips(96);
         BoardView board(twips, nullptr);
         board.setFixedSize(twips.ToPixels(kClientWidth), twips.ToPixels(kClientHeight));
@@ -495,42 +646,63 @@ private slots:
         }
         board.SetBoard(screen);
         const QImage image = Grab(&board);
-        const auto black = [](QColor pixel) { return pixel.lightness() < 60; };
-        QCOMPARE(PinsAlong(image, twips.ToPixels(2000), twips.ToPixels(800), twips.ToPixels(2700), 10, black), 4);
-        QCOMPARE(PinsAlong(image, twips.ToPixels(3000), twips.ToPixels(800), twips.ToPixels(2700), 10, black), 3);
+        const auto ink = [](QColor pixel) { return Near(pixel, Shown().ink); };
+        QCOMPARE(PinsAlong(image, twips.ToPixels(2000), twips.ToPixels(800), twips.ToPixels(2700), 10, ink), 4);
+        QCOMPARE(PinsAlong(image, twips.ToPixels(3000), twips.ToPixels(800), twips.ToPixels(2700), 10, ink), 3);
+        // The pin at the bar's left end, where no stick reaches out of it.
+        const QPoint end = twips.ToPixels(QRect(1000, 2000, 0, 0)).topLeft();
+        const double contrast = FarthestFrom(image, QRect(end - QPoint(6, 6), QSize(4, 12)), Shown().surface);
+        QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1:1").arg(contrast)));
+        Report("joints on the board", contrast);
     }
 
-    // Each card of the row, straight or not, shows a pin at every joint and keeps a margin.
+    // Each card of the row, straight or not, shows a pin at every joint and keeps a margin; its
+    // figure stands 3:1 on each card's colour.
     void aCardShowsEveryJointInsideItsEdges_data() {
         QTest::addColumn<int>("zoom");
-        QTest::newRow("at the layout's size") << 100;
-        QTest::newRow("zoomed") << 200;
+        QTest::addColumn<int>("look");
+        for (std::size_t i = 0; i < std::size(kLookCases); ++i) {
+            QTest::addRow("at the layout's size, %s", kLookCases[i].name) << 100 << static_cast<int>(i);
+            QTest::addRow("zoomed, %s", kLookCases[i].name) << 200 << static_cast<int>(i);
+        }
     }
     void aCardShowsEveryJointInsideItsEdges() {
         QFETCH(int, zoom);
+        QFETCH(int, look);
+        ShowCase(look);
         Twips twips(96, zoom / 100.0);
         QWidget row;
-        CardView card(0, twips, &row);
-        const ScaledFigure scaled = ScaleFigure(StraightRowAt(1000, 2000), 700, 700);
-        CardPicture picture;
-        picture.visible = picture.enabled = true;
-        picture.background = kPlayerCardColour;
-        picture.content = CardContent::Drawing;
-        picture.figure = scaled.figure;
-        picture.offsetX = scaled.offsetX;
-        picture.offsetY = scaled.offsetY;
-        card.SetPicture(picture);
-        const QImage image = Grab(&card);
-        const auto black = BlackOnCard;
-        const QRect drawing = InkedBounds(image, black);
-        const int margin = static_cast<int>(2 * twips.Scale());
-        QVERIFY2(image.rect().adjusted(margin, margin, -margin, -margin).contains(drawing),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(drawing.x()).arg(drawing.y())
-                                .arg(drawing.width()).arg(drawing.height()).arg(image.width()).arg(image.height())));
-        QCOMPARE(PinsAlong(image, drawing.center().y(), 0, image.width() - 1, 8, black), 6);
+        double lowest = 21;
+        for (const Colour background : {kPlayerCardColour, kComputerCardColour, kRed}) {
+            CardView card(0, twips, &row);
+            const ScaledFigure scaled = ScaleFigure(StraightRowAt(1000, 2000), 700, 700);
+            CardPicture picture;
+            picture.visible = picture.enabled = true;
+            picture.background = background;
+            picture.content = CardContent::Drawing;
+            picture.figure = scaled.figure;
+            picture.offsetX = scaled.offsetX;
+            picture.offsetY = scaled.offsetY;
+            card.SetPicture(picture);
+            const QImage image = Grab(&card);
+            const auto black = InkOnCard;
+            const QRect drawing = InkedBounds(image, black);
+            const int margin = static_cast<int>(2 * twips.Scale());
+            QVERIFY2(image.rect().adjusted(margin, margin, -margin, -margin).contains(drawing),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(drawing.x()).arg(drawing.y())
+                                    .arg(drawing.width()).arg(drawing.height()).arg(image.width()).arg(image.height())));
+            QCOMPARE(PinsAlong(image, drawing.center().y(), 0, image.width() - 1, 8, black), 6);
+            const double contrast = FarthestFrom(image, drawing, InLook(background));
+            lowest = std::min(lowest, contrast);
+            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("on %1: %2:1").arg(background, 6, 16).arg(contrast)));
+        }
+        Report("a card's figure", lowest);
     }
 
+    void theLastMovePicturesShowEveryJoint_data() { AddLookRows(); }
     void theLastMovePicturesShowEveryJoint() {
+        QFETCH(int, look);
+        ShowCase(look);
         const Figure before = BarsOfThreeAndTwo();
         Figure after = before;
         after[4] = FigureRow{2000, 2500, 3000, 3000};
@@ -538,11 +710,95 @@ private slots:
         LastMovePicture picture(drawing, Twips::Screen(), nullptr);
         picture.resize(Twips::Screen().ToPixels(kLastMoveShownSize), Twips::Screen().ToPixels(kLastMoveShownSize));
         const QImage image = Grab(&picture);
-        const auto black = BlackOnCard;
+        const auto black = InkOnCard;
         const QRect inside = image.rect().adjusted(2, 2, -2, -2);
         const QRect bar = InkedBounds(image.copy(inside), black).translated(inside.topLeft());
         const int middle = BusiestRow(image, bar.top(), bar.top() + 8, black);
         QCOMPARE(PinsAlong(image, middle, inside.left(), inside.right(), 8, black), 4);
+        // The sticks in ink, and the moved one in its colour, 3:1 on the picture's own.
+        const QColor background = Shown().computerCard;
+        double lowest = FarthestFrom(image, bar, background);
+        int moved = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                moved += image.pixelColor(x, y) == Shown().selected;
+        QVERIFY2(moved > 10, "the moved stick shows in its colour");
+        lowest = std::min(lowest, LeastContrast(Shown().selected, background));
+        QVERIFY2(lowest >= 3, qPrintable(QStringLiteral("%1:1").arg(lowest)));
+        Report("the last move's sticks", lowest);
+    }
+
+    // Follow the desktop takes the desktop's palette while the game runs: the board turns dark
+    // with it and light again.
+    void followingTheDesktopFollowsItsChanges() {
+        Apply(Scheme::Light);
+        UiFixture ui(std::vector<std::pair<std::string, std::string>>{{"Appearance", "Desktop"}});
+        ui.StartUp();
+        ui.Deal();
+        const auto surface = [&ui] {
+            ui.window->board()->repaint();
+            return Grab(ui.window->board()).pixelColor(ui.window->ToPixels(250, 4800));
+        };
+        QCOMPARE(surface(), ColoursOf(BoardLook::Light).surface);
+        Apply(Scheme::Dark);
+        QTRY_COMPARE(ShownLook(), BoardLook::Dark);
+        QCOMPARE(surface(), ColoursOf(BoardLook::Dark).surface);
+        QCOMPARE(ui.Find<QLabel>("commentLine")->palette().color(QPalette::Window), ColoursOf(BoardLook::Dark).surface);
+        Apply(Scheme::Light);
+        QTRY_COMPARE(ShownLook(), BoardLook::Light);
+        QCOMPARE(surface(), ColoursOf(BoardLook::Light).surface);
+    }
+
+    // An open help window shows its pictures in the look chosen while it is open.
+    void anOpenHelpTakesUpANewLook() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Choose("helpMenu", "rules");
+        auto* help = ui.window->findChild<HelpWindow*>();
+        QVERIFY(help);
+        auto* browser = help->findChild<QTextBrowser*>();
+        const QUrl figure(QStringLiteral("help/figure.png"));
+        const QString folder = QFileInfo(QStringLiteral(ZENDRIX_HELP_FILE)).absolutePath();
+        const auto drawn = [&folder](const char* look) {
+            return QImage(folder + QLatin1String(look) + QStringLiteral("figure.png")).convertToFormat(QImage::Format_ARGB32);
+        };
+        const auto shown = [browser, &figure] {
+            const QVariant resource = browser->document()->resource(QTextDocument::ImageResource, figure);
+            // The page keeps a picture it has drawn as a pixmap.
+            const QImage image = resource.typeId() == QMetaType::QPixmap ? resource.value<QPixmap>().toImage()
+                                                                          : QImage::fromData(resource.toByteArray());
+            return image.convertToFormat(QImage::Format_ARGB32);
+        };
+        QVERIFY(!drawn("/help/").isNull());
+        QVERIFY(shown() == drawn("/help/"));
+        ui.CloseMenu(ui.OpenMenu("optionsMenu"));
+        ui.Action("darkLook")->trigger();
+        QVERIFY(shown() == drawn("/help/dark/"));
+        QVERIFY(shown() != drawn("/help/"));
+    }
+
+    // The classic look is the layouts' grey board; the Appearance menu switches the look, and
+    // back to Classic the window is the same to a pixel as before.
+    void theClassicLookComesBackToAPixel() {
+        UiFixture ui;
+        ui.StartUp();
+        ui.Deal();
+        const auto shown = [&ui] {
+            ui.window->repaint();
+            return Grab(ui.window.get());
+        };
+        const QImage classic = shown();
+        QCOMPARE(classic.pixelColor(ui.window->board()->mapTo(ui.window.get(), ui.window->ToPixels(250, 4800))),
+                 ToQColor(kLightGrey));
+        ui.CloseMenu(ui.OpenMenu("optionsMenu"));
+        for (const char* item : {"darkLook", "lightLook", "classicLook"}) {
+            ui.Action(item)->trigger();
+            QVERIFY(ui.Action(item)->isChecked());
+            if (std::string_view(item) != "classicLook") QVERIFY(shown() != classic);
+        }
+        QCOMPARE(ShownLook(), BoardLook::Classic);
+        QCOMPARE(ui.profile->Read("Zendrix", "Appearance", 20), "Classic");
+        QVERIFY(shown() == classic);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <QPaintEvent>
 #include <algorithm>
+#include <random>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -142,6 +143,43 @@ private slots:
                 QTest::qWait(5);
                 QVERIFY2(ui.window->twips().Scale() == scale, qPrintable(at));
             }
+        }
+    }
+
+    // A window's size at a scale holds the menu bar at the height that a bar with the same titles
+    // measures at that scale's font, whichever scales were asked before and in whatever order.
+    void theMenuBarsHeightAtEveryScaleIsTheOneMeasuredAtItsFont() {
+        UiFixture ui;
+        ui.StartUp();
+        QMenuBar bar(ui.window.get());
+        bar.hide();
+        for (const QAction* title : ui.window->menuBar()->actions()) bar.addAction(title->text());
+        std::vector<double> scales;
+        for (int step = 0; step <= 800; ++step) scales.push_back(1.0 + step * 0.00625);
+        std::shuffle(scales.begin(), scales.end(), std::mt19937(31));
+        for (double scale : scales) {
+            const Twips scaled = Twips::Screen().Scaled(scale);
+            bar.setFont(scaled.Font(LayoutFont(), kLayoutPoints));
+            QCOMPARE(ui.window->WindowSizeAt(scale),
+                     QSize(scaled.ToPixels(kClientWidth), scaled.ToPixels(kClientHeight) + bar.sizeHint().height()));
+        }
+    }
+
+    // A resize lays the window out at once with the menu bar at the new scale's height: the window
+    // painted right after it, as the display's expose paints it, shows the area under the bar
+    // where it stays, and is not painted again when the bar's new height moves that area down.
+    void aResizeLaysOutTheMenuBarAndTheAreaUnderItAtOnce() {
+        UiFixture ui;
+        ui.StartUp();
+        QMenuBar* bar = ui.window->menuBar();
+        const QWidget* under = ui.window->centralWidget();
+        for (double scale : {2.0, 1.25, 2.5, 1.0}) {
+            const QSize size = ui.window->WindowSizeAt(scale);
+            ui.window->resize(size);  // no event runs before the checks
+            const QString at = QString::number(scale);
+            QVERIFY2(under->geometry() == QRect(0, bar->height(), size.width(), size.height() - bar->height()), qPrintable(at));
+            QVERIFY2(bar->geometry() == QRect(0, 0, size.width(), size.height() - ui.window->board()->height()), qPrintable(at));
+            QTRY_COMPARE(ui.window->size(), size);
         }
     }
 

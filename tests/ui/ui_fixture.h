@@ -52,6 +52,8 @@ public:
             std::filesystem::copy_file(ZENDRIX_SHIPPED_INI, settings);
         }
         profile = std::make_unique<Profile>(settings);
+        // The layouts' own look, whatever the shipped file says, unless a test chooses another.
+        profile->Write("Zendrix", "Appearance", "Classic");
         for (const auto& [key, value] : options) profile->Write("Zendrix", key, value);
         host.SetMessageHandler([this](const MessageBox& box) {
             messages.push_back(box);

@@ -3,7 +3,7 @@
 // zendrix-analyze: the computer's decision for positions read from standard input, found by the
 // game's own search (no deck, no draw, no waits).
 //
-//   zendrix-analyze [--trace | --hint] [--level beginner|standard|expert] < positions.txt
+//   zendrix-analyze [--trace | --hint] [--level beginner|standard|expert|master] < positions.txt
 //
 // Input, one position after another:
 //   BOARD <record>
@@ -11,8 +11,8 @@
 //   OUT <record>       any number: a card out of play (discarded, or the starting figure's shape)
 //   OPPONENT <n>       the other side's card count, 5 when not given
 //   END
-// The level's computer answers (standard when not given); only the expert reads OUT and OPPONENT,
-// and it knows the shapes of the shipped settings file.
+// The level's computer answers (standard when not given); only the expert and the master read OUT
+// and OPPONENT, and they know the shapes of the shipped settings file.
 // A record is five groups of X1 X2 Y1 Y2, four digits each, groups separated by commas.
 // Output, one line per position:
 //   MATCH card=K stick=S figure=<record>    the card played, the stick moved (-1 for none)
@@ -48,13 +48,13 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: zendrix-analyze [--trace | --hint] [--level beginner|standard|expert] < positions.txt\n";
+    "usage: zendrix-analyze [--trace | --hint] [--level beginner|standard|expert|master] < positions.txt\n";
 constexpr std::string_view kHelp =
     "The computer's decision for each position read from standard input.\n"
     "\n"
     "  --trace          follow each answer by the search's counters\n"
     "  --hint           answer what Game / Hint shows for the player's hand instead\n"
-    "  --level LEVEL    answer as the beginner, standard (the default) or expert computer\n"
+    "  --level LEVEL    answer as the beginner, standard (the default), expert or master computer\n"
     "  -h, --help       show this help and exit\n"
     "  --version        show the version and exit\n";
 
@@ -87,14 +87,15 @@ int main(int argc, char** argv) {
         }
     }
     zendrix::ShapeTable shapes;
-    if (zendrix::LevelOf(level).player == zendrix::PlayerKind::Expert) {
+    if (zendrix::LevelOf(level).player != zendrix::PlayerKind::Searcher) {
         // The shipped file beside the program (a build tree) or in the installed data directory.
         const std::filesystem::path shipped =
             zendrix::FindShippedFile(zendrix::RunningProgramFile(argv[0]), ZENDRIX_DATA_DIR, "zendrix.INI");
         std::error_code error;
         if (!std::filesystem::is_regular_file(shipped, error)) {
             // Without the shapes every answer would be NOMATCH.
-            std::cerr << "zendrix-analyze: the expert's shapes are read from " << shipped.string() << ", which is missing\n";
+            std::cerr << "zendrix-analyze: the " << zendrix::LevelWord(level) << "'s shapes are read from "
+                      << shipped.string() << ", which is missing\n";
             return 1;
         }
         shapes = zendrix::LoadShapeTable(zendrix::Profile(shipped));

@@ -3,7 +3,8 @@
 // zendrix-help-pictures OUTDIR: draws the help's pictures with the game's own board and card
 // views, so that they always show what the game shows: one figure on the board, a stick move
 // with its target, the quarter turn and the two mirror images, the card the figure matches, the
-// marks of the computer's move, a refused place under the pointer and a hint.
+// marks of the computer's move, a refused place under the pointer and a hint. The classic look's
+// go into OUTDIR, the light and the dark look's into OUTDIR/light and OUTDIR/dark.
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include "game/rules/board.h"
 #include "ui/board_view.h"
 #include "ui/card_view.h"
+#include "ui/style.h"
 #include "ui/twips.h"
 
 namespace zendrix {
@@ -135,6 +137,17 @@ bool DrawAll(const QDir& out) {
            SaveBoard(Marked(figure, GhostKind::Hint, to, from, kHintStickColour), out.filePath("hint.png"));
 }
 
+// Each look's pictures, in the folder the help window looks for them in.
+bool DrawEveryLook(const QDir& out) {
+    for (const auto& [look, folder] : {std::pair{ui::BoardLook::Classic, "."}, std::pair{ui::BoardLook::Light, "light"},
+                                       std::pair{ui::BoardLook::Dark, "dark"}}) {
+        ui::ShowLook(look);
+        const QDir pictures(out.filePath(QString::fromLatin1(folder)));
+        if (!pictures.mkpath(QStringLiteral(".")) || !DrawAll(pictures)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 }  // namespace zendrix
 
@@ -145,7 +158,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath(QStringLiteral(".")) || !zendrix::DrawAll(out)) {
+    if (!zendrix::DrawEveryLook(out)) {
         std::fprintf(stderr, "zendrix-help-pictures: cannot write the pictures in %s\n", argv[1]);
         return 1;
     }

@@ -15,11 +15,12 @@
 
 namespace zendrix {
 
-enum class ComputerLevel : uint8_t { Beginner, Standard, Expert };
+enum class ComputerLevel : uint8_t { Beginner, Standard, Expert, Master };
 
 enum class PlayerKind : uint8_t {
     Searcher,  // the rules' search through the figure's orientations and one-stick moves
     Expert,    // weighs every turn the rules allow against the chances of the turn after
+    Master,    // plays the expert's best turns through against deals of what it cannot see
 };
 
 struct LevelRow {
@@ -41,6 +42,7 @@ inline constexpr std::array kLevels{
              false, kSticks - 1},
     LevelRow{ComputerLevel::Standard, "Standard", "standard", "Standard", "computerStandard", PlayerKind::Searcher},
     LevelRow{ComputerLevel::Expert, "Expert", "expert", "Expert", "computerExpert", PlayerKind::Expert},
+    LevelRow{ComputerLevel::Master, "Master", "master", "Master", "computerMaster", PlayerKind::Master},
 };
 inline constexpr std::size_t kLevelCount = kLevels.size();
 
@@ -61,9 +63,9 @@ inline constexpr std::array<ComputerLevel, kLevelCount> kAllLevels = [] {
 constexpr std::size_t LevelIndex(ComputerLevel level) { return static_cast<std::size_t>(level); }
 constexpr const LevelRow& LevelOf(ComputerLevel level) { return kLevels[LevelIndex(level)]; }
 
-// "Beginner", "Standard", "Expert": as the settings file stores the level.
+// "Beginner", "Standard", "Expert", "Master": as the settings file stores the level.
 constexpr std::string_view LevelName(ComputerLevel level) { return LevelOf(level).name; }
-// "beginner", "standard", "expert": as the tools print and read it.
+// "beginner", "standard", "expert", "master": as the tools print and read it.
 constexpr std::string_view LevelWord(ComputerLevel level) { return LevelOf(level).word; }
 // Either spelling, without regard to case or surrounding blanks; nothing for anything else.
 std::optional<ComputerLevel> ParseLevel(std::string_view text);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <vector>
 
 namespace zendrix {
 
@@ -23,76 +22,84 @@ double ChanceOfAHit(int unseen, int hits, int n) {
     return 1.0 - none;
 }
 
+double Cost(ShapeReach& reach, const WeighedTurn& turn, const KnownShapes& known, int unseenCount) {
+    const ShapeSet leftReach = reach.Reach(turn.figure);
+    const double theirs = ChanceOfAHit(unseenCount, std::popcount(leftReach & known.unseen), known.opponentCount);
+    ShapeSet keep = known.own;
+    if (turn.shape >= 0) keep &= ~ShapeBit(turn.shape);
+    int leftShapes = 0, mine = 0;
+    for (ShapeSet rest = leftReach; rest != 0; rest &= rest - 1) {
+        const int shape = std::countr_zero(rest);
+        ++leftShapes;
+        mine += (reach.ReachOfShape(shape) & keep) != 0;
+    }
+    const double ours = leftShapes == 0 ? 0.0 : static_cast<double>(mine) / leftShapes;
+    return theirs - kOwnChanceWeight * ours;
+}
+
 }  // namespace
 
-struct ExpertPlayer::Candidate {
-    int stick = kNoStick;
-    FigureRow place{};
-    Figure figure{};
-    int card = -1;  // the card of the hand it shows, -1 for none
-};
+int WeighTurns(ShapeReach& reach, const Figure& board, const KnownShapes& known, std::vector<WeighedTurn>& turns) {
+    turns.clear();
+    const auto consider = [&](int stick, const FigureRow& place, const Figure& figure) {
+        const int shape = reach.ShapeOf(figure);
+        const bool own = shape >= 0 && (known.own & ShapeBit(shape)) != 0;
+        turns.push_back({stick, place, figure, own ? shape : -1, 0.0});
+    };
+    consider(kNoStick, {}, board);
+    ForEachStickMove(board, consider);
+    const int moves = static_cast<int>(turns.size()) - 1;
 
-ShapeReach& ExpertPlayer::ReachFor(const ShapeTable& shapes) {
-    if (!reach_ || !reach_->Holds(shapes)) reach_ = std::make_unique<ShapeReach>(shapes);
-    return *reach_;
+    // A card whenever one matches; without one, a stick moves when one can.
+    const bool anyMatch = std::any_of(turns.begin(), turns.end(), [](const WeighedTurn& t) { return t.shape >= 0; });
+    const bool anyMove = turns.size() > 1;
+    std::erase_if(turns, [&](const WeighedTurn& t) {
+        return anyMatch ? t.shape < 0 : (anyMove && t.stick == kNoStick);
+    });
+    const int unseenCount = std::popcount(known.unseen);
+    for (WeighedTurn& turn : turns) turn.cost = Cost(reach, turn, known, unseenCount);
+    return moves;
+}
+
+const WeighedTurn& ExpertChoice(const std::vector<WeighedTurn>& turns) {
+    return *std::min_element(turns.begin(), turns.end(),
+                             [](const WeighedTurn& a, const WeighedTurn& b) { return a.cost < b.cost; });
+}
+
+KnownShapes KnownFrom(const ComputerView& view, const ShapeReach& reach) {
+    KnownShapes known;
+    for (int card = 0; card < view.count; ++card) {
+        const int shape = reach.ShapeOf(view.hand[static_cast<std::size_t>(card)]);
+        if (shape >= 0) known.own |= ShapeBit(shape);
+    }
+    for (int shape = 0; shape < reach.NumShapes(); ++shape) {
+        if (!view.outOfPlay[static_cast<std::size_t>(shape)] && (known.own & ShapeBit(shape)) == 0) {
+            known.unseen |= ShapeBit(shape);
+        }
+    }
+    known.opponentCount = view.opponentCount;
+    return known;
+}
+
+int CardOfShape(const ComputerView& view, const ShapeReach& reach, int shape) {
+    if (shape < 0) return -1;
+    for (int card = 0; card < view.count; ++card) {
+        if (reach.ShapeOf(view.hand[static_cast<std::size_t>(card)]) == shape) return card;
+    }
+    return -1;
+}
+
+ShapeReach& ReachFor(std::unique_ptr<ShapeReach>& reach, const ShapeTable& shapes) {
+    if (!reach || !reach->Holds(shapes)) reach = std::make_unique<ShapeReach>(shapes);
+    return *reach;
 }
 
 ComputerMove ExpertPlayer::Decide(const ComputerView& view, const ShapeTable& shapes, ComputerPlayer& carrier) {
-    ShapeReach& reach = ReachFor(shapes);
-    std::array<int, kShapeTableRows> cardOfShape;
-    cardOfShape.fill(-1);
-    ShapeSet own = 0;
-    for (int card = view.count - 1; card >= 0; --card) {
-        const int shape = reach.ShapeOf(view.hand[static_cast<std::size_t>(card)]);
-        if (shape < 0) continue;
-        cardOfShape[static_cast<std::size_t>(shape)] = card;
-        own |= ShapeBit(shape);
-    }
-    ShapeSet unseen = 0;
-    for (int shape = 0; shape < reach.NumShapes(); ++shape) {
-        if (!view.outOfPlay[static_cast<std::size_t>(shape)] && (own & ShapeBit(shape)) == 0) unseen |= ShapeBit(shape);
-    }
-    const int unseenCount = std::popcount(unseen);
-
-    std::vector<Candidate> candidates;
-    const auto consider = [&](int stick, const FigureRow& place, const Figure& figure) {
-        const int shape = reach.ShapeOf(figure);
-        const int card = shape >= 0 ? cardOfShape[static_cast<std::size_t>(shape)] : -1;
-        candidates.push_back({stick, place, figure, card});
-    };
-    consider(kNoStick, {}, view.board);
-    ForEachStickMove(view.board, consider);
-
-    const auto cost = [&](const Candidate& candidate) {
-        const ShapeSet leftReach = reach.Reach(candidate.figure);
-        const double theirs = ChanceOfAHit(unseenCount, std::popcount(leftReach & unseen), view.opponentCount);
-        ShapeSet keep = own;
-        if (candidate.card >= 0) keep &= ~ShapeBit(reach.ShapeOf(candidate.figure));
-        int leftShapes = 0, mine = 0;
-        for (ShapeSet rest = leftReach; rest != 0; rest &= rest - 1) {
-            const int shape = std::countr_zero(rest);
-            ++leftShapes;
-            mine += (reach.ReachOfShape(shape) & keep) != 0;
-        }
-        const double ours = leftShapes == 0 ? 0.0 : static_cast<double>(mine) / leftShapes;
-        return theirs - kOwnChanceWeight * ours;
-    };
-
-    const bool anyMatch = std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.card >= 0; });
-    const bool anyMove = candidates.size() > 1;
-    const Candidate* best = nullptr;
-    double bestCost = 0;
-    for (const Candidate& candidate : candidates) {
-        // A card whenever one matches; without one, a stick moves when one can.
-        if (anyMatch ? candidate.card < 0 : (anyMove && candidate.stick == kNoStick)) continue;
-        const double c = cost(candidate);
-        if (!best || c < bestCost) {
-            best = &candidate;
-            bestCost = c;
-        }
-    }
-    return carrier.Carry(view.board, best->stick, best->place, view.hand, best->card,
-                         static_cast<int16_t>(candidates.size() - 1));
+    ShapeReach& reach = ReachFor(reach_, shapes);
+    const int moves = WeighTurns(reach, view.board, KnownFrom(view, reach), turns_);
+    const WeighedTurn& best = ExpertChoice(turns_);
+    return carrier.Carry(view.board, best.stick, best.place, view.hand, CardOfShape(view, reach, best.shape),
+                         static_cast<int16_t>(moves));
 }
 
 }  // namespace zendrix

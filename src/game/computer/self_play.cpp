@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/computer/self_play.h"
 
+#include <algorithm>
+#include <atomic>
 #include <random>
 #include <set>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "game/computer/computers.h"
 #include "game/rules/board.h"
@@ -43,17 +47,38 @@ Outcome PlayOneGame(ComputerLevel opening, ComputerLevel other, const ShapeTable
     return Outcome::Unfinished;
 }
 
+// The games numbered from `next` on, one at a time, until all are taken.
+void PlayGamesFrom(std::atomic<int>& next, ComputerLevel first, ComputerLevel second, const ShapeTable& shapes,
+                   int games, uint32_t seed, std::vector<Outcome>& outcomes) {
+    Computers computers;
+    for (int game = next++; game < games; game = next++) {
+        std::seed_seq gameSeed{seed, static_cast<uint32_t>(game)};
+        std::mt19937 random(gameSeed);
+        const bool firstOpens = game % 2 == 0;
+        outcomes[static_cast<std::size_t>(game)] =
+            PlayOneGame(firstOpens ? first : second, firstOpens ? second : first, shapes, computers, random);
+    }
+}
+
 }  // namespace
 
 SelfPlayTally PlaySelfGames(ComputerLevel first, ComputerLevel second, const ShapeTable& shapes, int games,
-                            uint32_t seed) {
-    std::mt19937 random(seed);
-    Computers computers;
+                            uint32_t seed, int jobs) {
+    std::vector<Outcome> outcomes(static_cast<std::size_t>(std::max(games, 0)), Outcome::Unfinished);
+    std::atomic<int> next{0};
+    std::vector<std::thread> threads;
+    const int helpers = std::clamp(jobs, 1, std::max(games, 1)) - 1;
+    for (int i = 0; i < helpers; ++i) {
+        threads.emplace_back(PlayGamesFrom, std::ref(next), first, second, std::cref(shapes), games, seed,
+                             std::ref(outcomes));
+    }
+    PlayGamesFrom(next, first, second, shapes, games, seed, outcomes);
+    for (std::thread& thread : threads) thread.join();
+
     SelfPlayTally tally;
     for (int game = 0; game < games; ++game) {
+        const Outcome outcome = outcomes[static_cast<std::size_t>(game)];
         const bool firstOpens = game % 2 == 0;
-        const Outcome outcome = PlayOneGame(firstOpens ? first : second, firstOpens ? second : first, shapes,
-                                            computers, random);
         if (outcome == Outcome::Unfinished) {
             ++tally.unfinished;
         } else if ((outcome == Outcome::OpenerWon) == firstOpens) {

@@ -23,8 +23,9 @@ struct SelfPlayTally {
 inline constexpr int kSelfPlayTurns = 2000;
 
 // `games` games from the seed; the first level begins the even-numbered ones (0, 2, ...), the
-// second the others.
+// second the others. Each game's deals come from the seed and the game's number alone, so the
+// games spread over `jobs` threads (at least one) give the same tally for any number of them.
 SelfPlayTally PlaySelfGames(ComputerLevel first, ComputerLevel second, const ShapeTable& shapes, int games,
-                            uint32_t seed);
+                            uint32_t seed, int jobs = 1);
 
 }  // namespace zendrix

@@ -35,6 +35,26 @@ bool OptionOn(In in) {
     return in.options.On(Option);
 }
 
+// An item of a Choice option's menu, checked while the option holds its value.
+template <const OptionSpec& Option, int32_t Value>
+void ChooseValue(Game& game) {
+    game.ChooseOption(Option, Value);
+}
+
+template <const OptionSpec& Option, int32_t Value>
+bool ValueChosen(In in) {
+    return in.options.Value(Option) == Value;
+}
+
+template <Appearance Look>
+constexpr CommandRow AppearanceItem(const char* name) {
+    constexpr auto value = static_cast<int32_t>(Look);
+    return {.id = static_cast<CommandId>(static_cast<int32_t>(C::FirstAppearance) + value), .name = name,
+            .place = P::MenuItem, .menu = C::AppearanceMenu, .caption = text::kAppearanceItems[value],
+            .act = ChooseValue<option::Appearance, value>, .checked = ValueChosen<option::Appearance, value>,
+            .radio = true};
+}
+
 template <ComputerLevel Level>
 void Choose(Game& game) {
     game.ChooseComputer(Level);
@@ -138,6 +158,10 @@ constexpr std::array kUpToLevels{
 };
 
 constexpr std::array kAfterLevels{
+    CommandRow{.id = C::AppearanceMenu, .name = "appearanceMenu", .place = P::Menu, .menu = C::OptionsMenu,
+               .caption = text::kAppearanceMenu},
+    AppearanceItem<Appearance::Classic>("classicLook"), AppearanceItem<Appearance::Light>("lightLook"),
+    AppearanceItem<Appearance::Dark>("darkLook"), AppearanceItem<Appearance::Desktop>("desktopLook"),
     CommandRow{.id = C::TopTen, .name = "topTen", .place = P::MenuItem, .menu = C::OptionsMenu,
                .caption = text::kTopTen, .act = [](Game& g) { g.OpenTopTen(); }},
 

@@ -10,11 +10,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
 #include "core/catalogue.h"
 #include "game/computer/computer_level.h"
+#include "storage/option_schema.h"
 
 namespace zendrix {
 
@@ -25,7 +27,9 @@ struct PresentInput;
 enum class CommandId : uint8_t {
     GameMenu, Deal, PlayDealNumber, TodaysDeal, Hint, Pause, LoadGame, SaveGame, Statistics, Exit,
     OptionsMenu, ConfirmEnd, SetTimer, OtherHand, LastMove, Watch,
-    ComputerMenu, FirstLevel, TopTen = FirstLevel + kLevelCount,  // an item for each computer level
+    ComputerMenu, FirstLevel,  // an item for each computer level
+    AppearanceMenu = FirstLevel + kLevelCount, FirstAppearance,  // an item for each look
+    TopTen = FirstAppearance + std::size(kAppearanceWords),
     HelpMenu, Rules, About,
     DebugMenu, Analyze, Record, Restart,
     Rotate, MirrorLeftRight, MirrorTopBottom, Pass, Undo,

@@ -49,10 +49,12 @@ Task<> Game::ComputerTurn() {
 
     EnableTurnControls(false);
     for (CardPicture& card : moment_.cardRow) card.enabled = false;
-    // The expert weighs whole turns: a watched turn of it says that its search is not shown.
-    const bool searchShown = LevelOf(round_.level).player == PlayerKind::Searcher;
-    const bool watched = options_.On(option::Watch) && searchShown;
-    moment_.comment = std::string(options_.On(option::Watch) && !searchShown ? text::kThinkingSearchNotShown : text::kThinking);
+    // The expert weighs whole turns: a watched turn of it says that its search is not shown. The
+    // master's says what it weighs, once it has begun.
+    const PlayerKind player = LevelOf(round_.level).player;
+    const bool watched = options_.On(option::Watch) && player == PlayerKind::Searcher;
+    const bool expertWatched = options_.On(option::Watch) && player == PlayerKind::Expert;
+    moment_.comment = std::string(expertWatched ? text::kThinkingSearchNotShown : text::kThinking);
     round_.computerThinking = true;
     Repaint();
     // After the comment: a timed game's caption then reads " - Thinking...".
@@ -68,8 +70,15 @@ Task<> Game::ComputerTurn() {
         co_await Yield(false);
     }
 
-    const ComputerMove move =
-        computers_.Decide(round_.level, ViewFor(round_.cards, round_.board.Sticks(), Side::Computer), shapes_, watched);
+    // The master thinks in slices: the window answers its player between them.
+    computers_.Begin(round_.level, ViewFor(round_.cards, round_.board.Sticks(), Side::Computer), shapes_, watched);
+    const bool masterWatched = options_.On(option::Watch) && player == PlayerKind::Master;
+    while (computers_.ThinkSome()) {
+        if (masterWatched) ShowMasterWeighing();
+        co_await Yield(false);
+    }
+    if (masterWatched) ShowMasterWeighing();
+    const ComputerMove move = computers_.Move();
     if (watched) co_await ShowWatchedSearch(move);
     round_.board.SetFigure(move.after);
     lastMove_ = {{move.before, move.after}, move.stick};
@@ -126,6 +135,14 @@ Task<> Game::ShowWatchedSearch(const ComputerMove& move) {
         moment_.watchedFrame->triedStick = kNoStick;
     }
     moment_.watchedFrame.reset();
+}
+
+void Game::ShowMasterWeighing() {
+    const MasterPlayer& master = computers_.Master();
+    moment_.comment = master.TurnsToWeigh() == 0
+                          ? std::string(text::kMasterHasOneTurn)
+                          : text::MasterWeighs(master.TurnsWeighed(), master.TurnsToWeigh(), master.RepliesWeighed());
+    Repaint();
 }
 
 void Game::ShowThinkingTime() {

@@ -179,7 +179,8 @@ void Game::ApplyOptions(const Options& options) {
     moment_.clock = round_.clock.Timed() ? ClockShown::Time(0) : ClockShown::Blank();
     options_.read = true;
     for (const OptionSpec* option : kOptionSchema) {
-        if (option->type == OptionType::Switch) options_.Set(*option, options.On(*option));
+        if (option->type == OptionType::Switch || option->type == OptionType::Choice)
+            options_.Set(*option, options.Value(*option));
     }
     fileOptions_ = MenuOptions(options);
     options_.chosenLevel = fileOptions_.chosenLevel;
@@ -188,7 +189,7 @@ void Game::ApplyOptions(const Options& options) {
 GameOptions Game::MenuOptions(const Options& options) {
     GameOptions menu{.chosenLevel = ParseLevel(options.Computer).value_or(ComputerLevel::Standard)};
     for (const OptionSpec* option : kOptionSchema) {
-        if (option->menuItem) menu.Set(*option, options.On(*option));
+        if (option->menuItem) menu.Set(*option, options.Value(*option));
     }
     return menu;
 }
@@ -232,7 +233,8 @@ void Game::OptionsMenuOpening() {
 void Game::UpdateOptionsMenuItems() {
     const GameOptions inFile = MenuOptions(LoadSettings(settings_));
     for (const OptionSpec* option : kOptionSchema) {
-        if (option->menuItem && inFile.On(*option) != fileOptions_.On(*option)) options_.Set(*option, inFile.On(*option));
+        if (option->menuItem && inFile.Value(*option) != fileOptions_.Value(*option))
+            options_.Set(*option, inFile.Value(*option));
     }
     if (inFile.chosenLevel != fileOptions_.chosenLevel) options_.chosenLevel = inFile.chosenLevel;
     fileOptions_ = inFile;
@@ -251,6 +253,13 @@ void Game::ToggleOption(const OptionSpec& option) {
     options_.Set(option, !options_.On(option));
     Publish();
     Written(option, WriteSwitch(settings_, option, options_.On(option)));
+}
+
+void Game::ChooseOption(const OptionSpec& option, int32_t value) {
+    if (!Admits(Command::Plain)) return;
+    options_.Set(option, value);
+    Publish();
+    Written(option, WriteChoice(settings_, option, value));
 }
 
 void Game::ChooseComputer(ComputerLevel level) {

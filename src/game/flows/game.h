@@ -123,6 +123,8 @@ public:
     void Exit();
     // An item of the Options menu: its Switch option (one with menuItem) on or off, written at once.
     void ToggleOption(const OptionSpec& option);
+    // An item of a Choice option's menu (one with menuItem): the option takes that value, written at once.
+    void ChooseOption(const OptionSpec& option, int32_t value);
     // Options / Computer: the level of the computer from the next deal on.
     void ChooseComputer(ComputerLevel level);
     void ShowOtherHand();  // the computer's cards, or the player's again
@@ -169,6 +171,7 @@ public:
     int SelectedStick() const { return round_.move.Selected(); }
     int Winner() const { return static_cast<int>(round_.winner); }  // 0 none, 1 player, 2 computer
     bool OptionOn(const OptionSpec& option) const { return options_.On(option); }
+    int32_t OptionValue(const OptionSpec& option) const { return options_.Value(option); }
     ComputerLevel ChosenLevel() const { return options_.chosenLevel; }
     ComputerLevel PlayingLevel() const { return round_.level; }  // of the game dealt last
     int32_t ShapesMatched() const { return round_.shapesMatched; }
@@ -315,7 +318,7 @@ private:
         TellIfNotWritten(written);
     }
     void Written(const OptionSpec& option, const WriteResult& written) {
-        if (written) fileOptions_.Set(option, options_.On(option));
+        if (written) fileOptions_.Set(option, options_.Value(option));
         TellIfNotWritten(written);
     }
     void TellIfNotWritten(const WriteResult& written);
@@ -342,6 +345,7 @@ private:
     void EnableTurnControls(bool enabled);
     void StopParade() { moment_.parade.running = false; }
     void ShowThinkingTime();
+    void ShowMasterWeighing();  // a watched turn's line of what the master weighs
     void FollowPointer(std::optional<std::pair<float, float>> at);
     void StartBanner();
     Task<bool> StartUp();

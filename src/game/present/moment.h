@@ -104,16 +104,18 @@ struct Moment {
 // The options as the game holds them for this run.
 struct GameOptions {
     bool read = false;  // the settings file's options have been read: the time limit is known
-    // Each Switch option as it holds for this run, by its place in the schema.
-    std::array<bool, kOptionCount> switches{};
+    // Each Switch option (1 or 0) and Choice option (its word's place) as it holds for this run,
+    // by its place in the schema.
+    std::array<int32_t, kOptionCount> values{};
     ComputerLevel chosenLevel = ComputerLevel::Standard;
 
-    bool On(const OptionSpec& option) const {
+    int32_t Value(const OptionSpec& option) const {
         const std::size_t index = OptionIndex(option);
-        return index < kOptionCount && switches[index];
+        return index < kOptionCount ? values[index] : 0;
     }
-    void Set(const OptionSpec& option, bool on) {
-        if (const std::size_t index = OptionIndex(option); index < kOptionCount) switches[index] = on;
+    bool On(const OptionSpec& option) const { return Value(option) != 0; }
+    void Set(const OptionSpec& option, int32_t value) {
+        if (const std::size_t index = OptionIndex(option); index < kOptionCount) values[index] = value;
     }
 };
 

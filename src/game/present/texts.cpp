@@ -99,6 +99,15 @@ std::string HintWithoutMove(std::optional<Mirror> mirror, int quarterTurns, int 
     return mayMoveStick ? Format(Tr("No stick needs to move. %1"), {hint}) : hint;
 }
 
+std::string MasterWeighs(int weighed, int turns, int replies) {
+    // TRANSLATORS: %1 the turns weighed so far of the %2 the rules allow (always more than one);
+    // %3 the other side's replies weighed against them so far.
+    return Format(TrN("Hmmm... I'm thinking. (The Master has weighed %1 of its %2 turns against %3 replies you might make.)",
+                      "Hmmm... I'm thinking. (The Master has weighed %1 of its %2 turns against %3 replies you might make.)",
+                      turns),
+                  {std::to_string(weighed), std::to_string(turns), std::to_string(replies)});
+}
+
 std::string TooFewShapes(int shapes, int needed) {
     // The English text says "shapes" for one as well; other languages may say it otherwise.
     return Format(TrN("The shape table holds %1 shapes. A game needs at least %2: a starting figure and five cards "

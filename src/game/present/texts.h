@@ -43,6 +43,10 @@ inline constexpr Message kComputerWon = Tr("OH BABY! OH BABY!");
 inline constexpr Message kThinking = Tr("Hmmm... I'm thinking.");
 // A watched turn of the expert, whose search weighs whole turns and has no places to show.
 inline constexpr Message kThinkingSearchNotShown = Tr("Hmmm... I'm thinking. (The Expert's search is not shown.)");
+// A watched turn of the master: the turns weighed so far of all the rules allow it, and the
+// other side's replies weighed against them; or that the rules leave it a single turn.
+std::string MasterWeighs(int weighed, int turns, int replies);
+inline constexpr Message kMasterHasOneTurn = Tr("Hmmm... I'm thinking. (The Master has only one turn to choose from.)");
 // ---- Each computer's texts, in the order of its levels (kLevels) -------------------------------
 struct LevelTexts {
     Message item;          // its item of the Computer menu
@@ -60,6 +64,8 @@ inline constexpr std::array<LevelTexts, kLevelCount> kLevelTexts{{
      Message()},
     {Tr("&Expert"), Tr("&Expert (from the next deal)"), Tr("Expert"), Tr("Against the Expert computer."),
      Tr("You beat the Expert computer! Only wins against the Standard computer enter the top ten list.")},
+    {Tr("&Master"), Tr("&Master (from the next deal)"), Tr("Master"), Tr("Against the Master computer."),
+     Tr("You beat the Master computer! Only wins against the Standard computer enter the top ten list.")},
 }};
 constexpr const LevelTexts& TextsOf(ComputerLevel level) { return kLevelTexts[LevelIndex(level)]; }
 
@@ -229,6 +235,9 @@ inline constexpr Message kLastMove = Tr("Computer's last &move...");
 inline constexpr Message kWatch = Tr("&Watch computer think");
 inline constexpr Message kTopTen = Tr("Top ten &scores...");
 inline constexpr Message kComputerMenu = Tr("Com&puter");
+inline constexpr Message kAppearanceMenu = Tr("&Appearance");
+// The items of Options / Appearance, in the order of the option's words.
+inline constexpr Message kAppearanceItems[] = {Tr("&Classic"), Tr("&Light"), Tr("&Dark"), Tr("&Follow the desktop")};
 inline constexpr Message kHelpMenu = Tr("&Help");
 inline constexpr Message kRules = Tr("&Rules");
 inline constexpr Message kAbout = Tr("&About...");
