@@ -11,8 +11,8 @@ namespace zendrix {
 
 namespace {
 
-void BeepTimes(Host& host, int times) {
-    for (int i = 0; i < times; ++i) host.Beep();
+void BeepTimes(Host& host, int times, BeepFor reason) {
+    for (int i = 0; i < times; ++i) host.Beep(reason);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ Task<> Game::PlayerWins() {
     PauseClock();
     Make(move::Win{});
     EndGame(EndedBy::PlayerWon);
-    BeepTimes(host_, 5);
+    BeepTimes(host_, 5, BeepFor::Win);
     moment_.comment = std::string(text::kPlayerWon);
     StartBanner();
     moment_.saveGame = false;
@@ -42,7 +42,7 @@ void Game::ComputerWins() {
     ClearComputerMoveMark();  // the banner and the parade take the board
     moment_.pointer = Pointer::Normal;
     Make(move::Win{});
-    BeepTimes(host_, 5);
+    BeepTimes(host_, 5, BeepFor::Loss);
     // The computer's turn is the last of the history, the player's before it.
     const bool afterTimeOut = history_.size() >= 2 && TimedOut(history_[history_.size() - 2]);
     EndGame(afterTimeOut ? EndedBy::ComputerWonAfterTimeOut : EndedBy::ComputerWon);
