@@ -247,13 +247,11 @@ void MasterTurnsOfSelfPlay(benchmark::State& state) {
     if (Shipped().NumShapes < 55) state.SkipWithError("the shipped shape table is missing");
     std::vector<double> times;
     for (auto _ : state) {
-        std::mt19937 random(2027);
-        std::uniform_real_distribution<double> uniform(0.0, 1.0);
         Computers computers;
         times.clear();
         for (int game = 0; game < state.range(0); ++game) {
             Cards cards(Shipped());
-            Board board(cards.NewDeal(DeckOrderOf(RandomDealNumber(uniform(random)), Shipped().NumShapes)));
+            Board board(cards.NewDeal(DeckOrderOf(static_cast<uint32_t>(2027 + game), Shipped().NumShapes)));
             Side side = game % 2 == 0 ? Side::Player : Side::Computer;
             for (int turn = 0; turn < 300; ++turn) {
                 const bool master = side == Side::Player;

@@ -9,7 +9,8 @@
 //   Storage/...: the keys taken from one snapshot, as a load does.
 //   Game/...:    the game's own start-up, reading key by key through the Profile.
 //   Plain/...:   the file read and cut into lines by a plain loop, the floor the others are
-//                measured against (a read should take at most twice as long).
+//                measured against (a start-up on 10 MB should take at most one and a half times
+//                as long, and hold at most 1.3 times the file above the game's own memory).
 //
 // Writing: one option written into the shipped file as it is (0), and into files of blank lines,
 // the kind of file that costs a writer the most per byte, against a plain durable replacement of
@@ -22,6 +23,8 @@
 //   Plain/DurableReplace/MB: the floor.
 //
 // At the end the run prints each measurement as a ratio to its floor, measured in the same run.
+// The syncs take what the disk gives at the moment, which other programs change: for ratios that
+// hold, run the two in turns, e.g. --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

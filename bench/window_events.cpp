@@ -20,6 +20,7 @@
 
 #include "game/flows/game.h"
 #include "storage/profile.h"
+#include "ui/board_view.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 
@@ -44,6 +45,24 @@ void Measure(const char* name, int count, const std::function<void(int)>& step) 
         QCoreApplication::processEvents();  // the repaints that the step asked for
     }
     CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(name);
+}
+
+// One frame half way through a quarter turn of the figure; the turn is started and finished
+// outside the count, so that the frame's repaint alone is measured.
+void MeasureTurnFrames(const char* name, int count, MainWindow& window) {
+    zendrix::ui::BoardView& board = *window.board();
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(&window, Qt::Key_R);
+        QCoreApplication::processEvents();
+        board.MotionClock().pause();
+        CALLGRIND_TOGGLE_COLLECT;
+        board.MotionClock().setCurrentTime(zendrix::ui::BoardView::kTurnMilliseconds / 2);
+        QCoreApplication::processEvents();
+        CALLGRIND_TOGGLE_COLLECT;
+        board.FinishMotion();
+        QCoreApplication::processEvents();
+    }
     CALLGRIND_DUMP_STATS_AT(name);
 }
 
@@ -94,7 +113,18 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the window was not resized\n");
         return 1;
     }
-    std::printf("%d parade ticks, %d clock ticks, %d keys, %d keys without effect and %d resize steps\n", count, count,
-                count, count, count);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    // A frame of the figure's turn repaints where its sticks were and are; the still board's
+    // repaint, as after an uncovering, is its yardstick.
+    Measure("still-board", count, [&](int) { window.board()->update(); });
+    MeasureTurnFrames("turn-frame", count, window);
+    QTest::keyClick(&window, Qt::Key_R);
+    if (!window.board()->Moving()) {
+        std::fprintf(stderr, "the figure did not turn on the screen\n");
+        return 1;
+    }
+    std::printf("%d parade ticks, %d clock ticks, %d keys, %d keys without effect, %d resize steps, %d still boards "
+                "and %d turn frames\n",
+                count, count, count, count, count, count, count);
     return 0;
 }

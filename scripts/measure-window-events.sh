@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window's instructions per event and per idle tick on the offscreen platform, counted by
 # callgrind (repeatable, unlike processor time): parade ticks before the first deal, play-clock
-# ticks and stick-move keys (Tab and Escape in turn) during a game, keys that change nothing, and
-# resize steps of a drag of the window's corner.
+# ticks and stick-move keys (Tab and Escape in turn) during a game, keys that change nothing,
+# resize steps of a drag of the window's corner, a repaint of the whole still board and one frame
+# of the figure's quarter turn. QT_SCALE_FACTOR=3 measures them at pixel ratio 3.
 #   scripts/measure-window-events.sh [COUNT] [BUILD-DIR]
 set -euo pipefail
 count=${1:-200}

@@ -119,6 +119,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<ui::MainWindow> mainWindow;
     ui::SplashWindow splash(game, [&]() -> ui::MainWindow& {
         mainWindow = std::make_unique<ui::MainWindow>(game);
+        mainWindow->FollowDesktopMotion();
         if (quitAfterStartup) mainWindow->installEventFilter(&quitWhenShown);
         host.SetWindow(mainWindow.get());
         return *mainWindow;

@@ -46,6 +46,7 @@ public:
     bool helpReachable = true;
     std::string helpProblem;  // why, when help is not reachable
     int beeps = 0;
+    std::vector<BeepFor> beepReasons;  // each beep's, in order
     int repaints = 0;
     int waits = 0;
     bool ended = false;
@@ -65,7 +66,10 @@ public:
         return std::uniform_real_distribution<double>(0.0, 1.0)(generator_);
     }
     LocalTime Today() override { return today; }
-    void Beep() override { ++beeps; }
+    void Beep(BeepFor reason) override {
+        ++beeps;
+        beepReasons.push_back(reason);
+    }
     void Repaint() override { ++repaints; }
 
     void Wait(double until, Reply reply) override {

@@ -33,11 +33,22 @@ std::uint64_t UpperWord(std::uint64_t word) {
 std::uint64_t NameHash(std::string_view name, std::uint64_t seed) {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
     std::uint64_t hash = seed;
-    for (std::size_t at = 0; at < name.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, name.data() + at, std::min(sizeof word, name.size() - at));
+    const auto mix = [&](std::uint64_t word) {
         hash = (hash ^ UpperWord(word)) * kMultiplier;
         hash ^= hash >> 29;
+    };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= name.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + at, sizeof word);
+        mix(word);
+    }
+    if (at < name.size()) {
+        std::uint64_t word = 0;
+        for (std::size_t byte = 0; at + byte < name.size(); ++byte) {
+            word |= std::uint64_t{static_cast<unsigned char>(name[at + byte])} << (8 * byte);
+        }
+        mix(word);
     }
     return (hash ^ name.size()) * kMultiplier;
 }
@@ -52,14 +63,15 @@ std::uint32_t KeyHash(std::uint64_t sectionSeed, std::string_view key) {
 std::uint32_t SectionHash(std::uint64_t sectionSeed) { return static_cast<std::uint32_t>(sectionSeed >> 32); }
 
 // In the order of the hashes in their upper halves, those of one hash in the order they came: a
-// radix sort, stable, a byte of the hash at a time.
+// radix sort, stable, eleven bits of the hash at a time.
 void SortByHash(std::vector<std::uint64_t>& keys) {
+    constexpr std::size_t kDigits = 1 << 11;
     std::vector<std::uint64_t> sorted(keys.size());
-    for (int shift = 32; shift < 64; shift += 8) {
-        std::array<std::size_t, 257> starts{};
-        for (const std::uint64_t key : keys) ++starts[((key >> shift) & 0xFF) + 1];
+    for (const int shift : {32, 43, 54}) {
+        std::array<std::uint32_t, kDigits + 1> starts{};
+        for (const std::uint64_t key : keys) ++starts[((key >> shift) & (kDigits - 1)) + 1];
         for (std::size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
-        for (const std::uint64_t key : keys) sorted[starts[(key >> shift) & 0xFF]++] = key;
+        for (const std::uint64_t key : keys) sorted[starts[(key >> shift) & (kDigits - 1)]++] = key;
         keys.swap(sorted);
     }
 }
@@ -149,8 +161,6 @@ bool IsDisallowedByte(char c) { return IsControl(static_cast<unsigned char>(c)) 
 bool HasDisallowedByte(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return IsDisallowedByte(c); });
 }
-
-LineInfo ClassifyLine(std::string_view body) { return HasDisallowedByte(body) ? LineInfo{} : ClassifyAllowed(body); }
 
 std::string_view LineBreakOf(std::string_view text) {
     bool disallowed = false;

@@ -23,12 +23,6 @@ struct LineInfo {
     std::string_view value;  // of a key, blanks around it removed
 };
 
-// Blanks before anything are skipped; ";" or "#" starts a comment; "[" starts a section whose
-// name runs to the first "]" (a line without one is ignored); otherwise a key runs to the first
-// "=" (a line without "=", or with nothing before it, is ignored). A line that holds a byte the
-// format does not allow is ignored whole: it neither ends the file nor ends a section.
-LineInfo ClassifyLine(std::string_view body);
-
 // A control character other than the tab (a NUL, a line break, DEL among them).
 bool IsDisallowedByte(char c);
 bool HasDisallowedByte(std::string_view text);
@@ -36,6 +30,11 @@ bool HasDisallowedByte(std::string_view text);
 // A line of a text: its body runs from `start` to `end`, its line break ("\r\n", "\n", "\r", or
 // nothing on a last line without one) from `end` to `next`. A UTF-8 signature at the start of the
 // text is no part of what the first line says.
+//
+// What the line says: blanks before anything are skipped; ";" or "#" starts a comment; "[" starts
+// a section whose name runs to the first "]" (a line without one is ignored); otherwise a key runs
+// to the first "=" (a line without "=", or with nothing before it, is ignored). A line that holds
+// a byte the format does not allow is ignored whole: it neither ends the file nor ends a section.
 struct TextLine {
     std::size_t start = 0;
     std::size_t end = 0;

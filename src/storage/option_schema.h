@@ -62,11 +62,17 @@ inline constexpr OptionSpec Computer{.section = AppTitle, .key = "Computer", .ty
 // line for it and keeps the classic look; the shipped file, from which new ones are made, says Desktop.
 inline constexpr OptionSpec Appearance{.section = AppTitle, .key = "Appearance", .type = OptionType::Choice,
                                        .capacity = 20, .words = kAppearanceWords, .menuItem = true};
+// The window's own: its motions (where the desktop allows them) and its sounds for the beeps.
+inline constexpr OptionSpec Motion{.section = AppTitle, .key = "Motion", .type = OptionType::Switch, .capacity = 20,
+                                   .fallback = 1, .on = "Yes", .off = "No", .menuItem = true};
+inline constexpr OptionSpec Sounds{.section = AppTitle, .key = "Sounds", .type = OptionType::Switch, .capacity = 20,
+                                   .fallback = 1, .on = "Yes", .off = "No", .menuItem = true};
 }  // namespace option
 
 // In the order the start-up reads them, and --check-settings names them.
 inline constexpr std::array kOptionSchema{&option::Timer,      &option::Debug,    &option::Watch,     &option::Confirm,
-                                         &option::WindowSize, &option::Computer, &option::Appearance};
+                                         &option::WindowSize, &option::Computer, &option::Appearance, &option::Motion,
+                                         &option::Sounds};
 inline constexpr std::size_t kOptionCount = kOptionSchema.size();
 
 // The option's place in the schema; kOptionCount for a row that is not in it, which no file

@@ -26,9 +26,8 @@
 #include "storage/storage_texts.h"
 
 // Reading goes through an index of the file's key lines (IniIndex); writing through the small
-// line editor below, which changes only the lines of the keys and sections being written. Both
-// recognise sections and keys by the one rule of ClassifyLine, so that what the editor writes is
-// what the next read finds.
+// line editor below, which changes only the lines of the keys and sections being written and finds
+// them in the same index, so that what the editor writes is what the next read finds.
 //
 // The lock. A writer holds an exclusive flock on "<file>.lock" beside the file (made if missing,
 // mode 0600, and removed again before it is let go; whoever waited for it checks that the name

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "game/present/spoken_words.h"
@@ -44,14 +45,58 @@ TargetView GhostPlace(const Ghost& ghost) {
     return {place[X1], place[Y1], place[X2], place[Y2], ghost.kind != GhostKind::None, false};
 }
 
-bool SameStick(const StickView& a, const StickView& b) {
-    return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.colour == b.colour &&
-           a.visible == b.visible;
+bool SamePlace(const StickView& a, const StickView& b) {
+    return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.visible == b.visible;
+}
+
+bool SameStick(const StickView& a, const StickView& b) { return SamePlace(a, b) && a.colour == b.colour; }
+
+QPointF From(const StickView& stick) { return {static_cast<double>(stick.X1), static_cast<double>(stick.Y1)}; }
+QPointF To(const StickView& stick) { return {static_cast<double>(stick.X2), static_cast<double>(stick.Y2)}; }
+
+StickView Placed(StickView stick, QPointF from, QPointF to) {
+    stick.X1 = static_cast<int>(std::lround(from.x()));
+    stick.Y1 = static_cast<int>(std::lround(from.y()));
+    stick.X2 = static_cast<int>(std::lround(to.x()));
+    stick.Y2 = static_cast<int>(std::lround(to.y()));
+    return stick;
+}
+
+// The point as the figure's turn has carried it by `t` (0 to 1) about `centre`: a quarter turn
+// turns through its angle; a mirror image narrows the figure to a line and opens it the other
+// way round, as a card turned over.
+QPointF Turned(QPointF point, QPointF centre, Reoriented::Kind kind, double t) {
+    const QPointF d = point - centre;
+    switch (kind) {
+    case Reoriented::Kind::QuarterTurn: {
+        const double angle = t * std::numbers::pi / 2;
+        return centre + QPointF(d.x() * std::cos(angle) - d.y() * std::sin(angle),
+                                d.x() * std::sin(angle) + d.y() * std::cos(angle));
+    }
+    case Reoriented::Kind::MirrorLeftRight: return centre + QPointF(d.x() * (1 - 2 * t), d.y());
+    case Reoriented::Kind::MirrorTopBottom: return centre + QPointF(d.x(), d.y() * (1 - 2 * t));
+    case Reoriented::Kind::None: break;
+    }
+    return point;
+}
+
+bool Near(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 2 && std::abs(a.y() - b.y()) < 2; }
+
+// The same stick whichever end each names.
+bool SameEnds(QPointF a1, QPointF a2, QPointF b1, QPointF b2) {
+    return (Near(a1, b1) && Near(a2, b2)) || (Near(a1, b2) && Near(a2, b1));
 }
 
 }  // namespace
 
 BoardView::BoardView(const Twips& twips, QWidget* parent) : QWidget(parent), twips_(twips) {
+    motion_.setStartValue(0.0);
+    motion_.setEndValue(1.0);
+    connect(&motion_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        progress_ = value.toDouble();
+        StepMotion();
+    });
+    connect(&motion_, &QVariantAnimation::finished, this, &BoardView::FinishMotion);
     setObjectName(QStringLiteral("board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // the placement preview follows the pointer
@@ -72,6 +117,12 @@ void BoardView::SetBoard(const Screen& screen) {
         boardHeight_ = screen.boardHeight;
         update();
     }
+    const Sticks before = sticks_;
+    const bool moved = !std::equal(before.begin(), before.end(), screen.sticks.begin(), SamePlace);
+    if (moved || screen.playHidden != playHidden_) FinishMotion();
+    const bool turned = screen.reoriented.count != reorientations_;
+    reorientations_ = screen.reoriented.count;
+    const bool newComputerMove = screen.ghost.kind == GhostKind::ComputerMove && !SameGhost(screen.ghost, ghost_);
     for (int i = 0; i < kSticks; ++i) {
         const StickView& now = screen.sticks[static_cast<std::size_t>(i)];
         StickView& shown = sticks_[static_cast<std::size_t>(i)];
@@ -103,6 +154,102 @@ void BoardView::SetBoard(const Screen& screen) {
         promptShown_ = promptShown;
         update(PromptRect());
     }
+    if (moved) StartMotion(screen, before, turned, newComputerMove);
+}
+
+// A watched search shows its own figures, one after another: none of them moves.
+void BoardView::StartMotion(const Screen& screen, const Sticks& before, bool turned, bool newComputerMove) {
+    if (!motionOn_ || playHidden_ || screen.watch.placements.visible) return;
+    if (turned ? StartTurn(before, screen.reoriented.kind) : newComputerMove && StartSlide(before, screen.ghost)) {
+        movingArea_ = MovingArea();
+    }
+}
+
+// The computer's stick from the place its ghost marks to its new one. The figure as a whole shows
+// at once as the computer left it, turned or mirrored as its card matched: the ghost marks the
+// stick's old place in that figure.
+bool BoardView::StartSlide(const Sticks& before, const Ghost& ghost) {
+    if (ghost.stick < 0 || ghost.stick >= kSticks) return false;
+    const FigureRow& place = ghost.place;
+    motionFrom_ = before;
+    StickView& from = motionFrom_[static_cast<std::size_t>(ghost.stick)];
+    from = {place[X1], place[Y1], place[X2], place[Y2]};
+    slidingStick_ = ghost.stick;
+    motionKind_ = MotionKind::Slide;
+    RunMotion(kSlideMilliseconds, QEasingCurve::OutCubic);
+    return true;
+}
+
+// The figure turns about its middle and moves to where the game put it after the turn, each
+// stick to its own new place; a change that is not such a turn shows at once.
+bool BoardView::StartTurn(const Sticks& before, Reoriented::Kind kind) {
+    if (kind == Reoriented::Kind::None) return false;
+    QRectF bounds;
+    for (const StickView& stick : before) bounds |= QRectF(From(stick), To(stick)).normalized();
+    const QPointF centre = bounds.center();
+    const QPointF middle = (From(before[0]) + To(before[0])) / 2;
+    const QPointF shift = (From(sticks_[0]) + To(sticks_[0])) / 2 - Turned(middle, centre, kind, 1);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!SameEnds(Turned(From(before[i]), centre, kind, 1) + shift, Turned(To(before[i]), centre, kind, 1) + shift,
+                      From(sticks_[i]), To(sticks_[i])))
+            return false;
+    }
+    motionFrom_ = before;
+    turn_ = kind;
+    turnCentre_ = centre;
+    turnShift_ = shift;
+    motionKind_ = MotionKind::Turn;
+    RunMotion(kTurnMilliseconds, QEasingCurve::InOutQuad);
+    return true;
+}
+
+void BoardView::RunMotion(int milliseconds, QEasingCurve::Type easing) {
+    progress_ = 0;
+    motion_.setDuration(milliseconds);
+    motion_.setEasingCurve(easing);
+    motion_.start();
+}
+
+// Each frame repaints where the moving sticks were and where they are now, and nothing else.
+void BoardView::StepMotion() {
+    if (!Moving()) return;
+    const QRect area = MovingArea();
+    update(area.united(movingArea_));
+    movingArea_ = area;
+}
+
+void BoardView::FinishMotion() {
+    if (!Moving()) return;
+    motionKind_ = MotionKind::None;
+    motion_.stop();
+    progress_ = 1;
+    update(movingArea_.united(MovingArea()));
+    movingArea_ = QRect();
+    slidingStick_ = -1;
+}
+
+StickView BoardView::ShownStick(std::size_t i) const {
+    const StickView& stick = sticks_[i];
+    const StickView& from = motionFrom_[i];
+    switch (motionKind_) {
+    case MotionKind::None: break;
+    case MotionKind::Slide:
+        if (static_cast<int>(i) != slidingStick_) break;
+        return Placed(stick, From(from) + (From(stick) - From(from)) * progress_,
+                      To(from) + (To(stick) - To(from)) * progress_);
+    case MotionKind::Turn:
+        return Placed(stick, Turned(From(from), turnCentre_, turn_, progress_) + turnShift_ * progress_,
+                      Turned(To(from), turnCentre_, turn_, progress_) + turnShift_ * progress_);
+    }
+    return stick;
+}
+
+QRect BoardView::MovingArea() const {
+    QRect area;
+    for (std::size_t i = 0; i < sticks_.size(); ++i) {
+        if (motionKind_ == MotionKind::Turn || static_cast<int>(i) == slidingStick_) area |= StickRect(ShownStick(i));
+    }
+    return area;
 }
 
 // A new description is announced; the same one again is not.
@@ -237,7 +384,8 @@ double BoardView::StickPen(Colour colour) const {
 void BoardView::PaintSticks(QPainter& painter, const QRegion& area) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     QList<QLineF> shown;
-    for (const StickView& stick : sticks_) {
+    for (std::size_t i = 0; i < sticks_.size(); ++i) {
+        const StickView stick = ShownStick(i);
         if (!stick.visible || !area.intersects(StickRect(stick))) continue;
         const QLineF line(ToPaint(stick.X1, stick.Y1), ToPaint(stick.X2, stick.Y2));
         painter.setPen(QPen(InLook(stick.colour), StickPen(stick.colour), Qt::SolidLine, Qt::FlatCap));

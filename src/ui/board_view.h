@@ -6,6 +6,7 @@
 // state, so the surface survives being covered; a change repaints only what it touched.
 
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -33,6 +34,18 @@ public:
 
     // How long a refused place shows on the board.
     static constexpr int kRefusalMilliseconds = 600;
+
+    // The board's motions, drawn from the difference between the screen shown and the next: the
+    // computer's stick slides from its old place to its new one, and the player's quarter turn or
+    // mirror image turns the figure. The game never waits for them: a new figure, or a key or a
+    // click, finishes a motion at once. Off, every screen shows at once.
+    void SetMotion(bool on) { motionOn_ = on; }
+    bool Moving() const { return motionKind_ != MotionKind::None; }
+    void FinishMotion();
+    static constexpr int kSlideMilliseconds = 250;
+    static constexpr int kTurnMilliseconds = 170;
+    // The running motion's clock: tests and the window's bench stop it at a frame of their choice.
+    QVariantAnimation& MotionClock() { return motion_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +84,14 @@ private:
     QRect FocusFrameRect() const;
     void PaintFocusFrame(QPainter& painter, const QRegion& area) const;
     QPointF ToPaint(double x, double y) const;
+    using Sticks = std::array<StickView, kSticks>;
+    void StartMotion(const Screen& screen, const Sticks& before, bool turned, bool newComputerMove);
+    bool StartSlide(const Sticks& before, const Ghost& ghost);
+    bool StartTurn(const Sticks& before, Reoriented::Kind kind);
+    void RunMotion(int milliseconds, QEasingCurve::Type easing);
+    void StepMotion();
+    StickView ShownStick(std::size_t i) const;  // where the stick is drawn now
+    QRect MovingArea() const;
 
     const Twips& twips_;
     std::array<StickView, kSticks> sticks_{};
@@ -83,6 +104,19 @@ private:
     int boardHeight_ = 5000;
     bool promptShown_ = false;
     bool playHidden_ = false;  // a paused turn: no sticks, no target, no marks
+    uint32_t reorientations_ = 0;
+
+    enum class MotionKind { None, Slide, Turn };
+    bool motionOn_ = false;
+    MotionKind motionKind_ = MotionKind::None;
+    QVariantAnimation motion_;
+    double progress_ = 1;  // of the motion, eased: 0 shows the figure before, 1 after
+    Sticks motionFrom_{};   // the sticks as they stood before
+    int slidingStick_ = -1;
+    Reoriented::Kind turn_ = Reoriented::Kind::None;
+    QPointF turnCentre_;    // twips: the middle of the figure before, which it turns about
+    QPointF turnShift_;     // twips: how far the figure moved to the board's middle after its turn
+    QRect movingArea_;      // what the last frame of the motion painted
     QString selectionWords_;
 };
 

@@ -96,10 +96,11 @@ void Paint3DLook(QPainter& painter, const QWidget* window, const QRegion& area, 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     // Only the frames the repainted area touches: a changed stick repaints a small part of the board.
+    // The outline lies a pixel outside the edges on every side, below and right of them too.
     for (const QWidget* control : window->findChildren<QWidget*>()) {
         const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
         const int w = look.width;
-        if (!area.intersects(r.adjusted(-w - 1, -w - 1, w, w)) || !Framed(window, control)) continue;
+        if (!area.intersects(r.adjusted(-w - 1, -w - 1, w + 1, w + 1)) || !Framed(window, control)) continue;
         PaintControlFrame(painter, r, look);
     }
     if (!IsTaggedNo3D(window)) PaintClientFrame(painter, window->size(), look, scaled(3), scaled(2));

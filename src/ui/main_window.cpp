@@ -29,7 +29,9 @@
 #include "storage/settings.h"
 #include "ui/accessibility.h"
 #include "ui/board_view.h"
+#include "ui/card_flight.h"
 #include "ui/card_view.h"
+#include "ui/desktop_motion.h"
 #include "ui/help_window.h"
 #include "ui/look3d.h"
 #include "ui/qt_text.h"
@@ -87,7 +89,8 @@ QIcon MirrorArrow(Qt::Orientation way, int side, double ratio, const QColor& col
 
 }  // namespace
 
-MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twips) {
+MainWindow::MainWindow(Game& game, const Twips& twips)
+    : game_(game), twips_(twips), sounds_([this] { return game_.OptionOn(option::Sounds); }) {
     setObjectName(QStringLiteral("mainWindow"));
     setFont(LayoutFont());
     InstallAccessibleViews();
@@ -116,6 +119,7 @@ MainWindow::MainWindow(Game& game, const Twips& twips) : game_(game), twips_(twi
     ApplyScale(twips_.Scale());
     Draw3DLook(board_, 1, 2);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::RememberSize);
+    qApp->installEventFilter(this);  // a key or a click anywhere finishes a motion first
     game_.Open();  // returns at once while the splash defers the start-up
     SyncFromGame();
 }
@@ -520,6 +524,7 @@ void MainWindow::BuildControls() {
         card->onClick = [this](int index) { Run(CardCommand(index)); };
         cards_[static_cast<std::size_t>(i)] = card;
     }
+    flight_ = new CardFlight(board_);
 
     // A watched search counts in the lower part of the comment line's box, under "Hmmm... I'm
     // thinking.", where the hint's line stands on the player's turn; the board stays clear. One
@@ -608,7 +613,9 @@ void MainWindow::SyncFromGame() {
     }
     SyncPointer();
     ShowChosenLook(false);
+    board_->SetMotion(MotionAllowed());
     board_->SetBoard(screen);
+    ShowPlayedCard();
     const std::vector<QLabel*> labelsChanged = SyncLabels();
     if (SyncCommands()) {
         FitTexts(Refit::Captions);
@@ -763,6 +770,44 @@ bool MainWindow::SyncCommands() {
     return captionChanged;
 }
 
+// A card shown on red that went to the discards since the last sync was played: it sounds, and
+// moves from its place in the row to the discards' count.
+void MainWindow::ShowPlayedCard() {
+    const std::string& discards = game_.screen().discardCount.text;
+    if (shownDiscards_ == discards) return;
+    const bool more = shownDiscards_ && QString::fromStdString(discards).toInt() > QString::fromStdString(*shownDiscards_).toInt();
+    shownDiscards_ = discards;
+    const auto played = std::find_if(shownCards_.begin(), shownCards_.end(), [](const std::optional<CardPicture>& card) {
+        return card && card->visible && card->background == kRed;
+    });
+    if (!more || played == shownCards_.end()) return;
+    sounds_.Play(Sound::CardPlayed);
+    if (!MotionAllowed()) return;
+    CardView* card = cards_[static_cast<std::size_t>(played - shownCards_.begin())];
+    const auto discardsCounter = std::find_if(counters_.begin(), counters_.end(), [this](const CounterBinding& counter) {
+        return counter.state == &game_.screen().discardCount;
+    });
+    const QLabel* count = discardsCounter->widget;
+    const int side = count->height();
+    const QPoint middle = count->mapTo(board_, count->rect().center());
+    flight_->Start(card->grab(), card->geometry(), QRect(middle - QPoint(side / 2, side / 2), QSize(side, side)));
+}
+
+bool MainWindow::MotionAllowed() const {
+    return game_.OptionOn(option::Motion) && !(desktopMotion_ && desktopMotion_->Reduced());
+}
+
+bool MainWindow::Moving() const { return board_->Moving() || flight_->Flying(); }
+
+void MainWindow::FinishMotions() {
+    board_->FinishMotion();
+    flight_->Finish();
+}
+
+void MainWindow::FollowDesktopMotion() {
+    if (!desktopMotion_) desktopMotion_ = new DesktopMotion(this);
+}
+
 // A paused turn hides the card row.
 void MainWindow::SyncCards() {
     const Screen& screen = game_.screen();
@@ -847,6 +892,15 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == surround_ && event->type() == QEvent::Resize) FitToWindow();
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (Moving()) FinishMotions();
+        break;
+    default: break;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -19,6 +19,7 @@
 
 #include "core/catalogue.h"
 #include "game/flows/game.h"
+#include "ui/sounds.h"
 #include "ui/twips.h"
 
 class QLabel;
@@ -31,7 +32,9 @@ namespace zendrix::ui {
 
 class Announcer;
 class BoardView;
+class CardFlight;
 class CardView;
+class DesktopMotion;
 
 // The client area the controls need: the card row ends at 5775 twips, the right column at 7545.
 constexpr int kClientWidth = 7752;
@@ -66,6 +69,15 @@ public:
     void ZoomToFirstSize();  // the size a first start opens at on this screen
     // The size as the player leaves it, into the settings file (done when the program quits).
     void RememberSize();
+
+    SoundPlayer& Sounds() { return sounds_; }
+    // Motion is on when Options / Motion is and the desktop does not ask for less; a key or a
+    // click finishes every motion at once before it acts.
+    bool MotionAllowed() const;
+    bool Moving() const;
+    void FinishMotions();
+    void FollowDesktopMotion();  // the desktop's word on motion, from now on
+    CardFlight* Flight() const { return flight_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -141,6 +153,7 @@ private:
     std::vector<QLabel*> SyncLabels();  // those whose text changed
     bool SyncCommands();  // whether a button's caption changed
     void SyncCards();
+    void ShowPlayedCard();
     void ShowInMenuBar(QAction* title);
     void SyncTimers();
     void SyncPointer();
@@ -206,6 +219,10 @@ private:
     bool shown_ = false;
     std::optional<std::string> shownCaption_;
     std::array<std::optional<CardPicture>, kCardRowSize> shownCards_;
+    std::optional<std::string> shownDiscards_;
+    SoundPlayer sounds_;
+    CardFlight* flight_ = nullptr;
+    DesktopMotion* desktopMotion_ = nullptr;
 };
 
 }  // namespace zendrix::ui

@@ -17,6 +17,7 @@
 #include "ui/look3d.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
+#include "ui/sounds.h"
 
 namespace zendrix::ui {
 
@@ -98,7 +99,10 @@ LocalTime QtHost::Today() {
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
 }
 
-void QtHost::Beep() { QApplication::beep(); }
+// The window's sound for the beep; a beep before the window or after the end sounds nothing.
+void QtHost::Beep(BeepFor reason) {
+    if (window_ && !ended_) window_->Sounds().Play(SoundFor(reason));
+}
 
 void QtHost::Sync() {
     if (window_ && !ended_) window_->SyncFromGame();

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's outside world on Qt: a monotonic clock, a seeded generator, the beep, and the
-// requests that do not block: a wait is a single-shot timer, a message box and a dialog are opened
-// with open() and reply when they finish. Every reply brings the main window in line afterwards.
+// The game's outside world on Qt: a monotonic clock, a seeded generator, the beeps as the window's
+// sounds, and the requests that do not block: a wait is a single-shot timer, a message box and a
+// dialog are opened with open() and reply when they finish. Every reply brings the main window in
+// line afterwards.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -49,7 +50,7 @@ public:
     double Now() override;
     double Random() override;
     LocalTime Today() override;
-    void Beep() override;
+    void Beep(BeepFor reason) override;
     void Repaint() override;
     void Wait(double until, Reply reply) override;
     void Ask(const MessageBox& box, Reply reply) override;

@@ -340,6 +340,8 @@ TEST_F(ComputerTurnTest, TheLastCardWinsAtOnce) {
     EXPECT_FALSE(game.GameInProgress());
     EXPECT_EQ(screen().commentLine.text, "OH BABY! OH BABY!");
     EXPECT_EQ(host.beeps, beeps + 5);
+    EXPECT_EQ(std::vector<BeepFor>(host.beepReasons.end() - 5, host.beepReasons.end()),
+              std::vector<BeepFor>(5, BeepFor::Loss));
     EXPECT_TRUE(screen().bannerTicks.running);
     EXPECT_EQ(screen().pointer, Pointer::Normal);
     EXPECT_EQ(screen().playClock.text, "00.00.00");  // the game end's, not the kept text

@@ -56,6 +56,7 @@ TEST_F(CardPlay, TranslateMatchesButAQuarterTurnDoesNotUntilTurnedBack) {
     // A card that does not match is refused with a beep and stays in the hand.
     g.PlayCard(0);
     EXPECT_EQ(d.host.beeps, 1);
+    EXPECT_EQ(d.host.beepReasons, std::vector<BeepFor>{BeepFor::Refusal});
     EXPECT_EQ(S().commentLine.text, text::kNoMatch);
     g.Rotate();
     g.PlayCard(1);
@@ -147,6 +148,7 @@ TEST_F(TimedCardPlay, PlayerWinsWithTheLastCard) {
     g.PlayCard(0);
 
     EXPECT_EQ(d.host.beeps, 5);
+    EXPECT_EQ(d.host.beepReasons, std::vector<BeepFor>(5, BeepFor::Win));
     EXPECT_EQ(S().commentLine.text, "You're so good!");
     EXPECT_EQ(g.Winner(), 1);
     EXPECT_EQ(g.ShapesMatched(), 1);

@@ -361,6 +361,7 @@ TEST_P(TimeLimitExpiry, ExpiresOnTheTickThatReachesTheLimit) {
     ASSERT_FALSE(d->host.messages.empty());
     EXPECT_EQ(d->host.messages[0].text, kTimeLimitExpired);
     EXPECT_EQ(d->host.messages[0].icon, Icon::Exclamation);
+    EXPECT_EQ(d->host.beepReasons, std::vector<BeepFor>{BeepFor::TimeUp});  // the window sounds the time's end
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, TimeLimitExpiry,

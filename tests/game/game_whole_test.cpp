@@ -271,15 +271,15 @@ TEST(WholeGame, WatchedMasterTurnTellsWhatItWeighsSliceBySlice) {
         return std::count_if(comments.begin(), comments.end(),
                              [&](const std::string& c) { return c.rfind(weighing, 0) == 0; });
     };
-    // A turn with more turns to weigh than one slice holds shows one midway.
-    const auto weighedMidway = [&] {
+    // A turn with few turns to weigh takes one slice: play on until one took more.
+    const auto weighedPart = [&] {
         return std::any_of(comments.begin(), comments.end(), [&](const std::string& c) {
             int weighed = 0, turns = 0;
             return c.rfind(weighing, 0) == 0 &&
                    std::sscanf(c.c_str() + weighing.size(), "%d of its %d", &weighed, &turns) == 2 && weighed < turns;
         });
     };
-    for (int turn = 0; turn < 40 && (weighings() < 3 || !weighedMidway()) && d.game.GameInProgress(); ++turn) {
+    for (int turn = 0; turn < 60 && (weighings() < 3 || !weighedPart()) && d.game.GameInProgress(); ++turn) {
         ASSERT_TRUE(player.PlayTurn());
     }
     EXPECT_FALSE(countersShown);

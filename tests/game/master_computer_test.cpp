@@ -28,11 +28,10 @@ const ShapeTable& Shipped() {
 // empty deck), and the board a stick move or two from the starting figure.
 std::vector<Cards> Positions(int count, std::vector<Figure>& boards) {
     std::mt19937 random(29);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
     std::vector<Cards> positions;
     for (int i = 0; i < count; ++i) {
         Cards cards(Shipped());
-        Figure board = cards.NewDeal(DeckOrderOf(RandomDealNumber(uniform(random)), Shipped().NumShapes));
+        Figure board = cards.NewDeal(DeckOrderOf(static_cast<uint32_t>(i + 1), Shipped().NumShapes));
         for (int turn = 0; turn < i % 50; ++turn) {
             const Side side = turn % 2 == 0 ? Side::Computer : Side::Player;
             if (random() % 3 == 0 && cards.CountOf(side) > 1) {

@@ -44,6 +44,8 @@ for language in $languages; do
     { echo "the metainfo has no summary in $language"; exit 1; }
 done
 
+# The window's sound module, in the game's own folder of the libraries' folder.
+find "$stage/usr/lib" -path '*/zendrix/zendrix-sounds.so' | grep -q . || { echo "not installed: the sound module"; exit 1; }
 # Each size of the icon in the theme, at pixel ratios 1 and 2, its width and height from the PNG header.
 for side in 16 24 32 48 64 128 256; do
   for ratio in 1 2; do

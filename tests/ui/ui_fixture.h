@@ -88,9 +88,10 @@ public:
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() || host.Ended(), 5000);
     }
 
-    // Lets the event loop run until no flow of the game waits any more.
+    // Lets the event loop run until no flow of the game waits any more and the window's motions
+    // have come to their end.
     bool Idle(int milliseconds = 10000) const {
-        return QTest::qWaitFor([this] { return !game->Waiting(); }, milliseconds);
+        return QTest::qWaitFor([this] { return !game->Waiting() && !(window && window->Moving()); }, milliseconds);
     }
 
     // The dialog of type T once it is the modal window, or null when none came in time.

@@ -59,7 +59,7 @@ void Game::PlayClockTick() {
 }
 
 Task<> Game::TimeOut() {
-    host_.Beep();
+    host_.Beep(BeepFor::TimeUp);
     co_await Ask(text::kTimeLimitExpired, Icon::Exclamation);
     // The play is over: the selection, the hint and the computer's mark leave the board.
     round_.move.Release();

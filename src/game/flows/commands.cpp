@@ -153,6 +153,10 @@ constexpr std::array kUpToLevels{
     CommandRow{.id = C::Watch, .name = "watchComputer", .place = P::MenuItem, .menu = C::OptionsMenu,
                .caption = text::kWatch, .act = Toggle<option::Watch>,
                .checked = OptionOn<option::Watch>},
+    CommandRow{.id = C::Motion, .name = "motion", .place = P::MenuItem, .menu = C::OptionsMenu,
+               .caption = text::kMotion, .act = Toggle<option::Motion>, .checked = OptionOn<option::Motion>},
+    CommandRow{.id = C::Sounds, .name = "sounds", .place = P::MenuItem, .menu = C::OptionsMenu,
+               .caption = text::kSounds, .act = Toggle<option::Sounds>, .checked = OptionOn<option::Sounds>},
     CommandRow{.id = C::ComputerMenu, .name = "computerMenu", .place = P::Menu, .menu = C::OptionsMenu,
                .caption = text::kComputerMenu},
 };

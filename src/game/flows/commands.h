@@ -26,7 +26,7 @@ struct PresentInput;
 
 enum class CommandId : uint8_t {
     GameMenu, Deal, PlayDealNumber, TodaysDeal, Hint, Pause, LoadGame, SaveGame, Statistics, Exit,
-    OptionsMenu, ConfirmEnd, SetTimer, OtherHand, LastMove, Watch,
+    OptionsMenu, ConfirmEnd, SetTimer, OtherHand, LastMove, Watch, Motion, Sounds,
     ComputerMenu, FirstLevel,  // an item for each computer level
     AppearanceMenu = FirstLevel + kLevelCount, FirstAppearance,  // an item for each look
     TopTen = FirstAppearance + std::size(kAppearanceWords),

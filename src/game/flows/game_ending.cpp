@@ -11,8 +11,8 @@ namespace zendrix {
 
 namespace {
 
-void BeepTimes(Host& host, int times) {
-    for (int i = 0; i < times; ++i) host.Beep();
+void BeepTimes(Host& host, int times, BeepFor reason) {
+    for (int i = 0; i < times; ++i) host.Beep(reason);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ Task<> Game::PlayerWins() {
     PauseClock();
     round_.winner = zendrix::Winner::Player;
     EndGame(EndedBy::PlayerWon);
-    BeepTimes(host_, 5);
+    BeepTimes(host_, 5, BeepFor::Win);
     moment_.comment = std::string(text::kPlayerWon);
     StartBanner();
     moment_.saveGame = false;
@@ -50,7 +50,7 @@ void Game::ComputerWins() {
     ClearComputerMoveMark();  // the banner and the parade take the board
     moment_.pointer = Pointer::Normal;
     round_.computerThinking = false;
-    BeepTimes(host_, 5);
+    BeepTimes(host_, 5, BeepFor::Loss);
     round_.winner = zendrix::Winner::Computer;
     // The computer's turn is the last of the history, the player's before it.
     const bool afterTimeOut = history_.size() >= 2 && history_[history_.size() - 2].timedOut;

@@ -21,6 +21,9 @@ enum class Answer { Ok, Yes, No };
 // The modal windows the main window opens.
 enum class Dialog { About, Timer, LastMove, Scores, Statistics, Result, DealNumber };
 
+// What a beep answers: the window may sound each kind its own way, as long as every beep sounds.
+enum class BeepFor { Refusal, TimeUp, Win, Loss };
+
 // Commands of the help window.
 enum class HelpCommand { Contents, Quit };
 
@@ -48,7 +51,8 @@ public:
     virtual double Now() = 0;          // seconds from a monotonic clock
     virtual double Random() = 0;       // uniform on [0, 1)
     virtual LocalTime Today() = 0;     // the calendar date and time of day, for records
-    virtual void Beep() = 0;
+    // A beep is a refusal's (a place, an undo, a card, a value) unless it says otherwise.
+    virtual void Beep(BeepFor reason = BeepFor::Refusal) = 0;
     virtual void Repaint() = 0;        // show the state now, in the middle of a step
     // Replies once Now() has reached `until`; a time already past replies as soon as pending
     // input and painting have had their turn.
