@@ -143,17 +143,17 @@ protected:
 };
 
 TEST_F(TwoCopiesOptions, TheMenuShowsWhatTheOtherCopyChoseWhenItOpens) {
-    ASSERT_FALSE(Checked(CommandId::Watch));
-    ASSERT_FALSE(Checked(CommandId::ConfirmEnd));
+    ASSERT_FALSE(Checked(OptionCommand(option::Watch)));
+    ASSERT_FALSE(Checked(OptionCommand(option::Confirm)));
     ASSERT_TRUE(Checked(LevelCommand(ComputerLevel::Standard)));
     first.game.ToggleOption(option::Watch);
     first.game.ToggleOption(option::Confirm);
     first.game.ChooseComputer(ComputerLevel::Expert);
-    EXPECT_FALSE(Checked(CommandId::Watch)) << "nothing is read before the menu opens";
+    EXPECT_FALSE(Checked(OptionCommand(option::Watch))) << "nothing is read before the menu opens";
 
     second.Invoke(CommandId::OptionsMenu);
-    EXPECT_TRUE(Checked(CommandId::Watch));
-    EXPECT_TRUE(Checked(CommandId::ConfirmEnd));
+    EXPECT_TRUE(Checked(OptionCommand(option::Watch)));
+    EXPECT_TRUE(Checked(OptionCommand(option::Confirm)));
     EXPECT_TRUE(Checked(LevelCommand(ComputerLevel::Expert)));
     EXPECT_FALSE(Checked(LevelCommand(ComputerLevel::Standard)));
     EXPECT_TRUE(second.OptionOn(option::Watch));
@@ -161,16 +161,16 @@ TEST_F(TwoCopiesOptions, TheMenuShowsWhatTheOtherCopyChoseWhenItOpens) {
     // Its own choice stands until the file changes again.
     second.ToggleOption(option::Watch);
     second.Invoke(CommandId::OptionsMenu);
-    EXPECT_FALSE(Checked(CommandId::Watch));
+    EXPECT_FALSE(Checked(OptionCommand(option::Watch)));
     first.game.OptionsMenuOpening();
-    EXPECT_FALSE(first.game.screen()[CommandId::Watch].checked);
+    EXPECT_FALSE(first.game.screen()[OptionCommand(option::Watch)].checked);
 }
 
 TEST_F(TwoCopiesOptions, AnItemActsOnTheOptionAsTheFileHoldsIt) {
     first.game.ToggleOption(option::Watch);
     ASSERT_EQ(profile.Read("Zendrix", "Watch", 20), "Yes");
-    second.Invoke(CommandId::Watch);  // without the menu opened since, as a test or a script may
-    EXPECT_FALSE(Checked(CommandId::Watch)) << "the file's Yes turned off, not the stale No turned on";
+    second.Invoke(OptionCommand(option::Watch));  // without the menu opened since, as a test or a script may
+    EXPECT_FALSE(Checked(OptionCommand(option::Watch))) << "the file's Yes turned off, not the stale No turned on";
     EXPECT_EQ(profile.Read("Zendrix", "Watch", 20), "No");
 }
 

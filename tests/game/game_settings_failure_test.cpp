@@ -52,7 +52,7 @@ TEST_F(SettingsFailure, AnOptionThatWasNotStoredIsToldAndHoldsForTheRun) {
     };
     const Case cases[] = {
         {"Confirm", [](Game& game) { game.ToggleOption(option::Confirm); },
-         [](const Game& game) { return game.screen()[CommandId::ConfirmEnd].checked; }},
+         [](const Game& game) { return game.screen()[OptionCommand(option::Confirm)].checked; }},
         {"Watch", [](Game& game) { game.ToggleOption(option::Watch); }, [](const Game& game) { return game.OptionOn(option::Watch); }},
     };
     StartThenLoseTheFile();

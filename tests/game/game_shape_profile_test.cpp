@@ -36,7 +36,7 @@ TEST(GameShapeProfile, ShapesFromTheShippedFileOptionsAndWritesInTheUsersCopy) {
     EXPECT_EQ(game.shapes().NumShapes, 12);
     EXPECT_EQ(game.shapes().Shapes[0], DistinctShapes()[0]);
     EXPECT_EQ(game.clock().Limit(), 90);
-    EXPECT_FALSE(game.screen()[CommandId::ConfirmEnd].checked);
+    EXPECT_FALSE(game.screen()[OptionCommand(option::Confirm)].checked);
     game.ToggleOption(option::Watch);
     EXPECT_EQ(settings.Read("Zendrix", "Watch", 20), "Yes");
     EXPECT_EQ(Contents(shipped.Path()), shippedText);

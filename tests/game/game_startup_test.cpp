@@ -41,7 +41,7 @@ TEST(GameStartup, LayoutBeforeStartUp) {
     EXPECT_EQ(s[CommandId::Pass].caption, "PASS");
     EXPECT_EQ(s[CommandId::Undo].caption, "UNDO");
     EXPECT_FALSE(s[CommandId::Rotate].enabled);
-    EXPECT_EQ(s[CommandId::ConfirmEnd].caption, "Confirm &early game end");
+    EXPECT_EQ(s[OptionCommand(option::Confirm)].caption, "Confirm &early game end");
     EXPECT_EQ(s[CommandId::LastMove].caption, "Computer's last &move...");
     EXPECT_EQ(s[CommandId::Exit].caption, "E&xit");
     EXPECT_FALSE(s[CommandId::DebugMenu].visible);
@@ -89,8 +89,8 @@ TEST(GameStartup, DeferredOpenDoesNothingThenTheStartupTickStartsOnce) {
     EXPECT_EQ(s.timeLimit.text, "Timer=90");
     EXPECT_EQ(s.playClock.text, "00:00:00");
     EXPECT_TRUE(g.OptionOn(option::Watch));
-    EXPECT_TRUE(s[CommandId::Watch].checked);
-    EXPECT_TRUE(s[CommandId::ConfirmEnd].checked);
+    EXPECT_TRUE(s[OptionCommand(option::Watch)].checked);
+    EXPECT_TRUE(s[OptionCommand(option::Confirm)].checked);
     EXPECT_FALSE(s[CommandId::DebugMenu].visible);
     EXPECT_TRUE(d.host.messages.empty());
     // The parade begins with the table's first shape.
@@ -120,8 +120,8 @@ TEST(GameStartup, UntimedOptionsAndDebugMenu) {
     EXPECT_EQ(s.timeLimit.text, "Untimed Game");
     EXPECT_EQ(s.playClock.text, "");
     EXPECT_TRUE(s[CommandId::DebugMenu].visible);
-    EXPECT_FALSE(s[CommandId::ConfirmEnd].checked);
-    EXPECT_FALSE(s[CommandId::Watch].checked);
+    EXPECT_FALSE(s[OptionCommand(option::Confirm)].checked);
+    EXPECT_FALSE(s[OptionCommand(option::Watch)].checked);
 }
 
 struct InvalidTableCase {
@@ -145,8 +145,8 @@ TEST_P(InvalidShapeTable, EndsTheProgramBeforeTheOptions) {
     // Nothing after the shape table ran: no options, no parade.
     EXPECT_EQ(d.game.clock().Limit(), 0);
     EXPECT_EQ(s.timeLimit.text, "Timer = None");
-    EXPECT_FALSE(s[CommandId::Watch].checked);
-    EXPECT_FALSE(s[CommandId::ConfirmEnd].checked);
+    EXPECT_FALSE(s[OptionCommand(option::Watch)].checked);
+    EXPECT_FALSE(s[OptionCommand(option::Confirm)].checked);
     EXPECT_FALSE(s.paradeTicks.running);
 }
 

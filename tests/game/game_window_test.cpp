@@ -266,16 +266,16 @@ TEST_F(WindowCommands, UnreachableHelpSaysBelowWhichFileAndWhy) {
 
 TEST_F(WindowCommands, OptionTogglesWriteAtOnce) {
     Begin("0", false);
-    ASSERT_TRUE(S()[CommandId::ConfirmEnd].checked);
+    ASSERT_TRUE(S()[OptionCommand(option::Confirm)].checked);
     g().ToggleOption(option::Confirm);
-    EXPECT_FALSE(S()[CommandId::ConfirmEnd].checked);
+    EXPECT_FALSE(S()[OptionCommand(option::Confirm)].checked);
     EXPECT_EQ(d->profile.Read("Zendrix", "Confirm", 20), "NO");
     g().ToggleOption(option::Confirm);
     EXPECT_EQ(d->profile.Read("Zendrix", "Confirm", 20), "YES");
 
     g().ToggleOption(option::Watch);
     EXPECT_TRUE(g().OptionOn(option::Watch));
-    EXPECT_TRUE(S()[CommandId::Watch].checked);
+    EXPECT_TRUE(S()[OptionCommand(option::Watch)].checked);
     EXPECT_EQ(d->profile.Read("Zendrix", "Watch", 20), "Yes");
     g().ToggleOption(option::Watch);
     EXPECT_FALSE(g().OptionOn(option::Watch));
@@ -287,7 +287,7 @@ TEST_F(WindowCommands, OptionTogglesWriteAtOnce) {
 TEST_F(WindowCommands, EachMenuSwitchOfTheSchemaHasOneItemAndWritesItsWords) {
     Begin("0", false);
     for (const OptionSpec* option : kOptionSchema) {
-        if (!option->menuItem || option->type != OptionType::Switch) continue;
+        if (!IsOptionItem(*option)) continue;
         SCOPED_TRACE(option->key);
         const bool was = g().OptionOn(*option);
         std::vector<CommandId> flipped;
@@ -298,9 +298,11 @@ TEST_F(WindowCommands, EachMenuSwitchOfTheSchemaHasOneItemAndWritesItsWords) {
                 flipped.push_back(row.id);
             }
         }
-        EXPECT_EQ(flipped.size(), 1u);
+        EXPECT_EQ(flipped, std::vector{OptionCommand(*option)});
         EXPECT_EQ(g().OptionOn(*option), !was);
         EXPECT_EQ(d->profile.Read(option->section, option->key, option->capacity), was ? option->off : option->on);
+        g().Invoke(OptionCommand(*option));
+        EXPECT_EQ(g().OptionOn(*option), was) << "its item turns it back";
     }
 }
 

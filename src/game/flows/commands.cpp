@@ -35,6 +35,15 @@ bool OptionOn(In in) {
     return in.options.On(Option);
 }
 
+// Where it stands among the Options menu's items, its control's name and its text are the
+// item's own; the rest follows from the option.
+template <const OptionSpec& Option>
+constexpr CommandRow OptionItem(const char* name, text::Message caption) {
+    static_assert(IsOptionItem(Option));
+    return {.id = OptionCommand(Option), .name = name, .place = P::MenuItem, .menu = C::OptionsMenu,
+            .caption = caption, .act = Toggle<Option>, .checked = OptionOn<Option>};
+}
+
 // An item of a Choice option's menu, checked while the option holds its value.
 template <const OptionSpec& Option, int32_t Value>
 void ChooseValue(Game& game) {
@@ -148,9 +157,7 @@ constexpr std::array kUpToLevels{
     CommandRow{.id = C::OptionsMenu, .name = "optionsMenu", .place = P::Menu, .caption = text::kOptionsMenu,
                .act = [](Game& g) { g.OptionsMenuOpening(); }, .enabled = MenusOpen,
                .refreshItems = [](Game& g) { g.UpdateOptionsMenuItems(); }},
-    CommandRow{.id = C::ConfirmEnd, .name = "confirmEnd", .place = P::MenuItem, .menu = C::OptionsMenu,
-               .caption = text::kConfirmEnd, .act = Toggle<option::Confirm>,
-               .checked = OptionOn<option::Confirm>},
+    OptionItem<option::Confirm>("confirmEnd", text::kConfirmEnd),
     CommandRow{.id = C::SetTimer, .name = "setTimer", .place = P::MenuItem, .menu = C::OptionsMenu,
                .caption = text::kSetTimer, .act = [](Game& g) { g.OpenTimerDialog(); }},
     CommandRow{.id = C::OtherHand, .name = "otherHand", .place = P::MenuItem, .menu = C::OptionsMenu,
@@ -162,13 +169,9 @@ constexpr std::array kUpToLevels{
     CommandRow{.id = C::LastMove, .name = "lastMove", .place = P::MenuItem, .menu = C::OptionsMenu,
                .caption = text::kLastMove, .act = [](Game& g) { g.OpenLastMove(); },
                .enabled = [](In in) { return in.moment.lastMove; }},
-    CommandRow{.id = C::Watch, .name = "watchComputer", .place = P::MenuItem, .menu = C::OptionsMenu,
-               .caption = text::kWatch, .act = Toggle<option::Watch>,
-               .checked = OptionOn<option::Watch>},
-    CommandRow{.id = C::Motion, .name = "motion", .place = P::MenuItem, .menu = C::OptionsMenu,
-               .caption = text::kMotion, .act = Toggle<option::Motion>, .checked = OptionOn<option::Motion>},
-    CommandRow{.id = C::Sounds, .name = "sounds", .place = P::MenuItem, .menu = C::OptionsMenu,
-               .caption = text::kSounds, .act = Toggle<option::Sounds>, .checked = OptionOn<option::Sounds>},
+    OptionItem<option::Watch>("watchComputer", text::kWatch),
+    OptionItem<option::Motion>("motion", text::kMotion),
+    OptionItem<option::Sounds>("sounds", text::kSounds),
     CommandRow{.id = C::ComputerMenu, .name = "computerMenu", .place = P::Menu, .menu = C::OptionsMenu,
                .caption = text::kComputerMenu},
 };
@@ -252,19 +255,29 @@ constexpr auto kCommands = Joined(kUpToLevels, LevelItems(std::make_index_sequen
 
 static_assert(kCommands.size() == kCommandCount);
 
-constexpr bool InIdOrder() {
+// The option items stand in the menu's order, not their ids', so each id finds its row here.
+constexpr std::array<uint8_t, kCommandCount> RowPlaces() {
+    std::array<uint8_t, kCommandCount> places{};
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
-        if (static_cast<std::size_t>(kCommands[i].id) != i) return false;
+        places[static_cast<std::size_t>(kCommands[i].id)] = static_cast<uint8_t>(i);
+    }
+    return places;
+}
+constexpr auto kRowPlaces = RowPlaces();
+
+constexpr bool EachIdHasItsRow() {
+    for (std::size_t id = 0; id < kCommandCount; ++id) {
+        if (static_cast<std::size_t>(kCommands[kRowPlaces[id]].id) != id) return false;
     }
     return true;
 }
-static_assert(InIdOrder(), "a command's row stands at its id");
+static_assert(EachIdHasItsRow(), "every command has one row, and every option item its item");
 
 }  // namespace
 
 std::span<const CommandRow> Commands() { return kCommands; }
 
-const CommandRow& Row(CommandId id) { return kCommands[static_cast<std::size_t>(id)]; }
+const CommandRow& Row(CommandId id) { return kCommands[kRowPlaces[static_cast<std::size_t>(id)]]; }
 
 CommandId CardCommand(int slot) {
     assert(slot >= 0 && slot < kCardRowSize);

@@ -8,6 +8,7 @@
 // command may act now.
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -25,10 +26,22 @@ class Game;
 struct Screen;
 struct PresentInput;
 
+// A Switch option that an item of the Options menu turns on and off.
+constexpr bool IsOptionItem(const OptionSpec& option) {
+    return option.menuItem && option.type == OptionType::Switch;
+}
+
+constexpr std::size_t OptionItemCount() {
+    std::size_t count = 0;
+    for (const OptionSpec* option : kOptionSchema) count += IsOptionItem(*option) ? 1 : 0;
+    return count;
+}
+
 enum class CommandId : uint8_t {
     GameMenu, Deal, PlayDealNumber, TodaysDeal, Hint, Pause, LoadGame, SaveGame, Statistics, Exit,
-    OptionsMenu, ConfirmEnd, SetTimer, OtherHand, LastMove, Watch, Motion, Sounds,
-    ComputerMenu, FirstLevel,  // an item for each computer level
+    OptionsMenu, SetTimer, OtherHand, LastMove,
+    FirstOption,  // an item for each option item, in the schema's order
+    ComputerMenu = FirstOption + OptionItemCount(), FirstLevel,  // an item for each computer level
     AppearanceMenu = FirstLevel + kLevelCount, FirstAppearance,  // an item for each look
     TopTen = FirstAppearance + std::size(kAppearanceWords),
     HelpMenu, Rules, About,
@@ -76,6 +89,17 @@ std::span<const CommandRow> Commands();
 const CommandRow& Row(CommandId id);
 CommandId CardCommand(int slot);
 CommandId LevelCommand(ComputerLevel level);
+
+// The item of an option item, by the option's place among them in the schema.
+constexpr CommandId OptionCommand(const OptionSpec& option) {
+    assert(IsOptionItem(option));
+    std::size_t index = 0;
+    for (const OptionSpec* row : kOptionSchema) {
+        if (row == &option) break;
+        if (IsOptionItem(*row)) ++index;
+    }
+    return static_cast<CommandId>(static_cast<std::size_t>(CommandId::FirstOption) + index);
+}
 
 // The command may act now: it and every menu it stands in are shown and enabled.
 bool MayAct(const Screen& screen, CommandId id);
