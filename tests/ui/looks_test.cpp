@@ -187,11 +187,8 @@ QRgb MostCommon(const QImage& image, QRect area) {
 
 // The text's own colour is the one farthest from the background among its pixels: the others are
 // its antialiased edges.
-// Of the three visions, the one that sees the text least.
-double TextContrast(const QImage& image, QRect area) {
-    area &= image.rect();
-    if (area.isEmpty()) return 0;
-    const QColor background(MostCommon(image, area));
+// The pixel of an image farthest, for the vision that sees it least, from `background`.
+double FarthestFrom(const QImage& image, QRect area, QColor background) {
     std::set<QRgb> colours;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) colours.insert(image.pixel(x, y));
@@ -202,6 +199,13 @@ double TextContrast(const QImage& image, QRect area) {
         least = std::min(least, best);
     }
     return least;
+}
+
+// Of the three visions, the one that sees the text least.
+double TextContrast(const QImage& image, QRect area) {
+    area &= image.rect();
+    if (area.isEmpty()) return 0;
+    return FarthestFrom(image, area, QColor(MostCommon(image, area)));
 }
 
 struct ShownText {
@@ -380,19 +384,6 @@ QRect InkedBounds(const QImage& image, const std::function<bool(QColor)>& inked)
 // A stick or pin in the look's ink, its antialiased edges included, and not the red stick.
 bool InkOnCard(QColor pixel) { return Near(pixel, Shown().ink); }
 
-// The pixel of an image farthest, for the vision that sees it least, from `background`.
-double FarthestFrom(const QImage& image, QRect area, QColor background) {
-    std::set<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) colours.insert(image.pixel(x, y));
-    double least = 21;
-    for (const auto& [vision, name] : kVisions) {
-        double best = 1;
-        for (const QRgb colour : colours) best = std::max(best, ContrastSeen(colour, background, *vision));
-        least = std::min(least, best);
-    }
-    return least;
-}
 
 // The row between `top` and `bottom` with the most inked pixels: the middle of a lying bar.
 int BusiestRow(const QImage& image, int top, int bottom, const std::function<bool(QColor)>& inked) {
