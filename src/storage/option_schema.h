@@ -76,10 +76,13 @@ inline constexpr std::array kOptionSchema{&option::Timer,      &option::Debug,  
 inline constexpr std::size_t kOptionCount = kOptionSchema.size();
 
 // The option's place in the schema; kOptionCount for a row that is not in it, which no file
-// holds and nothing stores.
+// holds and nothing stores. Rows are told apart by where they are stored, not by their
+// addresses: a sanitized build cannot compare those at compile time.
 constexpr std::size_t OptionIndex(const OptionSpec& option) {
     std::size_t i = 0;
-    while (i < kOptionCount && kOptionSchema[i] != &option) ++i;
+    while (i < kOptionCount && (kOptionSchema[i]->section != option.section || kOptionSchema[i]->key != option.key)) {
+        ++i;
+    }
     return i;
 }
 

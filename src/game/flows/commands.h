@@ -94,9 +94,8 @@ CommandId LevelCommand(ComputerLevel level);
 constexpr CommandId OptionCommand(const OptionSpec& option) {
     assert(IsOptionItem(option));
     std::size_t index = 0;
-    for (const OptionSpec* row : kOptionSchema) {
-        if (row == &option) break;
-        if (IsOptionItem(*row)) ++index;
+    for (std::size_t row = 0; row < OptionIndex(option); ++row) {
+        if (IsOptionItem(*kOptionSchema[row])) ++index;
     }
     return static_cast<CommandId>(static_cast<std::size_t>(CommandId::FirstOption) + index);
 }
