@@ -49,10 +49,11 @@ void MakeBusy(Drawn& busy) {
 void PublishAlternately(benchmark::State& state, const Drawn& first, const Drawn& second) {
     const std::array<PresentInput, 2> inputs{first.Input(), second.Input()};
     Screen screen;
-    Present(inputs[1], screen);
+    PresentMemo memo;
+    Present(inputs[1], screen, memo);
     std::size_t next = 0;
     for (auto _ : state) {
-        Present(inputs[next], screen);
+        Present(inputs[next], screen, memo);
         benchmark::DoNotOptimize(screen);
         next ^= 1;
     }
