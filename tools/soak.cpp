@@ -4,7 +4,7 @@
 // with the game's invariants checked after every event. The first violation ends the run with a
 // message naming the game and the event, and exit status 1.
 //
-//   zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores]
+//   zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores] [--check-screen]
 //   zendrix-soak --self-play A B [--games N] [--seed S] [--jobs J]
 //
 // The player plays a card when the figure, turned or mirrored with the Rotate, H-flip and V-flip
@@ -13,7 +13,8 @@
 // loads an earlier save (or declines to), enters its initials in the top-ten list, and in timed
 // games lets the clock run out. Each run plays on its own copy of the shipped settings file, or with --settings
 // on FILE itself, which several runs may share; --print-scores prints each top-ten record the
-// run entered, as written: SCORE <record>.
+// run entered, as written: SCORE <record>; --check-screen checks after every event that the screen
+// the game last published is the one drawn from scratch from the same state.
 //
 // After every game that ends (won, lost, or given up by a deal or a load over it) the file's
 // statistics for the level must equal the run's own tally; on a shared file, where other runs
@@ -51,6 +52,7 @@
 #include "core/figure.h"
 #include "game/computer/self_play.h"
 #include "game/flows/game.h"
+#include "game/present/present.h"
 #include "game/present/scores_dialog.h"
 #include "game/present/screen.h"
 #include "game/present/texts.h"
@@ -118,9 +120,9 @@ struct Stats {
 
 class Soak {
 public:
-    Soak(uint32_t seed, const fs::path& settings, bool shared, bool printScores)
+    Soak(uint32_t seed, const fs::path& settings, bool shared, bool printScores, bool checkScreen)
         : host(seed), profile(settings), game(host, profile), choices_(seed ^ 0x5eed5eedU), shared_(shared),
-          printScores_(printScores) {
+          printScores_(printScores), checkScreen_(checkScreen) {
         host.onDialog = [this](Dialog dialog) {
             if (dialog == Dialog::Scores) EnterScore();
         };
@@ -153,6 +155,7 @@ private:
     bool givenUp_ = false;
     bool shared_ = false;  // other runs may use the settings file at the same time
     bool printScores_ = false;
+    bool checkScreen_ = false;
 
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(choices_) < p; }
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(choices_); }
@@ -167,6 +170,7 @@ private:
         const ComputerLevel level = game.PlayingLevel();
         const std::size_t messages = host.messages.size();
         handler();
+        if (checkScreen_) CheckScreenDrawnAnew();
         if (givenUp && (name == "deal" || name == "load")) {
             if (played) CountEnding(level, *givenUp);
         } else if (givenUp && game.Winner() != 0) {
@@ -685,6 +689,14 @@ private:
         used_ = used;
     }
 
+    // The game publishes only what changed since its last publish: the screen must still be the
+    // one drawn from scratch.
+    void CheckScreenDrawnAnew() {
+        Screen fresh;
+        Present(game.Shown(), fresh);
+        if (!(fresh == game.screen())) Fail("the screen differs from one drawn from scratch");
+    }
+
     // The cards conserved and the figure whole, then the counters as they show.
     void CheckCounts() {
         if (const std::string problem = GameInvariantProblem(game); !problem.empty()) Fail(problem);
@@ -754,13 +766,14 @@ struct Arguments {
     uint32_t seed = 1;
     fs::path settings;  // empty: a copy of the run's own
     bool printScores = false;
+    bool checkScreen = false;
     bool help = false;
     std::optional<std::pair<ComputerLevel, ComputerLevel>> selfPlay;
     int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
 };
 
 constexpr const char* kUsage =
-    "usage: zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores]\n"
+    "usage: zendrix-soak [--games N] [--seed S] [--settings FILE] [--print-scores] [--check-screen]\n"
     "       zendrix-soak --self-play A B [--games N] [--seed S] [--jobs J]\n"
     "           (A, B: beginner, standard, expert, master; J: threads, by default one for each core)\n"
     "       zendrix-soak --help\n";
@@ -774,8 +787,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
             --i;  // a flag without a value
             continue;
         }
-        if (name == "--print-scores") {
-            arguments.printScores = true;
+        if (name == "--print-scores" || name == "--check-screen") {
+            (name == "--print-scores" ? arguments.printScores : arguments.checkScreen) = true;
             --i;  // a flag without a value
             continue;
         }
@@ -852,7 +865,8 @@ int main(int argc, char** argv) {
     if (arguments->selfPlay) return RunSelfPlay(arguments->selfPlay->first, arguments->selfPlay->second, *arguments);
     IgnoreFileSizeSignal();  // a write past a size limit fails instead of ending the run
     RunDirectory directory(arguments->settings);
-    Soak soak(arguments->seed, directory.Settings(), !arguments->settings.empty(), arguments->printScores);
+    Soak soak(arguments->seed, directory.Settings(), !arguments->settings.empty(), arguments->printScores,
+              arguments->checkScreen);
     try {
         soak.Run(arguments->games);
     } catch (const Violation& violation) {

@@ -327,6 +327,8 @@ void UseSystemLanguage(const std::filesystem::path& localeDir) {
     languageChoice.fetch_add(1, std::memory_order_release);
 }
 
+unsigned LanguageChoice() { return languageChoice.load(std::memory_order_acquire); }
+
 std::string Language() {
     // The catalogue in use names its language in its header, the translation of the empty id.
     const std::string_view header = dgettext(kDomain, "");

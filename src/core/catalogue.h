@@ -38,6 +38,8 @@ public:
     std::string_view Text() const;
     operator std::string_view() const { return Text(); }  // NOLINT: a text reads as its translation
     explicit operator std::string() const { return std::string(Text()); }
+    // The same message, read the same way: the same text in any one language.
+    constexpr bool SameMessage(const Message& other) const { return id_ == other.id_ && lineBreak_ == other.lineBreak_; }
 
     friend bool operator==(const Message& message, std::string_view text) { return message.Text() == text; }
     friend std::ostream& operator<<(std::ostream& out, const Message& message) { return out << message.Text(); }
@@ -72,6 +74,9 @@ std::string LocaleDate(int year, int month, int day, bool twoDigitYear);
 // its tables and every string they point at must lie within the bytes, each string ended by a
 // NUL, and its hash table must lead every search to an end. Empty for a sound catalogue.
 std::string CatalogueProblem(std::string_view bytes);
+
+// Changes each time the language is chosen: a text read before another choice may read otherwise now.
+unsigned LanguageChoice();
 
 // The language the texts are read in, as its translation names it ("de", "fr_CA"); empty for
 // English, the texts' own language.

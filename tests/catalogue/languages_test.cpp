@@ -19,6 +19,7 @@
 #include "catalogue/shipped_languages.h"
 #include "core/catalogue.h"
 #include "game/game_driver.h"
+#include "game/present/present.h"
 #include "game/present/scores_dialog.h"
 #include "game/present/texts.h"
 #include "storage/scores.h"
@@ -251,6 +252,22 @@ TEST(LanguageFiles, AGameSavedInGermanIsRestoredInEnglish) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Date, "03-07-96");
     EXPECT_EQ(text::ShownDate(rows[0].Date), "03-07-96");
+}
+
+// The game draws only the texts whose arguments changed; a change of language changes them all.
+TEST(LanguageScreen, APublishAfterAChangeOfLanguageReadsEveryTextAnew) {
+    GameDriver d(game_test::Options() + game_test::ShapesSection(game_test::DistinctShapes()));
+    d.game.WindowStateChanged(false, true);
+    const Screen english = d.game.screen();
+    UseLanguage("de");
+    d.game.WindowStateChanged(false, true);
+    const Screen german = d.game.screen();
+    Screen fresh;
+    Present(d.game.Shown(), fresh);
+    UseLanguage("");
+    EXPECT_TRUE(german == fresh);
+    EXPECT_FALSE(german == english);
+    EXPECT_NE(german[CommandId::GameMenu].caption, english[CommandId::GameMenu].caption);
 }
 
 // The top ten shows a score's date in the language's form; the file keeps it as it was written.

@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LabelCase{"NotCountedAtZero", std::nullopt, "0", ClockShown::Time(0), "00:00:00"},
                       LabelCase{"CountedBlankAfterGame", 0, " 0", ClockShown::AfterGame(), "00.00.00"},
                       LabelCase{"ManyAnHourOn", 45, " 45", ClockShown::Time(3725), "01:02:05"},
+                      LabelCase{"LastHourOfTwoDigits", 9, " 9", ClockShown::Time(359999), "99:59:59"},
+                      LabelCase{"HoursOfThreeDigits", 10, " 10", ClockShown::Time(360000), "100:00:00"},
+                      LabelCase{"BelowZeroAsPrinted", 0, " 0", ClockShown::Time(-61), "00:-1:-1"},
                       LabelCase{"BelowZeroUntimed", -1, "-1", ClockShown::Blank(), ""}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -474,7 +474,7 @@ void Game::PutPosition(const SavedGame& position, const DeckOrder& order) {
 // The screen drawn anew, before the window can read it: after every command, tick and reply, and
 // before every pause. The window draws it once the call into the game has returned, never from
 // inside it.
-void Game::Publish() { Present(Shown(), screen_); }
+void Game::Publish() { Present(Shown(), screen_, presentMemo_); }
 
 void Game::Invoke(CommandId id) {
     const CommandRow& row = Row(id);

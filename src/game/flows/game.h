@@ -142,6 +142,8 @@ public:
 
     // ---- What the window and the dialogs read -------------------------------------------------
     const Screen& screen() const { return screen_; }
+    // What the screen is drawn from.
+    PresentInput Shown() const { return {round_, moment_, options_, Admits(Command::Plain)}; }
     const Round& round() const { return round_; }
     const Board& board() const { return round_.board; }
     const Cards& cards() const { return round_.cards; }
@@ -275,7 +277,6 @@ private:
     // The move made on the round and kept in the history.
     Outcome Make(Move move);
     void FollowMoveResult(const Outcome& applied);
-    PresentInput Shown() const { return {round_, moment_, options_, Admits(Command::Plain)}; }
     bool PlayerMayAct() const { return Shown().PlayerMayAct(); }
     bool TurnPaused() const { return Shown().TurnPaused(); }
     bool TurnCommandAdmitted() const { return Shown().TurnCommandAdmitted(); }
@@ -358,6 +359,7 @@ private:
     GameOptions options_;
     GameOptions fileOptions_;  // the menu's options as the file last gave or took them
     Screen screen_;  // written by Present alone
+    PresentMemo presentMemo_;  // what screen_'s texts were drawn from
 
     // The flow of turns.
     bool startupDeferred_ = false;

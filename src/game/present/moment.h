@@ -30,6 +30,7 @@ struct ClockShown {
     static ClockShown Blank() { return {Kind::Blank, 0}; }
     static ClockShown Time(int32_t seconds) { return {Kind::Time, seconds}; }
     static ClockShown AfterGame() { return {Kind::AfterGame, 0}; }
+    bool operator==(const ClockShown&) const = default;
 };
 
 // The counters of a watched search: a placeholder until the first watched turn, then "0" until
@@ -38,6 +39,7 @@ struct WatchCounts {
     bool shown = false;
     bool started = false;
     std::optional<int> placements = std::nullopt, flips = std::nullopt, rotations = std::nullopt;
+    bool operator==(const WatchCounts&) const = default;
 };
 
 // The hint on show: the board it was found for, the stick it moves and where (kNoStick for

@@ -19,6 +19,21 @@ void SetText(Label& label, std::string_view text, bool visible = true) {
     label.visible = visible;
 }
 
+// Whether a text's arguments differ from those the memo's screen was drawn from; the memo then
+// keeps the new ones.
+template <typename Key>
+bool Changed(const PresentMemo& memo, Key& last, const Key& now) {
+    if (memo.drawn && last == now) return false;
+    last = now;
+    return true;
+}
+
+// The label drawn anew only when its arguments changed: its visibility follows from them too.
+template <typename Key, typename Draw>
+void SetTextFrom(Label& label, const PresentMemo& memo, Key& last, const Key& now, const Draw& draw, bool visible = true) {
+    if (Changed(memo, last, now)) SetText(label, draw(), visible);
+}
+
 std::string_view CaptionText(CaptionKind caption) {
     switch (caption) {
     case CaptionKind::Title: return text::kAppTitle;
@@ -43,15 +58,15 @@ std::string ClockLabel(const ClockShown& clock) {
     return {};
 }
 
-std::string DealNumberText(const Round& round) {
-    if (round.dealNumber == 0) return {};
-    return text::Format(round.todaysDeal ? text::kTodaysDealLabel : text::kDealLabel, {std::to_string(round.dealNumber)});
+std::string DealNumberText(uint32_t dealNumber, bool todaysDeal) {
+    if (dealNumber == 0) return {};
+    return text::Format(todaysDeal ? text::kTodaysDealLabel : text::kDealLabel, {std::to_string(dealNumber)});
 }
 
-std::string TimeLimitText(const PresentInput& in) {
-    if (!in.options.read) return std::string(text::kNoTimeLimitYet);
-    if (!in.round.clock.Timed()) return std::string(text::kUntimedGame);
-    return text::TimeLimitLabel(in.round.clock.Limit());
+std::string TimeLimitText(bool optionsRead, int32_t limit) {
+    if (!optionsRead) return std::string(text::kNoTimeLimitYet);
+    if (limit == 0) return std::string(text::kUntimedGame);
+    return text::TimeLimitLabel(limit);
 }
 
 // The hint's ghost while its stick move is still to make, else the computer's last move.
@@ -113,22 +128,8 @@ TargetView Target(const PresentInput& in) {
     return {};
 }
 
-void PresentLabels(const PresentInput& in, Screen& screen) {
-    const Moment& moment = in.moment;
-    SetText(screen.commentLine, moment.comment);
-    const std::optional<ShownHint>& hint = moment.hint;
-    SetText(screen.hintLine, !hint ? std::string_view() : hint->stickMoved ? hint->remainingSteps : hint->instruction,
-            hint.has_value() && !screen.playHidden);
-    SetText(screen.timeLimit, TimeLimitText(in));
-    SetText(screen.playClock, ClockLabel(moment.clock));
-    SetText(screen.dealNumber, DealNumberText(in.round), in.round.dealNumber != 0);
-    SetText(screen.deckCount, CountText(moment.counts[static_cast<std::size_t>(Count::Deck)]));
-    SetText(screen.playerCardCount, CountText(moment.counts[static_cast<std::size_t>(Count::PlayerHand)]));
-    SetText(screen.computerCardCount, CountText(moment.counts[static_cast<std::size_t>(Count::ComputerHand)]));
-    SetText(screen.discardCount, CountText(moment.counts[static_cast<std::size_t>(Count::Discards)]));
-
-    const WatchCounts& counts = moment.watch;
-    WatchLabels& watch = screen.watch;
+void PresentWatch(const WatchCounts& counts, WatchLabels& watch, PresentMemo& memo) {
+    if (!Changed(memo, memo.watch, counts)) return;
     SetText(watch.flipsCaption, text::kFlips, counts.shown);
     SetText(watch.rotationsCaption, text::kRotations, counts.shown);
     SetText(watch.placementsCaption, text::kPlacements, counts.shown);
@@ -142,11 +143,38 @@ void PresentLabels(const PresentInput& in, Screen& screen) {
     SetText(watch.placements, counter(counts.placements, false), counts.shown);
 }
 
-void PresentCommands(const PresentInput& in, Screen& screen) {
+void PresentLabels(const PresentInput& in, Screen& screen, PresentMemo& memo) {
+    const Moment& moment = in.moment;
+    SetText(screen.commentLine, moment.comment);
+    const std::optional<ShownHint>& hint = moment.hint;
+    SetText(screen.hintLine, !hint ? std::string_view() : hint->stickMoved ? hint->remainingSteps : hint->instruction,
+            hint.has_value() && !screen.playHidden);
+    const std::pair limit{in.options.read, in.round.clock.Limit()};
+    SetTextFrom(screen.timeLimit, memo, memo.timeLimit, limit, [&limit] { return TimeLimitText(limit.first, limit.second); });
+    SetTextFrom(screen.playClock, memo, memo.clock, moment.clock, [&moment] { return ClockLabel(moment.clock); });
+    const std::pair deal{in.round.dealNumber, in.round.todaysDeal};
+    SetTextFrom(
+        screen.dealNumber, memo, memo.deal, deal, [&deal] { return DealNumberText(deal.first, deal.second); },
+        deal.first != 0);
+    const std::array<Label*, 4> countLabels{&screen.deckCount, &screen.playerCardCount, &screen.computerCardCount,
+                                            &screen.discardCount};  // by Count
+    for (std::size_t i = 0; i < countLabels.size(); ++i) {
+        const std::optional<int>& count = moment.counts[i];
+        SetTextFrom(*countLabels[i], memo, memo.counts[i], count, [&count] { return CountText(count); });
+    }
+    PresentWatch(moment.watch, screen.watch, memo);
+}
+
+void PresentCommands(const PresentInput& in, Screen& screen, PresentMemo& memo) {
     for (const CommandRow& row : Commands()) {
         CommandView& view = screen[row.id];
-        const std::string_view caption = row.captionNow ? row.captionNow(in) : row.caption;
-        if (view.caption != caption) view.caption.assign(caption);
+        const text::Message caption = row.captionNow ? row.captionNow(in) : row.caption;
+        text::Message& drawn = memo.commandCaptions[static_cast<std::size_t>(row.id)];
+        if (!memo.drawn || !drawn.SameMessage(caption)) {
+            const std::string_view shown = caption;
+            if (view.caption != shown) view.caption.assign(shown);
+            drawn = caption;
+        }
         view.enabled = !row.enabled || row.enabled(in);
         view.visible = !row.visible || row.visible(in);
         view.checked = row.checked && row.checked(in);
@@ -156,10 +184,17 @@ void PresentCommands(const PresentInput& in, Screen& screen) {
 
 }  // namespace
 
-void Present(const PresentInput& in, Screen& screen) {
+void Present(const PresentInput& in, Screen& screen, PresentMemo& memo) {
+    // Another language reads every text anew.
+    if (const unsigned language = text::LanguageChoice(); language != memo.language) {
+        memo.drawn = false;
+        memo.language = language;
+    }
     const Moment& moment = in.moment;
-    const std::string_view caption = CaptionText(moment.caption);
-    if (screen.caption != caption) screen.caption.assign(caption);
+    if (Changed(memo, memo.caption, moment.caption)) {
+        const std::string_view caption = CaptionText(moment.caption);
+        if (screen.caption != caption) screen.caption.assign(caption);
+    }
     screen.pointer = moment.pointer;
     screen.windowShown = moment.windowShown;
     screen.dealPromptShown = moment.dealPromptShown;
@@ -167,17 +202,23 @@ void Present(const PresentInput& in, Screen& screen) {
 
     PresentBoard(in, screen);
     screen.stickTarget = Target(in);
-    PresentLabels(in, screen);
+    PresentLabels(in, screen, memo);
     screen.selectedStick = in.round.move.Selected();
     screen.cardRow = moment.cardRow;
     screen.shownHand = moment.shownHand;
     screen.computerPlays = ComputerPlays(moment);
-    PresentCommands(in, screen);
+    PresentCommands(in, screen, memo);
 
     screen.playClockTicks = {1000, in.round.clock.Running()};
     screen.paradeTicks = moment.parade;
     screen.startupTick = moment.startupTick;
     screen.bannerTicks = {150, moment.banner};
+    memo.drawn = true;
+}
+
+void Present(const PresentInput& input, Screen& screen) {
+    PresentMemo fresh;
+    Present(input, screen, fresh);
 }
 
 }  // namespace zendrix
