@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "game/present/present.h"
+#include "headless/busy_screen.h"
 
 namespace zendrix {
 namespace {
@@ -30,20 +31,7 @@ struct Drawn {
     PresentInput Input() const { return {round, moment, options, true}; }
 };
 
-void MakeBusy(Drawn& busy) {
-    busy.round.board.SetFigure(kHook);
-    busy.round.phase = Phase::PlayerMayMove;
-    busy.round.clock.SetLimit(30);
-    busy.round.clock.SetRunning(true);
-    busy.round.move.StepSelection(busy.round.board, 1);
-    busy.moment.comment = "Move the red stick to its new location.";
-    busy.moment.counts = {45, 5, 4, 2};
-    busy.moment.clock = ClockShown::Time(75);
-    busy.moment.hint = ShownHint{kHook, 4, {1000, 1000, 1500, 2000}, "Move the stick.", "Then turn it.", false};
-    busy.moment.watch = {.shown = true, .started = true, .placements = 7, .flips = 1, .rotations = 2};
-    busy.options.read = true;
-    for (const OptionSpec* option : {&option::Watch, &option::Confirm, &option::Debug}) busy.options.Set(*option, true);
-}
+void MakeBusy(Drawn& busy) { ShowEverything(busy.round, busy.moment, busy.options, kHook); }
 
 // Publishes alternately from two states, as the game publishes after each change.
 void PublishAlternately(benchmark::State& state, const Drawn& first, const Drawn& second) {
